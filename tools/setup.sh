@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what Quenmoor needs on Debian 12, builds it, then runs the program ("run")
+# or the whole test suite ("test").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
+  libeigen3-dev nettle-dev libgif-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  ngspice fonts-noto-cjk fonts-liberation2
+)
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case "${1:-}" in
+  run)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF
+    cmake --build build -j "$jobs" --target quenmoor
+    exec ./build/app/quenmoor "${@:2}"
+    ;;
+  test)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs"
+    cd build
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+    ;;
+  fuzz)
+    # Deciphers and parses random byte strings for ${2:-60} seconds under ASan and UBSan.
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQM_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
+    cmake --build build-fuzz -j "$jobs"
+    mkdir -p build-fuzz/corpus
+    ./build-fuzz/tests/fuzz/fuzz_document -max_total_time="${2:-60}" -timeout=10 -rss_limit_mb=4096 \
+      build-fuzz/corpus tests/fuzz/seeds
+    ;;
+  *)
+    echo "usage: tools/setup.sh run|test|fuzz [seconds]" >&2
+    exit 2
+    ;;
+esac
