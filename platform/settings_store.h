@@ -24,8 +24,9 @@ inline constexpr char settingsSection[] = "qmoorapp";
 // The name of the settings file kept beside the program on removable media.
 QString settingsFileName();
 
-// Texts kept in an INI file, section qmoorapp, UTF-8. Keys are short Latin names; a "/" or
-// "\" would be taken for a sub-section, so such keys are refused.
+// Texts kept in an INI file, section qmoorapp, written as plain UTF-8 ("XSYJBQ=隐藏电源").
+// Keys are short Latin names; QSettings would write other key letters %U-escaped (they still
+// read back), and a "/" or "\" would be taken for a sub-section, so such keys are refused.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);

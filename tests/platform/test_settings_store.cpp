@@ -52,6 +52,8 @@ TEST(SettingsStore, EveryBackendRoundTripsTextsAndGivesDefaultsWhenMissing)
         EXPECT_EQ(store->read("K3", "1"), "");
         ASSERT_TRUE(store->write("K0", "隐藏电源"));
         EXPECT_EQ(store->read("K0"), "隐藏电源");
+        ASSERT_TRUE(store->write("中文键", "值"));
+        EXPECT_EQ(store->read("中文键"), "值");
     }
 }
 
