@@ -3,7 +3,13 @@
 #include "platform/desktop.h"
 #include "support/qstring_printer.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace qm;
 
@@ -61,4 +67,73 @@ TEST(Desktop, FoldersAndFontsExist)
     QStringList sorted = families;
     sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(families, sorted);
+}
+
+namespace {
+
+// Runs answer on the modal dialog once it is shown, while the caller waits in exec().
+template <typename Dialog, typename Answer>
+void whenShown(Answer answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "the expected dialog is not shown";
+            if (modal)
+                modal->close();
+            return;
+        }
+        answer(dialog);
+    });
+}
+
+}  // namespace
+
+TEST(Desktop, QtMessageBoxShowsTheRequestAndReportsTheButton)
+{
+    const DesktopServices desktop;
+    for (const bool yes : {true, false}) {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(desktop.askYesNo(nullptr, "提示", "成功保存图片，是否查看？"), yes);
+        EXPECT_EQ(title, "提示");
+        EXPECT_EQ(text, "成功保存图片，是否查看？");
+        EXPECT_EQ(icon, QMessageBox::Information);
+    }
+
+    QMessageBox::Icon icon = QMessageBox::Information;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(desktop.message({nullptr, "提示", "文字", MessageIcon::None, MessageButtons::Ok}), MessageAnswer::Ok);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+TEST(Desktop, QtSaveDialogStartsInTheFolderWithTheConvertedFilter)
+{
+    QTemporaryDir dir;
+    const DesktopServices desktop;
+    QStringList filters;
+    QString title, folder;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        dialog->selectFile(dir.filePath("图.gif"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString chosen = desktop.saveFileName(
+        {nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()});
+    EXPECT_EQ(chosen, dir.filePath("图.gif"));
+    EXPECT_EQ(title, "保存当前图片：");
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(filters, QStringList{"图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)"});
 }
