@@ -32,6 +32,10 @@ QString gifError(int code)
 // for a canvas), else the nearest colours of a fixed cube.
 bool writeGif(const QImage& image, QIODevice* device, QString* error)
 {
+    if (image.width() > 0xFFFF || image.height() > 0xFFFF) {
+        *error = QStringLiteral("GIF: picture larger than 65535 pixels");
+        return false;
+    }
     QImage indexed = image.convertToFormat(QImage::Format_RGB32)
                          .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     const QVector<QRgb> table = indexed.colorTable();
