@@ -38,37 +38,33 @@ const QString kJunctionTag = QStringLiteral("节点");
 
 // Which characters of the basic plane GBK holds and gives back unchanged. Built once, by
 // encoding every character and decoding the result: a character that fails or comes back
-// as something else is escaped instead.
+// as something else is escaped instead. Blocks go whole; a block whose length changes
+// (some character took several or none) is done character by character.
 std::unique_ptr<std::bitset<0x10000>> buildGbkTable()
 {
     auto table = std::make_unique<std::bitset<0x10000>>();
-    QString all;
-    all.reserve(0x10000);
-    for (int c = 0; c < 0x10000; ++c)
-        all.append(QChar(char16_t((c >= 0xD800 && c <= 0xDFFF) || c == 0 ? 0x20 : c)));
+    for (int c = 0; c < 0x80; ++c)
+        table->set(c);
     QStringEncoder encoder("GBK");
     QStringDecoder decoder("GBK");
-    const QByteArray bytes = encoder.encode(all);
-    const QString back = decoder.decode(bytes);
-    if (back.size() == all.size()) {
-        for (int c = 0x80; c < 0x10000; ++c)
-            if (!(c >= 0xD800 && c <= 0xDFFF) && back.at(c) == all.at(c))
-                table->set(c);
-    } else {
-        // A character that did not map to exactly one character throws the batch out of step.
-        for (int c = 0x80; c < 0x10000; ++c) {
-            if (c >= 0xD800 && c <= 0xDFFF)
+    auto isSurrogate = [](int c) { return c >= 0xD800 && c <= 0xDFFF; };
+    constexpr int kBlock = 256;
+    for (int base = 0x80; base < 0x10000; base += kBlock) {
+        QString block;
+        for (int c = base; c < base + kBlock && c < 0x10000; ++c)
+            block.append(QChar(char16_t(isSurrogate(c) ? u' ' : c)));
+        const QString back = decoder.decode(encoder.encode(block));
+        for (int i = 0; i < block.size(); ++i) {
+            const int c = base + i;
+            if (isSurrogate(c))
                 continue;
-            QStringEncoder enc("GBK");
-            QStringDecoder dec("GBK");
-            const QString one{QChar(char16_t(c))};
-            const QByteArray b = enc.encode(one);
-            if (!enc.hasError() && dec.decode(b) == one)
+            const bool same = back.size() == block.size()
+                                  ? back.at(i) == block.at(i)
+                                  : decoder.decode(encoder.encode(QString(block.at(i)))) == QString(block.at(i));
+            if (same)
                 table->set(c);
         }
     }
-    for (int c = 0; c < 0x80; ++c)
-        table->set(c);
     return table;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -212,6 +214,28 @@ TEST(DocumentText, RealsAndFlagsAreWrittenAsTheFormatSays)
     EXPECT_TRUE(text.contains(QStringLiteral("元件|电阻测试台1|RX1|真|电阻测试|106|428|10|20|1|%1|0.5|50|0|真|0|0|0|0|0‖")
                                   .arg(QLatin1StringView(ohms))))
         << text.toStdString();
+}
+
+TEST(DocumentText, ExtremeRealsStillReadBack)
+{
+    // Whatever a part may hold is written so that it reads back: a snapshot that cannot be
+    // restored would lose the experiment.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ExperimentDocument doc;
+    Component c;
+    initComponent(kind::Resistor, {}, kExperimentMode, 1, 0, 0, c);
+    for (double v : {inf, -inf, nan, -nan, 1e-320, std::numeric_limits<double>::max(), -0.0, kUnboundedReading}) {
+        c.resistance = v;
+        doc.componentList.append(c);
+    }
+    const QString text = experimentDocumentText(doc);
+    ExperimentDocument back;
+    ASSERT_TRUE(parseDocument(text, back)) << text.toStdString();
+    EXPECT_EQ(experimentDocumentText(back), text);
+    EXPECT_EQ(back.componentList.at1(1).resistance, inf);
+    EXPECT_TRUE(std::isnan(back.componentList.at1(4).resistance));
+    EXPECT_EQ(back.componentList.at1(8).resistance, kUnboundedReading);
 }
 
 TEST(DocumentText, ParsingRaisesCountersAndFindsTheMultimeter)
