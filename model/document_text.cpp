@@ -2,6 +2,18 @@
 // arrow, each closed by "‖" with its fields separated by "|". Texts are escaped so that
 // neither separator, no line break and no character GBK cannot hold appears in them raw;
 // the text so survives the GBK file boundary unchanged.
+//
+//   Quenmoor|实验|1|parts|wires|notes|arrows‖          (a board: 手绘 and parts|wires|junctions|notes|arrows)
+//   元件|id|label|labelIsAscii|kind|state|state2|x|y|value|resistance|currentRange|voltageRating|extra|
+//        valueHidden|picture|probe1X|probe1Y|probe2X|probe2Y‖
+//   导线|number|n|x1|y1|…|xn|yn|colour|startTerminal|endTerminal‖
+//   节点|x|y|dot|n|starting…|n|ending…|n|terminals…‖                          (board only)
+//   注释|x|y|width|height|charWidth|lineHeight|angle|bold|italic|strikeOut|underline|size|faceName|colour|text‖
+//   箭头|style|colour|headLength|shaftWidth|x|y|dx|dy‖
+//
+// Integers "%d", reals "%.13g", flags 真/假. Escapes in texts: \\ \p (|) \d (‖) \r \n and
+// \u{hex} for a character GBK cannot hold. The solver's results are not kept: every
+// restore and every opening solves again.
 #include "model/document_text.h"
 
 #include <bitset>

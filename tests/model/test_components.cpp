@@ -173,15 +173,15 @@ TEST(NewPart, ManualZeroingDrawsTheNeedlesRestFromTheErrorList)
 TEST(KindTable, HoldsTheTwentyKindsAndEveryCounterSlotOnce)
 {
     QSet<QString> kinds;
-    QSet<int> slots;
+    QSet<int> slotsSeen;
     for (const KindInfo& k : kindTable()) {
         kinds.insert(k.kind);
-        slots.insert(k.slot);
+        slotsSeen.insert(k.slot);
     }
     EXPECT_EQ(kinds.size(), 20);
-    EXPECT_EQ(slots.size(), kExperimentKindSlots);
+    EXPECT_EQ(slotsSeen.size(), kExperimentKindSlots);
     for (int s = 1; s <= kExperimentKindSlots; ++s)
-        EXPECT_TRUE(slots.contains(s)) << s;
+        EXPECT_TRUE(slotsSeen.contains(s)) << s;
     for (const QString& k : {kind::PowerSource, kind::Multimeter, kind::Diode, kind::TemperatureLamp})
         EXPECT_TRUE(kindInfo(k)->oneInstance) << k.toStdString();
     EXPECT_EQ(kindInfo(kind::TestBench)->placeDx, 289);
