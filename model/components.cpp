@@ -97,8 +97,7 @@ const KindInfo* kindInfo(const QString& kind)
 
 const KindInfo* kindInfoOfId(const QString& id)
 {
-    QString bare = id;
-    bare.remove(kIdealPrefix);
+    const QString bare = realMeterId(id);
     const KindInfo* best = nullptr;
     for (const KindInfo& k : kindTable())
         if (bare.startsWith(k.idStem) && (!best || k.idStem.size() > best->idStem.size()))
@@ -111,8 +110,7 @@ int serialOfId(const QString& id)
     const KindInfo* k = kindInfoOfId(id);
     if (!k)
         return 0;
-    QString bare = id;
-    bare.remove(kIdealPrefix);
+    const QString bare = realMeterId(id);
     return std::max(0, plainNumber(QStringView(bare).mid(k->idStem.size())));
 }
 
@@ -243,6 +241,17 @@ void initComponent(const QString& kindText, const QList<Component>& list, int mo
         out.picture = info->boardFirstShape;
         out.state = stateOfShapeCode(out.picture);
     }
+}
+
+QString idealMeterId(const QString& id)
+{
+    return kIdealPrefix + realMeterId(id);
+}
+
+QString realMeterId(const QString& id)
+{
+    QString bare = id;
+    return bare.remove(kIdealPrefix);
 }
 
 int isTerminalWired(const QList<Wire>& wires, const QString& terminal)

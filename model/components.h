@@ -70,6 +70,11 @@ double needleRestAngle(const ZeroingOptions& zeroing, const QList<double>& error
 void initComponent(const QString& kind, const QList<Component>& list, int mode, int serial, int x, int y,
                    Component& out, const ZeroingOptions& zeroing = {});
 
+// A meter's id made ideal: every "理想" removed, one put in front (电流表1 → 理想电流表1).
+QString idealMeterId(const QString& id);
+// A meter's id made real: every "理想" removed.
+QString realMeterId(const QString& id);
+
 // 1 when a wire starts or ends at exactly that terminal text.
 int isTerminalWired(const QList<Wire>& wires, const QString& terminal);
 // 1 when a wire starts or ends at a terminal whose text less its last character is the id

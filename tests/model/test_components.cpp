@@ -220,6 +220,15 @@ TEST(KindTable, IdsFindTheirKindByTheLongestStem)
     }
 }
 
+TEST(KindTable, MeterIdsKeepOneIdealPrefix)
+{
+    EXPECT_EQ(idealMeterId(QStringLiteral("电流表1")), "理想电流表1");
+    EXPECT_EQ(idealMeterId(QStringLiteral("理想电流表1")), "理想电流表1");
+    EXPECT_EQ(idealMeterId(QStringLiteral("电压理想表理想2")), "理想电压表2");
+    EXPECT_EQ(realMeterId(QStringLiteral("理想电流计3")), "电流计3");
+    EXPECT_EQ(realMeterId(QStringLiteral("电流计3")), "电流计3");
+}
+
 TEST(Terminals, ComponentNameDropsTheOneMark)
 {
     const QList<std::pair<QString, QString>> cases{
