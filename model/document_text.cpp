@@ -48,34 +48,20 @@ const QString kNoteTag = QStringLiteral("注释");
 const QString kArrowTag = QStringLiteral("箭头");
 const QString kJunctionTag = QStringLiteral("节点");
 
-// Which characters of the basic plane GBK holds and gives back unchanged. Built once, by
-// encoding every character and decoding the result: a character that fails or comes back
-// as something else is escaped instead. Blocks go whole; a block whose length changes
-// (some character took several or none) is done character by character.
+// Which characters of the basic plane GBK holds and gives back unchanged: built once by
+// encoding and decoding each character (a few milliseconds). A character that fails or
+// comes back as something else is escaped instead.
 std::unique_ptr<std::bitset<0x10000>> buildGbkTable()
 {
     auto table = std::make_unique<std::bitset<0x10000>>();
-    for (int c = 0; c < 0x80; ++c)
-        table->set(c);
     QStringEncoder encoder("GBK");
     QStringDecoder decoder("GBK");
-    auto isSurrogate = [](int c) { return c >= 0xD800 && c <= 0xDFFF; };
-    constexpr int kBlock = 256;
-    for (int base = 0x80; base < 0x10000; base += kBlock) {
-        QString block;
-        for (int c = base; c < base + kBlock && c < 0x10000; ++c)
-            block.append(QChar(char16_t(isSurrogate(c) ? u' ' : c)));
-        const QString back = decoder.decode(encoder.encode(block));
-        for (int i = 0; i < block.size(); ++i) {
-            const int c = base + i;
-            if (isSurrogate(c))
-                continue;
-            const bool same = back.size() == block.size()
-                                  ? back.at(i) == block.at(i)
-                                  : decoder.decode(encoder.encode(QString(block.at(i)))) == QString(block.at(i));
-            if (same)
-                table->set(c);
-        }
+    for (int c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;  // a lone half of a pair is never held
+        const QString one{QChar(char16_t(c))};
+        if (c < 0x80 || decoder.decode(encoder.encode(one)) == one)
+            table->set(c);
     }
     return table;
 }
