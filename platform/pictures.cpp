@@ -1,0 +1,773 @@
+#include "platform/pictures.h"
+
+#include "platform/canvas.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <cmath>
+
+// Resources in a static library are only linked when referenced.
+static void initPictureResources()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace qm {
+
+namespace {
+
+using Params = QList<std::pair<QString, QString>>;
+
+enum class Post { Red, Black, Brass };
+
+struct PostAt {
+    QPoint anchor;
+    Post style;
+    int size = 15;
+};
+
+QString num(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+QImage blank(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// Pure white is the transparent colour: antialiasing never produces it on our art, but a stray
+// white pixel must not show as opaque when a canvas keys white.
+void keyWhite(QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (row[x] == 0xFFFFFFFFu)
+                row[x] = 0xFFFEFEFEu;
+        }
+    }
+}
+
+void drawPosts(QImage& img, const QList<PostAt>& posts)
+{
+    QPainter p(&img);
+    for (const PostAt& post : posts) {
+        Params params;
+        switch (post.style) {
+            case Post::Red:
+                params = {{"LIGHT", "#ff9a88"}, {"DARK", "#a01010"}};
+                break;
+            case Post::Black:
+                params = {{"LIGHT", "#707070"}, {"DARK", "#0e0e0e"}};
+                break;
+            case Post::Brass:
+                params = {{"LIGHT", "#fff0a8"}, {"DARK", "#9a7412"}};
+                break;
+        }
+        const QImage cap =
+            PictureCache::renderSvg(QStringLiteral("apparatus/post.svg"), QSize(post.size, post.size), params);
+        p.drawImage(post.anchor - QPoint(post.size / 2, post.size / 2), cap);
+    }
+}
+
+// The two marked posts of a polarised part: "∧" red, "∨" black.
+QList<PostAt> polarPosts(QPoint positive, QPoint negative, int size = 15)
+{
+    return {{positive, Post::Red, size}, {negative, Post::Black, size}};
+}
+
+// ------------------------------------------------------------------ each kind
+
+QImage powerSource(int type, int polarity)
+{
+    const bool swapped = polarity != 0;
+    if (type == 0) {
+        QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/source_hv.svg"), QSize(76, 111),
+                                             {{"PX", swapped ? "54" : "21"}, {"NX", swapped ? "21" : "54"}});
+        const QPoint left(21, 5), right(54, 5);
+        drawPosts(img, swapped ? polarPosts(right, left, 11) : polarPosts(left, right, 11));
+        return img;
+    }
+    if (type >= 1 && type <= 4) {
+        // A holder of dry cells; the "∧" end has the cells' positive nubs.
+        QImage img = blank(QSize(72 * type + 1, 35));
+        QPainter p(&img);
+        // Polarity 0 has the "∧" end on the left, so the nubs point left.
+        const QImage cell =
+            PictureCache::renderSvg(QStringLiteral("apparatus/drycell.svg"), QSize(72, 35),
+                                    {{"FLIP", swapped ? "translate(0 0)" : "translate(72 0) scale(-1 1)"},
+                                     {"LABELX", swapped ? "28" : "44"},
+                                     {"PLUSX", swapped ? "58" : "14"}});
+        for (int i = 0; i < type; ++i)
+            p.drawImage(72 * i, 0, cell);
+        const QImage end = PictureCache::renderSvg(QStringLiteral("apparatus/drycell_end.svg"), QSize(8, 35));
+        p.drawImage(0, 0, end);
+        p.drawImage(72 * type - 7, 0, end.mirrored(true, false));
+        return img;
+    }
+    struct Storage {
+        const char* file;
+        QSize size;
+        QPoint pos[2], neg[2];
+    };
+    static const Storage storage[3] = {
+        {"apparatus/storage1.svg", {151, 201}, {{115, 60}, {39, 51}}, {{38, 48}, {116, 63}}},
+        {"apparatus/storage2.svg", {172, 201}, {{116, 60}, {137, 49}}, {{138, 47}, {116, 64}}},
+        {"apparatus/storage3.svg", {201, 201}, {{115, 60}, {85, 23}}, {{84, 21}, {115, 63}}},
+    };
+    if (type >= 5 && type <= 7) {
+        const Storage& s = storage[type - 5];
+        QImage img = PictureCache::renderSvg(QString::fromLatin1(s.file), s.size);
+        const int pol = swapped ? 1 : 0;
+        drawPosts(img, polarPosts(s.pos[pol], s.neg[pol], 13));
+        return img;
+    }
+    return {};
+}
+
+QImage knifeSwitch(int state)
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/switch.svg"), QSize(154, 81),
+                                         {{"BLADE", state == 1 ? "0" : "-42"}, {"CLIPFRONT", state == 1 ? "1" : "0"}});
+    drawPosts(img, {{{23, 62}, Post::Brass}, {{129, 62}, Post::Brass}});
+    return img;
+}
+
+QImage doubleThrow(int state)
+{
+    // 1: thrown to the left contact; 3: to the right; 0 and 2: raised on that side.
+    const char* angle = state == 1 ? "180" : state == 3 ? "0" : state == 0 ? "-130" : "-50";
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/dthrow.svg"), QSize(207, 81), {{"BLADE", angle}});
+    drawPosts(img, {{{23, 62}, Post::Brass}, {{94, 67}, Post::Brass}, {{182, 62}, Post::Brass}});
+    return img;
+}
+
+QImage lamp(int level, bool temperatureLamp)
+{
+    const bool burnt = level >= 7;
+    const bool shorted = level < 0;
+    const int lit = (burnt || shorted) ? 0 : std::clamp(level, 0, 6);
+    static const char* filament[7] = {"#6a5a4a", "#a8341a", "#d85a1a", "#f08a1e", "#ffb830", "#ffe070", "#fffbe0"};
+    static const char* glassHi[7] = {"#eef4f6", "#f4efe6", "#f8eed8", "#fbefca", "#fdf1b8", "#fff4a6", "#fffbd0"};
+    static const char* glass[7] = {"#b9ccd6", "#c8c4b4", "#d8cca0", "#e8d690", "#f2dc7c", "#f8e26a", "#fde85e"};
+    const QString wholeFilament = QStringLiteral("M71,42 L73,36 L75,44 L77,36 L79,44 L81,36 L83,42");
+    const QString brokenFilament = QStringLiteral("M71,42 L73,36 L75,44 L76,41 M79,40 L79,44 L81,36 L83,42");
+    Params params = {
+        {"GLOW", num(lit / 6.0)},
+        {"HALOR", num(24 + 6 * lit)},
+        {"GLASSHI", burnt ? "#b8b8b0" : glassHi[lit]},
+        {"GLASS", burnt ? "#6e6a62" : glass[lit]},
+        {"GLASSEDGE", burnt ? "#3a3a36" : "#7a8e98"},
+        {"FIL", burnt ? "#3a3a3a" : filament[lit]},
+        {"FILW", lit >= 4 ? "2" : "1.4"},
+        {"FILAMENT", burnt ? brokenFilament : wholeFilament},
+        {"SHORT", shorted ? "1" : "0"},
+        {"BASE", temperatureLamp ? "#1d4a32" : "#22262c"},
+        {"BASEHI", temperatureLamp ? "#3f7c5a" : "#4a525c"},
+        {"TAG", temperatureLamp ? "Rt" : ""},
+    };
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/lamp.svg"), QSize(154, 114), params);
+    drawPosts(img, {{{22, 96}, Post::Brass}, {{128, 96}, Post::Brass}});
+    return img;
+}
+
+QImage bell(int frame)
+{
+    const bool striking = frame % 2 == 1;
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/bell.svg"), QSize(155, 122),
+                                         {{"HAMMER", striking ? "-9" : "0"}, {"RING", striking ? "1" : "0"}});
+    drawPosts(img, {{{62, 105}, Post::Brass}, {{89, 105}, Post::Brass}});
+    return img;
+}
+
+QImage resistor(int state)
+{
+    const bool broken = state > 0;
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/resistor.svg"), QSize(151, 46),
+                                         {{"LEFTSHIFT", broken ? "-4" : "0"},
+                                          {"LEFTTILT", broken ? "-7" : "0"},
+                                          {"RIGHTSHIFT", broken ? "4" : "0"},
+                                          {"RIGHTTILT", broken ? "7" : "0"},
+                                          {"SEAM", broken ? "0" : "1"},
+                                          {"SHORT", state < 0 ? "1" : "0"}});
+    drawPosts(img, {{{26, 22}, Post::Brass}, {{123, 22}, Post::Brass}});
+    return img;
+}
+
+QImage resistanceBox()
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/resbox.svg"), QSize(176, 113));
+    drawPosts(img, {{{20, 48}, Post::Brass}, {{154, 48}, Post::Brass}});
+    return img;
+}
+
+QImage rheostat()
+{
+    QString winding;
+    for (int x = 38; x <= 172; x += 3)
+        winding += QStringLiteral("M%1,30 L%2,54 ").arg(x).arg(x - 1);
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/rheostat.svg"), QSize(211, 75), {{"WIND", winding}});
+    drawPosts(
+        img,
+        {{{48, 56}, Post::Brass}, {{160, 56}, Post::Brass}, {{9, 12}, Post::Brass, 13}, {{200, 12}, Post::Brass, 13}});
+    return img;
+}
+
+QImage motor(int frame)
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/motor.svg"), QSize(166, 119),
+                                         {{"ROT", num(22.5 * (((frame % 4) + 4) % 4))}});
+    drawPosts(img, polarPosts({104, 103}, {28, 89}));
+    return img;
+}
+
+QImage diode(int polarity, int colour, bool lit)
+{
+    struct Led {
+        const char* dome;
+        const char* dark;
+        const char* halo;
+        const char* off;
+    };
+    static const Led leds[3] = {
+        {"#ff5a48", "#8a0c0c", "#ff4a30", "#b83a3a"},
+        {"#ffe46a", "#8a7404", "#ffe040", "#c8b040"},
+        {"#5a9aff", "#0a2a7a", "#40a0ff", "#3a5aa8"},
+    };
+    const Led& led = leds[std::clamp(colour, 0, 2)];
+    // The long leg is the anode ("∧"); polarity 1 turns the diode round.
+    const bool turned = polarity != 0;
+    const QPoint anode = turned ? QPoint(60, 158) : QPoint(42, 158);
+    const QPoint cathode = turned ? QPoint(43, 143) : QPoint(58, 143);
+    const int anodeLeg = turned ? 56 : 44;
+    const int cathodeLeg = turned ? 44 : 56;
+    Params params = {
+        {"GLOW", lit ? "1" : "0"},
+        {"HALO", led.halo},
+        {"DOME", lit ? led.dome : led.off},
+        {"DOMEDARK", led.dark},
+        {"AL", QString::number(anodeLeg)},
+        {"KL", QString::number(cathodeLeg)},
+        {"KL2", QString::number(cathodeLeg + (turned ? 5 : -5))},
+        {"AX", QString::number(anode.x())},
+        {"AY", QString::number(anode.y())},
+        {"KX", QString::number(cathode.x())},
+        {"KY", QString::number(cathode.y())},
+        {"AX0", QString::number(anode.x() - 3)},
+        {"AY0", QString::number(anode.y() - 3)},
+        {"KX0", QString::number(cathode.x() - 3)},
+        {"KY0", QString::number(cathode.y() - 3)},
+    };
+    return PictureCache::renderSvg(QStringLiteral("apparatus/led.svg"), QSize(101, 159), params);
+}
+
+QImage terminalPost()
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/terminal_post.svg"), QSize(100, 45));
+    drawPosts(img, {{{49, 23}, Post::Brass, 23}});
+    return img;
+}
+
+struct Scale {
+    QStringList outer;  // numbers along the outer row, evenly spread
+    QStringList inner;  // a second row for the first range of a dual meter
+    int minorPerMajor = 10;
+};
+
+void drawScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double radius, const Scale& scale, bool reversed)
+{
+    const int majors = static_cast<int>(scale.outer.size()) - 1;
+    const int steps = majors * scale.minorPerMajor;
+    const double a0 = g.zeroDegrees * M_PI / 180.0, a1 = g.fullDegrees * M_PI / 180.0;
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1.0));
+    p.setBrush(Qt::NoBrush);
+    const QRectF arcBox(pivot.x() - radius, pivot.y() - radius, 2 * radius, 2 * radius);
+    p.drawArc(arcBox, static_cast<int>(-g.zeroDegrees * 16), static_cast<int>(-(g.fullDegrees - g.zeroDegrees) * 16));
+    for (int i = 0; i <= steps; ++i) {
+        const double a = a0 + (a1 - a0) * i / steps;
+        const bool major = i % scale.minorPerMajor == 0;
+        const bool half = !major && scale.minorPerMajor % 2 == 0 && i % (scale.minorPerMajor / 2) == 0;
+        const double len = major ? 8 : half ? 6 : 3.5;
+        p.setPen(QPen(QColor(0x22, 0x22, 0x22), major ? 1.4 : 0.9));
+        p.drawLine(QPointF(pivot.x() + radius * std::cos(a), pivot.y() + radius * std::sin(a)),
+                   QPointF(pivot.x() + (radius - len) * std::cos(a), pivot.y() + (radius - len) * std::sin(a)));
+    }
+    auto row = [&](const QStringList& labels, double r, int px) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(px);
+        p.setFont(f);
+        const QFontMetricsF fm(f);
+        for (int i = 0; i < labels.size(); ++i) {
+            const int at = reversed ? static_cast<int>(labels.size()) - 1 - i : i;
+            const double a = a0 + (a1 - a0) * at / (labels.size() - 1);
+            const QPointF c(pivot.x() + r * std::cos(a), pivot.y() + r * std::sin(a));
+            const double w = fm.horizontalAdvance(labels[i]);
+            p.drawText(QPointF(c.x() - w / 2, c.y() + fm.ascent() / 2 - 1), labels[i]);
+        }
+    };
+    p.setPen(QColor(0x1a, 0x1a, 0x1a));
+    row(scale.outer, radius + 9, 10);
+    if (!scale.inner.isEmpty()) {
+        p.setPen(QColor(0x8a, 0x12, 0x12));
+        row(scale.inner, radius - 16, 8);
+    }
+}
+
+QImage meter(const QString& kind)
+{
+    const bool dual = kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双");
+    const bool volts = kind.startsWith(QStringLiteral("压表"));
+    const bool galvanometer = kind == QStringLiteral("流计单");
+    Params labels;
+    if (dual)
+        labels = {{"T1", "−"}, {"T2", volts ? "3" : "0.6"}, {"T3", volts ? "15" : "3"}};
+    else
+        labels = {{"T1", "−"}, {"T2", ""}, {"T3", "+"}};
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/meter.svg"), QSize(150, 181), labels);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const MeterGeometry g = meterGeometry(kind);
+        Scale scale;
+        if (volts)
+            scale = {{"0", "5", "10", "15"}, dual ? QStringList{"0", "1", "2", "3"} : QStringList{}, 10};
+        else if (galvanometer)
+            scale = {{"0", "1", "2", "3"}, {}, 10};
+        else
+            scale = {{"0", "1", "2", "3"}, dual ? QStringList{"0", "0.2", "0.4", "0.6"} : QStringList{}, 10};
+        drawScale(p, g.pivot, g, 60, scale, false);
+        QFont f(QStringLiteral("Liberation Serif"));
+        f.setPixelSize(20);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0x1a, 0x1a, 0x1a));
+        const QString symbol = volts ? QStringLiteral("V") : galvanometer ? QStringLiteral("G") : QStringLiteral("A");
+        p.drawText(QRectF(55, 62, 40, 24), Qt::AlignCenter, symbol);
+    }
+    const bool threePosts = dual;
+    QList<PostAt> posts = {{{29, 139}, Post::Black}, {{121, 139}, Post::Red}};
+    if (threePosts)
+        posts.append({{74, 139}, Post::Red});
+    drawPosts(img, posts);
+    return img;
+}
+
+QImage multimeter()
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141, 252));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
+    drawScale(p, g.pivot, g, 66, {{"∞", "1k", "100", "20", "0"}, {}, 4}, false);
+    drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
+    return img;
+}
+
+QImage testBench()
+{
+    // A millimetre-like rule: a tick per centimetre of test wire, longer every 5 and 10.
+    QString ticks;
+    for (int cm = 0; cm * 5.8625 <= 518; ++cm) {
+        const double x = 41 + cm * 5.8625;
+        const int len = cm % 10 == 0 ? 8 : cm % 5 == 0 ? 6 : 3;
+        ticks += QStringLiteral("M%1,16 L%1,%2 ").arg(num(x)).arg(16 + len);
+    }
+    return PictureCache::renderSvg(QStringLiteral("apparatus/bench.svg"), QSize(579, 49), {{"TICKS", ticks}});
+}
+
+QImage flask(int thermometer)
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/flask.svg"), QSize(121, 417),
+                                         {{"THERMO", thermometer != 0 ? "1" : "0"}});
+    drawPosts(img, {{{40, 225}, Post::Brass}, {{80, 225}, Post::Brass}});
+    return img;
+}
+
+QImage paletteButtonImage(int entry, PictureCache& cache)
+{
+    static const char* names[20] = {"电源",   "开关",     "双掷开关", "小灯泡",   "电铃",   "电阻",   "电阻箱",
+                                    "变阻器", "电动机",   "电流计",   "电流表",   "电压表", "多用表", "二极管",
+                                    "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
+    QImage img(77, 24, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0xF3, 0xF0, 0xE6));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(QColor(0xC8, 0xC0, 0xA8));
+    p.drawRect(QRectF(0.5, 0.5, 76, 23));
+    const QRectF iconBox(2, 2, 28, 20);
+    const QString kind = paletteKinds().value(entry - 1);
+    if (entry <= 18) {
+        PartLook look{kind};
+        if (kind == QStringLiteral("电源"))
+            look.state = 2;
+        if (kind == QStringLiteral("电灯") || kind == QStringLiteral("温变电灯"))
+            look.state = 5;
+        if (kind == QStringLiteral("二极管"))
+            look.lit = true;
+        if (kind == QStringLiteral("电热烧瓶"))
+            look.state2 = 0;
+        QImage picture = cache.part(look);
+        if (kind == QStringLiteral("电灯") || kind == QStringLiteral("温变电灯"))
+            picture = picture.copy(0, 20, picture.width(), picture.height() - 20);
+        if (kind == QStringLiteral("电热烧瓶"))
+            picture = picture.copy(0, 205, picture.width(), picture.height() - 205);
+        const QSizeF fit = QSizeF(picture.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(iconBox.center().x() - fit.width() / 2, iconBox.center().y() - fit.height() / 2, fit.width(),
+                           fit.height()),
+                    picture);
+    } else if (entry == 19) {
+        QFont f(QStringLiteral("Liberation Serif"));
+        f.setPixelSize(17);
+        f.setItalic(true);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0x20, 0x40, 0xA0));
+        p.drawText(iconBox, Qt::AlignCenter, QStringLiteral("Aa"));
+    } else {
+        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 17), QPointF(21, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xC0, 0x20, 0x20));
+        p.drawPolygon(QPolygonF({QPointF(27, 5), QPointF(17, 5), QPointF(23, 14)}));
+    }
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.drawText(QRectF(31, 0, 45, 24), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(names[entry - 1]));
+    return img;
+}
+
+QImage colourStripImage(QSize size)
+{
+    // A grey ramp on the left (white to black), then the hues from red round to red, light at the
+    // top and deep at the bottom. Computed, so every pixel is exact.
+    QImage img(size, QImage::Format_RGB32);
+    const int greyWidth = size.width() / 13;
+    for (int y = 0; y < size.height(); ++y) {
+        const double v = size.height() > 1 ? double(y) / (size.height() - 1) : 0.0;
+        for (int x = 0; x < size.width(); ++x) {
+            QColor c;
+            if (x < greyWidth) {
+                const int level = static_cast<int>(std::lround(255 * (1.0 - v)));
+                c = QColor(level, level, level);
+            } else {
+                const double h = double(x - greyWidth) / std::max(1, size.width() - greyWidth);
+                const double lightness = 0.85 - 0.7 * v;
+                c = QColor::fromHslF(static_cast<float>(h), 1.0f, static_cast<float>(lightness));
+            }
+            img.setPixel(x, y, c.rgb());
+        }
+    }
+    return img;
+}
+
+QImage triangleImage(bool down)
+{
+    QImage img(23, 24, QImage::Format_RGB32);
+    img.fill(QColor(0x7E, 0x9C, 0x84));
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFE, 0xFE, 0xFE));
+    const QPolygonF shape = down ? QPolygonF({QPointF(5, 8), QPointF(18, 8), QPointF(11.5, 16)})
+                                 : QPolygonF({QPointF(5, 16), QPointF(18, 16), QPointF(11.5, 8)});
+    p.drawPolygon(shape);
+    return img;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ tables
+
+QSize partPictureSize(const QString& kind, int state)
+{
+    if (kind == QStringLiteral("电源")) {
+        if (state == 0)
+            return {76, 111};
+        if (state >= 1 && state <= 4)
+            return {72 * state + 1, 35};
+        if (state == 5)
+            return {151, 201};
+        if (state == 6)
+            return {172, 201};
+        if (state == 7)
+            return {201, 201};
+        return {};
+    }
+    static const QHash<QString, QSize> sizes = {
+        {QStringLiteral("开关"), {154, 81}},      {QStringLiteral("双掷"), {207, 81}},
+        {QStringLiteral("电灯"), {154, 114}},     {QStringLiteral("温变电灯"), {154, 114}},
+        {QStringLiteral("电铃"), {155, 122}},     {QStringLiteral("电阻"), {151, 46}},
+        {QStringLiteral("电阻箱"), {176, 113}},   {QStringLiteral("变阻器"), {211, 75}},
+        {QStringLiteral("电动机"), {166, 119}},   {QStringLiteral("二极管"), {101, 159}},
+        {QStringLiteral("多用表"), {141, 252}},   {QStringLiteral("流计单"), {150, 181}},
+        {QStringLiteral("流表单"), {150, 181}},   {QStringLiteral("压表单"), {150, 181}},
+        {QStringLiteral("流表双"), {150, 181}},   {QStringLiteral("压表双"), {150, 181}},
+        {QStringLiteral("接线柱"), {100, 45}},    {QStringLiteral("电阻测试"), {579, 49}},
+        {QStringLiteral("电热烧瓶"), {121, 417}},
+    };
+    return sizes.value(kind);
+}
+
+MeterGeometry meterGeometry(const QString& kind)
+{
+    if (kind == QStringLiteral("多用表"))
+        return {{70, 104}, 82, 230.8, 309.2, {}};
+    if (kind == QStringLiteral("流计单") || kind == QStringLiteral("流表单") || kind == QStringLiteral("压表单") ||
+        kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双"))
+        return {{75, 100}, 74, 230.8, 309.2, {70, 110}};
+    return {};
+}
+
+QPoint probeTipOffset(int probe)
+{
+    return probe == 2 ? QPoint(82, 82) : QPoint(3, 82);
+}
+QPoint multimeterSocket(int probe)
+{
+    return probe == 2 ? QPoint(40, 229) : QPoint(100, 229);
+}
+
+void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double angleRadians)
+{
+    const MeterGeometry g = meterGeometry(kind);
+    if (g.needleLength == 0)
+        return;
+    const int px = x + g.pivot.x(), py = y + g.pivot.y();
+    const int tx = px + static_cast<int>(g.needleLength * std::cos(angleRadians));
+    const int ty = py + static_cast<int>(g.needleLength * std::sin(angleRadians));
+    canvas.setPen(PenStyle::Solid, 2, 0x101010);
+    canvas.line(px, py, tx, ty);
+    canvas.setPen(PenStyle::Solid, 6, 0x202020);
+    canvas.dot(px, py);
+}
+
+const QStringList& paletteKinds()
+{
+    static const QStringList kinds = {
+        QStringLiteral("电源"),     QStringLiteral("开关"),     QStringLiteral("双掷"),   QStringLiteral("电灯"),
+        QStringLiteral("电铃"),     QStringLiteral("电阻"),     QStringLiteral("电阻箱"), QStringLiteral("变阻器"),
+        QStringLiteral("电动机"),   QStringLiteral("流计单"),   QStringLiteral("流表双"), QStringLiteral("压表双"),
+        QStringLiteral("多用表"),   QStringLiteral("二极管"),   QStringLiteral("接线柱"), QStringLiteral("温变电灯"),
+        QStringLiteral("电阻测试"), QStringLiteral("电热烧瓶"), QStringLiteral("注释"),   QStringLiteral("箭头"),
+    };
+    return kinds;
+}
+
+// ------------------------------------------------------------------ the cache
+
+PictureCache::PictureCache()
+{
+    initPictureResources();
+}
+
+QImage PictureCache::renderSvg(const QString& path, QSize size, const QList<std::pair<QString, QString>>& params)
+{
+    initPictureResources();
+    QFile file(QStringLiteral(":/assets/") + path);
+    QImage img = blank(size);
+    if (!file.open(QIODevice::ReadOnly))
+        return img;
+    QString text = QString::fromUtf8(file.readAll());
+    for (const auto& [name, value] : params)
+        text.replace(QLatin1Char('@') + name + QLatin1Char('@'), value);
+    QSvgRenderer renderer(text.toUtf8());
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
+    p.end();
+    keyWhite(img);
+    return img;
+}
+
+const QImage& PictureCache::part(const PartLook& look)
+{
+    const QString& k = look.kind;
+    // Only what changes the look goes into the key.
+    int a = 0, b = 0, c = 0;
+    if (k == QStringLiteral("电源")) {
+        a = look.state;
+        b = look.state2 != 0;
+    } else if (k == QStringLiteral("开关")) {
+        a = look.state == 1;
+    } else if (k == QStringLiteral("双掷")) {
+        a = std::clamp(look.state, 0, 3);
+    } else if (k == QStringLiteral("电灯") || k == QStringLiteral("温变电灯")) {
+        a = std::clamp(look.state, -1, 7);
+    } else if (k == QStringLiteral("电铃")) {
+        a = look.frame % 2;
+    } else if (k == QStringLiteral("电阻")) {
+        a = look.state > 0 ? 1 : look.state < 0 ? -1 : 0;
+    } else if (k == QStringLiteral("电动机")) {
+        a = ((look.frame % 4) + 4) % 4;
+    } else if (k == QStringLiteral("二极管")) {
+        a = look.state2 != 0;
+        b = std::clamp(look.ledColour, 0, 2);
+        c = look.lit;
+    } else if (k == QStringLiteral("电热烧瓶")) {
+        a = look.state2 != 0;
+    }
+    const QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
+    auto it = cache_.constFind(key);
+    if (it != cache_.constEnd())
+        return *it;
+
+    QImage img;
+    if (k == QStringLiteral("电源"))
+        img = powerSource(a, b);
+    else if (k == QStringLiteral("开关"))
+        img = knifeSwitch(a);
+    else if (k == QStringLiteral("双掷"))
+        img = doubleThrow(a);
+    else if (k == QStringLiteral("电灯") || k == QStringLiteral("温变电灯"))
+        img = lamp(a, k == QStringLiteral("温变电灯"));
+    else if (k == QStringLiteral("电铃"))
+        img = bell(a);
+    else if (k == QStringLiteral("电阻"))
+        img = resistor(a);
+    else if (k == QStringLiteral("电阻箱"))
+        img = resistanceBox();
+    else if (k == QStringLiteral("变阻器"))
+        img = rheostat();
+    else if (k == QStringLiteral("电动机"))
+        img = motor(a);
+    else if (k == QStringLiteral("二极管"))
+        img = diode(a, b, c != 0);
+    else if (k == QStringLiteral("接线柱"))
+        img = terminalPost();
+    else if (k == QStringLiteral("多用表"))
+        img = multimeter();
+    else if (k == QStringLiteral("电阻测试"))
+        img = testBench();
+    else if (k == QStringLiteral("电热烧瓶"))
+        img = flask(a);
+    else if (meterGeometry(k).needleLength > 0)
+        img = meter(k);
+    if (img.isNull())
+        return empty_;
+    return *cache_.insert(key, img);
+}
+
+const QImage& PictureCache::rheostatKnob()
+{
+    const QString key = QStringLiteral("knob");
+    return cached(key, [&] { return renderSvg(QStringLiteral("apparatus/rheostat_knob.svg"), QSize(29, 33)); });
+}
+
+const QImage& PictureCache::benchClip(int clip)
+{
+    const QString key = QStringLiteral("clip|%1").arg(clip == 2 ? 2 : 1);
+    return cached(key, [&] {
+        const bool second = clip == 2;
+        QImage img = renderSvg(QStringLiteral("apparatus/clip.svg"), QSize(37, 49),
+                               {{"MIRROR", second ? "translate(37 0) scale(-1 1)" : "translate(0 0)"},
+                                {"COL", second ? "#3a3a3a" : "#d83a2a"},
+                                {"COLDARK", second ? "#0e0e0e" : "#7a1a10"}});
+        drawPosts(img, {{second ? QPoint(22, 17) : QPoint(17, 17), second ? Post::Black : Post::Red, 13}});
+        return img;
+    });
+}
+
+const QImage& PictureCache::probe(int probe)
+{
+    const QString key = QStringLiteral("probe|%1").arg(probe == 2 ? 2 : 1);
+    return cached(key, [&] {
+        const bool second = probe == 2;
+        const QImage img =
+            renderSvg(QStringLiteral("apparatus/probe.svg"), QSize(86, 86),
+                      {{"COL", second ? "#2a2a2a" : "#d8281c"}, {"COLDARK", second ? "#050505" : "#7a0e08"}});
+        return second ? img.mirrored(true, false) : img;
+    });
+}
+
+const QImage& PictureCache::zeroScrew(int picture)
+{
+    const int n = std::clamp(picture, 1, 10);
+    const QString key = QStringLiteral("screw|%1").arg(n);
+    return cached(key, [&] {
+        return renderSvg(QStringLiteral("apparatus/zero_screw.svg"), QSize(11, 11), {{"ANGLE", num(18.0 * (n - 1))}});
+    });
+}
+
+const QImage& PictureCache::multimeterKnob(int degrees)
+{
+    const QString key = QStringLiteral("mmknob|%1").arg(degrees);
+    return cached(key, [&] {
+        return renderSvg(QStringLiteral("apparatus/multimeter_knob.svg"),
+                         QSize(kMultimeterKnobSize, kMultimeterKnobSize), {{"ANGLE", QString::number(degrees)}});
+    });
+}
+
+const QImage& PictureCache::clockFace()
+{
+    const QString key = QStringLiteral("clock");
+    return cached(key, [&] { return renderSvg(QStringLiteral("apparatus/clock.svg"), kClockFaceSize); });
+}
+
+const QImage& PictureCache::fire(int frame)
+{
+    const int f = ((frame % 3) + 3) % 3;
+    const QString key = QStringLiteral("fire|%1").arg(f);
+    return cached(key, [&] {
+        static const char* shapes[3][6] = {
+            {"2", "14", "40", "20", "38", "38"},
+            {"6", "18", "44", "24", "34", "42"},
+            {"3", "10", "36", "22", "40", "36"},
+        };
+        const auto& s = shapes[f];
+        return renderSvg(QStringLiteral("apparatus/fire.svg"), QSize(50, 64),
+                         {{"T1", s[0]}, {"L1", s[1]}, {"R1", s[2]}, {"T2", s[3]}, {"R2", s[4]}, {"T3", s[5]}});
+    });
+}
+
+const QImage& PictureCache::paletteButton(int entry)
+{
+    if (entry < 1 || entry > 20)
+        return empty_;
+    const QString key = QStringLiteral("palette|%1").arg(entry);
+    return cached(key, [&] { return paletteButtonImage(entry, *this); });
+}
+
+const QImage& PictureCache::statePicture(bool valuesShown)
+{
+    const QString key = valuesShown ? QStringLiteral("state|check") : QStringLiteral("state|question");
+    return cached(key, [&] {
+        return renderSvg(valuesShown ? QStringLiteral("panel/check.svg") : QStringLiteral("panel/question.svg"),
+                         QSize(12, 12));
+    });
+}
+
+const QImage& PictureCache::pageTriangle(bool pointingDown)
+{
+    const QString key = pointingDown ? QStringLiteral("page|down") : QStringLiteral("page|up");
+    return cached(key, [&] { return triangleImage(pointingDown); });
+}
+
+const QImage& PictureCache::colourStrip(bool large)
+{
+    const QString key = large ? QStringLiteral("strip|large") : QStringLiteral("strip|small");
+    return cached(key, [&] { return colourStripImage(large ? QSize(195, 36) : QSize(130, 24)); });
+}
+
+QCursor PictureCache::brushCursor()
+{
+    return QCursor(QPixmap::fromImage(renderSvg(QStringLiteral("cursors/brush.svg"), QSize(32, 32))), 11, 26);
+}
+
+QCursor PictureCache::eraserCursor()
+{
+    return QCursor(QPixmap::fromImage(renderSvg(QStringLiteral("cursors/eraser.svg"), QSize(32, 32))), 6, 13);
+}
+
+}  // namespace qm
