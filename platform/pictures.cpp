@@ -135,7 +135,7 @@ QImage powerSource(int type, int polarity)
 QImage knifeSwitch(int state)
 {
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/switch.svg"), QSize(154, 81),
-                                         {{"BLADE", state == 1 ? "0" : "-42"}, {"CLIPFRONT", state == 1 ? "1" : "0"}});
+                                         {{"BLADE", state == 1 ? "0" : "-24"}, {"CLIPFRONT", state == 1 ? "1" : "0"}});
     drawPosts(img, {{{23, 62}, Post::Brass}, {{129, 62}, Post::Brass}});
     return img;
 }
@@ -143,7 +143,7 @@ QImage knifeSwitch(int state)
 QImage doubleThrow(int state)
 {
     // 1: thrown to the left contact; 3: to the right; 0 and 2: raised on that side.
-    const char* angle = state == 1 ? "180" : state == 3 ? "0" : state == 0 ? "-130" : "-50";
+    const char* angle = state == 1 ? "180" : state == 3 ? "0" : state == 0 ? "-145" : "-35";
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/dthrow.svg"), QSize(207, 81), {{"BLADE", angle}});
     drawPosts(img, {{{23, 62}, Post::Brass}, {{94, 67}, Post::Brass}, {{182, 62}, Post::Brass}});
     return img;
@@ -343,14 +343,14 @@ QImage meter(const QString& kind)
             scale = {{"0", "1", "2", "3"}, {}, 10};
         else
             scale = {{"0", "1", "2", "3"}, dual ? QStringList{"0", "0.2", "0.4", "0.6"} : QStringList{}, 10};
-        drawScale(p, g.pivot, g, 60, scale, false);
+        drawScale(p, g.pivot, g, 70, scale, false);
         QFont f(QStringLiteral("Liberation Serif"));
         f.setPixelSize(20);
         f.setBold(true);
         p.setFont(f);
         p.setPen(QColor(0x1a, 0x1a, 0x1a));
         const QString symbol = volts ? QStringLiteral("V") : galvanometer ? QStringLiteral("G") : QStringLiteral("A");
-        p.drawText(QRectF(55, 62, 40, 24), Qt::AlignCenter, symbol);
+        p.drawText(QRectF(55, 70, 40, 24), Qt::AlignCenter, symbol);
     }
     const bool threePosts = dual;
     QList<PostAt> posts = {{{29, 139}, Post::Black}, {{121, 139}, Post::Red}};
@@ -525,7 +525,7 @@ MeterGeometry meterGeometry(const QString& kind)
         return {{70, 104}, 82, 230.8, 309.2, {}};
     if (kind == QStringLiteral("流计单") || kind == QStringLiteral("流表单") || kind == QStringLiteral("压表单") ||
         kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双"))
-        return {{75, 100}, 74, 230.8, 309.2, {70, 110}};
+        return {{75, 104}, 74, 230.8, 309.2, {70, 110}};
     return {};
 }
 

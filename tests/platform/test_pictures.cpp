@@ -121,6 +121,32 @@ TEST(Pictures, EveryTerminalAnchorLiesOnADrawnTerminal)
     }
 }
 
+// A part is hit where its picture is: nothing solid is drawn outside the part's hit box.
+TEST(Pictures, SolidContentStaysInsideTheHitBox)
+{
+    struct Box {
+        const char* kind;
+        int state;
+        QRect box;  // inclusive bounds
+    };
+    const Box boxes[] = {
+        {"电源", 0, QRect(QPoint(0, 0), QPoint(75, 110))},   {"电源", 2, QRect(QPoint(0, 0), QPoint(144, 34))},
+        {"电源", 5, QRect(QPoint(0, 30), QPoint(150, 200))}, {"电源", 6, QRect(QPoint(0, 20), QPoint(171, 200))},
+        {"电源", 7, QRect(QPoint(0, 0), QPoint(200, 200))},  {"电灯", 0, QRect(QPoint(0, 30), QPoint(153, 113))},
+        {"电灯", 7, QRect(QPoint(0, 30), QPoint(153, 113))}, {"温变电灯", -1, QRect(QPoint(0, 30), QPoint(153, 113))},
+    };
+    PictureCache cache;
+    for (const Box& b : boxes) {
+        for (int pol = 0; pol <= 1; ++pol) {
+            const QImage& img = cache.part({QString::fromUtf8(b.kind), b.state, pol});
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qAlpha(img.pixel(x, y)) > 128)
+                        ASSERT_TRUE(b.box.contains(x, y)) << b.kind << " " << b.state << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(Pictures, StatesLookDifferent)
 {
     PictureCache cache;
