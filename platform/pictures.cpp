@@ -320,7 +320,8 @@ void drawScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double radius
     }
 }
 
-QImage meter(const QString& kind)
+// The meter at a whole-number scale: 1 for the canvas, larger for the enlarged dial windows.
+QImage meter(const QString& kind, int zoom = 1)
 {
     const bool dual = kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双");
     const bool volts = kind.startsWith(QStringLiteral("压表"));
@@ -330,9 +331,10 @@ QImage meter(const QString& kind)
         labels = {{"T1", "−"}, {"T2", volts ? "3" : "0.6"}, {"T3", volts ? "15" : "3"}};
     else
         labels = {{"T1", "−"}, {"T2", ""}, {"T3", "+"}};
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/meter.svg"), QSize(150, 181), labels);
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/meter.svg"), QSize(150 * zoom, 181 * zoom), labels);
     {
         QPainter p(&img);
+        p.scale(zoom, zoom);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         const MeterGeometry g = meterGeometry(kind);
@@ -352,10 +354,13 @@ QImage meter(const QString& kind)
         const QString symbol = volts ? QStringLiteral("V") : galvanometer ? QStringLiteral("G") : QStringLiteral("A");
         p.drawText(QRectF(55, 70, 40, 24), Qt::AlignCenter, symbol);
     }
-    const bool threePosts = dual;
     QList<PostAt> posts = {{{29, 139}, Post::Black}, {{121, 139}, Post::Red}};
-    if (threePosts)
+    if (dual)
         posts.append({{74, 139}, Post::Red});
+    for (PostAt& post : posts) {
+        post.anchor *= zoom;
+        post.size *= zoom;
+    }
     drawPosts(img, posts);
     return img;
 }
@@ -659,6 +664,23 @@ const QImage& PictureCache::part(const PartLook& look)
     return *cache_.insert(key, img);
 }
 
+const QImage& PictureCache::enlargedDial(const QString& kind)
+{
+    if (meterGeometry(kind).zeroScrew.isNull())
+        return empty_;
+    return cached(QStringLiteral("dial|") + kind,
+                  [&] { return meter(kind, kDialZoom).copy(0, 0, 150 * kDialZoom, kDialHeight * kDialZoom); });
+}
+
+const QImage& PictureCache::zeroScrewHand(int half)
+{
+    const int side = half == 2 ? 2 : 1;
+    return cached(QStringLiteral("hand|%1").arg(side), [&] {
+        const QImage img = renderSvg(QStringLiteral("apparatus/hand.svg"), kZeroScrewHandSize);
+        return side == 2 ? img.mirrored(true, false) : img;
+    });
+}
+
 const QImage& PictureCache::rheostatKnob()
 {
     const QString key = QStringLiteral("knob");
@@ -691,12 +713,13 @@ const QImage& PictureCache::probe(int probe)
     });
 }
 
-const QImage& PictureCache::zeroScrew(int picture)
+const QImage& PictureCache::zeroScrew(int picture, int zoom)
 {
     const int n = std::clamp(picture, 1, 10);
-    const QString key = QStringLiteral("screw|%1").arg(n);
-    return cached(key, [&] {
-        return renderSvg(QStringLiteral("apparatus/zero_screw.svg"), QSize(11, 11), {{"ANGLE", num(18.0 * (n - 1))}});
+    const int z = std::max(1, zoom);
+    return cached(QStringLiteral("screw|%1|%2").arg(n).arg(z), [&] {
+        return renderSvg(QStringLiteral("apparatus/zero_screw.svg"), QSize(11 * z, 11 * z),
+                         {{"ANGLE", num(18.0 * (n - 1))}});
     });
 }
 

@@ -60,10 +60,18 @@ struct FlaskThermometer {
     int bulbY = 346;
     int zeroY = 200;
     int hundredY = 30;
+    // The top of the red column at a temperature.
+    int columnTop(double celsius) const { return zeroY - static_cast<int>(celsius * (zeroY - hundredY) / 100.0); }
 };
 // The clock face picture's size and its hand's centre.
 constexpr QSize kClockFaceSize{72, 72};
 constexpr QPoint kClockCentre{36, 39};
+
+// The enlarged dial windows show the meter's face at this zoom.
+constexpr int kDialZoom = 3;
+constexpr int kDialHeight = 124;
+constexpr QSize kZeroScrewHandSize{48, 48};
+constexpr QPoint kZeroScrewHandTip{6, 4};
 
 // Draws a meter needle of the given kind, at a screen angle in radians (clockwise from +x, as the
 // solver stores it), for a part whose picture lies at (x, y).
@@ -78,10 +86,18 @@ public:
     PictureCache();
 
     const QImage& part(const PartLook& look);
+    // A meter's face for the enlarged dial windows: the top kDialHeight rows of the meter, drawn
+    // kDialZoom times larger; every offset of meterGeometry() scales by kDialZoom. Empty for
+    // kinds without a dial.
+    const QImage& enlargedDial(const QString& kind);
+    // The hand that turns the zero screw in a dial window: 1 turning from the left half of the
+    // screw, 2 from the right half (the mirror image). Its fingertip is at kZeroScrewHandTip.
+    const QImage& zeroScrewHand(int half);
     const QImage& rheostatKnob();
-    const QImage& benchClip(int clip);     // 1 (∧) or 2 (∨)
-    const QImage& probe(int probe);        // 1 (∧) or 2 (∨)
-    const QImage& zeroScrew(int picture);  // 1-10, the slot turned 18° per step
+    const QImage& benchClip(int clip);  // 1 (∧) or 2 (∨)
+    const QImage& probe(int probe);     // 1 (∧) or 2 (∨)
+    // 1-10, the slot turned 18° per step; zoom kDialZoom for the dial windows.
+    const QImage& zeroScrew(int picture, int zoom = 1);
     const QImage& multimeterKnob(int degrees);
     const QImage& clockFace();
     const QImage& fire(int frame);                  // 0-2

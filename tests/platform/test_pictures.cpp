@@ -193,6 +193,12 @@ TEST(Pictures, SmallPicturesHaveTheirSizes)
     EXPECT_EQ(cache.benchClip(1).size(), QSize(37, 49));
     EXPECT_EQ(cache.clockFace().size(), kClockFaceSize);
     EXPECT_EQ(cache.zeroScrew(10).size(), QSize(11, 11));
+    EXPECT_EQ(cache.zeroScrew(4, kDialZoom).size(), QSize(11 * kDialZoom, 11 * kDialZoom));
+    EXPECT_EQ(cache.enlargedDial(QStringLiteral("压表双")).size(), QSize(150 * kDialZoom, kDialHeight * kDialZoom));
+    EXPECT_TRUE(cache.enlargedDial(QStringLiteral("多用表")).isNull());
+    EXPECT_EQ(cache.zeroScrewHand(1).size(), kZeroScrewHandSize);
+    EXPECT_EQ(cache.zeroScrewHand(2), cache.zeroScrewHand(1).mirrored(true, false));
+    EXPECT_GT(qAlpha(cache.zeroScrewHand(1).pixel(kZeroScrewHandTip + QPoint(1, 2))), 128);
     EXPECT_EQ(cache.multimeterKnob(30).size(), QSize(kMultimeterKnobSize, kMultimeterKnobSize));
     const QCursor brush = cache.brushCursor();
     EXPECT_EQ(brush.hotSpot(), QPoint(11, 26));
@@ -257,13 +263,14 @@ TEST(Pictures, ContactSheet)
     pictures << cache.rheostatKnob() << cache.benchClip(1) << cache.benchClip(2) << cache.probe(1) << cache.probe(2)
              << cache.multimeterKnob(-40) << cache.clockFace() << cache.fire(0) << cache.fire(1) << cache.fire(2)
              << cache.statePicture(true) << cache.statePicture(false) << cache.pageTriangle(true)
-             << cache.pageTriangle(false) << cache.colourStrip(false) << cache.colourStrip(true);
+             << cache.pageTriangle(false) << cache.colourStrip(false) << cache.colourStrip(true)
+             << cache.zeroScrewHand(1) << cache.zeroScrewHand(2);
     for (int n = 1; n <= 10; ++n)
         pictures << cache.zeroScrew(n);
     for (int e = 1; e <= 20; ++e)
         pictures << cache.paletteButton(e);
     const int sheetWidth = 1400;
-    PainterCanvas sheet(sheetWidth, 2600, true, 0xFFFFFF);
+    PainterCanvas sheet(sheetWidth, 2900, true, 0xFFFFFF);
     int x = 4, y = 4, rowHeight = 0;
     for (const QImage& img : pictures) {
         if (x + img.width() > sheetWidth) {
@@ -294,7 +301,21 @@ TEST(Pictures, ContactSheet)
                       y + kMultimeterKnobCentre.y() - kMultimeterKnobSize / 2, cache.multimeterKnob(-60));
     sheet.drawPicture(1000 - 1 - probeTipOffset(1).x(), y + 348 - probeTipOffset(1).y(), cache.probe(1));
     sheet.drawPicture(1000 + 77 - probeTipOffset(2).x(), y + 348 - probeTipOffset(2).y(), cache.probe(2));
-    ASSERT_TRUE(sheet.image()->copy(0, 0, sheetWidth, y + 380).save(path));
+    // An enlarged dial with its needle, zero screw and the hand on the screw.
+    const int dx = 1140 - 150 * kDialZoom / 2, dy = y + 380;
+    const QString galvanometer = QStringLiteral("流计单");
+    const MeterGeometry gg = meterGeometry(galvanometer);
+    sheet.drawPicture(dx, dy, cache.enlargedDial(galvanometer));
+    const QPoint screw = gg.zeroScrew * kDialZoom;
+    sheet.drawPicture(dx + screw.x(), dy + screw.y(), cache.zeroScrew(6, kDialZoom));
+    sheet.drawPicture(dx + screw.x() + 16 - kZeroScrewHandTip.x(), dy + screw.y() + 16 - kZeroScrewHandTip.y(),
+                      cache.zeroScrewHand(1));
+    const double a = 240 * M_PI / 180.0;
+    const QPoint pivot = gg.pivot * kDialZoom;
+    sheet.setPen(PenStyle::Solid, 4, 0x101010);
+    sheet.line(dx + pivot.x(), dy + pivot.y(), dx + pivot.x() + int(gg.needleLength * kDialZoom * std::cos(a)),
+               dy + pivot.y() + int(gg.needleLength * kDialZoom * std::sin(a)));
+    ASSERT_TRUE(sheet.image()->copy(0, 0, sheetWidth, dy + kDialHeight * kDialZoom + 4).save(path));
 }
 
 }  // namespace
