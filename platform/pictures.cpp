@@ -365,10 +365,11 @@ QImage meter(const QString& kind, int zoom = 1)
     return img;
 }
 
-QImage multimeter()
+QImage multimeter(int zoom = 1)
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141, 252));
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
     QPainter p(&img);
+    p.scale(zoom, zoom);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
@@ -723,12 +724,36 @@ const QImage& PictureCache::zeroScrew(int picture, int zoom)
     });
 }
 
-const QImage& PictureCache::multimeterKnob(int degrees)
+const QImage& PictureCache::multimeterKnob(int degrees, int zoom)
 {
-    const QString key = QStringLiteral("mmknob|%1").arg(degrees);
-    return cached(key, [&] {
+    const int z = std::max(1, zoom);
+    return cached(QStringLiteral("mmknob|%1|%2").arg(degrees).arg(z), [&] {
         return renderSvg(QStringLiteral("apparatus/multimeter_knob.svg"),
-                         QSize(kMultimeterKnobSize, kMultimeterKnobSize), {{"ANGLE", QString::number(degrees)}});
+                         QSize(kMultimeterKnobSize * z, kMultimeterKnobSize * z),
+                         {{"ANGLE", QString::number(degrees)}});
+    });
+}
+
+const QImage& PictureCache::multimeterPanelFace()
+{
+    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom); });
+}
+
+const QImage& PictureCache::resistanceBoxDial(int digit)
+{
+    const int d = std::clamp(digit, 0, 9);
+    return cached(QStringLiteral("rbdial|%1").arg(d), [&] {
+        // The numbers 0-9 round the dial, 36° apart, 0 at the top; the pointer on the digit.
+        QString numbers;
+        for (int i = 0; i < 10; ++i) {
+            const double a = (i * 36 - 90) * M_PI / 180.0;
+            numbers += QStringLiteral("<text x=\"%1\" y=\"%2\">%3</text>")
+                           .arg(num(40 + 31 * std::cos(a)))
+                           .arg(num(44 + 31 * std::sin(a)))
+                           .arg(i);
+        }
+        return renderSvg(QStringLiteral("panel/decade_dial.svg"), kResistanceBoxDialSize,
+                         {{"NUMBERS", numbers}, {"ANGLE", QString::number(d * 36)}});
     });
 }
 

@@ -73,6 +73,9 @@ constexpr int kDialHeight = 124;
 constexpr QSize kZeroScrewHandSize{48, 48};
 constexpr QPoint kZeroScrewHandTip{6, 4};
 
+constexpr int kMultimeterPanelZoom = 2;
+constexpr QSize kResistanceBoxDialSize{80, 80};
+
 // Draws a meter needle of the given kind, at a screen angle in radians (clockwise from +x, as the
 // solver stores it), for a part whose picture lies at (x, y).
 void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double angleRadians);
@@ -98,7 +101,13 @@ public:
     const QImage& probe(int probe);     // 1 (∧) or 2 (∨)
     // 1-10, the slot turned 18° per step; zoom kDialZoom for the dial windows.
     const QImage& zeroScrew(int picture, int zoom = 1);
-    const QImage& multimeterKnob(int degrees);
+    // The selector knob turned by degrees (clockwise); zoom kMultimeterPanelZoom for the panel.
+    const QImage& multimeterKnob(int degrees, int zoom = 1);
+    // The multimeter drawn kMultimeterPanelZoom times larger for its panel; every offset of the
+    // multimeter's geometry scales by that zoom.
+    const QImage& multimeterPanelFace();
+    // One decade dial of the resistance-box panel showing a digit 0-9 (kResistanceBoxDialSize).
+    const QImage& resistanceBoxDial(int digit);
     const QImage& clockFace();
     const QImage& fire(int frame);                  // 0-2
     const QImage& paletteButton(int entry);         // 1-20, 77 x 24

@@ -203,6 +203,26 @@ TEST(Canvas, TextIsPlacedByItsTopLeftCorner)
     EXPECT_EQ(inked(c).size() + inked(c, kWhite).size(), 80 * 40);
 }
 
+// An escapement of 90° runs the text upwards from its corner, the letters' feet to the right.
+TEST(Canvas, TurnedTextRunsUpFromItsCorner)
+{
+    PainterCanvas c(60, 80);
+    CanvasFont f{QStringLiteral("Liberation Sans"), 12};
+    f.angle = 900;
+    c.setFont(f);
+    c.setTextColour(kBlack);
+    c.text(20, 70, QStringLiteral("HHH"));
+    const QStringList ink = inked(c);
+    ASSERT_FALSE(ink.isEmpty());
+    for (const QString& p : ink) {
+        const int x = p.section(',', 0, 0).toInt(), y = p.section(',', 1, 1).toInt();
+        EXPECT_GE(x, 20);
+        EXPECT_LT(x, 20 + c.textHeight());
+        EXPECT_LE(y, 70);
+        EXPECT_GE(y, 70 - c.textWidth(QStringLiteral("HHH")) - 1);
+    }
+}
+
 TEST(Canvas, FontSizesArePointsAt96Dpi)
 {
     EXPECT_EQ(CanvasFont({QStringLiteral("Liberation Sans"), 9}).toQFont().pixelSize(), 12);

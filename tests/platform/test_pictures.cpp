@@ -197,6 +197,14 @@ TEST(Pictures, SmallPicturesHaveTheirSizes)
     EXPECT_EQ(cache.enlargedDial(QStringLiteral("压表双")).size(), QSize(150 * kDialZoom, kDialHeight * kDialZoom));
     EXPECT_TRUE(cache.enlargedDial(QStringLiteral("多用表")).isNull());
     EXPECT_EQ(cache.zeroScrewHand(1).size(), kZeroScrewHandSize);
+    EXPECT_EQ(cache.multimeterPanelFace().size(), QSize(141 * kMultimeterPanelZoom, 252 * kMultimeterPanelZoom));
+    EXPECT_EQ(cache.multimeterKnob(0, kMultimeterPanelZoom).size(),
+              QSize(kMultimeterKnobSize * kMultimeterPanelZoom, kMultimeterKnobSize * kMultimeterPanelZoom));
+    for (int digit = 0; digit <= 9; ++digit) {
+        EXPECT_EQ(cache.resistanceBoxDial(digit).size(), kResistanceBoxDialSize);
+        if (digit > 0)
+            EXPECT_NE(cache.resistanceBoxDial(digit), cache.resistanceBoxDial(digit - 1)) << digit;
+    }
     EXPECT_EQ(cache.zeroScrewHand(2), cache.zeroScrewHand(1).mirrored(true, false));
     EXPECT_GT(qAlpha(cache.zeroScrewHand(1).pixel(kZeroScrewHandTip + QPoint(1, 2))), 128);
     EXPECT_EQ(cache.multimeterKnob(30).size(), QSize(kMultimeterKnobSize, kMultimeterKnobSize));
@@ -264,7 +272,8 @@ TEST(Pictures, ContactSheet)
              << cache.multimeterKnob(-40) << cache.clockFace() << cache.fire(0) << cache.fire(1) << cache.fire(2)
              << cache.statePicture(true) << cache.statePicture(false) << cache.pageTriangle(true)
              << cache.pageTriangle(false) << cache.colourStrip(false) << cache.colourStrip(true)
-             << cache.zeroScrewHand(1) << cache.zeroScrewHand(2);
+             << cache.zeroScrewHand(1) << cache.zeroScrewHand(2) << cache.resistanceBoxDial(0)
+             << cache.resistanceBoxDial(7);
     for (int n = 1; n <= 10; ++n)
         pictures << cache.zeroScrew(n);
     for (int e = 1; e <= 20; ++e)
