@@ -539,6 +539,11 @@ QPoint probeTipOffset(int probe)
 {
     return probe == 2 ? QPoint(82, 82) : QPoint(3, 82);
 }
+QPoint probeHandleEnd(int probe)
+{
+    return probe == 2 ? probeTipOffset(2) + QPoint(-80, -80) : probeTipOffset(1) + QPoint(80, -80);
+}
+
 QPoint multimeterSocket(int probe)
 {
     return probe == 2 ? QPoint(40, 229) : QPoint(100, 229);

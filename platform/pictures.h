@@ -49,6 +49,8 @@ constexpr int kBenchClip2Dx = 4;
 // The multimeter probe pictures: the tip of probe 1 (∧) at this offset from the picture's
 // top-left, the shaft running up and to the right at 45°; probe 2 (∨) is the mirror image.
 QPoint probeTipOffset(int probe);
+// The end of a probe's handle, where its cable joins (offset in the probe picture).
+QPoint probeHandleEnd(int probe);
 // The multimeter's two sockets, where the probe cables start (offsets from the multimeter).
 QPoint multimeterSocket(int probe);
 // The multimeter's selector knob centre, and its picture's size.

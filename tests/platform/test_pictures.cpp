@@ -118,6 +118,7 @@ TEST(Pictures, EveryTerminalAnchorLiesOnADrawnTerminal)
         const int dir = probe == 1 ? 1 : -1;
         for (int t = 1; t <= 78; t += 7)
             EXPECT_TRUE(opaqueAt(img, tip + QPoint(dir * t, -t))) << "probe " << probe << " t " << t;
+        EXPECT_TRUE(opaqueAt(img, probeHandleEnd(probe) + QPoint(-dir, 1))) << probe;
     }
 }
 
@@ -145,6 +146,34 @@ TEST(Pictures, SolidContentStaysInsideTheHitBox)
                         ASSERT_TRUE(b.box.contains(x, y)) << b.kind << " " << b.state << " at " << x << "," << y;
         }
     }
+}
+
+// The moving pieces meet what they slide on over their whole travel.
+TEST(Pictures, SlidersAndClipsTouchTheirTracks)
+{
+    PictureCache cache;
+    const QImage& rheostat = cache.part({QStringLiteral("变阻器")});
+    const QImage& knob = cache.rheostatKnob();
+    // The knob's contact (its lowest solid pixel) rests on the coil at both ends of its travel.
+    int contactY = -1, contactX = -1;
+    for (int y = knob.height() - 1; y >= 0 && contactY < 0; --y)
+        for (int x = 0; x < knob.width(); ++x)
+            if (qAlpha(knob.pixel(x, y)) > 128) {
+                contactY = y, contactX = x;
+                break;
+            }
+    ASSERT_GE(contactY, 25);
+    for (int position : {0, 50, 100}) {
+        const QPoint onCoil(position + kRheostatKnobDx + contactX, contactY + 1);
+        EXPECT_TRUE(opaqueAt(rheostat, onCoil)) << position;
+    }
+    // The clips' jaws grip the test wire: clip 1's at its right edge, clip 2's at its left.
+    const QImage& bench = cache.part({QStringLiteral("电阻测试"), 13, 525});
+    const int wireY = 36;
+    for (int x = 13; x < 570; x += 37)
+        EXPECT_TRUE(opaqueAt(bench, {x, wireY})) << x;
+    EXPECT_TRUE(opaqueAt(cache.benchClip(1), {36, wireY}));
+    EXPECT_TRUE(opaqueAt(cache.benchClip(2), {7 - kBenchClip2Dx, wireY}));
 }
 
 TEST(Pictures, StatesLookDifferent)
