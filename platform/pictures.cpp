@@ -410,7 +410,7 @@ QImage paletteButtonImage(int entry, PictureCache& cache)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setPen(QColor(0xC8, 0xC0, 0xA8));
     p.drawRect(QRectF(0.5, 0.5, 76, 23));
-    const QRectF iconBox(2, 2, 28, 20);
+    const QRectF iconBox(2, 1, 31, 22);
     const QString kind = paletteKinds().value(entry - 1);
     if (entry <= 18) {
         PartLook look{kind};
@@ -422,11 +422,22 @@ QImage paletteButtonImage(int entry, PictureCache& cache)
             look.lit = true;
         if (kind == QStringLiteral("电热烧瓶"))
             look.state2 = 0;
+        // The telling part of a tall or wide picture: the bulb, the dial, the flask, the coil.
         QImage picture = cache.part(look);
+        QRect crop = picture.rect();
         if (kind == QStringLiteral("电灯") || kind == QStringLiteral("温变电灯"))
-            picture = picture.copy(0, 20, picture.width(), picture.height() - 20);
-        if (kind == QStringLiteral("电热烧瓶"))
-            picture = picture.copy(0, 205, picture.width(), picture.height() - 205);
+            crop = QRect(40, 26, 74, 88);
+        else if (meterGeometry(kind).needleLength > 0)
+            crop = QRect(0, 0, picture.width(), 118);
+        else if (kind == QStringLiteral("电热烧瓶"))
+            crop = QRect(0, 205, picture.width(), 212);
+        else if (kind == QStringLiteral("变阻器"))
+            crop = QRect(14, 0, 182, 75);
+        else if (kind == QStringLiteral("电动机"))
+            crop = QRect(0, 20, 166, 99);
+        else if (kind == QStringLiteral("电阻测试"))
+            crop = QRect(0, 10, 200, 39);
+        picture = picture.copy(crop);
         const QSizeF fit = QSizeF(picture.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
         p.drawImage(QRectF(iconBox.center().x() - fit.width() / 2, iconBox.center().y() - fit.height() / 2, fit.width(),
                            fit.height()),
@@ -446,11 +457,15 @@ QImage paletteButtonImage(int entry, PictureCache& cache)
         p.setBrush(QColor(0xC0, 0x20, 0x20));
         p.drawPolygon(QPolygonF({QPointF(27, 5), QPointF(17, 5), QPointF(23, 14)}));
     }
+    const QString name = QString::fromUtf8(names[entry - 1]);
+    const QRectF textBox(35, 0, 41, 24);
     QFont f(QStringLiteral("Noto Sans CJK SC"));
     f.setPixelSize(11);
+    if (QFontMetrics(f).horizontalAdvance(name) > textBox.width())
+        f.setPixelSize(10);
     p.setFont(f);
     p.setPen(QColor(0x20, 0x20, 0x20));
-    p.drawText(QRectF(31, 0, 45, 24), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(names[entry - 1]));
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, name);
     return img;
 }
 
@@ -561,6 +576,16 @@ void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double a
     canvas.line(px, py, tx, ty);
     canvas.setPen(PenStyle::Solid, 6, 0x202020);
     canvas.dot(px, py);
+}
+
+void drawClockHand(Canvas& canvas, int x, int y, double minutes)
+{
+    const double a = (minutes / 60.0 * 360.0 - 90.0) * M_PI / 180.0;
+    const int cx = x + kClockCentre.x(), cy = y + kClockCentre.y();
+    canvas.setPen(PenStyle::Solid, 2, 0x1010C0);
+    canvas.line(cx, cy, cx + static_cast<int>(23 * std::cos(a)), cy + static_cast<int>(23 * std::sin(a)));
+    canvas.setPen(PenStyle::Solid, 5, 0x202020);
+    canvas.dot(cx, cy);
 }
 
 const QStringList& paletteKinds()

@@ -82,6 +82,9 @@ constexpr QSize kResistanceBoxDialSize{80, 80};
 // solver stores it), for a part whose picture lies at (x, y).
 void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double angleRadians);
 
+// Draws the clock's hand for the minutes elapsed (60 a full turn), on a clock face at (x, y).
+void drawClockHand(Canvas& canvas, int x, int y, double minutes);
+
 // The parts-box entries, in their order (20).
 const QStringList& paletteKinds();
 

@@ -282,6 +282,23 @@ TEST(Pictures, NeedleTurnsAboutThePivot)
     }
 }
 
+TEST(Pictures, ClockHandPointsAtTheMinutes)
+{
+    struct Case {
+        double minutes;
+        QPoint towards;  // a point on the hand, from the centre
+    };
+    const Case cases[] = {{0, {0, -18}}, {15, {18, 0}}, {30, {0, 18}}, {45, {-18, 0}}};
+    for (const Case& c : cases) {
+        PainterCanvas canvas(kClockFaceSize.width(), kClockFaceSize.height(), true);
+        drawClockHand(canvas, 0, 0, c.minutes);
+        const QPoint on = kClockCentre + c.towards;
+        const QPoint opposite = kClockCentre - c.towards;
+        EXPECT_EQ(canvas.image()->pixel(on) & 0xFFFFFF, 0xC01010u) << c.minutes;
+        EXPECT_EQ(canvas.image()->pixel(opposite) & 0xFFFFFF, 0xFFFFFFu) << c.minutes;
+    }
+}
+
 // Writes every picture onto one sheet when QM_CONTACT_SHEET names a file, for looking at them.
 TEST(Pictures, ContactSheet)
 {
