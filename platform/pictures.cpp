@@ -320,8 +320,40 @@ void drawScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double radius
     }
 }
 
+// Labels for a single-range scale from 0 to fullScale: 3 to 6 divisions of a round step
+// (1, 2, 2.5 or 5 times a power of ten), else 5. Small currents are shown in mA or μA.
+QStringList singleRangeLabels(double fullScale, bool current, QString* unit)
+{
+    double fs = fullScale;
+    if (current && fs > 0 && fs < 1e-3) {
+        fs *= 1e6;
+        *unit = QStringLiteral("μA");
+    } else if (current && fs > 0 && fs < 1e-2) {
+        fs *= 1e3;
+        *unit = QStringLiteral("mA");
+    }
+    auto round = [](double step) {
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+        for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+            if (std::abs(mantissa - m) < 1e-9 * m)
+                return true;
+        return false;
+    };
+    int divisions = 5;
+    for (int k : {3, 5, 4, 6})
+        if (round(fs / k)) {
+            divisions = k;
+            break;
+        }
+    QStringList labels;
+    for (int i = 0; i <= divisions; ++i)
+        labels << QString::number(fs * i / divisions, 'g', 4);
+    return labels;
+}
+
 // The meter at a whole-number scale: 1 for the canvas, larger for the enlarged dial windows.
-QImage meter(const QString& kind, int zoom = 1)
+// fullScale: the single-range meters' range (A or V), 0 the default.
+QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
 {
     const bool dual = kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双");
     const bool volts = kind.startsWith(QStringLiteral("压表"));
@@ -339,13 +371,21 @@ QImage meter(const QString& kind, int zoom = 1)
         p.setRenderHint(QPainter::TextAntialiasing);
         const MeterGeometry g = meterGeometry(kind);
         Scale scale;
-        if (volts)
+        QString unit;
+        if (!dual && fullScale > 0)
+            scale = {singleRangeLabels(fullScale, !volts, &unit), {}, 10};
+        else if (volts)
             scale = {{"0", "5", "10", "15"}, dual ? QStringList{"0", "1", "2", "3"} : QStringList{}, 10};
-        else if (galvanometer)
-            scale = {{"0", "1", "2", "3"}, {}, 10};
         else
             scale = {{"0", "1", "2", "3"}, dual ? QStringList{"0", "0.2", "0.4", "0.6"} : QStringList{}, 10};
         drawScale(p, g.pivot, g, 70, scale, false);
+        if (!unit.isEmpty()) {
+            QFont uf(QStringLiteral("Liberation Sans"));
+            uf.setPixelSize(9);
+            p.setFont(uf);
+            p.setPen(QColor(0x1a, 0x1a, 0x1a));
+            p.drawText(QRectF(100, 84, 36, 12), Qt::AlignCenter, unit);
+        }
         QFont f(QStringLiteral("Liberation Serif"));
         f.setPixelSize(20);
         f.setBold(true);
@@ -654,7 +694,11 @@ const QImage& PictureCache::part(const PartLook& look)
     } else if (k == QStringLiteral("电热烧瓶")) {
         a = look.state2 != 0;
     }
-    const QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
+    QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
+    const bool singleMeter =
+        k == QStringLiteral("流表单") || k == QStringLiteral("压表单") || k == QStringLiteral("流计单");
+    if (singleMeter && look.fullScale > 0)
+        key += QLatin1Char('|') + QString::number(look.fullScale, 'g', 13);
     auto it = cache_.constFind(key);
     if (it != cache_.constEnd())
         return *it;
@@ -689,18 +733,19 @@ const QImage& PictureCache::part(const PartLook& look)
     else if (k == QStringLiteral("电热烧瓶"))
         img = flask(a);
     else if (meterGeometry(k).needleLength > 0)
-        img = meter(k);
+        img = meter(k, 1, singleMeter ? look.fullScale : 0);
     if (img.isNull())
         return empty_;
     return *cache_.insert(key, img);
 }
 
-const QImage& PictureCache::enlargedDial(const QString& kind)
+const QImage& PictureCache::enlargedDial(const QString& kind, double fullScale)
 {
     if (meterGeometry(kind).zeroScrew.isNull())
         return empty_;
-    return cached(QStringLiteral("dial|") + kind,
-                  [&] { return meter(kind, kDialZoom).copy(0, 0, 150 * kDialZoom, kDialHeight * kDialZoom); });
+    const double fs = kind.endsWith(QStringLiteral("双")) ? 0.0 : std::max(0.0, fullScale);
+    return cached(QStringLiteral("dial|%1|%2").arg(kind).arg(fs, 0, 'g', 13),
+                  [&] { return meter(kind, kDialZoom, fs).copy(0, 0, 150 * kDialZoom, kDialHeight * kDialZoom); });
 }
 
 const QImage& PictureCache::zeroScrewHand(int half)

@@ -25,6 +25,9 @@ struct PartLook {
     int ledColour = 0;  // 二极管: 0 red, 1 yellow, 2 blue
     bool lit = false;   // 二极管: glowing
     int frame = 0;      // 电动机: rotor frame 0-3; 电铃: 0 idle, 1 striking
+    // 流表单, 压表单, 流计单: the range's full-scale value in A or V (currentRange or
+    // voltageRating), which numbers the scale; 0 gives 0-3 A or 0-15 V.
+    double fullScale = 0.0;
 };
 
 // The designed size of a part's picture (its hit box is the picture's extent); an empty size for
@@ -97,7 +100,7 @@ public:
     // A meter's face for the enlarged dial windows: the top kDialHeight rows of the meter, drawn
     // kDialZoom times larger; every offset of meterGeometry() scales by kDialZoom. Empty for
     // kinds without a dial.
-    const QImage& enlargedDial(const QString& kind);
+    const QImage& enlargedDial(const QString& kind, double fullScale = 0.0);
     // The hand that turns the zero screw in a dial window: 1 turning from the left half of the
     // screw, 2 from the right half (the mirror image). Its fingertip is at kZeroScrewHandTip.
     const QImage& zeroScrewHand(int half);

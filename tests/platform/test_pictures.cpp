@@ -206,6 +206,22 @@ TEST(Pictures, StatesLookDifferent)
     EXPECT_EQ(qAlpha(cache.part({QStringLiteral("电灯"), 7}).pixel(51, 46)), 0);
 }
 
+// A general-purpose meter's scale is numbered for its range; dual-range faces are fixed.
+TEST(Pictures, SingleRangeScalesFollowTheirRange)
+{
+    PictureCache cache;
+    const QString volts = QStringLiteral("压表单");
+    const QImage& plain = cache.part({volts});
+    EXPECT_EQ(cache.part({volts, 0, 0, 0, false, 0, 15.0}).size(), plain.size());
+    EXPECT_NE(cache.part({volts, 0, 0, 0, false, 0, 10.0}), cache.part({volts, 0, 0, 0, false, 0, 300.0}));
+    EXPECT_NE(cache.part({QStringLiteral("流计单"), 0, 0, 0, false, 0, 0.0003}),
+              cache.part({QStringLiteral("流计单"), 0, 0, 0, false, 0, 0.003}));
+    EXPECT_EQ(cache.part({QStringLiteral("流表双"), 1, 0, 0, false, 0, 10.0}),
+              cache.part({QStringLiteral("流表双"), 1}));
+    EXPECT_NE(cache.enlargedDial(volts, 10.0), cache.enlargedDial(volts, 60.0));
+    EXPECT_EQ(cache.enlargedDial(volts, 10.0).size(), cache.enlargedDial(volts).size());
+}
+
 TEST(Pictures, SmallPicturesHaveTheirSizes)
 {
     PictureCache cache;
@@ -312,6 +328,9 @@ TEST(Pictures, ContactSheet)
     for (int colour = 0; colour <= 2; ++colour)
         pictures.append(cache.part({QStringLiteral("二极管"), 0, 0, colour, colour != 1, 0}));
     pictures.append(cache.part({QStringLiteral("电铃"), 0, 0, 0, false, 1}));
+    pictures.append(cache.part({QStringLiteral("压表单"), 0, 0, 0, false, 0, 10.0}));
+    pictures.append(cache.part({QStringLiteral("流计单"), 0, 0, 0, false, 0, 0.0003}));
+    pictures.append(cache.part({QStringLiteral("流表单"), 0, 0, 0, false, 0, 0.6}));
     for (int f = 1; f < 4; ++f)
         pictures.append(cache.part({QStringLiteral("电动机"), 0, 0, 0, false, f}));
     pictures << cache.rheostatKnob() << cache.benchClip(1) << cache.benchClip(2) << cache.probe(1) << cache.probe(2)
