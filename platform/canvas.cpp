@@ -146,20 +146,37 @@ void PainterCanvas::preparePainter(QPainter& p, bool withPen) const
 
 void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
 {
-    // Bresenham, the end pixel left out; a dotted pen keeps its phase across segments.
+    // Bresenham, the end pixel left out; a dotted pen keeps its phase across segments. 64-bit
+    // steps so that points far off the canvas neither overflow nor take long: such a segment is
+    // walked only where it can touch the canvas.
     const QRgb rgb = colourFromBgr(penColour_).rgb();
     const bool dotted = penStyle_ == PenStyle::Dotted;
-    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1, y = y1;
+    const qint64 dx = std::abs(qint64(x2) - x1), dy = -std::abs(qint64(y2) - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const qint64 steps = std::max(dx, -dy);
     const int w = image_.width(), h = image_.height();
+    if (steps > 4 * qint64(w + h) + 64) {
+        // Too long to walk pixel by pixel: the painter clips it (solid; the far-off dots of a
+        // dotted pen are not worth walking to).
+        QPainter p(&image_);
+        QPen pen(colourFromBgr(penColour_), 1);
+        pen.setCosmetic(true);
+        if (dotted)
+            pen.setDashPattern({qreal(kDotOn), qreal(kDotPeriod - kDotOn)});
+        p.setPen(pen);
+        p.translate(0.5, 0.5);
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        dotPhase_ += int(steps % kDotPeriod);
+        return;
+    }
+    qint64 err = dx + dy;
+    qint64 x = x1, y = y1;
     while (x != x2 || y != y2) {
         const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
         if (on && x >= 0 && y >= 0 && x < w && y < h)
-            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
-        ++dotPhase_;
-        const int e2 = 2 * err;
+            reinterpret_cast<QRgb*>(image_.scanLine(int(y)))[x] = rgb;
+        dotPhase_ = (dotPhase_ + 1) % kDotPeriod;
+        const qint64 e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
             x += sx;

@@ -62,6 +62,20 @@ TEST(Canvas, OnePixelLinesLeaveOutTheirLastPixel)
     }
 }
 
+// A wire dragged far off the canvas still draws its visible part, without overflow or a long walk.
+TEST(Canvas, LinesFarOffTheCanvasDrawTheirVisiblePart)
+{
+    PainterCanvas c(20, 10);
+    c.setPen(PenStyle::Solid, 1, kBlack);
+    c.line(-2000000000, 5, 2000000000, 5);
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(at(c, x, 5), kBlack) << x;
+    EXPECT_EQ(inked(c).size(), 20);
+    c.line(5, 2000000000, 5, -2000000000);
+    EXPECT_EQ(at(c, 5, 0), kBlack);
+    EXPECT_EQ(at(c, 5, 9), kBlack);
+}
+
 TEST(Canvas, PolylineDrawsEachCornerOnceAndLeavesOutTheEnd)
 {
     PainterCanvas c(8, 8);
