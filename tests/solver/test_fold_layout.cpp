@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "solver/fold_invariants.h"
+#include "solver/kind_codes.h"
+#include "solver/layout_folds.h"
+#include "fold_test_support.h"
+
+using namespace qm;
+using qm::test::nodeList;
+using qm::test::texts;
+
+namespace {
+
+// A table that starts with the virtual source and holds earlier folds of the given sizes, so
+// that "拟组件2", "拟组件3" ... have known grid sizes.
+struct Folding {
+    NodeList nodes;
+    VirtualPartTable table;
+    int counter = 0;
+    int before = 0;
+
+    explicit Folding(NodeList n, std::initializer_list<std::pair<double, double>> sizes = {})
+        : nodes(std::move(n))
+    {
+        VirtualPart source;
+        source.name = kVirtualSourceName;
+        source.kindCode = kindCodeText(kindCode::VirtualSource);
+        source.members = {"", "电源1∧", ""};
+        source.width = 1.0;
+        source.height = 1.0;
+        appendVirtualPart(table, counter, source);
+        for (const auto& [w, h] : sizes) {
+            VirtualPart p;
+            p.kindCode = kindCodeText(kindCode::Series);
+            p.width = w;
+            p.height = h;
+            appendVirtualPart(table, counter, p);
+        }
+        before = counter;
+    }
+
+    const VirtualPart& last() const { return table.last(); }
+    QStringList faults() const { return foldInvariantViolations(nodes, table, counter, before); }
+};
+
+}  // namespace
+
+TEST(LayoutFolds, SeriesOfUnequalPartsHoldsEachByItsLeftEnd)
+{
+    Folding f(nodeList({{"拟电源1∧", "拟组件2∧"}, {"拟组件2∨", "电灯1∨"}, {"电灯1∧", "拟电源1∨"}}), {{2.5, 3.0}});
+    ASSERT_TRUE(foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter));
+    EXPECT_EQ(f.counter, 3);
+    EXPECT_EQ(f.last().name, "拟组件3");
+    EXPECT_EQ(f.last().kindCode, "-");
+    EXPECT_EQ(f.last().members, (QStringList{"拟组件2∧", "电灯1∨"}));
+    EXPECT_EQ(f.last().width, 3.5);
+    EXPECT_EQ(f.last().height, 3.0);
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件3∧"}, {}, {"拟组件3∨", "拟电源1∨"}}));
+    EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+}
+
+TEST(LayoutFolds, SeriesChainFoldsIntoOnePartInChainOrder)
+{
+    // The chain C - A - B is found from the node between A and B and grows both ways.
+    Folding f(nodeList({{"拟电源1∧", "电灯3∨"},
+                        {"电灯1∨", "电灯2∧"},
+                        {"电灯3∧", "电灯1∧"},
+                        {"电灯2∨", "拟电源1∨", "电铃1∧"},
+                        {"电铃1∨", "电阻8∧", "电阻9∧"}}));
+    ASSERT_TRUE(foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter));
+    ASSERT_EQ(f.table.size(), 2);
+    EXPECT_EQ(f.last().members, (QStringList{"电灯3∨", "电灯1∧", "电灯2∧"}));
+    EXPECT_EQ(f.last().width, 3.0);
+    EXPECT_EQ(f.last().height, 1.0);
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件2∧"},
+                                                  {},
+                                                  {},
+                                                  {"拟组件2∨", "拟电源1∨", "电铃1∧"},
+                                                  {"电铃1∨", "电阻8∧", "电阻9∧"}}));
+    EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+}
+
+TEST(LayoutFolds, SeriesLeavesNodesItMustNotFold)
+{
+    const struct {
+        const char* what;
+        NodeList nodes;
+    } cases[] = {
+        {"virtual source", nodeList({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}})},
+        {"three-terminal end", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器1●"}})},
+        {"three members", nodeList({{"电灯1∨", "电灯2∧", "电灯3∧"}})},
+        {"both ends of one part", nodeList({{"电灯1∨", "电灯1∧"}})},
+        {"chain joined to nothing", nodeList({{"电灯1∨", "电灯2∧"}})},
+    };
+    for (const auto& c : cases) {
+        Folding f(c.nodes);
+        EXPECT_FALSE(foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter)) << c.what;
+        EXPECT_EQ(texts(f.nodes), texts(c.nodes)) << c.what;
+        EXPECT_EQ(f.counter, 1) << c.what;
+    }
+}
+
+TEST(LayoutFolds, SeriesRingBecomesABypassedPart)
+{
+    Folding f(nodeList({{"电灯1∨", "电灯2∧"}, {"电灯2∨", "电灯3∧"}, {"电灯3∨", "电灯1∧"}}));
+    ASSERT_TRUE(foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter));
+    EXPECT_EQ(f.last().members, (QStringList{"电灯1∧", "电灯2∧", "电灯3∧"}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"拟组件2∨", "拟组件2∧"}}));
+}
+
+TEST(LayoutFolds, ParallelOfUnequalPartsStacksThem)
+{
+    Folding f(nodeList({{"拟电源1∧", "拟组件2∧", "电灯1∨", "拟组件3∨"},
+                        {"拟组件2∨", "电灯1∧", "拟组件3∧", "拟电源1∨"}}),
+              {{2.0, 1.5}, {1.0, 2.5}});
+    ASSERT_TRUE(foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter));
+    EXPECT_EQ(f.counter, 4);
+    EXPECT_EQ(f.last().kindCode, "|");
+    EXPECT_EQ(f.last().members, (QStringList{"拟组件2∧", "电灯1∨", "拟组件3∨"}));
+    EXPECT_EQ(f.last().width, 2.5);
+    EXPECT_EQ(f.last().height, 5.0);
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件4∧"}, {"拟组件4∨", "拟电源1∨"}}));
+    EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+}
+
+TEST(LayoutFolds, ParallelFoldsEachPairOfNodesApart)
+{
+    Folding f(nodeList({{"拟电源1∧", "电灯1∧", "电灯2∧"},
+                        {"电灯1∨", "电灯2∨", "电铃1∧", "电铃2∧"},
+                        {"电铃1∨", "电铃2∨", "拟电源1∨", "电阻1∧"},
+                        {"电阻1∨", "电阻2∧", "电阻3∧"}}));
+    ASSERT_TRUE(foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter));
+    ASSERT_EQ(f.counter, 3);
+    EXPECT_EQ(f.table.at1(2).members, (QStringList{"电灯1∧", "电灯2∧"}));
+    EXPECT_EQ(f.table.at1(3).members, (QStringList{"电铃1∧", "电铃2∧"}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件2∧"},
+                                                  {"拟组件2∨", "拟组件3∧"},
+                                                  {"拟组件3∨", "拟电源1∨", "电阻1∧"},
+                                                  {"电阻1∨", "电阻2∧", "电阻3∧"}}));
+    EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+}
+
+TEST(LayoutFolds, ParallelLeavesTheSourceAndBypassedPartsAlone)
+{
+    const NodeList cases[] = {
+        nodeList({{"拟电源1∧", "电灯1∧"}, {"拟电源1∨", "电灯1∨"}}),
+        nodeList({{"电灯1∧", "电灯1∨", "电灯2∧", "电灯2∨"}}),
+        nodeList({{"变阻器1○", "电灯1∧"}, {"变阻器1●", "电灯1∨"}}),
+    };
+    for (const NodeList& nodes : cases) {
+        Folding f(nodes);
+        EXPECT_FALSE(foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter));
+        EXPECT_EQ(texts(f.nodes), texts(nodes));
+    }
+}
+
+TEST(LayoutFolds, BridgeStoresItsMembersInDrawingOrder)
+{
+    // Outer nodes: the first (with the source's +) and the last. The first inner junction found
+    // is the top one: 电灯4 top-left, 电灯5 top-right, 电铃1 the bridge; 拟组件2 (2 wide, 2 high)
+    // bottom-left and 电灯3 bottom-right.
+    Folding f(nodeList({{"拟电源1∧", "拟组件2∧", "电灯4∧"},
+                        {"电灯4∨", "电铃1∨", "电灯5∧"},
+                        {"拟组件2∨", "电灯3∧", "电铃1∧"},
+                        {"电灯3∨", "电灯5∨", "拟电源1∨"}}),
+              {{2.0, 2.0}});
+    ASSERT_TRUE(foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter));
+    EXPECT_EQ(f.counter, 3);
+    EXPECT_EQ(f.last().kindCode, "#");
+    EXPECT_EQ(f.last().members, (QStringList{"电灯4∧", "电灯5∧", "电铃1∨", "拟组件2∧", "电灯3∧"}));
+    // max(W1, W4) 2 + W3 1 + max(W2, W5) 1 + 1; (max(H1, H2) 1 + max(H4, H5) 2) / 2 + H3 1 + 1.
+    EXPECT_EQ(f.last().width, 5.0);
+    EXPECT_EQ(f.last().height, 3.5);
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件3∧"}, {}, {}, {"拟组件3∨", "拟电源1∨"}}));
+    EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+}
+
+TEST(LayoutFolds, BridgeNeedsTwoJunctionsOfThreeAndTwoOuterNodes)
+{
+    const struct {
+        const char* what;
+        NodeList nodes;
+    } cases[] = {
+        {"a fourth part at a junction",
+         nodeList({{"拟电源1∧", "A∧", "D∧"}, {"A∨", "B∧", "E∧", "F∧"}, {"D∨", "E∨", "C∧"}, {"B∨", "C∨", "拟电源1∨"}})},
+        {"lower elements reach other nodes",
+         nodeList({{"拟电源1∧", "A∧"}, {"A∨", "B∧", "E∧"}, {"D∨", "E∨", "C∧"}, {"B∨", "拟电源1∨"}, {"C∨", "D∧"}})},
+        {"upper elements meet in one node (a parallel, not a bridge)",
+         nodeList({{"拟电源1∧", "A∧", "B∧"}, {"A∨", "B∨", "E∧"}, {"E∨", "C∧", "D∧"}, {"C∨", "D∨", "拟电源1∨"}})},
+    };
+    for (const auto& c : cases) {
+        Folding f(c.nodes);
+        EXPECT_FALSE(foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter)) << c.what;
+        EXPECT_EQ(texts(f.nodes), texts(c.nodes)) << c.what;
+    }
+}
+
+TEST(LayoutFolds, DanglingChainsLeaveInOrderWithTheirFreeBranches)
+{
+    // 拟组件2 (3 x 2) and 电灯3 hang from 电灯2's far end, which hangs from the circuit.
+    Folding f(nodeList({{"拟电源1∧", "电灯1∧", "电灯2∧"},
+                        {"电灯1∨", "拟电源1∨"},
+                        {"电灯2∨", "拟组件2∧", "电灯3∨"},
+                        {}}),
+              {{3.0, 2.0}});
+    FreeBranchList branches;
+    ASSERT_TRUE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
+    EXPECT_EQ(branches, (FreeBranchList{{"拟组件2∧", 3.0, 2.0}, {"电灯3∨", 1.0, 1.0}, {"电灯2∧", 1.0, 1.0}}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}));
+    EXPECT_EQ(f.counter, 2);
+}
+
+TEST(LayoutFolds, DanglingPartsAroundAnOpenSource)
+{
+    // A terminal alone in its node joins nothing: 电灯1 hangs by its "∨" end at the source.
+    Folding f(nodeList({{"拟电源1∧"}, {"电灯1∧"}, {"拟电源1∨", "电灯1∨"}}));
+    FreeBranchList branches;
+    ASSERT_TRUE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
+    EXPECT_EQ(branches, (FreeBranchList{{"电灯1∨", 1.0, 1.0}}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧"}, {"拟电源1∨"}}));
+    // Nothing more to take: the source's lone ends stay.
+    EXPECT_FALSE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
+    EXPECT_EQ(branches.size(), 1);
+}
+
+TEST(LayoutFolds, DanglingRuleDropsEmptyNodesOfAClosedCircuit)
+{
+    Folding f(nodeList({{"拟电源1∧", "拟组件2∧"}, {}, {"拟组件2∨", "拟电源1∨"}}), {{2.0, 1.0}});
+    FreeBranchList branches;
+    EXPECT_TRUE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
+    EXPECT_TRUE(branches.isEmpty());
+    EXPECT_EQ(f.nodes.size(), 2);
+    EXPECT_FALSE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
+}
+
+TEST(LayoutFolds, ThreeTerminalPartLeftWithOneEndHangsByIt)
+{
+    Folding f(nodeList({{"拟电源1∧", "电灯1∧", "变阻器1◎"}, {"电灯1∨", "拟电源1∨"}}));
+    FreeBranchList branches;
+    ASSERT_TRUE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
+    EXPECT_EQ(branches, (FreeBranchList{{"变阻器1◎", 1.0, 1.0}}));
+}
+
+TEST(LayoutFolds, SeriesParallelAndBridgeFoldACircuitToTwoNodes)
+{
+    // A bridge whose top-left arm is two lamps in parallel and whose bridge is two in series,
+    // with a bell hanging from the right outer node.
+    Folding f(nodeList({{"拟电源1∧", "电灯1∧", "电灯2∧", "电灯4∧"},
+                        {"电灯1∨", "电灯2∨", "电灯3∧", "电灯6∧"},
+                        {"电灯6∨", "电灯7∧"},
+                        {"电灯4∨", "电灯7∨", "电灯5∧"},
+                        {"电灯3∨", "电灯5∨", "拟电源1∨", "电铃1∧"}}));
+    FreeBranchList branches;
+    for (bool folding = true; folding;) {
+        const int before = f.counter;
+        folding = foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter);
+        folding |= foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter);
+        if (!folding)
+            folding = removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches);
+        if (!folding)
+            folding = foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter);
+        const QStringList faults = foldInvariantViolations(f.nodes, f.table, f.counter, before);
+        ASSERT_TRUE(faults.isEmpty()) << faults.join("; ").toStdString();
+    }
+    ASSERT_EQ(f.counter, 4);
+    EXPECT_EQ(f.table.at1(2).kindCode, "-");
+    EXPECT_EQ(f.table.at1(3).kindCode, "|");
+    const VirtualPart& bridge = f.table.at1(4);
+    EXPECT_EQ(bridge.kindCode, "#");
+    EXPECT_EQ(bridge.members, (QStringList{"拟组件3∧", "电灯3∧", "拟组件2∧", "电灯4∧", "电灯5∧"}));
+    // max(W1 1.5, W4 1) + W3 2 + max(1, 1) + 1; (max(H1 2, H2 1) + max(1, 1)) / 2 + H3 1 + 1.
+    EXPECT_EQ(bridge.width, 5.5);
+    EXPECT_EQ(bridge.height, 3.5);
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件4∧"}, {"拟组件4∨", "拟电源1∨"}}));
+    EXPECT_EQ(branches, (FreeBranchList{{"电铃1∧", 1.0, 1.0}}));
+}
+
+TEST(FoldInvariants, ReportBrokenStates)
+{
+    Folding f(nodeList({{"拟电源1∧", "电灯1∧"}, {"电灯1∧", "拟电源1∨"}}));
+    EXPECT_EQ(f.faults().size(), 1);  // 电灯1∧ in two nodes
+
+    Folding g(nodeList({{"拟电源1∧", "拟组件2∧", "电灯2∧"}, {"拟组件2∨", "拟电源1∨"}}));
+    VirtualPart p;
+    p.members = {"电灯1∧", "电灯2∧"};
+    appendVirtualPart(g.table, g.counter, p);
+    EXPECT_EQ(g.faults().size(), 1);  // 电灯2 was folded but still stands
+    g.counter = 5;
+    EXPECT_EQ(g.faults().size(), 2);
+
+    Folding h(nodeList({{"拟电源1∧", "拟电源1∨"}}));
+    appendVirtualPart(h.table, h.counter, p);
+    EXPECT_EQ(h.faults(), QStringList{"拟组件2 stands in no node"});
+}
