@@ -1,6 +1,9 @@
 #include "solver/fold_helpers.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <numeric>
 
 #include "solver/fold_detail.h"
 
@@ -38,33 +41,84 @@ void collectWireGroups(const QList<Wire>& wires, NodeList& nodes)
     }
 }
 
-void mergeNodeGroups(NodeList& nodes)
+namespace {
+
+// Merges into groups.first() every later group that shares a text with it, directly or through
+// groups merged before: sweeps in order, again after any sweep that merged.
+NodeGroup mergeInOrder(QList<NodeGroup> groups)
 {
-    for (qsizetype i = 0; i < nodes.size(); ++i) {
-        QSet<QString> held(nodes[i].terminals.cbegin(), nodes[i].terminals.cend());
-        // A merge grows the earlier node, so nodes it was compared with before may now share a text.
-        bool merged = true;
-        while (merged) {
-            merged = false;
-            for (qsizetype j = i + 1; j < nodes.size();) {
-                const QStringList& later = nodes[j].terminals;
-                const bool shares =
-                    std::any_of(later.cbegin(), later.cend(), [&](const QString& t) { return held.contains(t); });
-                if (!shares) {
-                    ++j;
-                    continue;
-                }
-                for (const QString& t : later) {
-                    if (!held.contains(t)) {
-                        nodes[i].terminals.append(t);
-                        held.insert(t);
-                    }
-                }
-                nodes.removeAt(j);
-                merged = true;
+    NodeGroup merged = groups.takeFirst();
+    QSet<QString> held(merged.terminals.cbegin(), merged.terminals.cend());
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (qsizetype j = 0; j < groups.size();) {
+            const QStringList& later = groups.at(j).terminals;
+            const bool shares =
+                std::any_of(later.cbegin(), later.cend(), [&](const QString& t) { return held.contains(t); });
+            if (!shares) {
+                ++j;
+                continue;
             }
+            for (const QString& t : later) {
+                if (!held.contains(t)) {
+                    merged.terminals.append(t);
+                    held.insert(t);
+                }
+            }
+            groups.removeAt(j);
+            grew = true;
         }
     }
+    return merged;
+}
+
+}  // namespace
+
+void mergeNodeGroups(NodeList& nodes)
+{
+    // Groups that share texts, directly or not, end as one: find those sets first (union-find
+    // over the texts), then merge each set in list order, which gives the same members in the
+    // same order as merging pairwise over the whole list, without comparing unrelated groups.
+    QList<qsizetype> parent(nodes.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    auto root = [&](qsizetype g) {
+        while (parent[g] != g)
+            g = parent[g] = parent[parent[g]];
+        return g;
+    };
+    QHash<QString, qsizetype> firstGroupOf;
+    for (qsizetype g = 0; g < nodes.size(); ++g) {
+        for (const QString& t : nodes.at(g).terminals) {
+            const auto it = firstGroupOf.constFind(t);
+            if (it == firstGroupOf.cend()) {
+                firstGroupOf.insert(t, g);
+                continue;
+            }
+            const qsizetype a = root(*it);
+            const qsizetype b = root(g);
+            if (a != b)
+                parent[std::max(a, b)] = std::min(a, b);
+        }
+    }
+    QHash<qsizetype, QList<NodeGroup>> sets;
+    QList<qsizetype> setOrder;
+    for (qsizetype g = 0; g < nodes.size(); ++g) {
+        const qsizetype r = root(g);
+        auto it = sets.find(r);
+        if (it == sets.end()) {
+            setOrder.append(r);
+            it = sets.insert(r, {});
+        }
+        it->append(nodes.at(g));
+    }
+    NodeList merged;
+    merged.reserve(setOrder.size());
+    for (qsizetype r : std::as_const(setOrder)) {
+        QList<NodeGroup>& set = sets[r];
+        merged.append(set.size() == 1 ? set.first() : mergeInOrder(std::move(set)));
+    }
+    nodes = std::move(merged);
 }
 
 void replaceTexts(QStringList& texts, const QString& old1, const QString& new1, const QString& old2,

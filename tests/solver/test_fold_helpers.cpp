@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "solver/fold_helpers.h"
 #include "fold_test_support.h"
@@ -60,6 +61,51 @@ TEST(FoldHelpers, MergeNodeGroupsKeepsTheEarlierGroup)
         NodeList nodes = c.in;
         mergeNodeGroups(nodes);
         EXPECT_EQ(texts(nodes), c.out) << c.what;
+    }
+}
+
+// Merging pairwise over the whole list, the plain way: the result mergeNodeGroups must match.
+NodeList mergedPairwise(NodeList nodes)
+{
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (qsizetype j = i + 1; j < nodes.size();) {
+                const QStringList later = nodes[j].terminals;
+                if (std::none_of(later.cbegin(), later.cend(),
+                                 [&](const QString& t) { return nodes[i].terminals.contains(t); })) {
+                    ++j;
+                    continue;
+                }
+                for (const QString& t : later) {
+                    if (!nodes[i].terminals.contains(t))
+                        nodes[i].terminals.append(t);
+                }
+                nodes.removeAt(j);
+                merged = true;
+            }
+        }
+    }
+    return nodes;
+}
+
+TEST(FoldHelpers, MergeNodeGroupsMatchesPairwiseMergingOnRandomLists)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        NodeList nodes;
+        const int groups = 1 + int(random() % 30);
+        const int textCount = 2 + int(random() % 40);
+        for (int g = 0; g < groups; ++g) {
+            NodeGroup group;
+            const int size = int(random() % 4);
+            for (int k = 0; k < size; ++k)
+                group.terminals.append(QStringLiteral("电灯%1∧").arg(random() % textCount));
+            nodes.append(group);
+        }
+        NodeList merged = nodes;
+        mergeNodeGroups(merged);
+        ASSERT_EQ(texts(merged), texts(mergedPairwise(nodes))) << "round " << round;
     }
 }
 
