@@ -19,8 +19,10 @@ struct Folding {
     int counter = 0;
     int before = 0;
 
+    NodeList start;
+
     explicit Folding(NodeList n, std::initializer_list<std::pair<double, double>> sizes = {})
-        : nodes(std::move(n))
+        : nodes(std::move(n)), start(nodes)
     {
         VirtualPart source;
         source.name = kVirtualSourceName;
@@ -41,6 +43,28 @@ struct Folding {
 
     const VirtualPart& last() const { return table.last(); }
     QStringList faults() const { return foldInvariantViolations(nodes, table, counter, before); }
+
+    // The terminals that the ends of a "-", "|" or "#" part resolve to (its first member, and the
+    // partner of its last) must have stood, before the fold, in the nodes where its ends stand now.
+    QString misplacedEnds() const
+    {
+        auto nodeIn = [](const NodeList& list, const QString& text) {
+            for (int i = 1; i <= list.size(); ++i) {
+                if (list.at1(i).terminals.contains(text))
+                    return i;
+            }
+            return 0;
+        };
+        const VirtualPart& part = last();
+        const int positiveNow = nodeIn(nodes, part.name + "∧");
+        const int negativeNow = nodeIn(nodes, part.name + "∨");
+        const int positiveBefore = nodeIn(start, part.members.first());
+        const int negativeBefore = nodeIn(start, partnerTerminal(part.members.last()));
+        if (positiveNow == positiveBefore && negativeNow == negativeBefore)
+            return {};
+        return QStringLiteral("∧ in node %1, was %2; ∨ in node %3, was %4")
+            .arg(positiveNow).arg(positiveBefore).arg(negativeNow).arg(negativeBefore);
+    }
 };
 
 }  // namespace
@@ -57,6 +81,7 @@ TEST(LayoutFolds, SeriesOfUnequalPartsHoldsEachByItsLeftEnd)
     EXPECT_EQ(f.last().height, 3.0);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件3∧"}, {}, {"拟组件3∨", "拟电源1∨"}}));
     EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+    EXPECT_EQ(f.misplacedEnds(), "");
 }
 
 TEST(LayoutFolds, SeriesChainFoldsIntoOnePartInChainOrder)
@@ -78,6 +103,7 @@ TEST(LayoutFolds, SeriesChainFoldsIntoOnePartInChainOrder)
                                                   {"拟组件2∨", "拟电源1∨", "电铃1∧"},
                                                   {"电铃1∨", "电阻8∧", "电阻9∧"}}));
     EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+    EXPECT_EQ(f.misplacedEnds(), "");
 }
 
 TEST(LayoutFolds, SeriesLeavesNodesItMustNotFold)
@@ -121,6 +147,7 @@ TEST(LayoutFolds, ParallelOfUnequalPartsStacksThem)
     EXPECT_EQ(f.last().height, 5.0);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件4∧"}, {"拟组件4∨", "拟电源1∨"}}));
     EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+    EXPECT_EQ(f.misplacedEnds(), "");
 }
 
 TEST(LayoutFolds, ParallelFoldsEachPairOfNodesApart)
@@ -173,6 +200,7 @@ TEST(LayoutFolds, BridgeStoresItsMembersInDrawingOrder)
     EXPECT_EQ(f.last().height, 3.5);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件3∧"}, {}, {}, {"拟组件3∨", "拟电源1∨"}}));
     EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
+    EXPECT_EQ(f.misplacedEnds(), "");
 }
 
 TEST(LayoutFolds, BridgeNeedsTwoJunctionsOfThreeAndTwoOuterNodes)
@@ -291,4 +319,28 @@ TEST(FoldInvariants, ReportBrokenStates)
     Folding h(nodeList({{"拟电源1∧", "拟电源1∨"}}));
     appendVirtualPart(h.table, h.counter, p);
     EXPECT_EQ(h.faults(), QStringList{"拟组件2 stands in no node"});
+}
+
+TEST(LayoutFolds, BridgeWidthMakesTheMirroredDrawingAMirrorImage)
+{
+    // The bridge's drawing entered by "∨" puts the bridging element's left end half a unit right
+    // of the wider right-hand column; entered by "∧" its right end lies half a unit plus the
+    // wider left-hand column and the element from the left edge. Mirror images of each other
+    // only at the stored width.
+    const struct {
+        double w[5];
+    } cases[] = {{{1, 1, 1, 1, 1}}, {{2.5, 1, 1.75, 1, 3}}, {{1, 4, 2, 3, 1.5}}};
+    for (const auto& c : cases) {
+        Folding f(nodeList({{"拟电源1∧", "拟组件2∧", "拟组件5∧"},
+                            {"拟组件2∨", "拟组件4∧", "拟组件3∧"},
+                            {"拟组件5∨", "拟组件4∨", "拟组件6∧"},
+                            {"拟组件3∨", "拟组件6∨", "拟电源1∨"}}),
+                  {{c.w[0], 1}, {c.w[1], 1}, {c.w[2], 1}, {c.w[3], 1}, {c.w[4], 1}});
+        ASSERT_TRUE(foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter));
+        const VirtualPart& bridge = f.last();
+        ASSERT_EQ(bridge.members, (QStringList{"拟组件2∧", "拟组件3∧", "拟组件4∧", "拟组件5∧", "拟组件6∧"}));
+        const double bridgeRightEnd = 0.5 + std::max(c.w[0], c.w[3]) + c.w[2];
+        const double mirroredBridgeLeftEnd = 0.5 + std::max(c.w[1], c.w[4]);
+        EXPECT_DOUBLE_EQ(bridge.width - bridgeRightEnd, mirroredBridgeLeftEnd);
+    }
 }
