@@ -320,6 +320,8 @@ bool removeDanglingParts(NodeList& nodes, FoldMode, const VirtualPartTable& virt
         for (const NodeGroup& node : std::as_const(nodes)) {
             for (const QString& t : node.terminals) {
                 const QString name = partNameOfTerminal(t);
+                if (name.isEmpty())
+                    continue;  // not a terminal of any part
                 auto it = endsOf.find(name);
                 if (it == endsOf.end()) {
                     order.append(name);

@@ -261,6 +261,14 @@ TEST(LayoutFolds, DanglingRuleDropsEmptyNodesOfAClosedCircuit)
     EXPECT_FALSE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
 }
 
+TEST(LayoutFolds, DanglingRuleRecordsNoBranchForTextsThatNameNoPart)
+{
+    Folding f(nodeList({{"拟电源1∧", "电灯1∧", ""}, {"电灯1∨", "拟电源1∨", "∨"}}));
+    FreeBranchList branches;
+    EXPECT_FALSE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
+    EXPECT_TRUE(branches.isEmpty());
+}
+
 TEST(LayoutFolds, ThreeTerminalPartLeftWithOneEndHangsByIt)
 {
     Folding f(nodeList({{"拟电源1∧", "电灯1∧", "变阻器1◎"}, {"电灯1∨", "拟电源1∨"}}));
