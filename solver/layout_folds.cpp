@@ -41,11 +41,11 @@ bool hasTwoTerminalMark(const QString& terminal)
     return terminal.endsWith(mark::Positive) || terminal.endsWith(mark::Negative);
 }
 
-// A terminal of a two-terminal part that a fold may take: marked "∧" or "∨", no three-terminal
-// mark, not the virtual source.
+// A terminal of a two-terminal part that a fold may take: a part name marked "∧" or "∨", no
+// three-terminal mark, not the virtual source.
 bool isFoldableTerminal(const QString& terminal)
 {
-    return hasTwoTerminalMark(terminal) && !hasThreeTerminalMark(terminal) &&
+    return terminal.size() >= 2 && hasTwoTerminalMark(terminal) && !hasThreeTerminalMark(terminal) &&
            !isVirtualSource(nameView(terminal));
 }
 
@@ -69,9 +69,8 @@ double heightOf(const QString& terminal, const VirtualPartTable& table)
     return virtualPartHeight(partNameOfTerminal(terminal), table);
 }
 
-// Appends the record and rewrites the nodes: each element's end in the new part's "∧" place
-// becomes "拟组件N∧", the one in its "∨" place "拟组件N∨", and every other end of the folded
-// elements is removed.
+// Appends the record and rewrites every node: the folded group's two outer ends become
+// "拟组件N∧" and "拟组件N∨", its inner ends are removed.
 void applyFold(NodeList& nodes, VirtualPartTable& table, int& foldCounter,
                VirtualPart part, const QString& positiveEnd, const QString& negativeEnd,
                const QStringList& innerEnds)
@@ -148,11 +147,19 @@ bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
             chain.prepend(partnerTerminal(next));
             names.insert(partNameOfTerminal(next));
         }
+        const bool firstEndJoined = nodeOf(nodes, chain.first()) >= 0;
+        const bool lastEndJoined = nodeOf(nodes, partnerTerminal(chain.last())) >= 0;
+        // A chain that no node joins to anything would vanish from the netlist.
+        if (!firstEndJoined && !lastEndJoined)
+            continue;
+        // A chain hanging by one end hangs by its "∧", like every other hanging part.
+        if (!firstEndJoined) {
+            std::reverse(chain.begin(), chain.end());
+            for (QString& end : chain)
+                end = partnerTerminal(end);
+        }
         const QString positiveEnd = chain.first();
         const QString negativeEnd = partnerTerminal(chain.last());
-        // A chain that no node joins to anything would vanish from the netlist.
-        if (nodeOf(nodes, positiveEnd) < 0 && nodeOf(nodes, negativeEnd) < 0)
-            continue;
 
         double width = 0.0;
         double height = heightOf(chain.first(), virtualParts);

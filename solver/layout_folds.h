@@ -17,7 +17,8 @@ enum class FoldMode { Layout = 4 };
 // Folds every chain of two-terminal parts joined through nodes of exactly two members (nodes
 // holding a three-terminal end are skipped) into one "-" part: members are the first element's
 // outer terminal, then each next element's inner terminal, so each element is held by the end
-// drawn on its left. Width = the sum, height = the largest. True when it folded.
+// drawn on its left; a chain joined to the network by one end only is turned to hang by its
+// "∧". Width = the sum, height = the largest. True when it folded.
 bool foldSeries(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter);
 
 // Folds every group of two or more two-terminal parts between the same two nodes into one "|"

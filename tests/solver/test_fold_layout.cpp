@@ -126,6 +126,27 @@ TEST(LayoutFolds, SeriesLeavesNodesItMustNotFold)
     }
 }
 
+TEST(LayoutFolds, SeriesChainHangingByOneEndHangsByItsPositiveEnd)
+{
+    const struct {
+        const char* what;
+        NodeList nodes;
+        QStringList members;
+    } cases[] = {
+        {"joined at its first end", nodeList({{"电灯1∨", "电灯2∧"}, {"电灯1∧", "电铃1∧", "电铃2∧"}}),
+         {"电灯1∧", "电灯2∧"}},
+        {"joined at its last end", nodeList({{"电灯1∨", "电灯2∧"}, {"电灯2∨", "电铃1∧", "电铃2∧"}}),
+         {"电灯2∨", "电灯1∨"}},
+    };
+    for (const auto& c : cases) {
+        Folding f(c.nodes);
+        ASSERT_TRUE(foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter)) << c.what;
+        EXPECT_EQ(f.last().members, c.members) << c.what;
+        EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {"拟组件2∧", "电铃1∧", "电铃2∧"}})) << c.what;
+        EXPECT_EQ(f.misplacedEnds(), "") << c.what;
+    }
+}
+
 TEST(LayoutFolds, SeriesRingBecomesABypassedPart)
 {
     Folding f(nodeList({{"电灯1∨", "电灯2∧"}, {"电灯2∨", "电灯3∧"}, {"电灯3∨", "电灯1∧"}}));
