@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "solver/fold_detail.h"
+#include "solver/kind_codes.h"
 
 namespace qm {
 
@@ -48,7 +49,10 @@ QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTabl
         const QStringList ends = terminalsOf.value(part.name);
         if (ends.isEmpty() && !takenIn.contains(part.name))
             faults << QStringLiteral("%1 stands in no node").arg(part.name);
+        const bool threeTerminal = isThreeTerminalCode(part.kindCode);
         for (const QString& end : ends) {
+            if (hasThreeTerminalMark(end.right(1)) != threeTerminal)
+                faults << QStringLiteral("%1 does not fit the code %2").arg(end, part.kindCode);
             for (int i : nodesOf.value(end)) {
                 if (nodes.at1(i).terminals.count(end) > 1)
                     faults << QStringLiteral("%1 stands twice in node %2").arg(end).arg(i);

@@ -13,7 +13,8 @@ namespace qm {
 //   (the virtual source "拟电源1" at place 1);
 // - no terminal text stands in two nodes;
 // - each new part stands in the network by at least one end (unless a later new part took it
-//   in), each of its ends once at most;
+//   in), each of its ends once at most, marked as its code makes it ("○", "◎", "●" for a
+//   three-terminal code, else "∧", "∨");
 // - no part folded into a new record keeps a terminal in any node.
 QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTable& virtualParts,
                                     int foldCounter, int partsBefore);

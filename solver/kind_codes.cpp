@@ -210,4 +210,11 @@ std::optional<TemplateGroup> templateGroupOf(QStringView code)
     return std::nullopt;
 }
 
+bool isThreeTerminalCode(QStringView code)
+{
+    const std::optional<TemplateGroup> group = templateGroupOf(code);
+    return code == u"\u2261" /* ≡ */ || group == TemplateGroup::Junction ||
+           group == TemplateGroup::PairedThreeTerminal;
+}
+
 }  // namespace qm

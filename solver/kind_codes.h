@@ -57,6 +57,11 @@ std::span<const KindCode> kindCodes();
 // The group that draws the code, or nothing for a text that is not one known code.
 std::optional<TemplateGroup> templateGroupOf(QStringView code);
 
+// True for the codes whose part is itself a three-terminal element, standing in the netlist by
+// "○", "◎" and "●" like a rheostat: three-terminal parts in parallel, the junction codes and the
+// paired three-terminal code. Every other code's part has "∧" and "∨" ends.
+bool isThreeTerminalCode(QStringView code);
+
 inline QString kindCodeText(char16_t code)
 {
     return QString(QChar(code));

@@ -75,3 +75,15 @@ TEST(KindCodes, OnlySingleKnownCodesResolve)
     EXPECT_FALSE(templateGroupOf(u"\u2528\u2528").has_value());
     EXPECT_FALSE(templateGroupOf(u"\u03c2").has_value());  // final sigma, not σ
 }
+
+TEST(KindCodes, ThreeTerminalCodesAreTheParallelJunctionAndPairedOnes)
+{
+    QString threeTerminal;
+    for (const KindCode& entry : kindCodes()) {
+        if (isThreeTerminalCode(kindCodeText(entry.code)))
+            threeTerminal += QChar(entry.code);
+    }
+    EXPECT_EQ(threeTerminal, QString::fromUtf8("≡┾╆┿╁╉╀╂〓"));
+    EXPECT_FALSE(isThreeTerminalCode(u""));
+    EXPECT_FALSE(isThreeTerminalCode(u"\u2261\u2261"));
+}

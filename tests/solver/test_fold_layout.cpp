@@ -345,6 +345,13 @@ TEST(FoldInvariants, ReportBrokenStates)
     g.counter = 5;
     EXPECT_EQ(g.faults().size(), 2);
 
+    Folding k(nodeList({{"拟电源1∧", "拟组件2○"}, {"拟组件2◎", "拟电源1∨"}, {"拟组件2●"}}));
+    p.kindCode = kindCodeText(kindCode::Series);
+    appendVirtualPart(k.table, k.counter, p);
+    EXPECT_EQ(k.faults().size(), 3);  // three-terminal ends on a "-" part
+    k.table.last().kindCode = QString::fromUtf8("〓");
+    EXPECT_TRUE(k.faults().isEmpty()) << k.faults().join("; ").toStdString();
+
     Folding h(nodeList({{"拟电源1∧", "拟电源1∨"}}));
     appendVirtualPart(h.table, h.counter, p);
     EXPECT_EQ(h.faults(), QStringList{"拟组件2 stands in no node"});
