@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <random>
+
 #include "solver/fold_invariants.h"
 #include "solver/kind_codes.h"
 #include "solver/layout_folds.h"
@@ -379,4 +383,84 @@ TEST(LayoutFolds, BridgeWidthMakesTheMirroredDrawingAMirrorImage)
         const double mirroredBridgeLeftEnd = 0.5 + std::max(c.w[1], c.w[4]);
         EXPECT_DOUBLE_EQ(bridge.width - bridgeRightEnd, mirroredBridgeLeftEnd);
     }
+}
+
+TEST(LayoutFolds, RandomSeriesParallelAndBridgeNetworksFoldToOnePart)
+{
+    std::mt19937 random(11);
+    int bridges = 0;
+    for (int round = 0; round < 300; ++round) {
+        // Grow a network between the source's two nodes, 0 and 1, by splitting a random part in
+        // two (series), doubling it (parallel) or, now and then, putting a bridge in its place.
+        struct Edge {
+            int a;
+            int b;
+        };
+        QList<Edge> edges{{0, 1}};
+        int nodeCount = 2;
+        const int steps = int(random() % 40);
+        for (int s = 0; s < steps; ++s) {
+            const qsizetype e = qsizetype(random() % edges.size());
+            const unsigned kind = random() % 9;
+            if (kind == 0) {
+                // A bridge in place of the part: two inner nodes c and d.
+                const Edge old = edges[e];
+                const int c = nodeCount++;
+                const int d = nodeCount++;
+                edges[e] = {old.a, c};
+                edges.append({{c, old.b}, {c, d}, {old.a, d}, {d, old.b}});
+            } else if (kind % 2) {
+                const Edge old = edges[e];
+                edges[e] = {old.a, nodeCount};
+                edges.append({nodeCount, old.b});
+                ++nodeCount;
+            } else {
+                edges.append(edges[e]);
+            }
+        }
+        QList<QStringList> members(nodeCount);
+        members[0].append("拟电源1∧");
+        members[1].append("拟电源1∨");
+        for (qsizetype e = 0; e < edges.size(); ++e) {
+            const bool flipped = random() % 2;
+            const QString name = QStringLiteral("电阻%1").arg(e + 1);
+            members[edges[e].a].append(name + (flipped ? "∨" : "∧"));
+            members[edges[e].b].append(name + (flipped ? "∧" : "∨"));
+        }
+        NodeList nodes;
+        for (QStringList& m : members) {
+            std::shuffle(m.begin(), m.end(), random);
+            nodes.append(NodeGroup{m});
+        }
+        std::shuffle(nodes.begin(), nodes.end(), random);
+
+        Folding f(nodes);
+        FreeBranchList branches;
+        for (bool folding = true; folding;) {
+            const int before = f.counter;
+            folding = foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter);
+            folding |= foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter);
+            if (!folding)
+                folding = removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches);
+            if (!folding)
+                folding = foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter);
+            const QStringList faults = foldInvariantViolations(f.nodes, f.table, f.counter, before);
+            ASSERT_TRUE(faults.isEmpty()) << "round " << round << ": " << faults.join("; ").toStdString();
+        }
+        ASSERT_EQ(f.nodes.size(), 2) << "round " << round;
+        EXPECT_TRUE(branches.isEmpty());
+        // Every piece, real or virtual, but the top one went into exactly one fold.
+        QStringList folded;
+        for (const VirtualPart& part : std::as_const(f.table))
+            for (const QString& m : part.members)
+                if (!m.isEmpty())
+                    folded.append(m.chopped(1));
+        folded.removeAll("电源1");
+        const int virtualParts = int(f.table.size()) - 1;
+        EXPECT_EQ(folded.size(), int(edges.size()) + virtualParts - 1) << "round " << round;
+        EXPECT_EQ(QSet<QString>(folded.cbegin(), folded.cend()).size(), folded.size()) << "round " << round;
+        bridges += int(std::count_if(f.table.cbegin(), f.table.cend(),
+                                     [](const VirtualPart& p) { return p.kindCode == "#"; }));
+    }
+    EXPECT_GT(bridges, 20);  // the networks do exercise the bridge rule
 }
