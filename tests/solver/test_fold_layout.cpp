@@ -48,6 +48,25 @@ struct Folding {
     const VirtualPart& last() const { return table.last(); }
     QStringList faults() const { return foldInvariantViolations(nodes, table, counter, before); }
 
+    // Runs these rules in the diagram driver's order until nothing folds; the invariants broken
+    // by the first call that broke any.
+    QString foldAll(FreeBranchList& branches)
+    {
+        for (bool folding = true; folding;) {
+            const int partsBefore = counter;
+            folding = foldSeries(nodes, FoldMode::Layout, table, counter);
+            folding |= foldParallel(nodes, FoldMode::Layout, table, counter);
+            if (!folding)
+                folding = removeDanglingParts(nodes, FoldMode::Layout, table, branches);
+            if (!folding)
+                folding = foldBridge(nodes, FoldMode::Layout, table, counter);
+            const QStringList broken = foldInvariantViolations(nodes, table, counter, partsBefore);
+            if (!broken.isEmpty())
+                return broken.join("; ");
+        }
+        return {};
+    }
+
     // The terminals that the ends of a "-", "|" or "#" part resolve to (its first member, and the
     // partner of its last) must have stood, before the fold, in the nodes where its ends stand now.
     QString misplacedEnds() const
@@ -312,17 +331,7 @@ TEST(LayoutFolds, SeriesParallelAndBridgeFoldACircuitToTwoNodes)
                         {"电灯4∨", "电灯7∨", "电灯5∧"},
                         {"电灯3∨", "电灯5∨", "拟电源1∨", "电铃1∧"}}));
     FreeBranchList branches;
-    for (bool folding = true; folding;) {
-        const int before = f.counter;
-        folding = foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter);
-        folding |= foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter);
-        if (!folding)
-            folding = removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches);
-        if (!folding)
-            folding = foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter);
-        const QStringList faults = foldInvariantViolations(f.nodes, f.table, f.counter, before);
-        ASSERT_TRUE(faults.isEmpty()) << faults.join("; ").toStdString();
-    }
+    ASSERT_EQ(f.foldAll(branches), "");
     ASSERT_EQ(f.counter, 4);
     EXPECT_EQ(f.table.at1(2).kindCode, "-");
     EXPECT_EQ(f.table.at1(3).kindCode, "|");
@@ -436,17 +445,7 @@ TEST(LayoutFolds, RandomSeriesParallelAndBridgeNetworksFoldToOnePart)
 
         Folding f(nodes);
         FreeBranchList branches;
-        for (bool folding = true; folding;) {
-            const int before = f.counter;
-            folding = foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter);
-            folding |= foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter);
-            if (!folding)
-                folding = removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches);
-            if (!folding)
-                folding = foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter);
-            const QStringList faults = foldInvariantViolations(f.nodes, f.table, f.counter, before);
-            ASSERT_TRUE(faults.isEmpty()) << "round " << round << ": " << faults.join("; ").toStdString();
-        }
+        ASSERT_EQ(f.foldAll(branches), "") << "round " << round;
         ASSERT_EQ(f.nodes.size(), 2) << "round " << round;
         EXPECT_TRUE(branches.isEmpty());
         // Every piece, real or virtual, but the top one went into exactly one fold.
