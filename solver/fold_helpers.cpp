@@ -5,7 +5,7 @@
 
 #include <numeric>
 
-#include "solver/fold_detail.h"
+#include "model/components.h"
 
 namespace qm {
 
@@ -208,7 +208,7 @@ void collectPartNames(const NodeList& nodes, QStringList& names)
     QSet<QString> seen;
     for (const NodeGroup& node : nodes) {
         for (const QString& member : node.terminals) {
-            const QString name = detail::partNameOfTerminal(member);
+            const QString name = componentNameOfTerminal(member);
             if (name.isEmpty() || seen.contains(name))
                 continue;
             seen.insert(name);
@@ -253,7 +253,7 @@ void listThreeTerminalParts(const NodeList& nodes, QStringList& names)
         for (const QString& member : node.terminals) {
             if (!hasThreeTerminalMark(member))
                 continue;
-            const QString name = detail::partNameOfTerminal(member);
+            const QString name = componentNameOfTerminal(member);
             if (!names.contains(name))
                 names.append(name);
         }

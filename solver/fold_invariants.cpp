@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "solver/fold_detail.h"
+#include "model/components.h"
 #include "solver/kind_codes.h"
 
 namespace qm {
@@ -28,7 +28,7 @@ QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTabl
             QList<int>& where = nodesOf[t];
             if (!where.contains(i))
                 where.append(i);
-            QStringList& ends = terminalsOf[detail::partNameOfTerminal(t)];
+            QStringList& ends = terminalsOf[componentNameOfTerminal(t)];
             if (!ends.contains(t))
                 ends.append(t);
         }
@@ -42,7 +42,7 @@ QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTabl
     QSet<QString> takenIn;
     for (int n = partsBefore + 1; n <= virtualParts.size(); ++n) {
         for (const QString& member : virtualParts.at1(n).members)
-            takenIn.insert(detail::partNameOfTerminal(member));
+            takenIn.insert(componentNameOfTerminal(member));
     }
     for (int n = partsBefore + 1; n <= virtualParts.size(); ++n) {
         const VirtualPart& part = virtualParts.at1(n);
@@ -59,7 +59,7 @@ QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTabl
             }
         }
         for (const QString& member : part.members) {
-            const QString folded = detail::partNameOfTerminal(member);
+            const QString folded = componentNameOfTerminal(member);
             if (!folded.isEmpty() && terminalsOf.contains(folded))
                 faults << QStringLiteral("%1, folded into %2, still stands in the nodes").arg(folded, part.name);
         }

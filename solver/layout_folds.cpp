@@ -3,14 +3,14 @@
 #include <QHash>
 #include <QSet>
 
-#include "solver/fold_detail.h"
+#include "model/components.h"
 #include "solver/kind_codes.h"
 
 namespace qm {
 
 namespace {
 
-using detail::partNameOfTerminal;
+
 
 // The part name of a terminal as a view into it (the text less its one end mark).
 QStringView nameView(const QString& terminal)
@@ -61,12 +61,12 @@ int nodeOf(const NodeList& nodes, const QString& text)
 
 double widthOf(const QString& terminal, const VirtualPartTable& table)
 {
-    return virtualPartWidth(partNameOfTerminal(terminal), table);
+    return virtualPartWidth(componentNameOfTerminal(terminal), table);
 }
 
 double heightOf(const QString& terminal, const VirtualPartTable& table)
 {
-    return virtualPartHeight(partNameOfTerminal(terminal), table);
+    return virtualPartHeight(componentNameOfTerminal(terminal), table);
 }
 
 // Appends the record and rewrites every node: the folded group's two outer ends become
@@ -129,23 +129,23 @@ bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
         const QString joinLeft = nodes.at(i).terminals.at(0);
         const QString joinRight = nodes.at(i).terminals.at(1);
         QStringList chain{partnerTerminal(joinLeft), joinRight};
-        QSet<QString> names{partNameOfTerminal(joinLeft), partNameOfTerminal(joinRight)};
+        QSet<QString> names{componentNameOfTerminal(joinLeft), componentNameOfTerminal(joinRight)};
         // The next element along a junction node at the given end, or the empty text.
         auto across = [&](const QString& end) -> QString {
             const int node = nodeOf(nodes, end);
             if (node < 0 || !isSeriesJunction(nodes.at(node)))
                 return {};
             const QString other = otherPairMember(end, nodes.at(node).terminals);
-            return names.contains(partNameOfTerminal(other)) ? QString() : other;
+            return names.contains(componentNameOfTerminal(other)) ? QString() : other;
         };
         for (QString next = across(partnerTerminal(chain.last())); !next.isEmpty();
              next = across(partnerTerminal(chain.last()))) {
             chain.append(next);
-            names.insert(partNameOfTerminal(next));
+            names.insert(componentNameOfTerminal(next));
         }
         for (QString next = across(chain.first()); !next.isEmpty(); next = across(chain.first())) {
             chain.prepend(partnerTerminal(next));
-            names.insert(partNameOfTerminal(next));
+            names.insert(componentNameOfTerminal(next));
         }
         const bool firstEndJoined = nodeOf(nodes, chain.first()) >= 0;
         const bool lastEndJoined = nodeOf(nodes, partnerTerminal(chain.last())) >= 0;
@@ -326,7 +326,7 @@ bool removeDanglingParts(NodeList& nodes, FoldMode, const VirtualPartTable& virt
         QHash<QString, QStringList> endsOf;
         for (const NodeGroup& node : std::as_const(nodes)) {
             for (const QString& t : node.terminals) {
-                const QString name = partNameOfTerminal(t);
+                const QString name = componentNameOfTerminal(t);
                 if (name.isEmpty())
                     continue;  // not a terminal of any part
                 auto it = endsOf.find(name);
@@ -352,7 +352,7 @@ bool removeDanglingParts(NodeList& nodes, FoldMode, const VirtualPartTable& virt
 
         // A terminal alone in its node joins nothing; the open source's lone end stays visible.
         for (NodeGroup& node : nodes) {
-            if (node.terminals.size() == 1 && !isVirtualSource(partNameOfTerminal(node.terminals.first()))) {
+            if (node.terminals.size() == 1 && !isVirtualSource(componentNameOfTerminal(node.terminals.first()))) {
                 node.terminals.clear();
                 changed = true;
             }
