@@ -1,0 +1,320 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "app/main_window.h"
+#include "platform/back_image_widget.h"
+
+namespace qm {
+
+QString placingUsageHint()
+{
+    return QStringLiteral("放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
+                          "\r\n"
+                          "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
+}
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
+    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+CommandLineFile commandLineFileKind(const QString& path)
+{
+    const QString tail = path.right(3);
+    if (tail == QLatin1String("aie"))
+        return CommandLineFile::Experiment;
+    if (tail == QLatin1String("aip"))
+        return CommandLineFile::Board;
+    return CommandLineFile::None;
+}
+
+QString dialogFilter(const QString& filter) { return filter.section(QLatin1Char('|'), 0, 0); }
+
+namespace {
+
+QString defaultOpenFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString defaultSaveFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+}
+
+void defaultMessage(QWidget* parent, const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
+Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
+                         ShellHooks hooks, const QString& runDirectory)
+    : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
+      runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
+{
+    if (!hooks_.chooseOpenFile)
+        hooks_.chooseOpenFile = defaultOpenFile;
+    if (!hooks_.chooseSaveFile)
+        hooks_.chooseSaveFile = defaultSaveFile;
+    if (!hooks_.showMessage)
+        hooks_.showMessage = defaultMessage;
+    installFontSubstitutions();
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_);
+    connectWindow();
+    clock_.setInterval(100);
+    connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
+}
+
+Application::~Application() { clock_.stop(); }
+
+void Application::connectWindow()
+{
+    MainWindow& w = *window_;
+    w.clockFrozen = &clockFrozen;
+    w.pushSnapshot = [this] { pushExperimentSnapshot(); };
+    w.newExperiment = [this] { newExperiment(); };
+    w.openExperiment = [this] { openExperiment(); };
+    w.saveExperiment = [this] { saveExperiment(); };
+    w.undo = [this] { undoExperiment(); };
+    w.showAbout = [this] { showAbout(); };
+    connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) {
+        window_->setCurrentPaletteTool(entry);
+    });
+    connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
+}
+
+void Application::start(const StartOptions& options)
+{
+    MainWindow& w = *window_;
+    // Built at the designed client size and not laid out until it is complete.
+    w.setLayoutActive(false);
+    w.layout()->activate();
+    w.measureFrameCorrections();
+
+    fillNoteFontLists();
+    readAllSettings(*store_, settings_);
+    w.showSettings();
+
+    w.setWindowTitle(QStringLiteral("Quenmoor 电学实验室"));
+    usageHint_ = placingUsageHint();
+
+    partsBox_.paletteKinds = defaultPaletteKinds();
+    partsBox_.paletteEntryCount = int(partsBox_.paletteKinds.size());
+    partsBox_.paletteOffset = 0;
+    selectPowerSourceTool();
+
+    w.setLayoutActive(true);
+    if (options.show) {
+        if (options.maximise)
+            w.showMaximized();
+        else
+            w.show();
+        w.onMainWindowResized();
+    }
+
+    if (options.arguments.size() > 1)
+        openCommandLineFile(options.arguments.at(1));
+    pushExperimentSnapshot();
+    clock_.start();
+    started_ = true;
+    if (options.show)
+        Q_EMIT mainWindowShown();
+}
+
+void Application::fillNoteFontLists()
+{
+    const QStringList families = QFontDatabase::families();
+    for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"}) {
+        auto* list = window_->client()->findChild<QListWidget*>(QString::fromUtf8(name));
+        list->clear();
+        list->addItems(families);
+    }
+}
+
+void Application::openCommandLineFile(const QString& path)
+{
+    switch (commandLineFileKind(path)) {
+    case CommandLineFile::Experiment:
+        clearExperiment();
+        documents_->loadExperimentFile(path, experiment_, passPhrase());
+        selectTool();
+        callHook(hooks_.solveCircuit);
+        break;
+    case CommandLineFile::Board:
+        documents_->loadBoardFile(path, board_, passPhrase());
+        callHook(hooks_.openBoardWindow);
+        break;
+    case CommandLineFile::None: break;
+    }
+}
+
+QString Application::passPhrase() const
+{
+    return settings_.passPhrase.isEmpty() ? documents_->defaultPassPhrase() : settings_.passPhrase;
+}
+
+void Application::pushExperimentSnapshot()
+{
+    Snapshot s;
+    s.insert(kSnapshotText, documents_->experimentText(experiment_));
+    s.insert(kSnapshotSelected, experiment_.selectedComponent);
+    experiment_.experimentUndoStack.push(s);
+}
+
+void Application::undoExperiment()
+{
+    clearExperiment();
+    QStack<Snapshot>& stack = experiment_.experimentUndoStack;
+    if (!stack.isEmpty())
+        stack.pop();  // the current state
+    if (stack.isEmpty()) {
+        callHook(hooks_.redrawExperiment, 1);
+        return;
+    }
+    const Snapshot& previous = stack.top();
+    documents_->parseExperiment(previous.value(kSnapshotText).toString(), experiment_);
+    const int selected = previous.value(kSnapshotSelected).toInt();
+    experiment_.selectedComponent = experiment_.componentList.valid1(selected) ? selected : 0;
+    callHook(hooks_.solveCircuit);
+    if (experiment_.selectedComponent > 0)
+        callHook(hooks_.showComponentSettings);
+}
+
+void Application::newExperiment()
+{
+    clearExperiment();
+    selectPowerSourceTool();
+    experiment_.experimentUndoStack.clear();
+    pushExperimentSnapshot();
+}
+
+void Application::openExperiment()
+{
+    const QString path = hooks_.chooseOpenFile(window_.get(), QStringLiteral("打开电路实验文件"),
+                                                dialogFilter(kExperimentFilter));
+    if (path.isEmpty())
+        return;
+    clearExperiment();
+    // An unreadable file leaves the experiment empty, without a message.
+    documents_->loadExperimentFile(path, experiment_, passPhrase());
+    selectTool();
+    callHook(hooks_.solveCircuit);
+    experiment_.experimentUndoStack.clear();
+    pushExperimentSnapshot();
+}
+
+bool Application::saveExperiment()
+{
+    QString path = hooks_.chooseSaveFile(window_.get(), QStringLiteral("保存电路实验文件"),
+                                         dialogFilter(kExperimentFilter));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".aie"), Qt::CaseInsensitive))
+        path += QLatin1String(".aie");
+    QString error;
+    if (documents_->saveExperimentFile(path, experiment_, passPhrase(), &error))
+        return true;
+    QString text = QStringLiteral("实验文件保存失败，原有文件未被改动。");
+    if (!error.isEmpty())
+        text += QStringLiteral("\n") + error;
+    hooks_.showMessage(window_.get(), text, QStringLiteral("提示"));
+    return false;
+}
+
+void Application::resetSettingsPanel()
+{
+    QWidget* c = window_->client();
+    const QString sizes[] = {QStringLiteral("小"), QStringLiteral("大")};
+    const std::pair<const char*, const char*> captions[] = {
+        {"电压标签", "电压(Ⅴ)："}, {"电阻标签", "电阻(Ω)："}, {"触点位标签", "触点位置(%)："},
+        {"额压标签", "额定电压(V)："}, {"额流标签", "额定电流(A)："}};
+    for (const QString& s : sizes) {
+        c->findChild<QLabel*>(QStringLiteral("实物问对框") + s)->clear();
+        auto* resistance = c->findChild<QLineEdit*>(QStringLiteral("电阻值编辑框") + s);
+        resistance->setStyleSheet(QStringLiteral("color:black;"));
+        for (auto [name, caption] : captions)
+            c->findChild<QLabel*>(QString::fromUtf8(name) + s)->setText(QString::fromUtf8(caption));
+        for (const char* box : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
+                                "额流编辑框"})
+            c->findChild<QLineEdit*>(QString::fromUtf8(box) + s)->clear();
+        c->findChild<QLabel*>(QStringLiteral("说明标签") + s)->clear();
+        c->findChild<QTabWidget*>(QStringLiteral("实物选择夹") + s)->setCurrentIndex(0);
+    }
+}
+
+void Application::clearExperiment()
+{
+    callHook(hooks_.releaseExperimentViews);
+    resetSettingsPanel();
+    experiment_.componentList.clear();
+    experiment_.wireList.clear();
+    experiment_.annotationList.clear();
+    experiment_.arrowList.clear();
+    experiment_.kindCounters.fill(0);
+    experiment_.selectedComponent = 0;
+    experiment_.multimeterIndex = 0;
+    experiment_.hasTemperatureLamp = 0;
+    window_->experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))->hide();
+    window_->refreshPartPalette();
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+void Application::selectPowerSourceTool()
+{
+    MainWindow& w = *window_;
+    w.setCurrentPaletteTool(QStringLiteral("电源"));
+    w.experimentCanvas()->setCursor(Qt::CrossCursor);
+    for (const char* set : {"实物选择夹小", "实物选择夹大"})
+        w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+    w.setHint(usageHint_);
+}
+
+void Application::selectTool()
+{
+    MainWindow& w = *window_;
+    w.setCurrentPaletteTool(QString());
+    w.client()->findChild<QRadioButton*>(QStringLiteral("实物_选择"))->setChecked(true);
+    w.experimentCanvas()->setCursor(Qt::PointingHandCursor);
+    for (const char* set : {"实物选择夹小", "实物选择夹大"})
+        w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+}
+
+QString Application::aboutText() const
+{
+    return QStringLiteral("Quenmoor 电学实验室 0.1\n\n"
+                          "用实物图片搭建直流电路实验，连接导线，观察电表、电灯、电铃、电动机和电热烧瓶的变化；\n"
+                          "手绘板绘制电路图，并可由实验或手绘自动生成简化电路图。");
+}
+
+void Application::showAbout() { hooks_.showMessage(window_.get(), aboutText(), QStringLiteral("关于 Quenmoor")); }
+
+void Application::shutDown()
+{
+    clock_.stop();
+    // The other windows (board, diagram, panels) close with the main window.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window_.get() && top->isVisible())
+            top->close();
+}
+
+}  // namespace qm

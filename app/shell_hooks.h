@@ -1,0 +1,43 @@
+// What the shell calls in the subsystems around it. Each is a plain function slot the
+// application fills; an empty slot does nothing, so the shell runs before its neighbours exist.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace qm {
+
+struct ShellHooks {
+    // Repaint of the experiment on the back image, with or without rebuilding the hints.
+    std::function<void(int withHints)> redrawExperiment;
+    // Solves the experiment's circuit and repaints it with hints.
+    std::function<void()> solveCircuit;
+    // Shows the selected part in the settings panel.
+    std::function<void()> showComponentSettings;
+    // Releases what the experiment shows beyond its lists (bell sound, dial windows, panels).
+    std::function<void()> releaseExperimentViews;
+    // Saves a canvas as a picture: 1 experiment, 2 board, 3 diagram.
+    std::function<void(int target)> savePicture;
+    std::function<void()> openHelp;
+    // Opens (or brings to the front) the hand-drawing board and the diagram window.
+    std::function<void()> openBoardWindow;
+    std::function<void()> openDiagramWindow;
+    // One tick of the 100 ms clock.
+    std::function<void()> clockTick;
+
+    // Dialogs; tests replace them. An empty path means cancelled.
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseOpenFile;
+    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseSaveFile;
+    std::function<void(QWidget* parent, const QString& text, const QString& title)> showMessage;
+};
+
+template <typename F, typename... A>
+void callHook(const F& hook, A&&... args)
+{
+    if (hook)
+        hook(std::forward<A>(args)...);
+}
+
+}  // namespace qm

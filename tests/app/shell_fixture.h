@@ -1,0 +1,126 @@
+// A started application with an in-memory settings store and a stand-in for the model's
+// text and files, for the shell's tests.
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/session_settings_store.h"
+
+namespace qm::test {
+
+// Serialises the ids of the parts, one per line; enough to tell documents apart.
+class FakeDocuments final : public DocumentServices {
+public:
+    struct Calls {
+        QStringList loadedExperiments, loadedBoards, savedExperiments;
+    };
+    explicit FakeDocuments(Calls& calls) : calls_(calls) {}
+    bool saveSucceeds = true;
+    QStringList fileContent = {QStringLiteral("电源1"), QStringLiteral("电灯1")};
+
+    QString defaultPassPhrase() const override { return QStringLiteral("built-in"); }
+    QString experimentText(const ExperimentDocument& doc) const override
+    {
+        QStringList ids;
+        for (const Component& c : doc.componentList)
+            ids << c.id;
+        return QStringLiteral("doc:") + ids.join(QLatin1Char('\n'));
+    }
+    bool parseExperiment(const QString& text, ExperimentDocument& doc) const override
+    {
+        if (!text.startsWith(QLatin1String("doc:")))
+            return false;
+        for (const QString& id : text.mid(4).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            doc.componentList.append(Component{.id = id});
+        return true;
+    }
+    bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString&) const override
+    {
+        calls_.loadedExperiments << path;
+        for (const QString& id : fileContent)
+            doc.componentList.append(Component{.id = id});
+        return true;
+    }
+    bool saveExperimentFile(const QString& path, const ExperimentDocument&, const QString& pass,
+                            QString* error) const override
+    {
+        calls_.savedExperiments << path + QLatin1Char('|') + pass;
+        if (!saveSucceeds && error)
+            *error = QStringLiteral("磁盘已满");
+        return saveSucceeds;
+    }
+    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString&) const override
+    {
+        calls_.loadedBoards << path;
+        doc.boardParts.append(Component{.id = QStringLiteral("电源1")});
+        return true;
+    }
+
+private:
+    Calls& calls_;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    // Builds the application; start() runs the start sequence.
+    void build()
+    {
+        auto store = std::make_unique<SessionSettingsStore>();
+        store_ = store.get();
+        for (auto [key, text] : presetSettings)
+            store_->write(key, text);
+        auto docs = std::make_unique<FakeDocuments>(calls);
+        docs_ = docs.get();
+        ShellHooks hooks;
+        hooks.redrawExperiment = [this](int withHints) { redraws << withHints; };
+        hooks.solveCircuit = [this] { ++solves; };
+        hooks.showComponentSettings = [this] { ++shownParts; };
+        hooks.openBoardWindow = [this] { ++boardOpens; };
+        hooks.chooseOpenFile = [this](QWidget*, const QString& title, const QString& filter) {
+            dialogs << title + QLatin1Char('|') + filter;
+            return nextPath;
+        };
+        hooks.chooseSaveFile = hooks.chooseOpenFile;
+        hooks.showMessage = [this](QWidget*, const QString& text, const QString& title) {
+            messages << title + QLatin1Char('|') + text;
+        };
+        app = std::make_unique<Application>(std::move(store), std::move(docs), std::move(hooks));
+    }
+    void start(QStringList arguments = {QStringLiteral("quenmoor")}, bool show = true)
+    {
+        build();
+        StartOptions options;
+        options.arguments = arguments;
+        options.show = show;
+        options.maximise = false;
+        app->start(options);
+        QApplication::processEvents();
+    }
+    MainWindow& window() { return app->window(); }
+    template <typename W = QWidget>
+    W* control(const QString& name) { return window().client()->findChild<W*>(name); }
+    // Gives the client area this size and lets the resize handler run.
+    void resizeClient(int w, int h)
+    {
+        MainWindow& win = window();
+        win.resize(w + win.width() - win.client()->width(), h + win.height() - win.client()->height());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    QList<std::pair<QString, QString>> presetSettings;
+    FakeDocuments::Calls calls;
+    FakeDocuments* docs_ = nullptr;
+    SessionSettingsStore* store_ = nullptr;
+    QList<int> redraws;
+    int solves = 0, shownParts = 0, boardOpens = 0;
+    QStringList dialogs, messages;
+    QString nextPath;
+    std::unique_ptr<Application> app;
+};
+
+}  // namespace qm::test
