@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <chrono>
+#include <cstdio>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -14,10 +16,19 @@ int main(int argc, char** argv)
     qm::Application quenmoor(std::make_unique<qm::SessionSettingsStore>(), qm::modelDocumentServices());
     qm::StartOptions options;
     options.arguments = QApplication::arguments();
-    // QM_EXIT_WHEN_SHOWN=1 ends the program once its window is up (start-up timing).
+    // QM_EXIT_WHEN_SHOWN=1 ends the program once its window is up and has been painted,
+    // printing the steady clock at that moment (start-up timing).
     if (qEnvironmentVariableIntValue("QM_EXIT_WHEN_SHOWN") == 1)
-        QObject::connect(&quenmoor, &qm::Application::mainWindowShown, &app, [] { QApplication::exit(0); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            &quenmoor, &qm::Application::mainWindowShown, &app,
+            [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("shown %lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::fflush(stdout);
+                QApplication::exit(0);
+            },
+            Qt::QueuedConnection);
     quenmoor.start(options);
     return app.exec();
 }
