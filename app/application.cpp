@@ -3,23 +3,28 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "app/help.h"
 #include "app/main_window.h"
+#include "app/picture_export.h"
 #include "platform/back_image_widget.h"
 
 namespace qm {
+
+namespace {
+// Where the help goes when the program's folder cannot be written.
+QString helpDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
+}  // namespace
 
 QString placingUsageHint()
 {
@@ -45,39 +50,12 @@ CommandLineFile commandLineFileKind(const QString& path)
     return CommandLineFile::None;
 }
 
-QString dialogFilter(const QString& filter) { return filter.section(QLatin1Char('|'), 0, 0); }
-
-namespace {
-
-QString defaultOpenFile(QWidget* parent, const QString& title, const QString& filter)
-{
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
-}
-
-QString defaultSaveFile(QWidget* parent, const QString& title, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, title, QString(), filter);
-}
-
-void defaultMessage(QWidget* parent, const QString& text, const QString& title)
-{
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-}  // namespace
 
 Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
                          ShellHooks hooks, const QString& runDirectory)
     : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
-    if (!hooks_.chooseOpenFile)
-        hooks_.chooseOpenFile = defaultOpenFile;
-    if (!hooks_.chooseSaveFile)
-        hooks_.chooseSaveFile = defaultSaveFile;
-    if (!hooks_.showMessage)
-        hooks_.showMessage = defaultMessage;
     installFontSubstitutions();
     window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_);
     connectWindow();
@@ -97,6 +75,10 @@ void Application::connectWindow()
     w.saveExperiment = [this] { saveExperiment(); };
     w.undo = [this] { undoExperiment(); };
     w.showAbout = [this] { showAbout(); };
+    w.savePicture = [this] {
+        qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
+    };
+    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder()); };
     connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) {
         window_->setCurrentPaletteTool(entry);
     });
@@ -143,7 +125,7 @@ void Application::start(const StartOptions& options)
 
 void Application::fillNoteFontLists()
 {
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = fontFamilies();
     for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"}) {
         auto* list = window_->client()->findChild<QListWidget*>(QString::fromUtf8(name));
         list->clear();
@@ -210,8 +192,8 @@ void Application::newExperiment()
 
 void Application::openExperiment()
 {
-    const QString path = hooks_.chooseOpenFile(window_.get(), QStringLiteral("打开电路实验文件"),
-                                                dialogFilter(kExperimentFilter));
+    const QString path =
+        desktop_.openFileName({window_.get(), QStringLiteral("打开电路实验文件"), kExperimentFilter, QString()});
     if (path.isEmpty())
         return;
     clearExperiment();
@@ -225,8 +207,8 @@ void Application::openExperiment()
 
 bool Application::saveExperiment()
 {
-    QString path = hooks_.chooseSaveFile(window_.get(), QStringLiteral("保存电路实验文件"),
-                                         dialogFilter(kExperimentFilter));
+    QString path =
+        desktop_.saveFileName({window_.get(), QStringLiteral("保存电路实验文件"), kExperimentFilter, QString()});
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QLatin1String(".aie"), Qt::CaseInsensitive))
@@ -237,7 +219,7 @@ bool Application::saveExperiment()
     QString text = QStringLiteral("实验文件保存失败，原有文件未被改动。");
     if (!error.isEmpty())
         text += QStringLiteral("\n") + error;
-    hooks_.showMessage(window_.get(), text, QStringLiteral("提示"));
+    desktop_.inform(window_.get(), QStringLiteral("提示"), text);
     return false;
 }
 
@@ -306,7 +288,10 @@ QString Application::aboutText() const
                           "手绘板绘制电路图，并可由实验或手绘自动生成简化电路图。");
 }
 
-void Application::showAbout() { hooks_.showMessage(window_.get(), aboutText(), QStringLiteral("关于 Quenmoor")); }
+void Application::showAbout()
+{
+    desktop_.message({window_.get(), QStringLiteral("关于 Quenmoor"), aboutText(), MessageIcon::None, MessageButtons::Ok});
+}
 
 void Application::shutDown()
 {

@@ -12,6 +12,7 @@
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
 #include "model/document.h"
+#include "platform/desktop.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
 
@@ -26,8 +27,6 @@ void installFontSubstitutions();
 // How a command-line argument is opened: by its last three characters.
 enum class CommandLineFile { None, Experiment, Board };
 CommandLineFile commandLineFileKind(const QString& path);
-// A file filter written "text|pattern" as a dialog filter.
-QString dialogFilter(const QString& filter);
 
 inline const QString kExperimentFilter = QStringLiteral("电路实验文件(*.aie)|*.aie");
 inline const QString kBoardFilter = QStringLiteral("电路手绘文件(*.aip)|*.aip");
@@ -57,6 +56,7 @@ public:
     SettingsStore& settingsStore() { return *store_; }
     PartsBoxState& partsBox() { return partsBox_; }
     ShellHooks& hooks() { return hooks_; }
+    DesktopServices& desktop() { return desktop_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
     int currentColour = 0;
@@ -90,6 +90,7 @@ private:
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DocumentServices> documents_;
     ShellHooks hooks_;
+    DesktopServices desktop_;
     QString runDirectory_;
     ExperimentDocument experiment_;
     BoardDocument board_;

@@ -4,7 +4,8 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/session_settings_store.h"
+#include "platform/desktop.h"
+#include "platform/settings_store.h"
 
 int main(int argc, char** argv)
 {
@@ -13,7 +14,8 @@ int main(int argc, char** argv)
     qm::installFontSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
 
-    qm::Application quenmoor(std::make_unique<qm::SessionSettingsStore>(), qm::modelDocumentServices());
+    const QString runDirectory = qm::programFolder();
+    qm::Application quenmoor(qm::openSettingsStore(runDirectory), qm::modelDocumentServices(), {}, runDirectory);
     qm::StartOptions options;
     options.arguments = QApplication::arguments();
     // QM_EXIT_WHEN_SHOWN=1 ends the program once its window is up and has been painted,

@@ -319,8 +319,7 @@ void MainWindow::buildMenus()
     item(file, QStringLiteral("开始新的实验"), &newExperiment);
     item(file, QStringLiteral("打开实验文件"), &openExperiment);
     item(file, QStringLiteral("保存实验文件"), &saveExperiment);
-    actions_.insert(QStringLiteral("保存当前图片"), file->addAction(QStringLiteral("保存当前图片"), this,
-                                                                 [this] { callHook(hooks_.savePicture, 1); }));
+    item(file, QStringLiteral("保存当前图片"), &savePicture);
     file->addSeparator();
     file->addSeparator();
     choices(file, QStringLiteral("导线粗细设置"),
@@ -365,8 +364,7 @@ void MainWindow::buildMenus()
     actions_.insert(QStringLiteral("退出程序"), file->addAction(QStringLiteral("退出程序"), this, &QWidget::close));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助&H"));
-    actions_.insert(QStringLiteral("使用帮助"),
-                    help->addAction(QStringLiteral("使用帮助"), this, [this] { callHook(hooks_.openHelp); }));
+    item(help, QStringLiteral("使用帮助"), &openHelp);
     item(help, QStringLiteral("关于"), &showAbout);
 }
 
@@ -388,11 +386,11 @@ void MainWindow::buildToolbar()
     button(QStringLiteral("保存"), QStringLiteral("保存实验文件"), run(&saveExperiment));
     button(QStringLiteral("后退"), QStringLiteral("后退一步"), run(&undo));
     toolbar_->addSeparator();
-    button(QStringLiteral("存图片"), QStringLiteral("保存当前图片"), [this] { callHook(hooks_.savePicture, 1); });
+    button(QStringLiteral("存图片"), QStringLiteral("保存当前图片"), run(&savePicture));
     button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"), [this] { callHook(hooks_.openDiagramWindow); });
     button(QStringLiteral("手绘板"), QStringLiteral("打开电路图手绘板"), [this] { callHook(hooks_.openBoardWindow); });
     toolbar_->addSeparator();
-    button(QStringLiteral("帮助"), QStringLiteral("详细使用帮助"), [this] { callHook(hooks_.openHelp); });
+    button(QStringLiteral("帮助"), QStringLiteral("详细使用帮助"), run(&openHelp));
     button(QStringLiteral("退出"), QStringLiteral("退出程序"), [this] { close(); });
 }
 

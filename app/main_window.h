@@ -95,8 +95,8 @@ public:
 
     // Called after a setting change that the experiment keeps in its undo history.
     std::function<void()> pushSnapshot;
-    // Toolbar and file menu commands, filled by the application.
-    std::function<void()> newExperiment, openExperiment, saveExperiment, undo, showAbout;
+    // Toolbar and menu commands, filled by the application.
+    std::function<void()> newExperiment, openExperiment, saveExperiment, undo, showAbout, savePicture, openHelp;
     // A clock freeze flag that the powered-clock setter clears.
     int* clockFrozen = nullptr;
     int rheostatMarkMode() const { return settings_.rheostatMarkMode; }

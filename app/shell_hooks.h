@@ -2,10 +2,7 @@
 // application fills; an empty slot does nothing, so the shell runs before its neighbours exist.
 #pragma once
 
-#include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace qm {
 
@@ -18,19 +15,11 @@ struct ShellHooks {
     std::function<void()> showComponentSettings;
     // Releases what the experiment shows beyond its lists (bell sound, dial windows, panels).
     std::function<void()> releaseExperimentViews;
-    // Saves a canvas as a picture: 1 experiment, 2 board, 3 diagram.
-    std::function<void(int target)> savePicture;
-    std::function<void()> openHelp;
     // Opens (or brings to the front) the hand-drawing board and the diagram window.
     std::function<void()> openBoardWindow;
     std::function<void()> openDiagramWindow;
     // One tick of the 100 ms clock.
     std::function<void()> clockTick;
-
-    // Dialogs; tests replace them. An empty path means cancelled.
-    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseOpenFile;
-    std::function<QString(QWidget* parent, const QString& title, const QString& filter)> chooseSaveFile;
-    std::function<void(QWidget* parent, const QString& text, const QString& title)> showMessage;
 };
 
 template <typename F, typename... A>

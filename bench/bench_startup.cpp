@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "app/application.h"
-#include "app/session_settings_store.h"
+#include "platform/settings_store.h"
 
 extern char** environ;
 
@@ -65,6 +65,7 @@ void BM_ProcessStartToMainWindowShown(benchmark::State& state)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QM_EXIT_WHEN_SHOWN", "1", 1);
+    setenv("QM_SETTINGS_BACKEND", "memory", 1);
     const std::string program = programPath();
     for (auto _ : state) {
         const double seconds = timeOneStart(program);
@@ -85,7 +86,7 @@ BENCHMARK(BM_ProcessStartToMainWindowShown)
 void BM_ApplicationStartInProcess(benchmark::State& state)
 {
     for (auto _ : state) {
-        qm::Application app(std::make_unique<qm::SessionSettingsStore>(), qm::modelDocumentServices());
+        qm::Application app(std::make_unique<qm::MemorySettingsStore>(), qm::modelDocumentServices());
         qm::StartOptions options;
         options.maximise = false;
         app.start(options);

@@ -4,11 +4,12 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/session_settings_store.h"
+#include "platform/settings_store.h"
 
 namespace qm::test {
 
@@ -69,7 +70,7 @@ protected:
     // Builds the application; start() runs the start sequence.
     void build()
     {
-        auto store = std::make_unique<SessionSettingsStore>();
+        auto store = std::make_unique<MemorySettingsStore>();
         store_ = store.get();
         for (auto [key, text] : presetSettings)
             store_->write(key, text);
@@ -80,15 +81,18 @@ protected:
         hooks.solveCircuit = [this] { ++solves; };
         hooks.showComponentSettings = [this] { ++shownParts; };
         hooks.openBoardWindow = [this] { ++boardOpens; };
-        hooks.chooseOpenFile = [this](QWidget*, const QString& title, const QString& filter) {
-            dialogs << title + QLatin1Char('|') + filter;
+        app = std::make_unique<Application>(std::move(store), std::move(docs), std::move(hooks), runDirectory.path());
+        DesktopServices& desktop = app->desktop();
+        const auto dialog = [this](const FileDialogRequest& r) {
+            dialogs << r.title + QLatin1Char('|') + r.filter;
             return nextPath;
         };
-        hooks.chooseSaveFile = hooks.chooseOpenFile;
-        hooks.showMessage = [this](QWidget*, const QString& text, const QString& title) {
-            messages << title + QLatin1Char('|') + text;
-        };
-        app = std::make_unique<Application>(std::move(store), std::move(docs), std::move(hooks));
+        desktop.setOpenFileHook(dialog);
+        desktop.setSaveFileHook(dialog);
+        desktop.setMessageHook([this](const MessageRequest& r) {
+            messages << r.title + QLatin1Char('|') + r.text;
+            return MessageAnswer::Ok;
+        });
     }
     void start(QStringList arguments = {QStringLiteral("quenmoor")}, bool show = true)
     {
@@ -101,6 +105,7 @@ protected:
         QApplication::processEvents();
     }
     MainWindow& window() { return app->window(); }
+    bool stored(const QString& key) const { return store_->read(key, QStringLiteral("\x01")) != QStringLiteral("\x01"); }
     template <typename W = QWidget>
     W* control(const QString& name) { return window().client()->findChild<W*>(name); }
     // Gives the client area this size and lets the resize handler run.
@@ -112,10 +117,11 @@ protected:
             QApplication::processEvents();
     }
 
+    QTemporaryDir runDirectory;  // the program's folder: help is written here
     QList<std::pair<QString, QString>> presetSettings;
     FakeDocuments::Calls calls;
     FakeDocuments* docs_ = nullptr;
-    SessionSettingsStore* store_ = nullptr;
+    MemorySettingsStore* store_ = nullptr;
     QList<int> redraws;
     int solves = 0, shownParts = 0, boardOpens = 0;
     QStringList dialogs, messages;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/back_image_widget.h"
 #include "shell_fixture.h"
 
 namespace qm::test {
@@ -152,7 +153,7 @@ TEST_F(ShellTest, OpenUsesTheExperimentFilterAndACancelChangesNothing)
     nextPath.clear();
     window().action(QStringLiteral("工具条:打开"))->trigger();
     ASSERT_EQ(dialogs.size(), 1);
-    EXPECT_TRUE(dialogs.first().endsWith(QStringLiteral("|电路实验文件(*.aie)")));
+    EXPECT_EQ(dialogs.first(), QStringLiteral("打开电路实验文件|电路实验文件(*.aie)|*.aie"));
     EXPECT_EQ(ids(app->experiment()), QStringList{QStringLiteral("电阻1")});
 
     nextPath = QStringLiteral("/tmp/并联.aie");
@@ -223,6 +224,45 @@ TEST_F(ClockTest, ClosingTheMainWindowClosesTheOthersAndStopsTheClock)
     ticks = 0;
     QTest::qWait(250);
     EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(ShellTest, ToolbarPictureSavesTheExperimentCanvas)
+{
+    start();
+    resizeClient(1000, 700);
+    QTemporaryDir dir;
+    nextPath = dir.filePath(QStringLiteral("实验.bmp"));
+    BackImageWidget* canvas = window().experimentCanvas();
+    canvas->backImage().fill(QColor(0, 128, 0));
+    window().action(QStringLiteral("工具条:存图片"))->trigger();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().startsWith(QStringLiteral("保存当前图片：|")));
+    const QImage saved(nextPath);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), canvas->size());
+    EXPECT_EQ(saved.pixelColor(10, 10), QColor(0, 128, 0));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().endsWith(QStringLiteral("成功保存图片，是否查看？")));
+}
+
+TEST_F(ShellTest, HelpButtonOpensTheWrittenHelp)
+{
+    start();
+    QStringList opened;
+    app->desktop().setViewerHook([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    window().action(QStringLiteral("工具条:帮助"))->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().startsWith(runDirectory.path() + QStringLiteral("/Quenmoor使用帮助")));
+    EXPECT_TRUE(QFileInfo::exists(opened.first()));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(SettingsTable, HoldsTwentyOneDistinctKeysWhoseDefaultsAreTheStartValues)
 
 TEST(SettingsTable, MissingSettingsGiveTheDefaults)
 {
-    SessionSettingsStore empty;
+    MemorySettingsStore empty;
     SettingsValues v;
     v.wireThickness = 6;
     v.largePanel = 1;
@@ -55,7 +55,7 @@ TEST(SettingsTable, MissingSettingsGiveTheDefaults)
 
 TEST(SettingsTable, StoredTextsAreReadAsTheMenusWriteThem)
 {
-    SessionSettingsStore store;
+    MemorySettingsStore store;
     const std::pair<const char*, const char*> texts[] = {
         {"DXCX", "T"}, {"BZQBS", "2"}, {"HSPSZ", "J"}, {"XSDMB", ""}, {"XSYJBQ", "隐藏电源"}, {"SDTL", "Z"},
         {"SWJLX", "1"}, {"SWJRC", "20"}, {"SWJBC", "5"}, {"RZQX", ""}, {"XSPBS", "Z"}, {"XSZFJ", ""},
@@ -89,7 +89,7 @@ TEST(SettingsTable, StoredTextsAreReadAsTheMenusWriteThem)
 // A damaged store cannot give arrows outside what the spinners allow.
 TEST(SettingsTable, ArrowSettingsOutsideTheirRangeAreBrought_in)
 {
-    SessionSettingsStore store;
+    MemorySettingsStore store;
     store.write(QStringLiteral("SWJRC"), QStringLiteral("99"));
     store.write(QStringLiteral("SWJBC"), QStringLiteral("40"));
     store.write(QStringLiteral("SWJLX"), QStringLiteral("7"));
@@ -132,7 +132,7 @@ TEST_P(MenuSettingTest, ItemWritesItsSettingAndTakesTheCheckMark)
     ASSERT_NE(item, nullptr) << c.item;
     redraws.clear();
     item->trigger();
-    EXPECT_TRUE(store_->contains(QString::fromUtf8(c.key))) << c.item;
+    EXPECT_TRUE(stored(QString::fromUtf8(c.key))) << c.item;
     EXPECT_EQ(store_->read(QString::fromUtf8(c.key)), QString::fromUtf8(c.stored)) << c.item;
     EXPECT_TRUE(item->isChecked());
     const QList<QAction*> siblings = item->actionGroup()->actions();
