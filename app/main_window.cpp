@@ -243,6 +243,12 @@ void MainWindow::buildToolBox()
     frame("元件箱底标签", {2, 202, 83, 36}, QString());
     frame("元件箱顶标签", {2, 186, 83, 34}, QStringLiteral("\n元件箱"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    // Tool and part buttons look like push buttons that stay down while their tool is current.
+    client_->setStyleSheet(QStringLiteral(
+        "QRadioButton { background: #ece9d8; border: 1px outset #a0a0a0; padding-left: 18px; }"
+        "QRadioButton:checked { background: #bcd4ee; border: 1px inset #606060; }"
+        "QRadioButton::indicator { width: 0px; height: 0px; border: none; background: none; image: none; }"
+        "QRadioButton#实物_导线 { padding-left: 44px; }"));
     auto tool = [this](const char* name, int y, const QString& text) {
         auto* b = placed<QRadioButton>(client_, name, {5, y, 77, 24}, text);
         b->setAutoExclusive(false);  // the handlers set every check mark themselves
