@@ -155,28 +155,13 @@ QString Application::passPhrase() const
     return settings_.passPhrase.isEmpty() ? documents_->defaultPassPhrase() : settings_.passPhrase;
 }
 
-void Application::pushExperimentSnapshot()
-{
-    Snapshot s;
-    s.insert(kSnapshotText, documents_->experimentText(experiment_));
-    s.insert(kSnapshotSelected, experiment_.selectedComponent);
-    experiment_.experimentUndoStack.push(s);
-}
+void Application::pushExperimentSnapshot() { documents_->pushExperimentSnapshot(experiment_); }
 
 void Application::undoExperiment()
 {
     clearExperiment();
-    QStack<Snapshot>& stack = experiment_.experimentUndoStack;
-    if (!stack.isEmpty())
-        stack.pop();  // the current state
-    if (stack.isEmpty()) {
-        callHook(hooks_.redrawExperiment, 1);
-        return;
-    }
-    const Snapshot& previous = stack.top();
-    documents_->parseExperiment(previous.value(kSnapshotText).toString(), experiment_);
-    const int selected = previous.value(kSnapshotSelected).toInt();
-    experiment_.selectedComponent = experiment_.componentList.valid1(selected) ? selected : 0;
+    if (!documents_->undoExperiment(experiment_))
+        return;  // back at the empty experiment, which the clear has drawn
     callHook(hooks_.solveCircuit);
     if (experiment_.selectedComponent > 0)
         callHook(hooks_.showComponentSettings);
@@ -248,14 +233,7 @@ void Application::clearExperiment()
 {
     callHook(hooks_.releaseExperimentViews);
     resetSettingsPanel();
-    experiment_.componentList.clear();
-    experiment_.wireList.clear();
-    experiment_.annotationList.clear();
-    experiment_.arrowList.clear();
-    experiment_.kindCounters.fill(0);
-    experiment_.selectedComponent = 0;
-    experiment_.multimeterIndex = 0;
-    experiment_.hasTemperatureLamp = 0;
+    documents_->clearExperiment(experiment_);
     window_->experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))->hide();
     window_->refreshPartPalette();
     callHook(hooks_.redrawExperiment, 0);

@@ -30,9 +30,6 @@ CommandLineFile commandLineFileKind(const QString& path);
 
 inline const QString kExperimentFilter = QStringLiteral("电路实验文件(*.aie)|*.aie");
 inline const QString kBoardFilter = QStringLiteral("电路手绘文件(*.aip)|*.aip");
-// Keys of an experiment undo snapshot.
-inline const QString kSnapshotText = QStringLiteral("操作文本");
-inline const QString kSnapshotSelected = QStringLiteral("当前元件号");
 
 struct StartOptions {
     QStringList arguments;  // as the program got them; [1] names a file to open

@@ -13,6 +13,9 @@
 
 namespace qm::test {
 
+inline const QString kSnapshotText = QStringLiteral("操作文本");
+inline const QString kSnapshotSelected = QStringLiteral("当前元件号");
+
 // Serialises the ids of the parts, one per line; enough to tell documents apart.
 class FakeDocuments final : public DocumentServices {
 public:
@@ -24,14 +27,40 @@ public:
     QStringList fileContent = {QStringLiteral("电源1"), QStringLiteral("电灯1")};
 
     QString defaultPassPhrase() const override { return QStringLiteral("built-in"); }
-    QString experimentText(const ExperimentDocument& doc) const override
+    void clearExperiment(ExperimentDocument& doc) const override
+    {
+        QStack<Snapshot> history = std::move(doc.experimentUndoStack);
+        doc = ExperimentDocument();
+        doc.experimentUndoStack = std::move(history);
+    }
+    void pushExperimentSnapshot(ExperimentDocument& doc) const override
+    {
+        Snapshot s;
+        s.insert(kSnapshotText, experimentText(doc));
+        s.insert(kSnapshotSelected, doc.selectedComponent);
+        doc.experimentUndoStack.push(s);
+    }
+    bool undoExperiment(ExperimentDocument& doc) const override
+    {
+        clearExperiment(doc);
+        if (!doc.experimentUndoStack.isEmpty())
+            doc.experimentUndoStack.pop();
+        if (doc.experimentUndoStack.isEmpty())
+            return false;
+        const Snapshot& top = doc.experimentUndoStack.top();
+        parseExperiment(top.value(kSnapshotText).toString(), doc);
+        const int selected = top.value(kSnapshotSelected).toInt();
+        doc.selectedComponent = doc.componentList.valid1(selected) ? selected : 0;
+        return true;
+    }
+    QString experimentText(const ExperimentDocument& doc) const
     {
         QStringList ids;
         for (const Component& c : doc.componentList)
             ids << c.id;
         return QStringLiteral("doc:") + ids.join(QLatin1Char('\n'));
     }
-    bool parseExperiment(const QString& text, ExperimentDocument& doc) const override
+    bool parseExperiment(const QString& text, ExperimentDocument& doc) const
     {
         if (!text.startsWith(QLatin1String("doc:")))
             return false;

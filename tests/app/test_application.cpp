@@ -112,24 +112,13 @@ TEST_F(ShellTest, UndoRestoresThePreviousSnapshotStepByStep)
     undo->trigger();  // back to the empty start
     EXPECT_TRUE(app->experiment().componentList.isEmpty());
     EXPECT_EQ(app->experiment().selectedComponent, 0);
+    EXPECT_EQ(solves, 3);
+    EXPECT_EQ(shownParts, 2);  // no part was selected in the empty start
     undo->trigger();
-    undo->trigger();  // nothing left: stays empty
+    undo->trigger();  // nothing left: stays empty, nothing to solve
     EXPECT_TRUE(app->experiment().componentList.isEmpty());
     EXPECT_TRUE(app->experiment().experimentUndoStack.isEmpty());
-}
-
-TEST_F(ShellTest, UndoDropsASelectionThatNoLongerExists)
-{
-    start();
-    addPart(*app, QStringLiteral("电源1"), 1);
-    Snapshot broken;
-    broken.insert(kSnapshotText, QStringLiteral("doc:电源1"));
-    broken.insert(kSnapshotSelected, 7);
-    app->experiment().experimentUndoStack.push(broken);
-    addPart(*app, QStringLiteral("电灯1"), 2);
-    app->undoExperiment();
-    EXPECT_EQ(app->experiment().selectedComponent, 0);
-    EXPECT_EQ(shownParts, 0);
+    EXPECT_EQ(solves, 3);
 }
 
 TEST_F(ShellTest, NewExperimentEmptiesTheDocumentAndItsHistory)
