@@ -88,7 +88,8 @@ void Application::connectWindow()
 void Application::start(const StartOptions& options)
 {
     MainWindow& w = *window_;
-    // Built at the designed client size and not laid out until it is complete.
+    // The window is built at the designed client size and stays hidden and unlaid-out
+    // until it is complete; the store was chosen for the program's folder by the caller.
     w.setLayoutActive(false);
     w.layout()->activate();
     w.measureFrameCorrections();
@@ -100,6 +101,7 @@ void Application::start(const StartOptions& options)
     w.setWindowTitle(QStringLiteral("Quenmoor 电学实验室"));
     usageHint_ = placingUsageHint();
 
+    callHook(hooks_.loadPictures);
     partsBox_.paletteKinds = defaultPaletteKinds();
     partsBox_.paletteEntryCount = int(partsBox_.paletteKinds.size());
     partsBox_.paletteOffset = 0;

@@ -526,7 +526,11 @@ void MainWindow::refreshPartPalette()
 {
     for (int i = 0; i < paletteButtons_.size(); ++i) {
         const QString entry = partsBox_.paletteKinds.value(i + partsBox_.paletteOffset);
-        paletteButtons_[i]->setText(entry);
+        const QPixmap picture = hooks_.palettePicture ? hooks_.palettePicture(entry) : QPixmap();
+        paletteButtons_[i]->setIcon(picture);
+        paletteButtons_[i]->setIconSize(picture.size());
+        paletteButtons_[i]->setText(picture.isNull() ? entry : QString());
+        paletteButtons_[i]->setToolTip(entry);
         paletteButtons_[i]->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
     }
 }

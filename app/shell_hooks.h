@@ -2,6 +2,8 @@
 // application fills; an empty slot does nothing, so the shell runs before its neighbours exist.
 #pragma once
 
+#include <QPixmap>
+#include <QString>
 #include <functional>
 
 namespace qm {
@@ -18,6 +20,10 @@ struct ShellHooks {
     // Opens (or brings to the front) the hand-drawing board and the diagram window.
     std::function<void()> openBoardWindow;
     std::function<void()> openDiagramWindow;
+    // Loads the pictures the repaint draws (once, at start-up).
+    std::function<void()> loadPictures;
+    // The picture of a parts-box entry; a null picture leaves the entry's text on its button.
+    std::function<QPixmap(const QString& entry)> palettePicture;
     // One tick of the 100 ms clock.
     std::function<void()> clockTick;
 };

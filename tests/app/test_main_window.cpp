@@ -241,3 +241,34 @@ TEST_F(ShellTest, PanelsDockBesideTheCanvas)
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
+{
+    build();
+    int loads = 0;
+    app->hooks().loadPictures = [&loads] { ++loads; };
+    app->hooks().palettePicture = [](const QString& entry) {
+        QPixmap p;
+        if (entry == QStringLiteral("电灯")) {
+            p = QPixmap(77, 24);
+            p.fill(Qt::yellow);
+        }
+        return p;
+    };
+    StartOptions options;
+    options.maximise = false;
+    app->start(options);
+    EXPECT_EQ(loads, 1);
+    const auto& buttons = window().paletteButtons();
+    ASSERT_GE(buttons.size(), 4);
+    EXPECT_TRUE(buttons[3]->text().isEmpty());
+    EXPECT_EQ(buttons[3]->iconSize(), QSize(77, 24));
+    EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("电灯"));
+    EXPECT_EQ(buttons[2]->text(), QStringLiteral("双掷"));
+}
+
+}  // namespace
+}  // namespace qm::test
