@@ -1,0 +1,516 @@
+#include "platform/canvas.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <cstdlib>
+
+namespace qm {
+
+namespace {
+
+// Dotted one-pixel pens draw three pixels and leave three.
+constexpr int kDotOn = 3;
+constexpr int kDotPeriod = 6;
+
+QImage keyedWhite(const QImage& picture)
+{
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((row[x] & 0x00FFFFFFu) == 0x00FFFFFFu)
+                row[x] = 0;
+        }
+    }
+    return keyed;
+}
+
+}  // namespace
+
+QColor colourFromBgr(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+int bgrFromColour(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+QFont CanvasFont::toQFont() const
+{
+    QFont f(face);
+    // GDI sizes: the character height is the point size at 96 dpi, rounded.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * 96.0 / 72.0))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    return f;
+}
+
+// ---------------------------------------------------------------- PainterCanvas
+
+PainterCanvas::PainterCanvas(int width, int height, bool antialiased, int background)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32), antialiased_(antialiased)
+{
+    image_.fill(colourFromBgr(background));
+    setFont(font_);
+}
+
+PainterCanvas::~PainterCanvas() = default;
+
+int PainterCanvas::width() const
+{
+    return image_.width();
+}
+int PainterCanvas::height() const
+{
+    return image_.height();
+}
+
+void PainterCanvas::resize(int width, int height)
+{
+    image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+void PainterCanvas::setPen(PenStyle style, int width, int colour)
+{
+    penStyle_ = style;
+    penWidth_ = std::max(0, width);
+    penColour_ = colour;
+    dotPhase_ = 0;
+}
+
+void PainterCanvas::setBrush(int colour)
+{
+    hasBrush_ = true;
+    brushColour_ = colour;
+}
+
+void PainterCanvas::setNoBrush()
+{
+    hasBrush_ = false;
+}
+void PainterCanvas::setTextColour(int colour)
+{
+    textColour_ = colour;
+}
+
+void PainterCanvas::setFont(const CanvasFont& font)
+{
+    font_ = font;
+    qfont_ = font.toQFont();
+    if (!antialiased_)
+        qfont_.setStyleStrategy(QFont::NoAntialias);
+}
+
+void PainterCanvas::clear(int colour)
+{
+    image_.fill(colourFromBgr(colour));
+}
+
+void PainterCanvas::fillRect(int left, int top, int right, int bottom, int colour)
+{
+    if (right <= left || bottom <= top)
+        return;
+    QPainter p(&image_);
+    p.fillRect(QRect(left, top, right - left, bottom - top), colourFromBgr(colour));
+}
+
+// Pixel-centre coordinates: a point (x, y) is the centre of pixel (x, y).
+void PainterCanvas::preparePainter(QPainter& p, bool withPen) const
+{
+    p.setRenderHint(QPainter::Antialiasing, antialiased_);
+    p.translate(0.5, 0.5);
+    if (withPen) {
+        QPen pen(colourFromBgr(penColour_));
+        pen.setWidth(std::max(1, penWidth_));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (penWidth_ <= 1)
+            pen.setCosmetic(true);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    if (hasBrush_)
+        p.setBrush(colourFromBgr(brushColour_));
+    else
+        p.setBrush(Qt::NoBrush);
+}
+
+void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
+{
+    // Bresenham, the end pixel left out; a dotted pen keeps its phase across segments. 64-bit
+    // steps so that points far off the canvas neither overflow nor take long: such a segment is
+    // walked only where it can touch the canvas.
+    const QRgb rgb = colourFromBgr(penColour_).rgb();
+    const bool dotted = penStyle_ == PenStyle::Dotted;
+    const qint64 dx = std::abs(qint64(x2) - x1), dy = -std::abs(qint64(y2) - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const qint64 steps = std::max(dx, -dy);
+    const int w = image_.width(), h = image_.height();
+    if (steps > 4 * qint64(w + h) + 64) {
+        // Too long to walk pixel by pixel: the painter clips it (solid; the far-off dots of a
+        // dotted pen are not worth walking to).
+        QPainter p(&image_);
+        QPen pen(colourFromBgr(penColour_), 1);
+        pen.setCosmetic(true);
+        if (dotted)
+            pen.setDashPattern({qreal(kDotOn), qreal(kDotPeriod - kDotOn)});
+        p.setPen(pen);
+        p.translate(0.5, 0.5);
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        dotPhase_ += int(steps % kDotPeriod);
+        return;
+    }
+    qint64 err = dx + dy;
+    qint64 x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
+        if (on && x >= 0 && y >= 0 && x < w && y < h)
+            reinterpret_cast<QRgb*>(image_.scanLine(int(y)))[x] = rgb;
+        dotPhase_ = (dotPhase_ + 1) % kDotPeriod;
+        const qint64 e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void PainterCanvas::line(int x1, int y1, int x2, int y2)
+{
+    if (penWidth_ <= 1 && !antialiased_) {
+        onePixelLine(x1, y1, x2, y2);
+        return;
+    }
+    QPainter p(&image_);
+    preparePainter(p, true);
+    if (x1 == x2 && y1 == y2)
+        return;  // a zero-length line draws nothing; dot() draws the round cap
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterCanvas::polyline(const QList<QPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    if (penWidth_ <= 1 && !antialiased_) {
+        for (qsizetype i = 1; i < points.size(); ++i)
+            onePixelLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+        return;
+    }
+    QPainter p(&image_);
+    preparePainter(p, true);
+    p.drawPolyline(points.constData(), static_cast<int>(points.size()));
+}
+
+void PainterCanvas::polygon(const QList<QPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    if (hasBrush_) {
+        QPainter p(&image_);
+        preparePainter(p, false);
+        p.drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
+    }
+    QList<QPoint> closed = points;
+    closed.append(points.first());
+    polyline(closed);
+}
+
+void PainterCanvas::rectangle(int left, int top, int right, int bottom)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    if (hasBrush_)
+        fillRect(left, top, right, bottom, brushColour_);
+    polyline({{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}});
+}
+
+void PainterCanvas::roundedRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    QPainter p(&image_);
+    preparePainter(p, true);
+    p.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), cornerWidth / 2.0, cornerHeight / 2.0);
+}
+
+void PainterCanvas::ellipse(int left, int top, int right, int bottom)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    QPainter p(&image_);
+    preparePainter(p, true);
+    p.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
+}
+
+void PainterCanvas::arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    QPainter p(&image_);
+    preparePainter(p, true);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(left, top, right - left - 1, bottom - top - 1), static_cast<int>(std::lround(startDegrees * 16)),
+              static_cast<int>(std::lround(spanDegrees * 16)));
+}
+
+void PainterCanvas::dot(int x, int y)
+{
+    if (penWidth_ <= 1) {
+        setPixel(x, y, penColour_);
+        return;
+    }
+    const double r = penWidth_ / 2.0;
+    if (antialiased_) {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colourFromBgr(penColour_));
+        p.drawEllipse(QRectF(x + 0.5 - r, y + 0.5 - r, penWidth_, penWidth_));
+        return;
+    }
+    // The disc of pixels whose centres lie within the pen's radius: symmetric about the point,
+    // which the aliased ellipse rasteriser is not.
+    const int reach = penWidth_ / 2;
+    const double limit = r * r + 0.2;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= limit)
+                setPixel(x + dx, y + dy, penColour_);
+}
+
+void PainterCanvas::setPixel(int x, int y, int colour)
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colourFromBgr(colour).rgb();
+}
+
+void PainterCanvas::text(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, antialiased_);
+    p.setFont(qfont_);
+    p.setPen(colourFromBgr(textColour_));
+    const QFontMetrics fm(qfont_);
+    p.translate(x, y);
+    if (font_.angle != 0)
+        p.rotate(-font_.angle / 10.0);
+    p.drawText(QPoint(0, fm.ascent()), text);
+}
+
+int PainterCanvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(qfont_).horizontalAdvance(text);
+}
+
+int PainterCanvas::textHeight() const
+{
+    return QFontMetrics(qfont_).height();
+}
+
+void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
+{
+    if (picture.isNull())
+        return;
+    const int w = width < 0 ? picture.width() : width;
+    const int h = height < 0 ? picture.height() : height;
+    if (w == 0 || h == 0)
+        return;
+    QPainter p(&image_);
+    const QImage& source = picture.hasAlphaChannel() ? picture : keyedWhite(picture);
+    if (w == picture.width() && h == picture.height())
+        p.drawImage(QPoint(x, y), source);
+    else
+        p.drawImage(QRect(x, y, w, h), source);
+}
+
+void PainterCanvas::copyFrom(const Canvas& source, int x, int y)
+{
+    const QImage* from = source.image();
+    if (!from || from == &image_)
+        return;
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(x, y), *from);
+}
+
+QByteArray PainterCanvas::bmpBytes() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image_.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+// ---------------------------------------------------------------- RecordingCanvas
+
+namespace {
+
+QString pointsText(const QList<QPoint>& points)
+{
+    QStringList parts;
+    for (const QPoint& pt : points)
+        parts << QStringLiteral("%1,%2").arg(pt.x()).arg(pt.y());
+    return parts.join(QLatin1Char(' '));
+}
+
+QString hexColour(int colour)
+{
+    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+RecordingCanvas::RecordingCanvas(int width, int height) : width_(width), height_(height)
+{
+    setFont(font_);
+    calls_.clear();
+}
+
+void RecordingCanvas::setPen(PenStyle style, int width, int colour)
+{
+    calls_ << QStringLiteral("pen %1 %2 %3")
+                  .arg(style == PenStyle::Dotted ? QStringLiteral("dotted") : QStringLiteral("solid"))
+                  .arg(width)
+                  .arg(hexColour(colour));
+}
+
+void RecordingCanvas::setBrush(int colour)
+{
+    calls_ << QStringLiteral("brush %1").arg(hexColour(colour));
+}
+void RecordingCanvas::setNoBrush()
+{
+    calls_ << QStringLiteral("brush none");
+}
+void RecordingCanvas::setTextColour(int colour)
+{
+    calls_ << QStringLiteral("textcolour %1").arg(hexColour(colour));
+}
+
+void RecordingCanvas::setFont(const CanvasFont& font)
+{
+    font_ = font;
+    qfont_ = font.toQFont();
+    calls_ << QStringLiteral("font %1 %2%3%4%5%6 %7")
+                  .arg(font.face)
+                  .arg(font.pointSize)
+                  .arg(font.bold ? "b" : "")
+                  .arg(font.italic ? "i" : "")
+                  .arg(font.underline ? "u" : "")
+                  .arg(font.strikeOut ? "s" : "")
+                  .arg(font.angle);
+}
+
+void RecordingCanvas::clear(int colour)
+{
+    calls_ << QStringLiteral("clear %1").arg(hexColour(colour));
+}
+
+void RecordingCanvas::fillRect(int left, int top, int right, int bottom, int colour)
+{
+    calls_ << QStringLiteral("fill %1 %2 %3 %4 %5").arg(left).arg(top).arg(right).arg(bottom).arg(hexColour(colour));
+}
+
+void RecordingCanvas::line(int x1, int y1, int x2, int y2)
+{
+    calls_ << QStringLiteral("line %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2);
+}
+
+void RecordingCanvas::polyline(const QList<QPoint>& points)
+{
+    calls_ << QStringLiteral("polyline ") + pointsText(points);
+}
+void RecordingCanvas::polygon(const QList<QPoint>& points)
+{
+    calls_ << QStringLiteral("polygon ") + pointsText(points);
+}
+
+void RecordingCanvas::rectangle(int left, int top, int right, int bottom)
+{
+    calls_ << QStringLiteral("rect %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+}
+
+void RecordingCanvas::roundedRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    calls_ << QStringLiteral("roundrect %1 %2 %3 %4 %5 %6")
+                  .arg(left)
+                  .arg(top)
+                  .arg(right)
+                  .arg(bottom)
+                  .arg(cornerWidth)
+                  .arg(cornerHeight);
+}
+
+void RecordingCanvas::ellipse(int left, int top, int right, int bottom)
+{
+    calls_ << QStringLiteral("ellipse %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+}
+
+void RecordingCanvas::arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees)
+{
+    calls_ << QStringLiteral("arc %1 %2 %3 %4 %5 %6")
+                  .arg(left)
+                  .arg(top)
+                  .arg(right)
+                  .arg(bottom)
+                  .arg(startDegrees)
+                  .arg(spanDegrees);
+}
+
+void RecordingCanvas::dot(int x, int y)
+{
+    calls_ << QStringLiteral("dot %1 %2").arg(x).arg(y);
+}
+
+void RecordingCanvas::setPixel(int x, int y, int colour)
+{
+    calls_ << QStringLiteral("pixel %1 %2 %3").arg(x).arg(y).arg(hexColour(colour));
+}
+
+void RecordingCanvas::text(int x, int y, const QString& text)
+{
+    calls_ << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(text);
+}
+
+int RecordingCanvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(qfont_).horizontalAdvance(text);
+}
+int RecordingCanvas::textHeight() const
+{
+    return QFontMetrics(qfont_).height();
+}
+
+void RecordingCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
+{
+    calls_ << QStringLiteral("picture %1 %2 %3x%4")
+                  .arg(x)
+                  .arg(y)
+                  .arg(width < 0 ? picture.width() : width)
+                  .arg(height < 0 ? picture.height() : height);
+}
+
+void RecordingCanvas::copyFrom(const Canvas& source, int x, int y)
+{
+    calls_ << QStringLiteral("copy %1x%2 %3 %4").arg(source.width()).arg(source.height()).arg(x).arg(y);
+}
+
+}  // namespace qm

@@ -1,0 +1,195 @@
+// Our drawing API. Every canvas of the program draws through it, so the pixel conventions the
+// layouts were drawn for live here and nowhere else:
+// - a line leaves out its last pixel (a polyline therefore draws each shared corner once);
+// - pen width 0 or 1 is a one-pixel line; a dotted pen is dotted only at that width, wider pens
+//   draw solid;
+// - a dot is a round-capped zero-length line: a disc of the pen's width centred on the point;
+// - rectangles, rounded rectangles and ellipses fill the box [left, right) x [top, bottom);
+// - text is placed by the top-left corner of its line box, on a transparent background;
+// - pictures are drawn with white as the transparent colour (or their own alpha);
+// - colours are 0xBBGGRR integers, as the records hold them.
+// The board and diagram canvases are pixel-exact (no antialiasing); picture canvases may smooth.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+namespace qm {
+
+enum class PenStyle { Solid, Dotted };
+
+// 0xBBGGRR <-> QColor, opaque.
+QColor colourFromBgr(int bgr);
+int bgrFromColour(const QColor& colour);
+
+// A font as the records describe it: face, size in points, styles, and the escapement angle in
+// tenths of a degree (counter-clockwise). Sizes become pixels at 96 dpi, whatever the screen.
+struct CanvasFont {
+    QString face = QStringLiteral("宋体");
+    int pointSize = 9;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int angle = 0;
+
+    QFont toQFont() const;
+    friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void setPen(PenStyle style, int width, int colour) = 0;
+    virtual void setBrush(int colour) = 0;
+    virtual void setNoBrush() = 0;
+    virtual void setTextColour(int colour) = 0;
+    virtual void setFont(const CanvasFont& font) = 0;
+
+    // Fills the whole canvas with one colour (pen and brush untouched).
+    virtual void clear(int colour) = 0;
+    // Fills [left, right) x [top, bottom) with a colour, no outline.
+    virtual void fillRect(int left, int top, int right, int bottom, int colour) = 0;
+
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+    virtual void polyline(const QList<QPoint>& points) = 0;
+    // Outlined with the pen, filled with the brush (when one is set).
+    virtual void polygon(const QList<QPoint>& points) = 0;
+    virtual void rectangle(int left, int top, int right, int bottom) = 0;
+    virtual void roundedRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) = 0;
+    virtual void ellipse(int left, int top, int right, int bottom) = 0;
+    // The arc of the ellipse in the box, from startDegrees counter-clockwise over spanDegrees
+    // (negative: clockwise); 0 degrees points right.
+    virtual void arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees) = 0;
+    // A dot of the pen's width centred on the point.
+    virtual void dot(int x, int y) = 0;
+    // One pixel of a colour.
+    virtual void setPixel(int x, int y, int colour) = 0;
+
+    // Text with the top-left corner of its line box at (x, y), in the text colour and font.
+    virtual void text(int x, int y, const QString& text) = 0;
+    virtual int textWidth(const QString& text) const = 0;
+    virtual int textHeight() const = 0;
+
+    // A picture with its top-left corner at (x, y), scaled to width x height (-1: its own size;
+    // nearest pixel). White, or the picture's own transparency, shows what lies below.
+    virtual void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) = 0;
+    // Copies the whole of another canvas onto this one at (x, y), opaque.
+    virtual void copyFrom(const Canvas& source, int x = 0, int y = 0) = 0;
+
+    // The pixels, when this canvas has any (a recording canvas has none).
+    virtual const QImage* image() const { return nullptr; }
+};
+
+// Draws into a QImage with QPainter. The image is owned by the canvas.
+class PainterCanvas final : public Canvas {
+public:
+    // antialiased: smooth lines and shapes (apparatus pictures only; board and diagram canvases
+    // stay pixel-exact).
+    PainterCanvas(int width, int height, bool antialiased = false, int background = 0xFFFFFF);
+    ~PainterCanvas() override;
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
+
+    int width() const override;
+    int height() const override;
+    void setPen(PenStyle style, int width, int colour) override;
+    void setBrush(int colour) override;
+    void setNoBrush() override;
+    void setTextColour(int colour) override;
+    void setFont(const CanvasFont& font) override;
+    void clear(int colour) override;
+    void fillRect(int left, int top, int right, int bottom, int colour) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void polyline(const QList<QPoint>& points) override;
+    void polygon(const QList<QPoint>& points) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void roundedRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees) override;
+    void dot(int x, int y) override;
+    void setPixel(int x, int y, int colour) override;
+    void text(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) const override;
+    int textHeight() const override;
+    void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
+    void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
+    const QImage* image() const override { return &image_; }
+
+    // Changes the size; the contents are lost and the canvas is cleared to white.
+    void resize(int width, int height);
+    bool antialiased() const { return antialiased_; }
+    // The image as the bytes of a BMP file.
+    QByteArray bmpBytes() const;
+
+private:
+    void onePixelLine(int x1, int y1, int x2, int y2);
+    void preparePainter(QPainter& painter, bool withPen) const;
+
+    QImage image_;
+    bool antialiased_;
+    PenStyle penStyle_ = PenStyle::Solid;
+    int penWidth_ = 1;
+    int penColour_ = 0;
+    bool hasBrush_ = false;
+    int brushColour_ = 0xFFFFFF;
+    int textColour_ = 0;
+    CanvasFont font_;
+    QFont qfont_;
+    int dotPhase_ = 0;  // where the dot pattern stands, carried along a polyline
+};
+
+// Records every call as one line of text, for tests of drawing code ("line 1 2 30 2").
+// Text extents are measured like the painter canvas so layouts come out the same.
+class RecordingCanvas final : public Canvas {
+public:
+    RecordingCanvas(int width, int height);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void setPen(PenStyle style, int width, int colour) override;
+    void setBrush(int colour) override;
+    void setNoBrush() override;
+    void setTextColour(int colour) override;
+    void setFont(const CanvasFont& font) override;
+    void clear(int colour) override;
+    void fillRect(int left, int top, int right, int bottom, int colour) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void polyline(const QList<QPoint>& points) override;
+    void polygon(const QList<QPoint>& points) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void roundedRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees) override;
+    void dot(int x, int y) override;
+    void setPixel(int x, int y, int colour) override;
+    void text(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) const override;
+    int textHeight() const override;
+    void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
+    void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
+
+    const QStringList& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+private:
+    int width_;
+    int height_;
+    CanvasFont font_;
+    QFont qfont_;
+    QStringList calls_;
+};
+
+}  // namespace qm

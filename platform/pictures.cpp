@@ -1,0 +1,896 @@
+#include "platform/pictures.h"
+
+#include "platform/canvas.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <cmath>
+
+// Resources in a static library are only linked when referenced.
+static void initPictureResources()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace qm {
+
+namespace {
+
+using Params = QList<std::pair<QString, QString>>;
+
+enum class Post { Red, Black, Brass };
+
+struct PostAt {
+    QPoint anchor;
+    Post style;
+    int size = 15;
+};
+
+QString num(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+QImage blank(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// Pure white is the transparent colour: antialiasing never produces it on our art, but a stray
+// white pixel must not show as opaque when a canvas keys white.
+void keyWhite(QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (row[x] == 0xFFFFFFFFu)
+                row[x] = 0xFFFEFEFEu;
+        }
+    }
+}
+
+void drawPosts(QImage& img, const QList<PostAt>& posts)
+{
+    QPainter p(&img);
+    for (const PostAt& post : posts) {
+        Params params;
+        switch (post.style) {
+            case Post::Red:
+                params = {{"LIGHT", "#ff9a88"}, {"DARK", "#a01010"}};
+                break;
+            case Post::Black:
+                params = {{"LIGHT", "#707070"}, {"DARK", "#0e0e0e"}};
+                break;
+            case Post::Brass:
+                params = {{"LIGHT", "#fff0a8"}, {"DARK", "#9a7412"}};
+                break;
+        }
+        const QImage cap =
+            PictureCache::renderSvg(QStringLiteral("apparatus/post.svg"), QSize(post.size, post.size), params);
+        p.drawImage(post.anchor - QPoint(post.size / 2, post.size / 2), cap);
+    }
+}
+
+// The two marked posts of a polarised part: "∧" red, "∨" black.
+QList<PostAt> polarPosts(QPoint positive, QPoint negative, int size = 15)
+{
+    return {{positive, Post::Red, size}, {negative, Post::Black, size}};
+}
+
+// ------------------------------------------------------------------ each kind
+
+QImage powerSource(int type, int polarity)
+{
+    const bool swapped = polarity != 0;
+    if (type == 0) {
+        QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/source_hv.svg"), QSize(76, 111),
+                                             {{"PX", swapped ? "54" : "21"}, {"NX", swapped ? "21" : "54"}});
+        const QPoint left(21, 5), right(54, 5);
+        drawPosts(img, swapped ? polarPosts(right, left, 11) : polarPosts(left, right, 11));
+        return img;
+    }
+    if (type >= 1 && type <= 4) {
+        // A holder of dry cells; the "∧" end has the cells' positive nubs.
+        QImage img = blank(QSize(72 * type + 1, 35));
+        QPainter p(&img);
+        // Polarity 0 has the "∧" end on the left, so the nubs point left.
+        const QImage cell =
+            PictureCache::renderSvg(QStringLiteral("apparatus/drycell.svg"), QSize(72, 35),
+                                    {{"FLIP", swapped ? "translate(0 0)" : "translate(72 0) scale(-1 1)"},
+                                     {"LABELX", swapped ? "28" : "44"},
+                                     {"PLUSX", swapped ? "58" : "14"}});
+        for (int i = 0; i < type; ++i)
+            p.drawImage(72 * i, 0, cell);
+        const QImage end = PictureCache::renderSvg(QStringLiteral("apparatus/drycell_end.svg"), QSize(8, 35));
+        p.drawImage(0, 0, end);
+        p.drawImage(72 * type - 7, 0, end.mirrored(true, false));
+        return img;
+    }
+    struct Storage {
+        const char* file;
+        QSize size;
+        QPoint pos[2], neg[2];
+    };
+    static const Storage storage[3] = {
+        {"apparatus/storage1.svg", {151, 201}, {{115, 60}, {39, 51}}, {{38, 48}, {116, 63}}},
+        {"apparatus/storage2.svg", {172, 201}, {{116, 60}, {137, 49}}, {{138, 47}, {116, 64}}},
+        {"apparatus/storage3.svg", {201, 201}, {{115, 60}, {85, 23}}, {{84, 21}, {115, 63}}},
+    };
+    if (type >= 5 && type <= 7) {
+        const Storage& s = storage[type - 5];
+        QImage img = PictureCache::renderSvg(QString::fromLatin1(s.file), s.size);
+        const int pol = swapped ? 1 : 0;
+        drawPosts(img, polarPosts(s.pos[pol], s.neg[pol], 13));
+        return img;
+    }
+    return {};
+}
+
+QImage knifeSwitch(int state)
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/switch.svg"), QSize(154, 81),
+                                         {{"BLADE", state == 1 ? "0" : "-24"}, {"CLIPFRONT", state == 1 ? "1" : "0"}});
+    drawPosts(img, {{{23, 62}, Post::Brass}, {{129, 62}, Post::Brass}});
+    return img;
+}
+
+QImage doubleThrow(int state)
+{
+    // 1: thrown to the left contact; 3: to the right; 0 and 2: raised on that side.
+    const char* angle = state == 1 ? "180" : state == 3 ? "0" : state == 0 ? "-145" : "-35";
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/dthrow.svg"), QSize(207, 81), {{"BLADE", angle}});
+    drawPosts(img, {{{23, 62}, Post::Brass}, {{94, 67}, Post::Brass}, {{182, 62}, Post::Brass}});
+    return img;
+}
+
+QImage lamp(int level, bool temperatureLamp)
+{
+    const bool burnt = level >= 7;
+    const bool shorted = level < 0;
+    const int lit = (burnt || shorted) ? 0 : std::clamp(level, 0, 6);
+    static const char* filament[7] = {"#6a5a4a", "#a8341a", "#d85a1a", "#f08a1e", "#ffb830", "#ffe070", "#fffbe0"};
+    static const char* glassHi[7] = {"#eef4f6", "#f4efe6", "#f8eed8", "#fbefca", "#fdf1b8", "#fff4a6", "#fffbd0"};
+    static const char* glass[7] = {"#b9ccd6", "#c8c4b4", "#d8cca0", "#e8d690", "#f2dc7c", "#f8e26a", "#fde85e"};
+    const QString wholeFilament = QStringLiteral("M71,42 L73,36 L75,44 L77,36 L79,44 L81,36 L83,42");
+    const QString brokenFilament = QStringLiteral("M71,42 L73,36 L75,44 L76,41 M79,40 L79,44 L81,36 L83,42");
+    Params params = {
+        {"GLOW", num(lit / 6.0)},
+        {"HALOR", num(24 + 6 * lit)},
+        {"GLASSHI", burnt ? "#b8b8b0" : glassHi[lit]},
+        {"GLASS", burnt ? "#6e6a62" : glass[lit]},
+        {"GLASSEDGE", burnt ? "#3a3a36" : "#7a8e98"},
+        {"FIL", burnt ? "#3a3a3a" : filament[lit]},
+        {"FILW", lit >= 4 ? "2" : "1.4"},
+        {"FILAMENT", burnt ? brokenFilament : wholeFilament},
+        {"SHORT", shorted ? "1" : "0"},
+        {"BASE", temperatureLamp ? "#1d4a32" : "#22262c"},
+        {"BASEHI", temperatureLamp ? "#3f7c5a" : "#4a525c"},
+        {"TAG", temperatureLamp ? "Rt" : ""},
+    };
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/lamp.svg"), QSize(154, 114), params);
+    drawPosts(img, {{{22, 96}, Post::Brass}, {{128, 96}, Post::Brass}});
+    return img;
+}
+
+QImage bell(int frame)
+{
+    const bool striking = frame % 2 == 1;
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/bell.svg"), QSize(155, 122),
+                                         {{"HAMMER", striking ? "-9" : "0"}, {"RING", striking ? "1" : "0"}});
+    drawPosts(img, {{{62, 105}, Post::Brass}, {{89, 105}, Post::Brass}});
+    return img;
+}
+
+QImage resistor(int state)
+{
+    const bool broken = state > 0;
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/resistor.svg"), QSize(151, 46),
+                                         {{"LEFTSHIFT", broken ? "-4" : "0"},
+                                          {"LEFTTILT", broken ? "-7" : "0"},
+                                          {"RIGHTSHIFT", broken ? "4" : "0"},
+                                          {"RIGHTTILT", broken ? "7" : "0"},
+                                          {"SEAM", broken ? "0" : "1"},
+                                          {"SHORT", state < 0 ? "1" : "0"}});
+    drawPosts(img, {{{26, 22}, Post::Brass}, {{123, 22}, Post::Brass}});
+    return img;
+}
+
+QImage resistanceBox()
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/resbox.svg"), QSize(176, 113));
+    drawPosts(img, {{{20, 48}, Post::Brass}, {{154, 48}, Post::Brass}});
+    return img;
+}
+
+QImage rheostat()
+{
+    QString winding;
+    for (int x = 38; x <= 172; x += 3)
+        winding += QStringLiteral("M%1,30 L%2,54 ").arg(x).arg(x - 1);
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/rheostat.svg"), QSize(211, 75), {{"WIND", winding}});
+    drawPosts(
+        img,
+        {{{48, 56}, Post::Brass}, {{160, 56}, Post::Brass}, {{9, 12}, Post::Brass, 13}, {{200, 12}, Post::Brass, 13}});
+    return img;
+}
+
+QImage motor(int frame)
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/motor.svg"), QSize(166, 119),
+                                         {{"ROT", num(22.5 * (((frame % 4) + 4) % 4))}});
+    drawPosts(img, polarPosts({104, 103}, {28, 89}));
+    return img;
+}
+
+QImage diode(int polarity, int colour, bool lit)
+{
+    struct Led {
+        const char* dome;
+        const char* dark;
+        const char* halo;
+        const char* off;
+    };
+    static const Led leds[3] = {
+        {"#ff5a48", "#8a0c0c", "#ff4a30", "#b83a3a"},
+        {"#ffe46a", "#8a7404", "#ffe040", "#c8b040"},
+        {"#5a9aff", "#0a2a7a", "#40a0ff", "#3a5aa8"},
+    };
+    const Led& led = leds[std::clamp(colour, 0, 2)];
+    // The long leg is the anode ("∧"); polarity 1 turns the diode round.
+    const bool turned = polarity != 0;
+    const QPoint anode = turned ? QPoint(60, 158) : QPoint(42, 158);
+    const QPoint cathode = turned ? QPoint(43, 143) : QPoint(58, 143);
+    const int anodeLeg = turned ? 56 : 44;
+    const int cathodeLeg = turned ? 44 : 56;
+    Params params = {
+        {"GLOW", lit ? "1" : "0"},
+        {"HALO", led.halo},
+        {"DOME", lit ? led.dome : led.off},
+        {"DOMEDARK", led.dark},
+        {"AL", QString::number(anodeLeg)},
+        {"KL", QString::number(cathodeLeg)},
+        {"KL2", QString::number(cathodeLeg + (turned ? 5 : -5))},
+        {"AX", QString::number(anode.x())},
+        {"AY", QString::number(anode.y())},
+        {"KX", QString::number(cathode.x())},
+        {"KY", QString::number(cathode.y())},
+        {"AX0", QString::number(anode.x() - 3)},
+        {"AY0", QString::number(anode.y() - 3)},
+        {"KX0", QString::number(cathode.x() - 3)},
+        {"KY0", QString::number(cathode.y() - 3)},
+    };
+    return PictureCache::renderSvg(QStringLiteral("apparatus/led.svg"), QSize(101, 159), params);
+}
+
+QImage terminalPost()
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/terminal_post.svg"), QSize(100, 45));
+    drawPosts(img, {{{49, 23}, Post::Brass, 23}});
+    return img;
+}
+
+struct Scale {
+    QStringList outer;  // numbers along the outer row, evenly spread
+    QStringList inner;  // a second row for the first range of a dual meter
+    int minorPerMajor = 10;
+};
+
+void drawScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double radius, const Scale& scale, bool reversed)
+{
+    const int majors = static_cast<int>(scale.outer.size()) - 1;
+    const int steps = majors * scale.minorPerMajor;
+    const double a0 = g.zeroDegrees * M_PI / 180.0, a1 = g.fullDegrees * M_PI / 180.0;
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1.0));
+    p.setBrush(Qt::NoBrush);
+    const QRectF arcBox(pivot.x() - radius, pivot.y() - radius, 2 * radius, 2 * radius);
+    p.drawArc(arcBox, static_cast<int>(-g.zeroDegrees * 16), static_cast<int>(-(g.fullDegrees - g.zeroDegrees) * 16));
+    for (int i = 0; i <= steps; ++i) {
+        const double a = a0 + (a1 - a0) * i / steps;
+        const bool major = i % scale.minorPerMajor == 0;
+        const bool half = !major && scale.minorPerMajor % 2 == 0 && i % (scale.minorPerMajor / 2) == 0;
+        const double len = major ? 8 : half ? 6 : 3.5;
+        p.setPen(QPen(QColor(0x22, 0x22, 0x22), major ? 1.4 : 0.9));
+        p.drawLine(QPointF(pivot.x() + radius * std::cos(a), pivot.y() + radius * std::sin(a)),
+                   QPointF(pivot.x() + (radius - len) * std::cos(a), pivot.y() + (radius - len) * std::sin(a)));
+    }
+    auto row = [&](const QStringList& labels, double r, int px) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(px);
+        p.setFont(f);
+        const QFontMetricsF fm(f);
+        for (int i = 0; i < labels.size(); ++i) {
+            const int at = reversed ? static_cast<int>(labels.size()) - 1 - i : i;
+            const double a = a0 + (a1 - a0) * at / (labels.size() - 1);
+            const QPointF c(pivot.x() + r * std::cos(a), pivot.y() + r * std::sin(a));
+            const double w = fm.horizontalAdvance(labels[i]);
+            p.drawText(QPointF(c.x() - w / 2, c.y() + fm.ascent() / 2 - 1), labels[i]);
+        }
+    };
+    p.setPen(QColor(0x1a, 0x1a, 0x1a));
+    row(scale.outer, radius + 9, 10);
+    if (!scale.inner.isEmpty()) {
+        p.setPen(QColor(0x8a, 0x12, 0x12));
+        row(scale.inner, radius - 16, 8);
+    }
+}
+
+// Labels for a single-range scale from 0 to fullScale: 3 to 6 divisions of a round step
+// (1, 2, 2.5 or 5 times a power of ten), else 5. Small currents are shown in mA or μA.
+QStringList singleRangeLabels(double fullScale, bool current, QString* unit)
+{
+    double fs = fullScale;
+    if (current && fs > 0 && fs < 1e-3) {
+        fs *= 1e6;
+        *unit = QStringLiteral("μA");
+    } else if (current && fs > 0 && fs < 1e-2) {
+        fs *= 1e3;
+        *unit = QStringLiteral("mA");
+    }
+    auto round = [](double step) {
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+        for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+            if (std::abs(mantissa - m) < 1e-9 * m)
+                return true;
+        return false;
+    };
+    int divisions = 5;
+    for (int k : {3, 5, 4, 6})
+        if (round(fs / k)) {
+            divisions = k;
+            break;
+        }
+    QStringList labels;
+    for (int i = 0; i <= divisions; ++i)
+        labels << QString::number(fs * i / divisions, 'g', 4);
+    return labels;
+}
+
+// The meter at a whole-number scale: 1 for the canvas, larger for the enlarged dial windows.
+// fullScale: the single-range meters' range (A or V), 0 the default.
+QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
+{
+    const bool dual = kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双");
+    const bool volts = kind.startsWith(QStringLiteral("压表"));
+    const bool galvanometer = kind == QStringLiteral("流计单");
+    Params labels;
+    if (dual)
+        labels = {{"T1", "−"}, {"T2", volts ? "3" : "0.6"}, {"T3", volts ? "15" : "3"}};
+    else
+        labels = {{"T1", "−"}, {"T2", ""}, {"T3", "+"}};
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/meter.svg"), QSize(150 * zoom, 181 * zoom), labels);
+    {
+        QPainter p(&img);
+        p.scale(zoom, zoom);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const MeterGeometry g = meterGeometry(kind);
+        Scale scale;
+        QString unit;
+        if (!dual && fullScale > 0)
+            scale = {singleRangeLabels(fullScale, !volts, &unit), {}, 10};
+        else if (volts)
+            scale = {{"0", "5", "10", "15"}, dual ? QStringList{"0", "1", "2", "3"} : QStringList{}, 10};
+        else
+            scale = {{"0", "1", "2", "3"}, dual ? QStringList{"0", "0.2", "0.4", "0.6"} : QStringList{}, 10};
+        drawScale(p, g.pivot, g, 70, scale, false);
+        if (!unit.isEmpty()) {
+            QFont uf(QStringLiteral("Liberation Sans"));
+            uf.setPixelSize(9);
+            p.setFont(uf);
+            p.setPen(QColor(0x1a, 0x1a, 0x1a));
+            p.drawText(QRectF(100, 84, 36, 12), Qt::AlignCenter, unit);
+        }
+        QFont f(QStringLiteral("Liberation Serif"));
+        f.setPixelSize(20);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0x1a, 0x1a, 0x1a));
+        const QString symbol = volts ? QStringLiteral("V") : galvanometer ? QStringLiteral("G") : QStringLiteral("A");
+        p.drawText(QRectF(55, 70, 40, 24), Qt::AlignCenter, symbol);
+    }
+    QList<PostAt> posts = {{{29, 139}, Post::Black}, {{121, 139}, Post::Red}};
+    if (dual)
+        posts.append({{74, 139}, Post::Red});
+    for (PostAt& post : posts) {
+        post.anchor *= zoom;
+        post.size *= zoom;
+    }
+    drawPosts(img, posts);
+    return img;
+}
+
+QImage multimeter(int zoom = 1)
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
+    QPainter p(&img);
+    p.scale(zoom, zoom);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
+    drawScale(p, g.pivot, g, 66, {{"∞", "1k", "100", "20", "0"}, {}, 4}, false);
+    drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
+    return img;
+}
+
+QImage testBench()
+{
+    // A millimetre-like rule: a tick per centimetre of test wire, longer every 5 and 10.
+    QString ticks;
+    for (int cm = 0; cm * 5.8625 <= 518; ++cm) {
+        const double x = 41 + cm * 5.8625;
+        const int len = cm % 10 == 0 ? 8 : cm % 5 == 0 ? 6 : 3;
+        ticks += QStringLiteral("M%1,16 L%1,%2 ").arg(num(x)).arg(16 + len);
+    }
+    return PictureCache::renderSvg(QStringLiteral("apparatus/bench.svg"), QSize(579, 49), {{"TICKS", ticks}});
+}
+
+QImage flask(int thermometer)
+{
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/flask.svg"), QSize(121, 417),
+                                         {{"THERMO", thermometer != 0 ? "1" : "0"}});
+    drawPosts(img, {{{40, 225}, Post::Brass}, {{80, 225}, Post::Brass}});
+    return img;
+}
+
+QImage paletteButtonImage(int entry, PictureCache& cache)
+{
+    static const char* names[20] = {"电源",   "开关",     "双掷开关", "小灯泡",   "电铃",   "电阻",   "电阻箱",
+                                    "变阻器", "电动机",   "电流计",   "电流表",   "电压表", "多用表", "二极管",
+                                    "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
+    QImage img(77, 24, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0xF3, 0xF0, 0xE6));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(QColor(0xC8, 0xC0, 0xA8));
+    p.drawRect(QRectF(0.5, 0.5, 76, 23));
+    const QRectF iconBox(2, 1, 31, 22);
+    const QString kind = paletteKinds().value(entry - 1);
+    if (entry <= 18) {
+        PartLook look{kind};
+        if (kind == QStringLiteral("电源"))
+            look.state = 2;
+        if (kind == QStringLiteral("电灯") || kind == QStringLiteral("温变电灯"))
+            look.state = 5;
+        if (kind == QStringLiteral("二极管"))
+            look.lit = true;
+        if (kind == QStringLiteral("电热烧瓶"))
+            look.state2 = 0;
+        // The telling part of a tall or wide picture: the bulb, the dial, the flask, the coil.
+        QImage picture = cache.part(look);
+        QRect crop = picture.rect();
+        if (kind == QStringLiteral("电灯") || kind == QStringLiteral("温变电灯"))
+            crop = QRect(40, 26, 74, 88);
+        else if (meterGeometry(kind).needleLength > 0)
+            crop = QRect(0, 0, picture.width(), 118);
+        else if (kind == QStringLiteral("电热烧瓶"))
+            crop = QRect(0, 205, picture.width(), 212);
+        else if (kind == QStringLiteral("变阻器"))
+            crop = QRect(14, 0, 182, 75);
+        else if (kind == QStringLiteral("电动机"))
+            crop = QRect(0, 20, 166, 99);
+        else if (kind == QStringLiteral("电阻测试"))
+            crop = QRect(0, 10, 200, 39);
+        picture = picture.copy(crop);
+        const QSizeF fit = QSizeF(picture.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(iconBox.center().x() - fit.width() / 2, iconBox.center().y() - fit.height() / 2, fit.width(),
+                           fit.height()),
+                    picture);
+    } else if (entry == 19) {
+        QFont f(QStringLiteral("Liberation Serif"));
+        f.setPixelSize(17);
+        f.setItalic(true);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0x20, 0x40, 0xA0));
+        p.drawText(iconBox, Qt::AlignCenter, QStringLiteral("Aa"));
+    } else {
+        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 17), QPointF(21, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xC0, 0x20, 0x20));
+        p.drawPolygon(QPolygonF({QPointF(27, 5), QPointF(17, 5), QPointF(23, 14)}));
+    }
+    const QString name = QString::fromUtf8(names[entry - 1]);
+    const QRectF textBox(35, 0, 41, 24);
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(11);
+    if (QFontMetrics(f).horizontalAdvance(name) > textBox.width())
+        f.setPixelSize(10);
+    p.setFont(f);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, name);
+    return img;
+}
+
+QImage colourStripImage(QSize size)
+{
+    // A grey ramp on the left (white to black), then the hues from red round to red, light at the
+    // top and deep at the bottom. Computed, so every pixel is exact.
+    QImage img(size, QImage::Format_RGB32);
+    const int greyWidth = size.width() / 13;
+    for (int y = 0; y < size.height(); ++y) {
+        const double v = size.height() > 1 ? double(y) / (size.height() - 1) : 0.0;
+        for (int x = 0; x < size.width(); ++x) {
+            QColor c;
+            if (x < greyWidth) {
+                const int level = static_cast<int>(std::lround(255 * (1.0 - v)));
+                c = QColor(level, level, level);
+            } else {
+                const double h = double(x - greyWidth) / std::max(1, size.width() - greyWidth);
+                const double lightness = 0.85 - 0.7 * v;
+                c = QColor::fromHslF(static_cast<float>(h), 1.0f, static_cast<float>(lightness));
+            }
+            img.setPixel(x, y, c.rgb());
+        }
+    }
+    return img;
+}
+
+QImage triangleImage(bool down)
+{
+    QImage img(23, 24, QImage::Format_RGB32);
+    img.fill(QColor(0x7E, 0x9C, 0x84));
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFE, 0xFE, 0xFE));
+    const QPolygonF shape = down ? QPolygonF({QPointF(5, 8), QPointF(18, 8), QPointF(11.5, 16)})
+                                 : QPolygonF({QPointF(5, 16), QPointF(18, 16), QPointF(11.5, 8)});
+    p.drawPolygon(shape);
+    return img;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ tables
+
+QSize partPictureSize(const QString& kind, int state)
+{
+    if (kind == QStringLiteral("电源")) {
+        if (state == 0)
+            return {76, 111};
+        if (state >= 1 && state <= 4)
+            return {72 * state + 1, 35};
+        if (state == 5)
+            return {151, 201};
+        if (state == 6)
+            return {172, 201};
+        if (state == 7)
+            return {201, 201};
+        return {};
+    }
+    static const QHash<QString, QSize> sizes = {
+        {QStringLiteral("开关"), {154, 81}},      {QStringLiteral("双掷"), {207, 81}},
+        {QStringLiteral("电灯"), {154, 114}},     {QStringLiteral("温变电灯"), {154, 114}},
+        {QStringLiteral("电铃"), {155, 122}},     {QStringLiteral("电阻"), {151, 46}},
+        {QStringLiteral("电阻箱"), {176, 113}},   {QStringLiteral("变阻器"), {211, 75}},
+        {QStringLiteral("电动机"), {166, 119}},   {QStringLiteral("二极管"), {101, 159}},
+        {QStringLiteral("多用表"), {141, 252}},   {QStringLiteral("流计单"), {150, 181}},
+        {QStringLiteral("流表单"), {150, 181}},   {QStringLiteral("压表单"), {150, 181}},
+        {QStringLiteral("流表双"), {150, 181}},   {QStringLiteral("压表双"), {150, 181}},
+        {QStringLiteral("接线柱"), {100, 45}},    {QStringLiteral("电阻测试"), {579, 49}},
+        {QStringLiteral("电热烧瓶"), {121, 417}},
+    };
+    return sizes.value(kind);
+}
+
+MeterGeometry meterGeometry(const QString& kind)
+{
+    if (kind == QStringLiteral("多用表"))
+        return {{70, 104}, 82, 230.8, 309.2, {}};
+    if (kind == QStringLiteral("流计单") || kind == QStringLiteral("流表单") || kind == QStringLiteral("压表单") ||
+        kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双"))
+        return {{75, 104}, 74, 230.8, 309.2, {70, 110}};
+    return {};
+}
+
+QPoint probeTipOffset(int probe)
+{
+    return probe == 2 ? QPoint(82, 82) : QPoint(3, 82);
+}
+QPoint probeHandleEnd(int probe)
+{
+    return probe == 2 ? probeTipOffset(2) + QPoint(-80, -80) : probeTipOffset(1) + QPoint(80, -80);
+}
+
+QPoint multimeterSocket(int probe)
+{
+    return probe == 2 ? QPoint(40, 229) : QPoint(100, 229);
+}
+
+void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double angleRadians)
+{
+    const MeterGeometry g = meterGeometry(kind);
+    if (g.needleLength == 0)
+        return;
+    const int px = x + g.pivot.x(), py = y + g.pivot.y();
+    const int tx = px + static_cast<int>(g.needleLength * std::cos(angleRadians));
+    const int ty = py + static_cast<int>(g.needleLength * std::sin(angleRadians));
+    canvas.setPen(PenStyle::Solid, 2, 0x101010);
+    canvas.line(px, py, tx, ty);
+    canvas.setPen(PenStyle::Solid, 6, 0x202020);
+    canvas.dot(px, py);
+}
+
+void drawClockHand(Canvas& canvas, int x, int y, double minutes)
+{
+    const double a = (minutes / 60.0 * 360.0 - 90.0) * M_PI / 180.0;
+    const int cx = x + kClockCentre.x(), cy = y + kClockCentre.y();
+    canvas.setPen(PenStyle::Solid, 2, 0x1010C0);
+    canvas.line(cx, cy, cx + static_cast<int>(23 * std::cos(a)), cy + static_cast<int>(23 * std::sin(a)));
+    canvas.setPen(PenStyle::Solid, 5, 0x202020);
+    canvas.dot(cx, cy);
+}
+
+const QStringList& paletteKinds()
+{
+    static const QStringList kinds = {
+        QStringLiteral("电源"),     QStringLiteral("开关"),     QStringLiteral("双掷"),   QStringLiteral("电灯"),
+        QStringLiteral("电铃"),     QStringLiteral("电阻"),     QStringLiteral("电阻箱"), QStringLiteral("变阻器"),
+        QStringLiteral("电动机"),   QStringLiteral("流计单"),   QStringLiteral("流表双"), QStringLiteral("压表双"),
+        QStringLiteral("多用表"),   QStringLiteral("二极管"),   QStringLiteral("接线柱"), QStringLiteral("温变电灯"),
+        QStringLiteral("电阻测试"), QStringLiteral("电热烧瓶"), QStringLiteral("注释"),   QStringLiteral("箭头"),
+    };
+    return kinds;
+}
+
+// ------------------------------------------------------------------ the cache
+
+PictureCache::PictureCache()
+{
+    initPictureResources();
+}
+
+QImage PictureCache::renderSvg(const QString& path, QSize size, const QList<std::pair<QString, QString>>& params)
+{
+    initPictureResources();
+    QFile file(QStringLiteral(":/assets/") + path);
+    QImage img = blank(size);
+    if (!file.open(QIODevice::ReadOnly))
+        return img;
+    QString text = QString::fromUtf8(file.readAll());
+    for (const auto& [name, value] : params)
+        text.replace(QLatin1Char('@') + name + QLatin1Char('@'), value);
+    QSvgRenderer renderer(text.toUtf8());
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
+    p.end();
+    keyWhite(img);
+    return img;
+}
+
+const QImage& PictureCache::part(const PartLook& look)
+{
+    const QString& k = look.kind;
+    // Only what changes the look goes into the key.
+    int a = 0, b = 0, c = 0;
+    if (k == QStringLiteral("电源")) {
+        a = look.state;
+        b = look.state2 != 0;
+    } else if (k == QStringLiteral("开关")) {
+        a = look.state == 1;
+    } else if (k == QStringLiteral("双掷")) {
+        a = std::clamp(look.state, 0, 3);
+    } else if (k == QStringLiteral("电灯") || k == QStringLiteral("温变电灯")) {
+        a = std::clamp(look.state, -1, 7);
+    } else if (k == QStringLiteral("电铃")) {
+        a = look.frame % 2;
+    } else if (k == QStringLiteral("电阻")) {
+        a = look.state > 0 ? 1 : look.state < 0 ? -1 : 0;
+    } else if (k == QStringLiteral("电动机")) {
+        a = ((look.frame % 4) + 4) % 4;
+    } else if (k == QStringLiteral("二极管")) {
+        a = look.state2 != 0;
+        b = std::clamp(look.ledColour, 0, 2);
+        c = look.lit;
+    } else if (k == QStringLiteral("电热烧瓶")) {
+        a = look.state2 != 0;
+    }
+    QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
+    const bool singleMeter =
+        k == QStringLiteral("流表单") || k == QStringLiteral("压表单") || k == QStringLiteral("流计单");
+    if (singleMeter && look.fullScale > 0)
+        key += QLatin1Char('|') + QString::number(look.fullScale, 'g', 13);
+    auto it = cache_.constFind(key);
+    if (it != cache_.constEnd())
+        return *it;
+
+    QImage img;
+    if (k == QStringLiteral("电源"))
+        img = powerSource(a, b);
+    else if (k == QStringLiteral("开关"))
+        img = knifeSwitch(a);
+    else if (k == QStringLiteral("双掷"))
+        img = doubleThrow(a);
+    else if (k == QStringLiteral("电灯") || k == QStringLiteral("温变电灯"))
+        img = lamp(a, k == QStringLiteral("温变电灯"));
+    else if (k == QStringLiteral("电铃"))
+        img = bell(a);
+    else if (k == QStringLiteral("电阻"))
+        img = resistor(a);
+    else if (k == QStringLiteral("电阻箱"))
+        img = resistanceBox();
+    else if (k == QStringLiteral("变阻器"))
+        img = rheostat();
+    else if (k == QStringLiteral("电动机"))
+        img = motor(a);
+    else if (k == QStringLiteral("二极管"))
+        img = diode(a, b, c != 0);
+    else if (k == QStringLiteral("接线柱"))
+        img = terminalPost();
+    else if (k == QStringLiteral("多用表"))
+        img = multimeter();
+    else if (k == QStringLiteral("电阻测试"))
+        img = testBench();
+    else if (k == QStringLiteral("电热烧瓶"))
+        img = flask(a);
+    else if (meterGeometry(k).needleLength > 0)
+        img = meter(k, 1, singleMeter ? look.fullScale : 0);
+    if (img.isNull())
+        return empty_;
+    return *cache_.insert(key, img);
+}
+
+const QImage& PictureCache::enlargedDial(const QString& kind, double fullScale)
+{
+    if (meterGeometry(kind).zeroScrew.isNull())
+        return empty_;
+    const double fs = kind.endsWith(QStringLiteral("双")) ? 0.0 : std::max(0.0, fullScale);
+    return cached(QStringLiteral("dial|%1|%2").arg(kind).arg(fs, 0, 'g', 13),
+                  [&] { return meter(kind, kDialZoom, fs).copy(0, 0, 150 * kDialZoom, kDialHeight * kDialZoom); });
+}
+
+const QImage& PictureCache::zeroScrewHand(int half)
+{
+    const int side = half == 2 ? 2 : 1;
+    return cached(QStringLiteral("hand|%1").arg(side), [&] {
+        const QImage img = renderSvg(QStringLiteral("apparatus/hand.svg"), kZeroScrewHandSize);
+        return side == 2 ? img.mirrored(true, false) : img;
+    });
+}
+
+const QImage& PictureCache::rheostatKnob()
+{
+    const QString key = QStringLiteral("knob");
+    return cached(key, [&] { return renderSvg(QStringLiteral("apparatus/rheostat_knob.svg"), QSize(29, 33)); });
+}
+
+const QImage& PictureCache::benchClip(int clip)
+{
+    const QString key = QStringLiteral("clip|%1").arg(clip == 2 ? 2 : 1);
+    return cached(key, [&] {
+        const bool second = clip == 2;
+        QImage img = renderSvg(QStringLiteral("apparatus/clip.svg"), QSize(37, 49),
+                               {{"MIRROR", second ? "translate(37 0) scale(-1 1)" : "translate(0 0)"},
+                                {"COL", second ? "#3a3a3a" : "#d83a2a"},
+                                {"COLDARK", second ? "#0e0e0e" : "#7a1a10"}});
+        drawPosts(img, {{second ? QPoint(22, 17) : QPoint(17, 17), second ? Post::Black : Post::Red, 13}});
+        return img;
+    });
+}
+
+const QImage& PictureCache::probe(int probe)
+{
+    const QString key = QStringLiteral("probe|%1").arg(probe == 2 ? 2 : 1);
+    return cached(key, [&] {
+        const bool second = probe == 2;
+        const QImage img =
+            renderSvg(QStringLiteral("apparatus/probe.svg"), QSize(86, 86),
+                      {{"COL", second ? "#2a2a2a" : "#d8281c"}, {"COLDARK", second ? "#050505" : "#7a0e08"}});
+        return second ? img.mirrored(true, false) : img;
+    });
+}
+
+const QImage& PictureCache::zeroScrew(int picture, int zoom)
+{
+    const int n = std::clamp(picture, 1, 10);
+    const int z = std::max(1, zoom);
+    return cached(QStringLiteral("screw|%1|%2").arg(n).arg(z), [&] {
+        return renderSvg(QStringLiteral("apparatus/zero_screw.svg"), QSize(11 * z, 11 * z),
+                         {{"ANGLE", num(18.0 * (n - 1))}});
+    });
+}
+
+const QImage& PictureCache::multimeterKnob(int degrees, int zoom)
+{
+    const int z = std::max(1, zoom);
+    return cached(QStringLiteral("mmknob|%1|%2").arg(degrees).arg(z), [&] {
+        return renderSvg(QStringLiteral("apparatus/multimeter_knob.svg"),
+                         QSize(kMultimeterKnobSize * z, kMultimeterKnobSize * z),
+                         {{"ANGLE", QString::number(degrees)}});
+    });
+}
+
+const QImage& PictureCache::multimeterPanelFace()
+{
+    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom); });
+}
+
+const QImage& PictureCache::resistanceBoxDial(int digit)
+{
+    const int d = std::clamp(digit, 0, 9);
+    return cached(QStringLiteral("rbdial|%1").arg(d), [&] {
+        // The numbers 0-9 round the dial, 36° apart, 0 at the top; the pointer on the digit.
+        QString numbers;
+        for (int i = 0; i < 10; ++i) {
+            const double a = (i * 36 - 90) * M_PI / 180.0;
+            numbers += QStringLiteral("<text x=\"%1\" y=\"%2\">%3</text>")
+                           .arg(num(40 + 31 * std::cos(a)))
+                           .arg(num(44 + 31 * std::sin(a)))
+                           .arg(i);
+        }
+        return renderSvg(QStringLiteral("panel/decade_dial.svg"), kResistanceBoxDialSize,
+                         {{"NUMBERS", numbers}, {"ANGLE", QString::number(d * 36)}});
+    });
+}
+
+const QImage& PictureCache::clockFace()
+{
+    const QString key = QStringLiteral("clock");
+    return cached(key, [&] { return renderSvg(QStringLiteral("apparatus/clock.svg"), kClockFaceSize); });
+}
+
+const QImage& PictureCache::fire(int frame)
+{
+    const int f = ((frame % 3) + 3) % 3;
+    const QString key = QStringLiteral("fire|%1").arg(f);
+    return cached(key, [&] {
+        static const char* shapes[3][6] = {
+            {"2", "14", "40", "20", "38", "38"},
+            {"6", "18", "44", "24", "34", "42"},
+            {"3", "10", "36", "22", "40", "36"},
+        };
+        const auto& s = shapes[f];
+        return renderSvg(QStringLiteral("apparatus/fire.svg"), QSize(50, 64),
+                         {{"T1", s[0]}, {"L1", s[1]}, {"R1", s[2]}, {"T2", s[3]}, {"R2", s[4]}, {"T3", s[5]}});
+    });
+}
+
+const QImage& PictureCache::paletteButton(int entry)
+{
+    if (entry < 1 || entry > 20)
+        return empty_;
+    const QString key = QStringLiteral("palette|%1").arg(entry);
+    return cached(key, [&] { return paletteButtonImage(entry, *this); });
+}
+
+const QImage& PictureCache::statePicture(bool valuesShown)
+{
+    const QString key = valuesShown ? QStringLiteral("state|check") : QStringLiteral("state|question");
+    return cached(key, [&] {
+        return renderSvg(valuesShown ? QStringLiteral("panel/check.svg") : QStringLiteral("panel/question.svg"),
+                         QSize(12, 12));
+    });
+}
+
+const QImage& PictureCache::pageTriangle(bool pointingDown)
+{
+    const QString key = pointingDown ? QStringLiteral("page|down") : QStringLiteral("page|up");
+    return cached(key, [&] { return triangleImage(pointingDown); });
+}
+
+const QImage& PictureCache::colourStrip(bool large)
+{
+    const QString key = large ? QStringLiteral("strip|large") : QStringLiteral("strip|small");
+    return cached(key, [&] { return colourStripImage(large ? QSize(195, 36) : QSize(130, 24)); });
+}
+
+QCursor PictureCache::brushCursor()
+{
+    return QCursor(QPixmap::fromImage(renderSvg(QStringLiteral("cursors/brush.svg"), QSize(32, 32))), 11, 26);
+}
+
+QCursor PictureCache::eraserCursor()
+{
+    return QCursor(QPixmap::fromImage(renderSvg(QStringLiteral("cursors/eraser.svg"), QSize(32, 32))), 6, 13);
+}
+
+}  // namespace qm

@@ -1,0 +1,324 @@
+// The drawing API's pixel conventions, checked on the pixels.
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+constexpr int kBlack = 0x000000;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kRed = 0x0000FF;  // 0xBBGGRR
+constexpr int kBlue = 0xFF0000;
+
+int at(const Canvas& c, int x, int y)
+{
+    return bgrFromColour(QColor(c.image()->pixel(x, y)));
+}
+
+// All pixels of a colour, as "x,y" texts in row order.
+QStringList inked(const Canvas& c, int colour = kBlack)
+{
+    QStringList out;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (at(c, x, y) == colour)
+                out << QStringLiteral("%1,%2").arg(x).arg(y);
+    return out;
+}
+
+TEST(Canvas, ColoursAreBgrIntegers)
+{
+    EXPECT_EQ(colourFromBgr(kRed), QColor(255, 0, 0));
+    EXPECT_EQ(colourFromBgr(0x123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(bgrFromColour(QColor(0x56, 0x34, 0x12)), 0x123456);
+    PainterCanvas c(4, 4);
+    c.setPixel(1, 1, kRed);
+    EXPECT_EQ(c.image()->pixel(1, 1) & 0xFFFFFF, 0xFF0000u);
+    c.setPixel(-1, 9, kRed);  // off the canvas: ignored
+}
+
+TEST(Canvas, OnePixelLinesLeaveOutTheirLastPixel)
+{
+    struct Case {
+        QPoint from, to;
+        QStringList pixels;
+    };
+    const Case cases[] = {
+        {{1, 1}, {4, 1}, {"1,1", "2,1", "3,1"}},
+        {{4, 2}, {1, 2}, {"2,2", "3,2", "4,2"}},
+        {{0, 0}, {3, 3}, {"0,0", "1,1", "2,2"}},
+        {{2, 0}, {2, 3}, {"2,0", "2,1", "2,2"}},
+        {{3, 3}, {3, 3}, {}},
+    };
+    for (int width : {0, 1}) {
+        for (const Case& k : cases) {
+            PainterCanvas c(6, 6);
+            c.setPen(PenStyle::Solid, width, kBlack);
+            c.line(k.from.x(), k.from.y(), k.to.x(), k.to.y());
+            EXPECT_EQ(inked(c), k.pixels) << "width " << width << " to " << k.to.x() << "," << k.to.y();
+        }
+    }
+}
+
+// A wire dragged far off the canvas still draws its visible part, without overflow or a long walk.
+TEST(Canvas, LinesFarOffTheCanvasDrawTheirVisiblePart)
+{
+    PainterCanvas c(20, 10);
+    c.setPen(PenStyle::Solid, 1, kBlack);
+    c.line(-2000000000, 5, 2000000000, 5);
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(at(c, x, 5), kBlack) << x;
+    EXPECT_EQ(inked(c).size(), 20);
+    c.line(5, 2000000000, 5, -2000000000);
+    EXPECT_EQ(at(c, 5, 0), kBlack);
+    EXPECT_EQ(at(c, 5, 9), kBlack);
+}
+
+TEST(Canvas, PolylineDrawsEachCornerOnceAndLeavesOutTheEnd)
+{
+    PainterCanvas c(8, 8);
+    c.setPen(PenStyle::Solid, 1, kBlack);
+    c.polyline({{1, 1}, {4, 1}, {4, 4}});
+    EXPECT_EQ(inked(c), QStringList({"1,1", "2,1", "3,1", "4,1", "4,2", "4,3"}));
+}
+
+TEST(Canvas, DottedPenDotsOnlyAtOnePixel)
+{
+    PainterCanvas thin(14, 3);
+    thin.setPen(PenStyle::Dotted, 1, kBlack);
+    thin.line(0, 1, 13, 1);
+    EXPECT_EQ(inked(thin), QStringList({"0,1", "1,1", "2,1", "6,1", "7,1", "8,1", "12,1"}));
+    // The pattern runs on across the corner of a polyline.
+    PainterCanvas bent(8, 8);
+    bent.setPen(PenStyle::Dotted, 1, kBlack);
+    bent.polyline({{0, 0}, {4, 0}, {4, 7}});
+    EXPECT_EQ(inked(bent), QStringList({"0,0", "1,0", "2,0", "4,2", "4,3", "4,4"}));
+    // Wider dotted pens draw solid.
+    PainterCanvas wide(20, 9);
+    wide.setPen(PenStyle::Dotted, 3, kBlack);
+    wide.line(2, 4, 17, 4);
+    for (int x = 3; x <= 16; ++x)
+        EXPECT_EQ(at(wide, x, 4), kBlack) << x;
+}
+
+TEST(Canvas, DotIsARoundCapOfThePenWidth)
+{
+    PainterCanvas c(21, 21);
+    c.setPen(PenStyle::Solid, 7, kRed);
+    c.dot(10, 10);
+    for (QPoint p : {QPoint(10, 10), QPoint(7, 10), QPoint(13, 10), QPoint(10, 7), QPoint(10, 13)})
+        EXPECT_EQ(at(c, p.x(), p.y()), kRed) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(6, 10), QPoint(14, 10), QPoint(7, 7), QPoint(13, 13)})
+        EXPECT_EQ(at(c, p.x(), p.y()), kWhite) << p.x() << "," << p.y();
+    // Symmetric about the point.
+    const QStringList red = inked(c, kRed);
+    for (const QString& p : red) {
+        const int x = p.section(',', 0, 0).toInt(), y = p.section(',', 1, 1).toInt();
+        EXPECT_EQ(at(c, 20 - x, y), kRed);
+        EXPECT_EQ(at(c, x, 20 - y), kRed);
+    }
+    PainterCanvas one(5, 5);
+    one.setPen(PenStyle::Solid, 1, kBlack);
+    one.dot(2, 3);
+    EXPECT_EQ(inked(one), QStringList({"2,3"}));
+}
+
+TEST(Canvas, WideLinesAreCentredOnTheirPixels)
+{
+    PainterCanvas c(30, 11);
+    c.setPen(PenStyle::Solid, 3, kBlack);
+    c.line(5, 5, 25, 5);
+    for (int y = 4; y <= 6; ++y)
+        EXPECT_EQ(at(c, 15, y), kBlack) << y;
+    EXPECT_EQ(at(c, 15, 3), kWhite);
+    EXPECT_EQ(at(c, 15, 7), kWhite);
+    EXPECT_EQ(at(c, 2, 5), kWhite);
+    EXPECT_EQ(at(c, 28, 5), kWhite);
+}
+
+TEST(Canvas, BoxesFillLeftTopInclusiveRightBottomExclusive)
+{
+    PainterCanvas c(10, 10);
+    c.setPen(PenStyle::Solid, 1, kBlack);
+    c.setBrush(kRed);
+    c.rectangle(2, 2, 7, 6);
+    EXPECT_EQ(at(c, 2, 2), kBlack);
+    EXPECT_EQ(at(c, 6, 5), kBlack);
+    EXPECT_EQ(at(c, 4, 4), kRed);
+    EXPECT_EQ(at(c, 7, 3), kWhite);
+    EXPECT_EQ(at(c, 3, 6), kWhite);
+    c.fillRect(0, 8, 3, 9, kBlue);
+    EXPECT_EQ(inked(c, kBlue), QStringList({"0,8", "1,8", "2,8"}));
+
+    PainterCanvas e(12, 12);
+    e.setPen(PenStyle::Solid, 1, kBlack);
+    e.setNoBrush();
+    e.ellipse(1, 1, 11, 11);
+    int minX = 99, maxX = -1, minY = 99, maxY = -1;
+    for (const QString& p : inked(e)) {
+        const int x = p.section(',', 0, 0).toInt(), y = p.section(',', 1, 1).toInt();
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    EXPECT_EQ(minX, 1);
+    EXPECT_EQ(maxX, 10);
+    EXPECT_EQ(minY, 1);
+    EXPECT_EQ(maxY, 10);
+    EXPECT_EQ(at(e, 5, 5), kWhite);
+}
+
+TEST(Canvas, PolygonFillsWithTheBrush)
+{
+    PainterCanvas c(12, 12);
+    c.setPen(PenStyle::Solid, 1, kBlack);
+    c.setBrush(kBlue);
+    c.polygon({{1, 1}, {10, 1}, {10, 10}, {1, 10}});
+    EXPECT_EQ(at(c, 5, 5), kBlue);
+    EXPECT_EQ(at(c, 1, 1), kBlack);
+    EXPECT_EQ(at(c, 10, 10), kBlack);  // closed: the last corner is the next edge's first pixel
+    EXPECT_EQ(at(c, 11, 5), kWhite);
+}
+
+TEST(Canvas, ArcFollowsItsSpan)
+{
+    PainterCanvas c(21, 21);
+    c.setPen(PenStyle::Solid, 1, kBlack);
+    c.arc(0, 0, 21, 21, 0, 90);  // the upper-right quarter
+    bool upperRight = false, lowerLeft = false;
+    for (const QString& p : inked(c)) {
+        const int x = p.section(',', 0, 0).toInt(), y = p.section(',', 1, 1).toInt();
+        upperRight |= x > 12 && y < 8;
+        lowerLeft |= x < 8 && y > 12;
+    }
+    EXPECT_TRUE(upperRight);
+    EXPECT_FALSE(lowerLeft);
+}
+
+TEST(Canvas, TextIsPlacedByItsTopLeftCorner)
+{
+    PainterCanvas c(80, 40);
+    c.setFont({QStringLiteral("Liberation Sans"), 12});
+    c.setTextColour(kBlack);
+    c.text(10, 10, QStringLiteral("HH"));
+    const QStringList ink = inked(c);
+    ASSERT_FALSE(ink.isEmpty());
+    int minX = 99, minY = 99, maxY = -1;
+    for (const QString& p : ink) {
+        const int x = p.section(',', 0, 0).toInt(), y = p.section(',', 1, 1).toInt();
+        minX = std::min(minX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    EXPECT_GE(minX, 10);
+    EXPECT_LE(minX, 13);
+    EXPECT_GE(minY, 10);
+    EXPECT_LE(minY, 16);  // a capital starts a little below the line box's top
+    EXPECT_LT(maxY, 10 + c.textHeight());
+    // No antialiasing on a pixel-exact canvas: only black and white.
+    EXPECT_EQ(inked(c).size() + inked(c, kWhite).size(), 80 * 40);
+}
+
+// An escapement of 90° runs the text upwards from its corner, the letters' feet to the right.
+TEST(Canvas, TurnedTextRunsUpFromItsCorner)
+{
+    PainterCanvas c(60, 80);
+    CanvasFont f{QStringLiteral("Liberation Sans"), 12};
+    f.angle = 900;
+    c.setFont(f);
+    c.setTextColour(kBlack);
+    c.text(20, 70, QStringLiteral("HHH"));
+    const QStringList ink = inked(c);
+    ASSERT_FALSE(ink.isEmpty());
+    for (const QString& p : ink) {
+        const int x = p.section(',', 0, 0).toInt(), y = p.section(',', 1, 1).toInt();
+        EXPECT_GE(x, 20);
+        EXPECT_LT(x, 20 + c.textHeight());
+        EXPECT_LE(y, 70);
+        EXPECT_GE(y, 70 - c.textWidth(QStringLiteral("HHH")) - 1);
+    }
+}
+
+TEST(Canvas, FontSizesArePointsAt96Dpi)
+{
+    EXPECT_EQ(CanvasFont({QStringLiteral("Liberation Sans"), 9}).toQFont().pixelSize(), 12);
+    EXPECT_EQ(CanvasFont({QStringLiteral("Liberation Sans"), 14}).toQFont().pixelSize(), 19);
+    PainterCanvas painter(10, 10);
+    RecordingCanvas recording(10, 10);
+    const CanvasFont f{QStringLiteral("Liberation Sans"), 11, true};
+    painter.setFont(f);
+    recording.setFont(f);
+    EXPECT_GT(painter.textWidth(QStringLiteral("R12")), 15);
+    EXPECT_EQ(painter.textWidth(QStringLiteral("R12")), recording.textWidth(QStringLiteral("R12")));
+    EXPECT_EQ(painter.textHeight(), recording.textHeight());
+}
+
+TEST(Canvas, AntialiasingOnlyWhereAsked)
+{
+    auto greys = [](bool smooth) {
+        PainterCanvas c(40, 40, smooth);
+        c.setPen(PenStyle::Solid, 4, kBlack);
+        c.line(3, 5, 35, 30);
+        c.ellipse(5, 5, 30, 25);
+        return 40 * 40 - inked(c).size() - inked(c, kWhite).size();
+    };
+    EXPECT_EQ(greys(false), 0);
+    EXPECT_GT(greys(true), 0);
+}
+
+TEST(Canvas, PicturesTreatWhiteAsTransparent)
+{
+    QImage pic(2, 2, QImage::Format_RGB32);
+    pic.fill(Qt::white);
+    pic.setPixel(0, 0, qRgb(255, 0, 0));
+    PainterCanvas c(8, 8, false, kBlue);
+    c.drawPicture(1, 1, pic);
+    EXPECT_EQ(at(c, 1, 1), kRed);
+    EXPECT_EQ(at(c, 2, 1), kBlue);
+    EXPECT_EQ(at(c, 2, 2), kBlue);
+    // Scaled to 4 x 4, nearest pixel.
+    c.clear(kBlue);
+    c.drawPicture(2, 2, pic, 4, 4);
+    EXPECT_EQ(inked(c, kRed), QStringList({"2,2", "3,2", "2,3", "3,3"}));
+    // A picture with its own transparency keeps it.
+    QImage alpha(2, 1, QImage::Format_ARGB32);
+    alpha.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    alpha.setPixel(1, 0, qRgba(255, 0, 0, 255));
+    c.clear(kBlue);
+    c.drawPicture(0, 0, alpha);
+    EXPECT_EQ(at(c, 0, 0), kBlue);
+    EXPECT_EQ(at(c, 1, 0), kRed);
+}
+
+TEST(Canvas, CopiesOneCanvasOntoAnother)
+{
+    PainterCanvas back(6, 6, false, kWhite);
+    back.setPixel(2, 3, kRed);
+    PainterCanvas front(10, 10, false, kBlue);
+    front.copyFrom(back, 1, 1);
+    EXPECT_EQ(at(front, 3, 4), kRed);
+    EXPECT_EQ(at(front, 1, 1), kWhite);  // opaque copy: the white comes along
+    EXPECT_EQ(at(front, 8, 8), kBlue);
+    front.copyFrom(RecordingCanvas(5, 5));  // nothing to copy from a recording
+    EXPECT_EQ(at(front, 1, 1), kWhite);
+    const QByteArray bmp = back.bmpBytes();
+    EXPECT_TRUE(bmp.startsWith("BM"));
+    EXPECT_EQ(QImage::fromData(bmp, "BMP").pixel(2, 3) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST(Canvas, RecordingCanvasWritesEveryCall)
+{
+    RecordingCanvas c(100, 50);
+    c.setPen(PenStyle::Dotted, 1, kRed);
+    c.line(1, 2, 30, 2);
+    c.polyline({{0, 0}, {5, 5}});
+    c.setBrush(0x00FF00);
+    c.ellipse(1, 1, 9, 9);
+    c.dot(4, 4);
+    c.text(3, 4, QStringLiteral("L1"));
+    c.drawPicture(5, 6, QImage(7, 8, QImage::Format_RGB32), -1, 20);
+    EXPECT_EQ(c.calls(), QStringList({"pen dotted 1 #0000ff", "line 1 2 30 2", "polyline 0,0 5,5", "brush #00ff00",
+                                      "ellipse 1 1 9 9", "dot 4 4", "text 3 4 L1", "picture 5 6 7x20"}));
+    EXPECT_EQ(c.image(), nullptr);
+}
+
+}  // namespace
+}  // namespace qm
