@@ -1,0 +1,285 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "app/help.h"
+#include "app/main_window.h"
+#include "app/picture_export.h"
+#include "platform/back_image_widget.h"
+
+namespace qm {
+
+namespace {
+// Where the help goes when the program's folder cannot be written.
+QString helpDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
+}  // namespace
+
+QString placingUsageHint()
+{
+    return QStringLiteral("放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
+                          "\r\n"
+                          "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
+}
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
+    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+CommandLineFile commandLineFileKind(const QString& path)
+{
+    const QString tail = path.right(3);
+    if (tail == QLatin1String("aie"))
+        return CommandLineFile::Experiment;
+    if (tail == QLatin1String("aip"))
+        return CommandLineFile::Board;
+    return CommandLineFile::None;
+}
+
+
+Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
+                         ShellHooks hooks, const QString& runDirectory)
+    : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
+      runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
+{
+    installFontSubstitutions();
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_);
+    connectWindow();
+    clock_.setInterval(100);
+    connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
+}
+
+Application::~Application() { clock_.stop(); }
+
+void Application::connectWindow()
+{
+    MainWindow& w = *window_;
+    w.clockFrozen = &clockFrozen;
+    w.pushSnapshot = [this] { pushExperimentSnapshot(); };
+    w.newExperiment = [this] { newExperiment(); };
+    w.openExperiment = [this] { openExperiment(); };
+    w.saveExperiment = [this] { saveExperiment(); };
+    w.undo = [this] { undoExperiment(); };
+    w.showAbout = [this] { showAbout(); };
+    w.savePicture = [this] {
+        qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
+    };
+    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder()); };
+    connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) {
+        window_->setCurrentPaletteTool(entry);
+    });
+    connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
+}
+
+void Application::start(const StartOptions& options)
+{
+    MainWindow& w = *window_;
+    // The window is built at the designed client size and stays hidden and unlaid-out
+    // until it is complete; the store was chosen for the program's folder by the caller.
+    w.setLayoutActive(false);
+    w.layout()->activate();
+    w.measureFrameCorrections();
+
+    fillNoteFontLists();
+    readAllSettings(*store_, settings_);
+    w.showSettings();
+
+    w.setWindowTitle(QStringLiteral("Quenmoor 电学实验室"));
+    usageHint_ = placingUsageHint();
+
+    callHook(hooks_.loadPictures);
+    partsBox_.paletteKinds = defaultPaletteKinds();
+    partsBox_.paletteEntryCount = int(partsBox_.paletteKinds.size());
+    partsBox_.paletteOffset = 0;
+    selectPowerSourceTool();
+
+    w.setLayoutActive(true);
+    if (options.show) {
+        if (options.maximise)
+            w.showMaximized();
+        else
+            w.show();
+        w.onMainWindowResized();
+    }
+
+    if (options.arguments.size() > 1)
+        openCommandLineFile(options.arguments.at(1));
+    pushExperimentSnapshot();
+    clock_.start();
+    started_ = true;
+    if (options.show)
+        Q_EMIT mainWindowShown();
+}
+
+void Application::fillNoteFontLists()
+{
+    const QStringList families = fontFamilies();
+    for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"}) {
+        auto* list = window_->client()->findChild<QListWidget*>(QString::fromUtf8(name));
+        list->clear();
+        list->addItems(families);
+    }
+}
+
+void Application::openCommandLineFile(const QString& path)
+{
+    switch (commandLineFileKind(path)) {
+    case CommandLineFile::Experiment:
+        clearExperiment();
+        documents_->loadExperimentFile(path, experiment_, passPhrase());
+        selectTool();
+        callHook(hooks_.solveCircuit);
+        break;
+    case CommandLineFile::Board:
+        documents_->loadBoardFile(path, board_, passPhrase());
+        callHook(hooks_.openBoardWindow);
+        break;
+    case CommandLineFile::None: break;
+    }
+}
+
+QString Application::passPhrase() const
+{
+    return settings_.passPhrase.isEmpty() ? documents_->defaultPassPhrase() : settings_.passPhrase;
+}
+
+void Application::pushExperimentSnapshot() { documents_->pushExperimentSnapshot(experiment_); }
+
+void Application::undoExperiment()
+{
+    clearExperiment();
+    if (!documents_->undoExperiment(experiment_))
+        return;  // back at the empty experiment, which the clear has drawn
+    callHook(hooks_.solveCircuit);
+    if (experiment_.selectedComponent > 0)
+        callHook(hooks_.showComponentSettings);
+}
+
+void Application::newExperiment()
+{
+    clearExperiment();
+    selectPowerSourceTool();
+    experiment_.experimentUndoStack.clear();
+    pushExperimentSnapshot();
+}
+
+void Application::openExperiment()
+{
+    const QString path =
+        desktop_.openFileName({window_.get(), QStringLiteral("打开电路实验文件"), kExperimentFilter, QString()});
+    if (path.isEmpty())
+        return;
+    clearExperiment();
+    // An unreadable file leaves the experiment empty, without a message.
+    documents_->loadExperimentFile(path, experiment_, passPhrase());
+    selectTool();
+    callHook(hooks_.solveCircuit);
+    experiment_.experimentUndoStack.clear();
+    pushExperimentSnapshot();
+}
+
+bool Application::saveExperiment()
+{
+    QString path =
+        desktop_.saveFileName({window_.get(), QStringLiteral("保存电路实验文件"), kExperimentFilter, QString()});
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".aie"), Qt::CaseInsensitive))
+        path += QLatin1String(".aie");
+    QString error;
+    if (documents_->saveExperimentFile(path, experiment_, passPhrase(), &error))
+        return true;
+    QString text = QStringLiteral("实验文件保存失败，原有文件未被改动。");
+    if (!error.isEmpty())
+        text += QStringLiteral("\n") + error;
+    desktop_.inform(window_.get(), QStringLiteral("提示"), text);
+    return false;
+}
+
+void Application::resetSettingsPanel()
+{
+    QWidget* c = window_->client();
+    const QString sizes[] = {QStringLiteral("小"), QStringLiteral("大")};
+    const std::pair<const char*, const char*> captions[] = {
+        {"电压标签", "电压(Ⅴ)："}, {"电阻标签", "电阻(Ω)："}, {"触点位标签", "触点位置(%)："},
+        {"额压标签", "额定电压(V)："}, {"额流标签", "额定电流(A)："}};
+    for (const QString& s : sizes) {
+        c->findChild<QLabel*>(QStringLiteral("实物问对框") + s)->clear();
+        auto* resistance = c->findChild<QLineEdit*>(QStringLiteral("电阻值编辑框") + s);
+        resistance->setStyleSheet(QStringLiteral("color:black;"));
+        for (auto [name, caption] : captions)
+            c->findChild<QLabel*>(QString::fromUtf8(name) + s)->setText(QString::fromUtf8(caption));
+        for (const char* box : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
+                                "额流编辑框"})
+            c->findChild<QLineEdit*>(QString::fromUtf8(box) + s)->clear();
+        c->findChild<QLabel*>(QStringLiteral("说明标签") + s)->clear();
+        c->findChild<QTabWidget*>(QStringLiteral("实物选择夹") + s)->setCurrentIndex(0);
+    }
+}
+
+void Application::clearExperiment()
+{
+    callHook(hooks_.releaseExperimentViews);
+    resetSettingsPanel();
+    documents_->clearExperiment(experiment_);
+    window_->experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))->hide();
+    window_->refreshPartPalette();
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+void Application::selectPowerSourceTool()
+{
+    MainWindow& w = *window_;
+    w.setCurrentPaletteTool(QStringLiteral("电源"));
+    w.experimentCanvas()->setCursor(Qt::CrossCursor);
+    for (const char* set : {"实物选择夹小", "实物选择夹大"})
+        w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+    w.setHint(usageHint_);
+}
+
+void Application::selectTool()
+{
+    MainWindow& w = *window_;
+    w.setCurrentPaletteTool(QString());
+    w.client()->findChild<QRadioButton*>(QStringLiteral("实物_选择"))->setChecked(true);
+    w.experimentCanvas()->setCursor(Qt::PointingHandCursor);
+    for (const char* set : {"实物选择夹小", "实物选择夹大"})
+        w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+}
+
+QString Application::aboutText() const
+{
+    return QStringLiteral("Quenmoor 电学实验室 0.1\n\n"
+                          "用实物图片搭建直流电路实验，连接导线，观察电表、电灯、电铃、电动机和电热烧瓶的变化；\n"
+                          "手绘板绘制电路图，并可由实验或手绘自动生成简化电路图。");
+}
+
+void Application::showAbout()
+{
+    desktop_.message({window_.get(), QStringLiteral("关于 Quenmoor"), aboutText(), MessageIcon::None, MessageButtons::Ok});
+}
+
+void Application::shutDown()
+{
+    clock_.stop();
+    // The other windows (board, diagram, panels) close with the main window.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window_.get() && top->isVisible())
+            top->close();
+}
+
+}  // namespace qm

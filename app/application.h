@@ -1,0 +1,102 @@
+// The application object: it owns what the program keeps (the documents, the settings,
+// the parts box) and the main window, runs the start sequence, the file commands, the
+// toolbar's undo, the 100 ms clock and the shut-down.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+#include "app/document_services.h"
+#include "app/parts_box.h"
+#include "app/shell_hooks.h"
+#include "model/document.h"
+#include "platform/desktop.h"
+#include "platform/settings_store.h"
+#include "platform/settings_values.h"
+
+namespace qm {
+
+class MainWindow;
+
+// The placing usage text, shown while the experiment has no wires.
+QString placingUsageHint();
+// "宋体"/"SimSun" and "Arial" are drawn with the fonts installed here, so text widths stay stable.
+void installFontSubstitutions();
+// How a command-line argument is opened: by its last three characters.
+enum class CommandLineFile { None, Experiment, Board };
+CommandLineFile commandLineFileKind(const QString& path);
+
+inline const QString kExperimentFilter = QStringLiteral("电路实验文件(*.aie)|*.aie");
+inline const QString kBoardFilter = QStringLiteral("电路手绘文件(*.aip)|*.aip");
+
+struct StartOptions {
+    QStringList arguments;  // as the program got them; [1] names a file to open
+    bool show = true;
+    bool maximise = true;
+};
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
+                ShellHooks hooks = {}, const QString& runDirectory = QString());
+    ~Application() override;
+
+    void start(const StartOptions& options);
+
+    MainWindow& window() { return *window_; }
+    ExperimentDocument& experiment() { return experiment_; }
+    BoardDocument& board() { return board_; }
+    SettingsValues& settings() { return settings_; }
+    SettingsStore& settingsStore() { return *store_; }
+    PartsBoxState& partsBox() { return partsBox_; }
+    ShellHooks& hooks() { return hooks_; }
+    DesktopServices& desktop() { return desktop_; }
+    const QString& usageHint() const { return usageHint_; }
+    const QString& runDirectory() const { return runDirectory_; }
+    int currentColour = 0;
+    int clockFrozen = 0;
+    bool started() const { return started_; }
+
+    // Opens the file named on the command line; files named there are only read.
+    void openCommandLineFile(const QString& path);
+    void newExperiment();
+    void openExperiment();
+    // True when written; a failure is reported in a message box and leaves the old file.
+    bool saveExperiment();
+    void undoExperiment();
+    void pushExperimentSnapshot();
+    void clearExperiment();
+    void selectPowerSourceTool();
+    void selectTool();
+    void showAbout();
+    QString passPhrase() const;
+    QString aboutText() const;
+
+Q_SIGNALS:
+    void mainWindowShown();
+
+private:
+    void connectWindow();
+    void fillNoteFontLists();
+    void resetSettingsPanel();
+    void shutDown();
+
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<DocumentServices> documents_;
+    ShellHooks hooks_;
+    DesktopServices desktop_;
+    QString runDirectory_;
+    ExperimentDocument experiment_;
+    BoardDocument board_;
+    SettingsValues settings_;
+    PartsBoxState partsBox_;
+    QString usageHint_;
+    std::unique_ptr<MainWindow> window_;
+    QTimer clock_;
+    bool started_ = false;
+};
+
+}  // namespace qm

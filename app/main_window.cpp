@@ -1,0 +1,777 @@
+#include "app/main_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <cmath>
+
+#include "platform/back_image_widget.h"
+#include "platform/settings_store.h"
+#include "platform/spinner.h"
+
+namespace qm {
+
+namespace {
+
+enum class Kind { Caption, Title, Heading, Value, Edit, Picture, Step, Line, Help, Strip, Drop, List, Canvas, Spin };
+
+// One control of the settings panel in both sizes: names, geometry within its group box, caption.
+struct PanelControl {
+    Kind kind;
+    const char* smallName;
+    const char* largeName;
+    QRect small;
+    QRect large;
+    const char* caption;
+};
+
+const PanelControl kPartPage[] = {
+    {Kind::Title, "元件设置标签小", "元件设置标签大", {4, 8, 124, 24}, {4, 8, 189, 36}, "当前元件设置"},
+    {Kind::Caption, "名称标签小", "名称标签大", {4, 32, 36, 20}, {4, 44, 49, 30}, "名称："},
+    {Kind::Edit, "名称编辑框小", "名称编辑框大", {40, 32, 88, 20}, {53, 44, 139, 30}, ""},
+    {Kind::Picture, "实物问对框小", "实物问对框大", {113, 36, 12, 12}, {173, 50, 19, 20}, ""},
+    {Kind::Caption, "类别标签小", "类别标签大", {4, 52, 36, 20}, {4, 74, 49, 30}, "类别："},
+    {Kind::Edit, "类别编辑框小", "类别编辑框大", {40, 52, 88, 20}, {53, 74, 139, 30}, ""},
+    {Kind::Caption, "电压标签小", "电压标签大", {4, 72, 56, 20}, {4, 104, 85, 30}, "电压(Ⅴ)："},
+    {Kind::Edit, "电压编辑框小", "电压编辑框大", {60, 72, 68, 20}, {85, 104, 107, 30}, ""},
+    {Kind::Caption, "电阻标签小", "电阻标签大", {4, 92, 56, 20}, {4, 134, 85, 30}, "电阻(Ω)："},
+    {Kind::Edit, "电阻值编辑框小", "电阻值编辑框大", {60, 92, 68, 20}, {85, 134, 107, 30}, ""},
+    {Kind::Caption, "触点位标签小", "触点位标签大", {4, 112, 77, 20}, {4, 164, 105, 30}, "触点位置(%)："},
+    {Kind::Edit, "触点位编辑框小", "触点位编辑框大", {81, 112, 47, 20}, {109, 164, 83, 30}, ""},
+    {Kind::Step, "小减标签", "大减标签", {99, 112, 15, 20}, {156, 164, 18, 30}, "－"},
+    {Kind::Step, "小加标签", "大加标签", {114, 112, 15, 20}, {174, 164, 18, 30}, "＋"},
+    {Kind::Caption, "额压标签小", "额压标签大", {4, 132, 76, 20}, {4, 194, 105, 30}, "额定电压(V)："},
+    {Kind::Edit, "额压编辑框小", "额压编辑框大", {80, 132, 48, 20}, {109, 194, 83, 30}, ""},
+    {Kind::Caption, "额流标签小", "额流标签大", {4, 152, 76, 20}, {4, 224, 102, 30}, "额定电流(A)："},
+    {Kind::Edit, "额流编辑框小", "额流编辑框大", {80, 152, 48, 20}, {106, 224, 86, 30}, ""},
+    {Kind::Line, "标签3", "标签1", {4, 172, 124, 4}, {4, 254, 189, 4}, ""},
+    {Kind::Heading, "元件说明标签小", "元件说明标签大", {4, 176, 124, 24}, {4, 258, 189, 36}, "当前元件说明"},
+    {Kind::Help, "说明标签小", "说明标签大", {6, 208, 120, 272}, {6, 302, 186, 176}, ""},
+    {Kind::Strip, "实物元件彩条框小", "实物元件彩条框大", {0, 482, 130, 24}, {0, 470, 195, 36}, ""},
+};
+
+const PanelControl kNotePage[] = {
+    {Kind::Title, "注释设置标签小", "注释设置标签大", {4, 8, 124, 24}, {4, 8, 189, 36}, "注释字体设置"},
+    {Kind::Caption, "名称标签1", "名称标签4", {4, 32, 124, 20}, {4, 44, 53, 30}, "字体："},
+    {Kind::Value, "实物字体名标签小", "实物字体名标签大", {37, 32, 72, 20}, {57, 44, 134, 30}, ""},
+    {Kind::Drop, "实物字体名下拉标签小", "实物字体名下拉标签大", {110, 34, 17, 16}, {164, 44, 32, 30}, "▼"},
+    {Kind::Caption, "类别标签1", "类别标签4", {4, 52, 124, 20}, {4, 74, 53, 30}, "大小："},
+    {Kind::Value, "实物字体大小标签小", "实物字体大小标签大", {37, 52, 72, 20}, {57, 74, 134, 30}, ""},
+    {Kind::Drop, "实物字大小下拉标签小", "实物字大小下拉标签大", {110, 54, 17, 16}, {164, 74, 32, 30}, "▼"},
+    {Kind::Caption, "粗体项目标签小", "粗体项目标签大", {4, 72, 60, 20}, {4, 104, 90, 30}, "是否粗体："},
+    {Kind::Value, "粗体标签小", "粗体标签大", {64, 72, 64, 20}, {94, 104, 99, 30}, "否"},
+    {Kind::Caption, "倾斜项目标签小", "倾斜项目标签大", {4, 92, 60, 20}, {4, 134, 90, 30}, "是否倾斜："},
+    {Kind::Value, "倾斜标签小", "倾斜标签大", {64, 92, 64, 20}, {94, 134, 99, 30}, "否"},
+    {Kind::Caption, "下划线项目标签小", "下划线项目标签大", {4, 112, 72, 20}, {4, 164, 108, 30}, "是否下划线："},
+    {Kind::Value, "下划线标签小", "下划线标签大", {76, 112, 52, 20}, {112, 164, 80, 30}, "否"},
+    {Kind::Line, "标签4", "标签2", {4, 130, 124, 4}, {4, 194, 189, 4}, ""},
+    {Kind::Heading, "注释用法标签小", "注释用法标签大", {4, 133, 124, 24}, {4, 198, 189, 36}, "注释用法说明"},
+    {Kind::Help, "注释说明标签小", "注释说明标签大", {6, 164, 120, 272}, {6, 242, 186, 172}, ""},
+    {Kind::List, "实物字体名列表框小", "实物字体名列表框大", {16, 168, 100, 120}, {32, 260, 132, 156}, ""},
+    {Kind::List, "实物字体大小列表框小", "实物字体大小列表框大", {16, 304, 100, 120}, {52, 324, 128, 144}, ""},
+    {Kind::Strip, "实物注释彩条框小", "实物注释彩条框大", {0, 482, 130, 24}, {0, 470, 195, 36}, ""},
+};
+
+const PanelControl kArrowPage[] = {
+    {Kind::Title, "画箭头设置标签小", "画箭头设置标签大", {4, 8, 124, 24}, {4, 8, 189, 36}, "画箭头设置"},
+    {Kind::Caption, "名称标签2", "名称标签5", {4, 32, 124, 32}, {4, 44, 63, 32}, "箭类型："},
+    {Kind::Canvas, "实物箭头画板小", "实物箭头画板大", {52, 32, 57, 32}, {67, 44, 101, 32}, ""},
+    {Kind::Spin, "实物箭类调节器小", "实物箭类调节器大", {110, 39, 16, 20}, {169, 46, 23, 27}, ""},
+    {Kind::Caption, "类别标签2", "类别标签5", {4, 64, 124, 20}, {4, 76, 63, 30}, "箭刃长："},
+    {Kind::Edit, "实物箭刃编辑框小", "实物箭刃编辑框大", {52, 64, 58, 20}, {67, 76, 101, 30}, ""},
+    {Kind::Spin, "实物箭刃调节器小", "实物箭刃调节器大", {110, 64, 16, 20}, {169, 77, 23, 27}, ""},
+    {Kind::Caption, "电压标签2", "电压标签3", {4, 84, 124, 20}, {4, 106, 63, 30}, "箭柄粗："},
+    {Kind::Edit, "实物箭柄编辑框小", "实物箭柄编辑框大", {52, 84, 58, 20}, {67, 106, 101, 30}, ""},
+    {Kind::Spin, "实物箭粗调节器小", "实物箭粗调节器大", {110, 85, 16, 20}, {169, 108, 23, 27}, ""},
+    {Kind::Line, "标签5", "标签6", {4, 102, 124, 4}, {4, 102, 124, 4}, ""},
+    {Kind::Line, nullptr, "标签7", {}, {4, 136, 189, 2}, ""},
+    {Kind::Heading, "画箭头说明小标签", "画箭头说明大标签", {4, 105, 124, 24}, {4, 138, 189, 36}, "画箭头说明"},
+    {Kind::Help, "箭头说明标签小", "箭头说明标签大", {6, 137, 120, 272}, {6, 182, 186, 272}, ""},
+    {Kind::Strip, "实物箭头彩条框小", "实物箭头彩条框大", {0, 482, 130, 24}, {0, 470, 195, 36}, ""},
+};
+
+struct PanelPage {
+    const char* smallGroup;
+    const char* largeGroup;
+    const PanelControl* controls;
+    size_t count;
+};
+
+const PanelPage kPages[] = {
+    {"元件设置分组框小", "元件设置分组框大", kPartPage, std::size(kPartPage)},
+    {"实物注释分组框小", "实物注释分组框大", kNotePage, std::size(kNotePage)},
+    {"实物箭头分组框小", "实物箭头分组框大", kArrowPage, std::size(kArrowPage)},
+};
+
+QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    const QString caption = QString::fromUtf8(c.caption);
+    switch (c.kind) {
+    case Kind::Edit: {
+        auto* e = new QLineEdit(parent);
+        e->setReadOnly(true);  // written only by the program; a press opens the parameter dialog
+        w = e;
+        break;
+    }
+    case Kind::Line: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+        w = f;
+        break;
+    }
+    case Kind::List: {
+        w = new QListWidget(parent);
+        w->hide();  // shown beside its label while the user picks from it
+        break;
+    }
+    case Kind::Canvas: w = new BackImageWidget(parent); break;
+    case Kind::Spin: w = new Spinner(parent); break;
+    default: {
+        auto* l = new QLabel(caption, parent);
+        switch (c.kind) {
+        case Kind::Title:
+            l->setAlignment(Qt::AlignCenter);
+            l->setAutoFillBackground(true);
+            l->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;"));
+            break;
+        case Kind::Heading: l->setAlignment(Qt::AlignCenter); break;
+        case Kind::Value: l->setFrameShape(QFrame::Panel); l->setFrameShadow(QFrame::Sunken); break;
+        case Kind::Drop:
+        case Kind::Step:
+            l->setAlignment(Qt::AlignCenter);
+            if (c.kind == Kind::Step)
+                l->hide();  // shown only while a rheostat is shown
+            break;
+        case Kind::Help: l->setWordWrap(true); l->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
+        case Kind::Picture: l->setScaledContents(true); break;
+        default: break;
+        }
+        w = l;
+        break;
+    }
+    }
+    w->setObjectName(QString::fromUtf8(large ? c.largeName : c.smallName));
+    w->setGeometry(large ? c.large : c.small);
+    return w;
+}
+
+QTabWidget* makePanelSet(const char* name, QRect geometry, bool large, QWidget* parent)
+{
+    auto* tabs = new QTabWidget(parent);
+    tabs->setObjectName(QString::fromUtf8(name));
+    tabs->setDocumentMode(true);
+    // The pages are switched by the tools, never by hand; the page's group box fills the set.
+    tabs->tabBar()->hide();
+    const QSize groupSize(large ? 197 : 132, 506);
+    int title = 1;
+    for (const PanelPage& page : kPages) {
+        auto* holder = new QWidget;
+        auto* group = new QGroupBox(holder);
+        group->setObjectName(QString::fromUtf8(large ? page.largeGroup : page.smallGroup));
+        group->setGeometry(QRect(QPoint(0, 0), groupSize));
+        for (size_t i = 0; i < page.count; ++i)
+            if ((large ? page.controls[i].largeName : page.controls[i].smallName) != nullptr)
+                makePanelControl(page.controls[i], large, group);
+        tabs->addTab(holder, QString::number(title++));
+    }
+    tabs->setGeometry(geometry);
+    return tabs;
+}
+
+template <typename W>
+W* placed(QWidget* parent, const char* name, QRect r, const QString& text = QString())
+{
+    W* w;
+    if constexpr (std::is_constructible_v<W, QString, QWidget*>)
+        w = new W(text, parent);
+    else
+        w = new W(parent);
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(r);
+    return w;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
+                       QWidget* parent)
+    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), hooks_(hooks)
+{
+    setObjectName(QStringLiteral("实物主窗口"));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+    canvas_ = placed<BackImageWidget>(client_, "显示画板", {84, 69, 621, 502});
+    auto* noteEditor = placed<QTextEdit>(canvas_, "实物注释编辑框", {0, 0, 60, 20});
+    noteEditor->setFrameShape(QFrame::NoFrame);
+    noteEditor->hide();
+    buildToolBox();
+    buildPanels();
+    buildHintBox();
+    buildToolbar();
+    buildMenus();
+    client_->installEventFilter(this);
+    client_->setMinimumSize(1, 1);
+    resize(kDesignedClientWidth, kDesignedClientHeight + menuBar()->sizeHint().height());
+}
+
+void MainWindow::buildToolBox()
+{
+    auto frame = [this](const char* name, QRect r, const QString& text) {
+        auto* l = placed<QLabel>(client_, name, r, text);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setStyleSheet(QStringLiteral("background:rgb(0,128,192);color:white;"));
+        return l;
+    };
+    frame("工具箱顶标签", {2, 62, 83, 20}, QStringLiteral("工具箱"));
+    frame("工具箱底标签", {2, 82, 83, 100}, QString());
+    frame("元件箱底标签", {2, 202, 83, 36}, QString());
+    frame("元件箱顶标签", {2, 186, 83, 34}, QStringLiteral("\n元件箱"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    // Tool and part buttons look like push buttons that stay down while their tool is current.
+    client_->setStyleSheet(QStringLiteral(
+        "QRadioButton { background: #ece9d8; border: 1px outset #a0a0a0; padding-left: 18px; }"
+        "QRadioButton:checked { background: #bcd4ee; border: 1px inset #606060; }"
+        "QRadioButton::indicator { width: 0px; height: 0px; border: none; background: none; image: none; }"
+        "QRadioButton#实物_导线 { padding-left: 44px; }"));
+    auto tool = [this](const char* name, int y, const QString& text) {
+        auto* b = placed<QRadioButton>(client_, name, {5, y, 77, 24}, text);
+        b->setAutoExclusive(false);  // the handlers set every check mark themselves
+        return b;
+    };
+    tool("实物_选择", 98, QStringLiteral("选择"));
+    tool("实物_删除", 122, QStringLiteral("删除"));
+    tool("实物_导线", 146, QStringLiteral("导线"));
+    auto* wireLabel = placed<QLabel>(client_, "实物导线标签", {14, 156, 30, 2});
+    wireLabel->setAutoFillBackground(true);
+    wireLabel->setStyleSheet(QStringLiteral("background:black;"));
+
+    firstPaletteButton_ = tool("实物父按钮", 220, QString());
+    firstPaletteButton_->setProperty("tag", QStringLiteral("1"));
+    paletteButtons_ = {firstPaletteButton_};
+    connectPaletteButton(firstPaletteButton_);
+    auto* page = placed<QLabel>(client_, "实物上下标签", {59, 192, 23, 24}, QStringLiteral("▼"));
+    page->setAlignment(Qt::AlignCenter);
+    page->hide();
+}
+
+void MainWindow::buildPanels()
+{
+    smallPanel_ = makePanelSet("实物选择夹小", {707, 62, 135, 528}, false, client_);
+    largePanel_ = makePanelSet("实物选择夹大", {464, 40, 200, 528}, true, client_);
+    for (QTabWidget* set : {smallPanel_, largePanel_}) {
+        const bool large = set == largePanel_;
+        const QString s = large ? QStringLiteral("大") : QStringLiteral("小");
+        connect(find<Spinner>(QStringLiteral("实物箭类调节器") + s), &Spinner::stepped, this,
+                [this](int step) { setArrowType(step); });
+        connect(find<Spinner>(QStringLiteral("实物箭刃调节器") + s), &Spinner::stepped, this, [this, s](int step) {
+            setArrowHeadLength(step, find<QLineEdit>(QStringLiteral("实物箭刃编辑框") + s)->text(),
+                               find<QLineEdit>(QStringLiteral("实物箭柄编辑框") + s)->text());
+        });
+    }
+}
+
+void MainWindow::buildHintBox()
+{
+    hintBox_ = placed<QTextEdit>(client_, "实物提示超级编辑框", {5, 573, 832, 44});
+    hintBox_->setReadOnly(true);
+    auto* status = placed<QLabel>(client_, "提示状态标签", {820, 575, 12, 12}, QStringLiteral("●"));
+    status->hide();
+}
+
+QAction* MainWindow::addCheckItem(QMenu* menu, const QString& text, QActionGroup* group, std::function<void()> onChosen)
+{
+    QAction* a = menu->addAction(text);
+    a->setCheckable(true);
+    if (group)
+        group->addAction(a);
+    connect(a, &QAction::triggered, this, [onChosen = std::move(onChosen)] { onChosen(); });
+    actions_.insert(text, a);
+    return a;
+}
+
+void MainWindow::buildMenus()
+{
+    auto item = [this](QMenu* menu, const QString& text, std::function<void()>* target) {
+        QAction* a = menu->addAction(text);
+        connect(a, &QAction::triggered, this, [target] { if (*target) (*target)(); });
+        actions_.insert(text, a);
+    };
+    // A group of items of which exactly one carries the check mark.
+    auto choices = [this](QMenu* parent, const QString& title, QList<std::pair<QString, std::function<void()>>> items) {
+        QMenu* sub = parent->addMenu(title);
+        auto* group = new QActionGroup(sub);
+        for (auto& [text, call] : items)
+            addCheckItem(sub, text, group, std::move(call));
+        return sub;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件&F"));
+    item(file, QStringLiteral("开始新的实验"), &newExperiment);
+    item(file, QStringLiteral("打开实验文件"), &openExperiment);
+    item(file, QStringLiteral("保存实验文件"), &saveExperiment);
+    item(file, QStringLiteral("保存当前图片"), &savePicture);
+    file->addSeparator();
+    file->addSeparator();
+    choices(file, QStringLiteral("导线粗细设置"),
+            {{QStringLiteral("特粗"), [this] { setWireThickness(6); }},
+             {QStringLiteral("粗"), [this] { setWireThickness(5); }},
+             {QStringLiteral("中"), [this] { setWireThickness(4); }},
+             {QStringLiteral("细"), [this] { setWireThickness(3); }}});
+    choices(file, QStringLiteral("变阻器标识显隐"),
+            {{QStringLiteral("显示全部标识"), [this] { setRheostatMarkMode(2); }},
+             {QStringLiteral("只显动触头标识"), [this] { setRheostatMarkMode(1); }},
+             {QStringLiteral("隐藏全部标识"), [this] { setRheostatMarkMode(0); }}});
+    choices(file, QStringLiteral("标签显隐设置"),
+            {{QStringLiteral("显示所有元件标签"), [this] { setComponentLabelVisibility(kLabelsAll); }},
+             {QStringLiteral("只隐藏电源标签"), [this] { setComponentLabelVisibility(kLabelsNoSource); }},
+             {QStringLiteral("隐藏所有元件标签"), [this] { setComponentLabelVisibility(kLabelsNone); }}});
+    choices(file, QStringLiteral("设置面板大小"),
+            {{QStringLiteral("大面板"), [this] { setPanelSize(0); }},
+             {QStringLiteral("小面板"), [this] { setPanelSize(1); }}});
+    choices(file, QStringLiteral("电热烧瓶时钟"),
+            {{QStringLiteral("通电显示时钟"), [this] { setPoweredClockShown(1); }},
+             {QStringLiteral("不显示时钟"), [this] { setPoweredClockShown(0); }}});
+    choices(file, QStringLiteral("电表调零设置"),
+            {{QStringLiteral("电表需手动调零"), [this] { setManualZeroing(1); }},
+             {QStringLiteral("电表无需调零"), [this] { setManualZeroing(0); }}});
+    choices(file, QStringLiteral("电源短路效果"),
+            {{QStringLiteral("短路时显示火焰"), [this] { setFireEffect(1); }},
+             {QStringLiteral("短路时不显示火焰"), [this] { setFireEffect(0); }}});
+    choices(file, QStringLiteral("烧坏电灯外观"),
+            {{QStringLiteral("显示破碎灯泡"), [this] { setBurntLampLook(1); }},
+             {QStringLiteral("显示熄灭灯泡"), [this] { setBurntLampLook(0); }}});
+    QMenu* dials = choices(file, QStringLiteral("放大表盘设置"),
+                           {{QStringLiteral("显示放大的表名"), [this] { setDialMeterNameShown(1); }},
+                            {QStringLiteral("隐藏放大的表名"), [this] { setDialMeterNameShown(0); }}});
+    dials->addSeparator();
+    auto* readings = new QActionGroup(dials);
+    addCheckItem(dials, QStringLiteral("显示表盘读数"), readings, [this] { setDialReadingShown(1); });
+    addCheckItem(dials, QStringLiteral("隐藏表盘读数"), readings, [this] { setDialReadingShown(0); });
+    choices(file, QStringLiteral("电路图字母R"),
+            {{QStringLiteral("R写成斜体"), [this] { setItalicResistorLetter(1); }},
+             {QStringLiteral("R写成正体"), [this] { setItalicResistorLetter(0); }}});
+    file->addSeparator();
+    actions_.insert(QStringLiteral("退出程序"), file->addAction(QStringLiteral("退出程序"), this, &QWidget::close));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助&H"));
+    item(help, QStringLiteral("使用帮助"), &openHelp);
+    item(help, QStringLiteral("关于"), &showAbout);
+}
+
+void MainWindow::buildToolbar()
+{
+    toolbar_ = placed<QToolBar>(client_, "实物工具条", {0, 0, kDesignedClientWidth, 58});
+    toolbar_->setMovable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto button = [this](const QString& text, const QString& tip, std::function<void()> call) {
+        QAction* a = toolbar_->addAction(text);
+        a->setToolTip(tip);
+        connect(a, &QAction::triggered, this, [call = std::move(call)] { call(); });
+        actions_.insert(QStringLiteral("工具条:") + text, a);
+    };
+    auto run = [](std::function<void()>* f) { return [f] { if (*f) (*f)(); }; };
+    toolbar_->addSeparator();
+    button(QStringLiteral("开始"), QStringLiteral("清空并开始新的实验"), run(&newExperiment));
+    button(QStringLiteral("打开"), QStringLiteral("打开实验文件"), run(&openExperiment));
+    button(QStringLiteral("保存"), QStringLiteral("保存实验文件"), run(&saveExperiment));
+    button(QStringLiteral("后退"), QStringLiteral("后退一步"), run(&undo));
+    toolbar_->addSeparator();
+    button(QStringLiteral("存图片"), QStringLiteral("保存当前图片"), run(&savePicture));
+    button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"), [this] { callHook(hooks_.openDiagramWindow); });
+    button(QStringLiteral("手绘板"), QStringLiteral("打开电路图手绘板"), [this] { callHook(hooks_.openBoardWindow); });
+    toolbar_->addSeparator();
+    button(QStringLiteral("帮助"), QStringLiteral("详细使用帮助"), run(&openHelp));
+    button(QStringLiteral("退出"), QStringLiteral("退出程序"), [this] { close(); });
+}
+
+int MainWindow::windowWidth() const { return client_->width() + kDesignFrameWidth; }
+int MainWindow::windowHeight() const { return client_->height() + kDesignFrameHeight; }
+
+void MainWindow::measureFrameCorrections()
+{
+    frameWidthCorrection = kDesignedClientWidth - client_->width();
+    frameHeightCorrection = kDesignedClientHeight - client_->height();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize)
+        onMainWindowResized();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onMainWindowResized()
+{
+    if (!layoutActive_ || isMinimized())
+        return;
+    const int w = windowWidth();
+    const int h = windowHeight();
+    // One correction per event: the height first, the width with the next event.
+    const int extraW = width() - client_->width();
+    const int extraH = height() - client_->height();
+    if (h < 650)
+        resize(w - kDesignFrameWidth + extraW, 650 - kDesignFrameHeight + extraH);
+    else if (w < 850)
+        resize(850 - kDesignFrameWidth + extraW, h - kDesignFrameHeight + extraH);
+    if (settings_.largePanel == 1)
+        layoutLargePanel();
+    else
+        layoutSmallPanel();
+    const int dW = frameWidthCorrection;
+    const int dH = frameHeightCorrection;
+    toolbar_->setGeometry(0, 0, client_->width(), toolbar_->height());
+    hintBox_->setGeometry(hintBox_->x(), windowHeight() - 77 - dH, windowWidth() - 15 - dW, hintBox_->height());
+    auto* status = find<QLabel>(QStringLiteral("提示状态标签"));
+    status->move(hintBox_->geometry().right() - status->width() - 4, hintBox_->y() + 2);
+    layoutPartsBox();
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+namespace {
+
+struct PanelMetrics {
+    int left;       // offset of the set's left from the window's right edge
+    int stripRise;  // strip top above the group box bottom
+    int canvasCut;  // window width less canvas width
+    int helpCut;    // group box height less help label height
+};
+
+void layoutPanel(MainWindow& w, QTabWidget* set, const PanelMetrics& m, const QString& s, QWidget* canvas)
+{
+    const int W = w.windowWidth(), H = w.windowHeight();
+    const int dW = w.frameWidthCorrection, dH = w.frameHeightCorrection;
+    const int G = H - 143 - dH;
+    set->setGeometry(W - m.left - dW, 62, set->width(), G);
+    for (const PanelPage& page : kPages) {
+        auto* group = set->findChild<QGroupBox*>(QString::fromUtf8(s == QStringLiteral("大") ? page.largeGroup
+                                                                                           : page.smallGroup));
+        group->resize(group->width(), G);
+    }
+    for (const char* strip : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"}) {
+        QWidget* c = set->findChild<QWidget*>(QString::fromUtf8(strip) + s);
+        c->move(c->x(), G - m.stripRise);
+    }
+    canvas->resize(W - m.canvasCut - dW, H - 148 - dH);
+    QWidget* help = set->findChild<QWidget*>(QStringLiteral("说明标签") + s);
+    help->resize(help->width(), G - m.helpCut);
+}
+
+}  // namespace
+
+void MainWindow::layoutLargePanel() { layoutPanel(*this, largePanel_, {205, 36, 291, 311}, QStringLiteral("大"), canvas_); }
+void MainWindow::layoutSmallPanel() { layoutPanel(*this, smallPanel_, {140, 24, 226, 235}, QStringLiteral("小"), canvas_); }
+
+void MainWindow::layoutPartsBox()
+{
+    const int rows = partsBoxRows(canvas_->height(), partsBox_.paletteEntryCount);
+    while (paletteButtons_.size() > std::max(rows, 1)) {
+        // The designed button is never destroyed, only its run-time copies.
+        delete paletteButtons_.takeLast();
+    }
+    while (paletteButtons_.size() < rows) {
+        const int i = paletteButtons_.size() + 1;
+        auto* b = new QRadioButton(client_);
+        b->setObjectName(firstPaletteButton_->objectName());
+        b->setAutoExclusive(false);
+        b->setGeometry(5, 220 + 24 * (i - 1), 77, 24);
+        b->setProperty("tag", QString::number(i));
+        b->setCursor(firstPaletteButton_->cursor());
+        connectPaletteButton(b);
+        b->show();
+        paletteButtons_.append(b);
+    }
+    firstPaletteButton_->setVisible(rows > 0);
+    auto* bottom = find<QLabel>(QStringLiteral("元件箱底标签"));
+    bottom->resize(bottom->width(), rows * 24 + 36);
+    auto* page = find<QLabel>(QStringLiteral("实物上下标签"));
+    if (rows < partsBox_.paletteEntryCount) {
+        page->show();
+        // Keep the second page in step with the number of buttons it is shown on.
+        if (partsBox_.paletteOffset != 0)
+            partsBox_.paletteOffset = partsBox_.paletteEntryCount - rows;
+    } else {
+        page->hide();
+        page->setText(QStringLiteral("▼"));
+        partsBox_.paletteOffset = 0;
+    }
+    refreshPartPalette();
+}
+
+void MainWindow::connectPaletteButton(QRadioButton* b)
+{
+    // Row i of the box stands for entry i + paletteOffset.
+    connect(b, &QRadioButton::clicked, this, [this, b] {
+        const int row = b->property("tag").toString().toInt();
+        Q_EMIT paletteEntryChosen(partsBox_.paletteKinds.value(row - 1 + partsBox_.paletteOffset));
+    });
+}
+
+void MainWindow::refreshPartPalette()
+{
+    for (int i = 0; i < paletteButtons_.size(); ++i) {
+        const QString entry = partsBox_.paletteKinds.value(i + partsBox_.paletteOffset);
+        const QPixmap picture = hooks_.palettePicture ? hooks_.palettePicture(entry) : QPixmap();
+        paletteButtons_[i]->setIcon(picture);
+        paletteButtons_[i]->setIconSize(picture.size());
+        paletteButtons_[i]->setText(picture.isNull() ? entry : QString());
+        paletteButtons_[i]->setToolTip(entry);
+        paletteButtons_[i]->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
+    }
+}
+
+void MainWindow::setCurrentPaletteTool(const QString& tool)
+{
+    partsBox_.currentTool = tool;
+    for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
+        find<QRadioButton>(QString::fromUtf8(name))->setChecked(false);
+    refreshPartPalette();
+}
+
+void MainWindow::applyPanelSize()
+{
+    const bool large = settings_.largePanel == 1;
+    largePanel_->setVisible(large);
+    smallPanel_->setVisible(!large);
+    actions_.value(QStringLiteral("大面板"))->setChecked(large);
+    actions_.value(QStringLiteral("小面板"))->setChecked(!large);
+}
+
+void MainWindow::toggleSettingsPanelSize() { setPanelSize(settings_.largePanel == 1 ? 1 : 0); }
+
+void MainWindow::setPanelSize(int small)
+{
+    settings_.largePanel = small ? 0 : 1;
+    applyPanelSize();
+    if (small)
+        layoutSmallPanel();
+    else
+        layoutLargePanel();
+    storeSetting(QStringLiteral("XSDMB"));
+    // The canvas changed its width.
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+void MainWindow::storeSetting(const QString& key) { qm::storeSetting(store_, settings_, key); }
+
+void MainWindow::checkOnly(const QString& text)
+{
+    if (QAction* a = actions_.value(text))
+        a->setChecked(true);  // its group removes the mark from the others
+}
+
+void MainWindow::setWireThickness(int thickness)
+{
+    settings_.wireThickness = thickness;
+    static const QStringList names = {QStringLiteral("细"), QStringLiteral("中"), QStringLiteral("粗"),
+                                      QStringLiteral("特粗")};
+    if (thickness >= 3 && thickness <= 6)
+        checkOnly(names[thickness - 3]);
+    storeSetting(QStringLiteral("DXCX"));
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+void MainWindow::setRheostatMarkMode(int mode)
+{
+    settings_.rheostatMarkMode = mode;
+    static const QStringList names = {QStringLiteral("隐藏全部标识"), QStringLiteral("只显动触头标识"),
+                                      QStringLiteral("显示全部标识")};
+    if (mode >= 0 && mode <= 2)
+        checkOnly(names[mode]);
+    storeSetting(QStringLiteral("BZQBS"));
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+void MainWindow::setPoweredClockShown(int shown)
+{
+    settings_.showPoweredClock = shown;
+    if (clockFrozen)
+        *clockFrozen = 0;
+    checkOnly(shown ? QStringLiteral("通电显示时钟") : QStringLiteral("不显示时钟"));
+    storeSetting(QStringLiteral("HSPSZ"));
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+void MainWindow::setComponentLabelVisibility(const QString& text)
+{
+    settings_.partLabelVisibility = text;
+    if (text == kLabelsAll)
+        checkOnly(QStringLiteral("显示所有元件标签"));
+    else if (text == kLabelsNoSource)
+        checkOnly(QStringLiteral("只隐藏电源标签"));
+    else if (text == kLabelsNone)
+        checkOnly(QStringLiteral("隐藏所有元件标签"));
+    storeSetting(QStringLiteral("XSYJBQ"));
+    callHook(hooks_.redrawExperiment, 0);
+}
+
+namespace {
+struct OnOffSetting {
+    int SettingsValues::*member;
+    const char* key;
+    const char* onItem;
+    const char* offItem;
+    bool pushesSnapshot;
+};
+const OnOffSetting kManualZeroing{&SettingsValues::manualZeroing, "SDTL", "电表需手动调零", "电表无需调零", true};
+const OnOffSetting kItalicR{&SettingsValues::italicResistorLetter, "RZQX", "R写成斜体", "R写成正体", false};
+const OnOffSetting kDialReading{&SettingsValues::dialReadingShown, "BPDZ", "显示表盘读数", "隐藏表盘读数", false};
+const OnOffSetting kFire{&SettingsValues::fireEffect, "DLHY", "短路时显示火焰", "短路时不显示火焰", false};
+const OnOffSetting kBurntLamp{&SettingsValues::burntLampLook, "SDPS", "显示破碎灯泡", "显示熄灭灯泡", true};
+const OnOffSetting kDialName{&SettingsValues::dialMeterNameShown, "BPXSM", "显示放大的表名", "隐藏放大的表名", false};
+const OnOffSetting* const kOnOffSettings[] = {&kManualZeroing, &kItalicR, &kDialReading, &kFire, &kBurntLamp, &kDialName};
+}  // namespace
+
+// The six two-way options share one pattern: value, check mark, setting, repaint.
+void MainWindow::setOnOff(const void* which, int on)
+{
+    const auto& s = *static_cast<const OnOffSetting*>(which);
+    settings_.*s.member = on ? 1 : 0;
+    checkOnly(QString::fromUtf8(on ? s.onItem : s.offItem));
+    storeSetting(QString::fromUtf8(s.key));
+    callHook(hooks_.redrawExperiment, 1);
+    if (s.pushesSnapshot && pushSnapshot)
+        pushSnapshot();
+}
+
+void MainWindow::setManualZeroing(int on) { setOnOff(&kManualZeroing, on); }
+void MainWindow::setItalicResistorLetter(int on) { setOnOff(&kItalicR, on); }
+void MainWindow::setDialReadingShown(int on) { setOnOff(&kDialReading, on); }
+void MainWindow::setFireEffect(int on) { setOnOff(&kFire, on); }
+void MainWindow::setBurntLampLook(int on) { setOnOff(&kBurntLamp, on); }
+void MainWindow::setDialMeterNameShown(int on) { setOnOff(&kDialName, on); }
+
+void MainWindow::setBothTexts(const QString& smallName, const QString& largeName, const QString& text)
+{
+    find<QLineEdit>(smallName)->setText(text);
+    find<QLineEdit>(largeName)->setText(text);
+}
+
+void MainWindow::setArrowHeadLength(int step, const QString& headText, const QString& shaftText)
+{
+    const int head = std::clamp(settingNumber(headText) + step, 10, 30);
+    settings_.arrowHeadLength = head;
+    const QString text = QString::number(head);
+    setBothTexts(QStringLiteral("实物箭刃编辑框小"), QStringLiteral("实物箭刃编辑框大"), text);
+    storeSetting(QStringLiteral("SWJRC"));
+    const int cap = int(std::floor(head / 2.0)) - 3;
+    bool ok = false;
+    const double shaft = shaftText.trimmed().toDouble(&ok);
+    if ((ok ? shaft : settingNumber(shaftText)) - cap > 1e-7) {
+        settings_.arrowShaftWidth = cap;
+        setBothTexts(QStringLiteral("实物箭柄编辑框小"), QStringLiteral("实物箭柄编辑框大"), QString::number(cap));
+    }
+    redrawArrowPreviews();
+    setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(cap) + QStringLiteral("。"));
+}
+
+void MainWindow::setArrowType(int step)
+{
+    int type = settings_.arrowType + step;
+    if (type > 1)
+        type = 0;
+    else if (type < 0)
+        type = 1;
+    settings_.arrowType = type;
+    storeSetting(QStringLiteral("SWJLX"));
+    redrawArrowPreviews();
+}
+
+void MainWindow::redrawArrowPreviews()
+{
+    // The arrow itself is drawn by the repaint's arrow primitive; here the previews are
+    // cleared and a plain shaft stands in until it is hooked up.
+    const std::pair<const char*, int> previews[] = {{"实物箭头画板小", 48}, {"实物箭头画板大", 90}};
+    for (auto [name, dx] : previews) {
+        auto* preview = find<BackImageWidget>(QString::fromUtf8(name));
+        preview->resizeBackImage();
+        preview->backImage().fill(Qt::white);
+        QPainter p(&preview->backImage());
+        p.setPen(QPen(Qt::black, settings_.arrowShaftWidth));
+        p.drawLine(0, 16, dx - settings_.arrowHeadLength, 16);
+        const QPolygon head({QPoint(dx, 16), QPoint(dx - settings_.arrowHeadLength, 16 - settings_.arrowHeadLength / 2),
+                             QPoint(dx - settings_.arrowHeadLength, 16 + settings_.arrowHeadLength / 2)});
+        p.setBrush(settings_.arrowType == 0 ? Qt::black : Qt::white);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawPolygon(head);
+        preview->present();
+    }
+}
+
+void MainWindow::showSettings()
+{
+    static const QStringList thickness = {QStringLiteral("细"), QStringLiteral("中"), QStringLiteral("粗"),
+                                          QStringLiteral("特粗")};
+    checkOnly(thickness.value(settings_.wireThickness - 3, QStringLiteral("中")));
+    static const QStringList marks = {QStringLiteral("隐藏全部标识"), QStringLiteral("只显动触头标识"),
+                                      QStringLiteral("显示全部标识")};
+    checkOnly(marks.value(settings_.rheostatMarkMode));
+    checkOnly(settings_.showPoweredClock ? QStringLiteral("通电显示时钟") : QStringLiteral("不显示时钟"));
+    if (settings_.partLabelVisibility == kLabelsAll)
+        checkOnly(QStringLiteral("显示所有元件标签"));
+    else if (settings_.partLabelVisibility == kLabelsNoSource)
+        checkOnly(QStringLiteral("只隐藏电源标签"));
+    else if (settings_.partLabelVisibility == kLabelsNone)
+        checkOnly(QStringLiteral("隐藏所有元件标签"));
+    for (const OnOffSetting* s : kOnOffSettings)
+        checkOnly(QString::fromUtf8(settings_.*s->member ? s->onItem : s->offItem));
+    setBothTexts(QStringLiteral("实物箭刃编辑框小"), QStringLiteral("实物箭刃编辑框大"),
+                 QString::number(settings_.arrowHeadLength));
+    setBothTexts(QStringLiteral("实物箭柄编辑框小"), QStringLiteral("实物箭柄编辑框大"),
+                 QString::number(settings_.arrowShaftWidth));
+    applyPanelSize();
+    redrawArrowPreviews();
+}
+
+void MainWindow::setHint(const QString& text)
+{
+    // The hint texts join their lines with CR LF; the box breaks lines at LF.
+    hintBox_->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+namespace {
+QPoint docked(QWidget* panel, int left, int top)
+{
+    return QPoint(std::max(0, left - panel->frameGeometry().width()), std::max(0, top));
+}
+}  // namespace
+
+void MainWindow::dockMultimeterPanel(QWidget* panel)
+{
+    if (!panel)
+        return;
+    const int right = canvas_->mapToGlobal(QPoint(canvas_->width(), 0)).x();
+    panel->move(docked(panel, right, frameGeometry().top()));
+}
+
+void MainWindow::dockResistanceBoxPanel(QWidget* panel)
+{
+    if (!panel)
+        return;
+    const QPoint bottomRight = canvas_->mapToGlobal(QPoint(canvas_->width(), canvas_->height()));
+    const QPoint p = docked(panel, bottomRight.x(), bottomRight.y() - panel->frameGeometry().height());
+    panel->move(p);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closing();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace qm

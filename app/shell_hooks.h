@@ -1,0 +1,38 @@
+// What the shell calls in the subsystems around it. Each is a plain function slot the
+// application fills; an empty slot does nothing, so the shell runs before its neighbours exist.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+namespace qm {
+
+struct ShellHooks {
+    // Repaint of the experiment on the back image, with or without rebuilding the hints.
+    std::function<void(int withHints)> redrawExperiment;
+    // Solves the experiment's circuit and repaints it with hints.
+    std::function<void()> solveCircuit;
+    // Shows the selected part in the settings panel.
+    std::function<void()> showComponentSettings;
+    // Releases what the experiment shows beyond its lists (bell sound, dial windows, panels).
+    std::function<void()> releaseExperimentViews;
+    // Opens (or brings to the front) the hand-drawing board and the diagram window.
+    std::function<void()> openBoardWindow;
+    std::function<void()> openDiagramWindow;
+    // Loads the pictures the repaint draws (once, at start-up).
+    std::function<void()> loadPictures;
+    // The picture of a parts-box entry; a null picture leaves the entry's text on its button.
+    std::function<QPixmap(const QString& entry)> palettePicture;
+    // One tick of the 100 ms clock.
+    std::function<void()> clockTick;
+};
+
+template <typename F, typename... A>
+void callHook(const F& hook, A&&... args)
+{
+    if (hook)
+        hook(std::forward<A>(args)...);
+}
+
+}  // namespace qm

@@ -1,0 +1,161 @@
+// A started application with an in-memory settings store and a stand-in for the model's
+// text and files, for the shell's tests.
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "platform/settings_store.h"
+
+namespace qm::test {
+
+inline const QString kSnapshotText = QStringLiteral("操作文本");
+inline const QString kSnapshotSelected = QStringLiteral("当前元件号");
+
+// Serialises the ids of the parts, one per line; enough to tell documents apart.
+class FakeDocuments final : public DocumentServices {
+public:
+    struct Calls {
+        QStringList loadedExperiments, loadedBoards, savedExperiments;
+    };
+    explicit FakeDocuments(Calls& calls) : calls_(calls) {}
+    bool saveSucceeds = true;
+    QStringList fileContent = {QStringLiteral("电源1"), QStringLiteral("电灯1")};
+
+    QString defaultPassPhrase() const override { return QStringLiteral("built-in"); }
+    void clearExperiment(ExperimentDocument& doc) const override
+    {
+        QStack<Snapshot> history = std::move(doc.experimentUndoStack);
+        doc = ExperimentDocument();
+        doc.experimentUndoStack = std::move(history);
+    }
+    void pushExperimentSnapshot(ExperimentDocument& doc) const override
+    {
+        Snapshot s;
+        s.insert(kSnapshotText, experimentText(doc));
+        s.insert(kSnapshotSelected, doc.selectedComponent);
+        doc.experimentUndoStack.push(s);
+    }
+    bool undoExperiment(ExperimentDocument& doc) const override
+    {
+        clearExperiment(doc);
+        if (!doc.experimentUndoStack.isEmpty())
+            doc.experimentUndoStack.pop();
+        if (doc.experimentUndoStack.isEmpty())
+            return false;
+        const Snapshot& top = doc.experimentUndoStack.top();
+        parseExperiment(top.value(kSnapshotText).toString(), doc);
+        const int selected = top.value(kSnapshotSelected).toInt();
+        doc.selectedComponent = doc.componentList.valid1(selected) ? selected : 0;
+        return true;
+    }
+    QString experimentText(const ExperimentDocument& doc) const
+    {
+        QStringList ids;
+        for (const Component& c : doc.componentList)
+            ids << c.id;
+        return QStringLiteral("doc:") + ids.join(QLatin1Char('\n'));
+    }
+    bool parseExperiment(const QString& text, ExperimentDocument& doc) const
+    {
+        if (!text.startsWith(QLatin1String("doc:")))
+            return false;
+        for (const QString& id : text.mid(4).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            doc.componentList.append(Component{.id = id});
+        return true;
+    }
+    bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString&) const override
+    {
+        calls_.loadedExperiments << path;
+        for (const QString& id : fileContent)
+            doc.componentList.append(Component{.id = id});
+        return true;
+    }
+    bool saveExperimentFile(const QString& path, const ExperimentDocument&, const QString& pass,
+                            QString* error) const override
+    {
+        calls_.savedExperiments << path + QLatin1Char('|') + pass;
+        if (!saveSucceeds && error)
+            *error = QStringLiteral("磁盘已满");
+        return saveSucceeds;
+    }
+    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString&) const override
+    {
+        calls_.loadedBoards << path;
+        doc.boardParts.append(Component{.id = QStringLiteral("电源1")});
+        return true;
+    }
+
+private:
+    Calls& calls_;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    // Builds the application; start() runs the start sequence.
+    void build()
+    {
+        auto store = std::make_unique<MemorySettingsStore>();
+        store_ = store.get();
+        for (auto [key, text] : presetSettings)
+            store_->write(key, text);
+        auto docs = std::make_unique<FakeDocuments>(calls);
+        docs_ = docs.get();
+        ShellHooks hooks;
+        hooks.redrawExperiment = [this](int withHints) { redraws << withHints; };
+        hooks.solveCircuit = [this] { ++solves; };
+        hooks.showComponentSettings = [this] { ++shownParts; };
+        hooks.openBoardWindow = [this] { ++boardOpens; };
+        app = std::make_unique<Application>(std::move(store), std::move(docs), std::move(hooks), runDirectory.path());
+        DesktopServices& desktop = app->desktop();
+        const auto dialog = [this](const FileDialogRequest& r) {
+            dialogs << r.title + QLatin1Char('|') + r.filter;
+            return nextPath;
+        };
+        desktop.setOpenFileHook(dialog);
+        desktop.setSaveFileHook(dialog);
+        desktop.setMessageHook([this](const MessageRequest& r) {
+            messages << r.title + QLatin1Char('|') + r.text;
+            return MessageAnswer::Ok;
+        });
+    }
+    void start(QStringList arguments = {QStringLiteral("quenmoor")}, bool show = true)
+    {
+        build();
+        StartOptions options;
+        options.arguments = arguments;
+        options.show = show;
+        options.maximise = false;
+        app->start(options);
+        QApplication::processEvents();
+    }
+    MainWindow& window() { return app->window(); }
+    bool stored(const QString& key) const { return store_->read(key, QStringLiteral("\x01")) != QStringLiteral("\x01"); }
+    template <typename W = QWidget>
+    W* control(const QString& name) { return window().client()->findChild<W*>(name); }
+    // Gives the client area this size and lets the resize handler run.
+    void resizeClient(int w, int h)
+    {
+        MainWindow& win = window();
+        win.resize(w + win.width() - win.client()->width(), h + win.height() - win.client()->height());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    QTemporaryDir runDirectory;  // the program's folder: help is written here
+    QList<std::pair<QString, QString>> presetSettings;
+    FakeDocuments::Calls calls;
+    FakeDocuments* docs_ = nullptr;
+    MemorySettingsStore* store_ = nullptr;
+    QList<int> redraws;
+    int solves = 0, shownParts = 0, boardOpens = 0;
+    QStringList dialogs, messages;
+    QString nextPath;
+    std::unique_ptr<Application> app;
+};
+
+}  // namespace qm::test

@@ -1,0 +1,258 @@
+// Start-up with a file, the file commands, undo, the about box and the shut-down.
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/back_image_widget.h"
+#include "shell_fixture.h"
+
+namespace qm::test {
+namespace {
+
+TEST(CommandLine, FileKindIsDecidedByTheLastThreeCharacters)
+{
+    const std::pair<const char*, CommandLineFile> cases[] = {
+        {"/home/pupil/串联.aie", CommandLineFile::Experiment}, {"实验aie", CommandLineFile::Experiment},
+        {"drawing.aip", CommandLineFile::Board},                {"x.AIE", CommandLineFile::None},
+        {"x.aie.bak", CommandLineFile::None},                   {"notes.txt", CommandLineFile::None},
+        {"", CommandLineFile::None},                            {"ie", CommandLineFile::None}};
+    for (auto [path, kind] : cases)
+        EXPECT_EQ(commandLineFileKind(QString::fromUtf8(path)), kind) << path;
+}
+
+TEST(Fonts, DesignedFacesAreSubstituted)
+{
+    installFontSubstitutions();
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("SimSun")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
+}
+
+TEST_F(ShellTest, ExperimentOnTheCommandLineIsOpenedAndSolvedAndOnlyRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("串联电路.aie"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("sealed");
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const QDateTime before = QFileInfo(path).lastModified();
+    start({QStringLiteral("quenmoor"), path, QStringLiteral("ignored.aip")});
+    EXPECT_EQ(calls.loadedExperiments, QStringList{path});
+    EXPECT_TRUE(calls.loadedBoards.isEmpty());
+    EXPECT_TRUE(calls.savedExperiments.isEmpty());
+    EXPECT_EQ(solves, 1);
+    EXPECT_EQ(app->experiment().componentList.size(), 2);
+    EXPECT_EQ(app->partsBox().currentTool, QString());  // the select tool
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("实物_选择"))->isChecked());
+    // The first snapshot holds the opened experiment.
+    ASSERT_EQ(app->experiment().experimentUndoStack.size(), 1);
+    EXPECT_EQ(app->experiment().experimentUndoStack.top().value(kSnapshotText).toString(),
+              QStringLiteral("doc:电源1\n电灯1"));
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+}
+
+TEST_F(ShellTest, HandDrawingOnTheCommandLineGoesToTheBoard)
+{
+    start({QStringLiteral("quenmoor"), QStringLiteral("/tmp/手绘.aip")});
+    EXPECT_EQ(calls.loadedBoards, QStringList{QStringLiteral("/tmp/手绘.aip")});
+    EXPECT_EQ(app->board().boardParts.size(), 1);
+    EXPECT_EQ(boardOpens, 1);
+    EXPECT_EQ(solves, 0);
+    EXPECT_TRUE(app->experiment().componentList.isEmpty());
+}
+
+TEST_F(ShellTest, OtherNamesOnTheCommandLineLoadNothing)
+{
+    start({QStringLiteral("quenmoor"), QStringLiteral("/tmp/readme.txt")});
+    EXPECT_TRUE(calls.loadedExperiments.isEmpty());
+    EXPECT_TRUE(calls.loadedBoards.isEmpty());
+    EXPECT_EQ(boardOpens, 0);
+    EXPECT_EQ(app->partsBox().currentTool, QStringLiteral("电源"));
+}
+
+// Adds a part the way an editor does: change, then snapshot.
+void addPart(Application& a, const QString& id, int select)
+{
+    a.experiment().componentList.append(Component{.id = id});
+    a.experiment().selectedComponent = select;
+    a.pushExperimentSnapshot();
+}
+
+QStringList ids(const ExperimentDocument& doc)
+{
+    QStringList out;
+    for (const Component& c : doc.componentList)
+        out << c.id;
+    return out;
+}
+
+TEST_F(ShellTest, UndoRestoresThePreviousSnapshotStepByStep)
+{
+    start();
+    addPart(*app, QStringLiteral("电源1"), 1);
+    addPart(*app, QStringLiteral("电灯1"), 2);
+    addPart(*app, QStringLiteral("电阻1"), 0);
+    solves = 0;
+    QAction* undo = window().action(QStringLiteral("工具条:后退"));
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    EXPECT_EQ(ids(app->experiment()), (QStringList{QStringLiteral("电源1"), QStringLiteral("电灯1")}));
+    EXPECT_EQ(app->experiment().selectedComponent, 2);
+    EXPECT_EQ(shownParts, 1);
+    EXPECT_EQ(solves, 1);
+    undo->trigger();
+    EXPECT_EQ(ids(app->experiment()), QStringList{QStringLiteral("电源1")});
+    EXPECT_EQ(app->experiment().selectedComponent, 1);
+    undo->trigger();  // back to the empty start
+    EXPECT_TRUE(app->experiment().componentList.isEmpty());
+    EXPECT_EQ(app->experiment().selectedComponent, 0);
+    EXPECT_EQ(solves, 3);
+    EXPECT_EQ(shownParts, 2);  // no part was selected in the empty start
+    undo->trigger();
+    undo->trigger();  // nothing left: stays empty, nothing to solve
+    EXPECT_TRUE(app->experiment().componentList.isEmpty());
+    EXPECT_TRUE(app->experiment().experimentUndoStack.isEmpty());
+    EXPECT_EQ(solves, 3);
+}
+
+TEST_F(ShellTest, NewExperimentEmptiesTheDocumentAndItsHistory)
+{
+    start();
+    app->partsBox().currentTool = QStringLiteral("导线");
+    addPart(*app, QStringLiteral("电源1"), 1);
+    app->experiment().kindCounter(1) = 3;
+    window().action(QStringLiteral("工具条:开始"))->trigger();
+    EXPECT_TRUE(app->experiment().componentList.isEmpty());
+    EXPECT_EQ(app->experiment().kindCounter(1), 0);
+    EXPECT_EQ(app->experiment().selectedComponent, 0);
+    EXPECT_EQ(app->experiment().experimentUndoStack.size(), 1);
+    EXPECT_EQ(app->partsBox().currentTool, QStringLiteral("电源"));
+}
+
+TEST_F(ShellTest, OpenUsesTheExperimentFilterAndACancelChangesNothing)
+{
+    start();
+    addPart(*app, QStringLiteral("电阻1"), 1);
+    nextPath.clear();
+    window().action(QStringLiteral("工具条:打开"))->trigger();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs.first(), QStringLiteral("打开电路实验文件|电路实验文件(*.aie)|*.aie"));
+    EXPECT_EQ(ids(app->experiment()), QStringList{QStringLiteral("电阻1")});
+
+    nextPath = QStringLiteral("/tmp/并联.aie");
+    window().action(QStringLiteral("打开实验文件"))->trigger();
+    EXPECT_EQ(ids(app->experiment()), (QStringList{QStringLiteral("电源1"), QStringLiteral("电灯1")}));
+    EXPECT_EQ(app->experiment().experimentUndoStack.size(), 1);
+    EXPECT_EQ(solves, 1);
+}
+
+TEST_F(ShellTest, SaveAddsTheExtensionAndUsesThePassPhraseSetting)
+{
+    presetSettings = {{kPassPhraseKey, QStringLiteral("◆◇")}};
+    start();
+    nextPath = QStringLiteral("/tmp/新实验");
+    EXPECT_TRUE(app->saveExperiment());
+    EXPECT_EQ(calls.savedExperiments, QStringList{QStringLiteral("/tmp/新实验.aie|◆◇")});
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ShellTest, FailedSaveIsReportedInAMessageBox)
+{
+    start();
+    docs_->saveSucceeds = false;
+    nextPath = QStringLiteral("/tmp/x.aie");
+    window().action(QStringLiteral("工具条:保存"))->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("提示|实验文件保存失败")));
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("磁盘已满")));
+    EXPECT_EQ(calls.savedExperiments, QStringList{QStringLiteral("/tmp/x.aie|built-in")});
+}
+
+TEST_F(ShellTest, AboutBoxNamesTheProgram)
+{
+    start();
+    window().action(QStringLiteral("关于"))->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("关于 Quenmoor|Quenmoor")));
+}
+
+class ClockTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        build();
+        app->hooks().clockTick = [this] { ++ticks; };
+        StartOptions options;
+        options.maximise = false;
+        app->start(options);
+    }
+    int ticks = 0;
+};
+
+TEST_F(ClockTest, TicksEveryHundredMilliseconds)
+{
+    QTest::qWait(350);
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 4);
+}
+
+TEST_F(ClockTest, ClosingTheMainWindowClosesTheOthersAndStopsTheClock)
+{
+    QWidget board;
+    board.setWindowTitle(QStringLiteral("电路图手绘板"));
+    board.show();
+    window().close();
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_FALSE(window().isVisible());
+    ticks = 0;
+    QTest::qWait(250);
+    EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(ShellTest, ToolbarPictureSavesTheExperimentCanvas)
+{
+    start();
+    resizeClient(1000, 700);
+    QTemporaryDir dir;
+    nextPath = dir.filePath(QStringLiteral("实验.bmp"));
+    BackImageWidget* canvas = window().experimentCanvas();
+    canvas->backImage().fill(QColor(0, 128, 0));
+    window().action(QStringLiteral("工具条:存图片"))->trigger();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().startsWith(QStringLiteral("保存当前图片：|")));
+    const QImage saved(nextPath);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), canvas->size());
+    EXPECT_EQ(saved.pixelColor(10, 10), QColor(0, 128, 0));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().endsWith(QStringLiteral("成功保存图片，是否查看？")));
+}
+
+TEST_F(ShellTest, HelpButtonOpensTheWrittenHelp)
+{
+    start();
+    QStringList opened;
+    app->desktop().setViewerHook([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    window().action(QStringLiteral("工具条:帮助"))->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().startsWith(runDirectory.path() + QStringLiteral("/Quenmoor使用帮助")));
+    EXPECT_TRUE(QFileInfo::exists(opened.first()));
+}
+
+}  // namespace
+}  // namespace qm::test
