@@ -2,6 +2,7 @@
 // beside the program when it runs from removable media. Both hold the same keys and texts.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -15,6 +16,51 @@ public:
     // Stores the text at once; returns false when it could not be written.
     virtual bool write(const QString& key, const QString& text) = 0;
 };
+
+enum class SettingsBackend { User, File, Memory };
+
+// The section every key lives in, in both INI back ends.
+inline constexpr char settingsSection[] = "qmoorapp";
+// The name of the settings file kept beside the program on removable media.
+QString settingsFileName();
+
+// Texts kept in an INI file, section qmoorapp, written as plain UTF-8 ("XSYJBQ=隐藏电源").
+// Keys are short Latin names; QSettings would write other key letters %U-escaped (they still
+// read back), and a "/" or "\" would be taken for a sub-section, so such keys are refused.
+class IniSettingsStore final : public SettingsStore {
+public:
+    explicit IniSettingsStore(QString filePath);
+    QString read(const QString& key, const QString& defaultText = QString()) const override;
+    bool write(const QString& key, const QString& text) override;
+    const QString& filePath() const { return filePath_; }
+
+private:
+    QString filePath_;
+};
+
+// Texts kept only while the program runs (tests, and a fall-back nobody else sees).
+class MemorySettingsStore final : public SettingsStore {
+public:
+    QString read(const QString& key, const QString& defaultText = QString()) const override;
+    bool write(const QString& key, const QString& text) override;
+
+private:
+    QHash<QString, QString> texts_;
+};
+
+// ~/.config/Tamblin/qmoorapp.conf (honours XDG_CONFIG_HOME and QSettings::setPath for
+// the native format); never a
+// system-wide location.
+QString userSettingsFilePath();
+
+// True when runDirectory lies below /media or /run/media, where removable drives are mounted.
+bool isOnRemovableMedia(const QString& runDirectory);
+
+// The back end for a program started from runDirectory. forced is the text of
+// QM_SETTINGS_BACKEND: "user", "file" or "memory" choose that back end, anything else is ignored.
+SettingsBackend chooseSettingsBackend(const QString& runDirectory, const QString& forced);
+
+std::unique_ptr<SettingsStore> makeSettingsStore(SettingsBackend backend, const QString& runDirectory);
 
 // Picks the back end for a program started from runDirectory: the file beside the program
 // below /media or /run/media, else the per-user store. QM_SETTINGS_BACKEND=user|file|memory

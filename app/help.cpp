@@ -1,0 +1,134 @@
+#include "app/help.h"
+
+#include "platform/desktop.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <nettle/md5.h>
+
+// The pages are compiled into this static library; naming the resource keeps the linker
+// from dropping them.
+static void initHelpResource()
+{
+    Q_INIT_RESOURCE(help);
+}
+
+namespace qm {
+
+namespace {
+
+const QString kResourceRoot = QStringLiteral(":/help");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool matchesEmbedded(const QString& path, const QByteArray& embeddedDigest)
+{
+    return QFileInfo(path).isFile() && md5Digest(fileBytes(path)) == embeddedDigest;
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+}  // namespace
+
+QString helpFolderName()
+{
+    return QStringLiteral("Quenmoor使用帮助");
+}
+
+QStringList embeddedHelpFiles()
+{
+    initHelpResource();
+    QStringList names;
+    const QDir root(kResourceRoot);
+    QDirIterator it(kResourceRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << root.relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+QByteArray embeddedHelpFile(const QString& name)
+{
+    initHelpResource();
+    return fileBytes(kResourceRoot + QLatin1Char('/') + name);
+}
+
+QByteArray md5Digest(const QByteArray& bytes)
+{
+    md5_ctx context;
+    md5_init(&context);
+    md5_update(&context, size_t(bytes.size()), reinterpret_cast<const uint8_t*>(bytes.constData()));
+    QByteArray digest(MD5_DIGEST_SIZE, '\0');
+    md5_digest(&context, MD5_DIGEST_SIZE, reinterpret_cast<uint8_t*>(digest.data()));
+    return digest;
+}
+
+HelpSync syncHelpFolder(const QString& folder)
+{
+    HelpSync result;
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return result;
+    const QDir dir(folder);
+    for (const QString& name : embeddedHelpFiles()) {
+        const QByteArray embedded = embeddedHelpFile(name);
+        const QString target = dir.filePath(name);
+        if (matchesEmbedded(target, md5Digest(embedded)))
+            continue;
+        if (!writeWhole(target, embedded))
+            return result;
+        result.written << name;
+    }
+    result.ok = true;
+    return result;
+}
+
+QString installHelp(const QString& programFolder, const QString& dataFolder)
+{
+    for (const QString& base : {programFolder, dataFolder}) {
+        if (base.isEmpty())
+            continue;
+        const QString folder = QDir(base).filePath(helpFolderName());
+        if (syncHelpFolder(folder).ok)
+            return folder;
+    }
+    return QString();
+}
+
+bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& programFolder,
+              const QString& dataFolder)
+{
+    const QString title = QStringLiteral("提示");
+    const QString folder = installHelp(programFolder, dataFolder);
+    if (folder.isEmpty()) {
+        desktop.inform(parent, title, QStringLiteral("无法写出帮助文件，请检查磁盘空间和文件夹权限。"));
+        return false;
+    }
+    if (!desktop.openWithViewer(QDir(folder).filePath(QStringLiteral("index.html")))) {
+        desktop.inform(parent, title, QStringLiteral("没有找到可以打开帮助页面的浏览器。"));
+        return false;
+    }
+    return true;
+}
+
+bool openHelp(const DesktopServices& desktop, QWidget* parent)
+{
+    return openHelp(desktop, parent, programFolder(),
+                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+}  // namespace qm

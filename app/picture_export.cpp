@@ -1,0 +1,192 @@
+#include "app/picture_export.h"
+
+#include "platform/desktop.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QVector>
+
+#include <gif_lib.h>
+
+namespace qm {
+
+namespace {
+
+const QString kTitle = QStringLiteral("提示");
+
+int writeGifBytes(GifFileType* gif, const GifByteType* bytes, int length)
+{
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    return int(device->write(reinterpret_cast<const char*>(bytes), length));
+}
+
+QString gifError(int code)
+{
+    const char* text = GifErrorString(code);
+    return QStringLiteral("GIF: ") + QString::fromLatin1(text ? text : "unknown error");
+}
+
+// Qt picks the palette: the image's own colours when there are at most 256 (the usual case
+// for a canvas), else the nearest colours of a fixed cube.
+bool writeGif(const QImage& image, QIODevice* device, QString* error)
+{
+    if (image.width() > 0xFFFF || image.height() > 0xFFFF) {
+        *error = QStringLiteral("GIF: picture larger than 65535 pixels");
+        return false;
+    }
+    QImage indexed = image.convertToFormat(QImage::Format_RGB32)
+                         .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QVector<QRgb> table = indexed.colorTable();
+    int mapSize = 2;
+    while (mapSize < table.size())
+        mapSize *= 2;
+    QVector<GifColorType> colours(mapSize, GifColorType{0, 0, 0});
+    for (int i = 0; i < table.size(); ++i)
+        colours[i] = GifColorType{GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])),
+                                  GifByteType(qBlue(table[i]))};
+    ColorMapObject* map = GifMakeMapObject(mapSize, colours.constData());
+    if (!map) {
+        *error = gifError(E_GIF_ERR_NOT_ENOUGH_MEM);
+        return false;
+    }
+    int code = 0;
+    GifFileType* gif = EGifOpen(device, writeGifBytes, &code);
+    if (!gif) {
+        GifFreeMapObject(map);
+        *error = gifError(code);
+        return false;
+    }
+    const int width = indexed.width();
+    const int height = indexed.height();
+    bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < height; ++y)
+        ok = EGifPutLine(gif, indexed.scanLine(y), width) == GIF_OK;
+    if (!ok)
+        code = gif->Error;
+    int closeCode = 0;
+    if (EGifCloseFile(gif, &closeCode) != GIF_OK && ok) {
+        ok = false;
+        code = closeCode;
+    }
+    GifFreeMapObject(map);
+    if (!ok)
+        *error = gifError(code);
+    return ok;
+}
+
+bool writeWithQt(const QImage& image, QIODevice* device, const char* format, int quality,
+                 QString* error)
+{
+    QImageWriter writer(device, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (writer.write(image))
+        return true;
+    *error = writer.errorString();
+    return false;
+}
+
+// A file without any write permission bit counts as read-only even for root, as the
+// read-only attribute does elsewhere. (WriteUser is left out: Qt fills it in for root.)
+bool isReadOnlyFile(const QFileInfo& info)
+{
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writeBits);
+}
+
+}  // namespace
+
+int jpegQualityFor(PictureTarget target)
+{
+    return target == PictureTarget::Experiment ? 100 : 60;
+}
+
+PictureFormat pictureFormatForPath(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return PictureFormat::Jpeg;
+    if (extension == QLatin1String("bmp"))
+        return PictureFormat::Bmp;
+    if (extension == QLatin1String("gif"))
+        return PictureFormat::Gif;
+    return PictureFormat::None;
+}
+
+bool writePicture(const QImage& image, const QString& path, int jpegQuality, QString* error)
+{
+    QString reason;
+    if (!error)
+        error = &reason;
+    const PictureFormat format = pictureFormatForPath(path);
+    if (format == PictureFormat::None) {
+        *error = QStringLiteral("not a picture name: ") + path;
+        return false;
+    }
+    if (image.isNull()) {
+        *error = QStringLiteral("no picture to write");
+        return false;
+    }
+    const QFileInfo target(path);
+    if (target.exists() && (!target.isFile() || isReadOnlyFile(target))) {
+        *error = QStringLiteral("read-only or not a file: ") + path;
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    bool ok = false;
+    switch (format) {
+    case PictureFormat::Jpeg:
+        ok = writeWithQt(image, &file, "jpeg", jpegQuality, error);
+        break;
+    case PictureFormat::Bmp:
+        ok = writeWithQt(image, &file, "bmp", -1, error);
+        break;
+    case PictureFormat::Gif:
+        ok = writeGif(image, &file, error);
+        break;
+    case PictureFormat::None:
+        break;
+    }
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+SavePictureOutcome savePicture(const DesktopServices& desktop, QWidget* parent, const QImage& image,
+                               PictureTarget target)
+{
+    const QString path = desktop.saveFileName({parent, QStringLiteral("保存当前图片："),
+                                               QStringLiteral("图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif"),
+                                               desktopFolder()});
+    if (path.isEmpty())
+        return SavePictureOutcome::Cancelled;
+    if (pictureFormatForPath(path) == PictureFormat::None) {
+        desktop.inform(parent, kTitle,
+                       QStringLiteral("图片没有保存：文件名须以 .jpg、.jpeg、.bmp 或 .gif 结尾。"));
+        return SavePictureOutcome::NotAPictureName;
+    }
+    if (!writePicture(image, path, jpegQualityFor(target))) {
+        desktop.inform(parent, kTitle,
+                       QStringLiteral("图片保存失败，请检查该位置是否可以写入，或文件是否为只读。"));
+        return SavePictureOutcome::Failed;
+    }
+    if (desktop.askYesNo(parent, kTitle, QStringLiteral("成功保存图片，是否查看？"))
+        && !desktop.openWithViewer(path))
+        desktop.inform(parent, kTitle, QStringLiteral("没有找到可以查看图片的程序。"));
+    return SavePictureOutcome::Saved;
+}
+
+}  // namespace qm

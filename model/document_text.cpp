@@ -1,0 +1,694 @@
+// The document text: a header record, then one record per part, wire, junction, note and
+// arrow, each closed by "‖" with its fields separated by "|". Texts are escaped so that
+// neither separator, no line break and no character GBK cannot hold appears in them raw;
+// the text so survives the GBK file boundary unchanged.
+//
+//   Quenmoor|实验|1|parts|wires|notes|arrows‖          (a board: 手绘 and parts|wires|junctions|notes|arrows)
+//   元件|id|label|labelIsAscii|kind|state|state2|x|y|value|resistance|currentRange|voltageRating|extra|
+//        valueHidden|picture|probe1X|probe1Y|probe2X|probe2Y‖
+//   导线|number|n|x1|y1|…|xn|yn|colour|startTerminal|endTerminal‖
+//   节点|x|y|dot|n|starting…|n|ending…|n|terminals…‖                          (board only)
+//   注释|x|y|width|height|charWidth|lineHeight|angle|bold|italic|strikeOut|underline|size|faceName|colour|text‖
+//   箭头|style|colour|headLength|shaftWidth|x|y|dx|dy‖
+//
+// Integers "%d", reals "%.13g", flags 真/假. Escapes in texts: \\ \p (|) \d (‖) \r \n and
+// \u{hex} for a character GBK cannot hold. The solver's results are not kept: every
+// restore and every opening solves again.
+#include "model/document_text.h"
+
+#include <bitset>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <memory>
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include "model/components.h"
+
+namespace qm {
+
+namespace {
+
+constexpr char16_t kRecordEnd = u'‖';
+constexpr char16_t kFieldSep = u'|';
+constexpr char16_t kEscape = u'\\';
+constexpr int kFormatVersion = 1;
+
+const QString kMagic = QStringLiteral("Quenmoor");
+const QString kExperimentName = QStringLiteral("实验");
+const QString kBoardName = QStringLiteral("手绘");
+const QString kTrue = QStringLiteral("真");
+const QString kFalse = QStringLiteral("假");
+
+const QString kComponentTag = QStringLiteral("元件");
+const QString kWireTag = QStringLiteral("导线");
+const QString kNoteTag = QStringLiteral("注释");
+const QString kArrowTag = QStringLiteral("箭头");
+const QString kJunctionTag = QStringLiteral("节点");
+
+// Which characters of the basic plane GBK holds and gives back unchanged: built once by
+// encoding and decoding each character (a few milliseconds). A character that fails or
+// comes back as something else is escaped instead.
+std::unique_ptr<std::bitset<0x10000>> buildGbkTable()
+{
+    auto table = std::make_unique<std::bitset<0x10000>>();
+    QStringEncoder encoder("GBK");
+    QStringDecoder decoder("GBK");
+    for (int c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;  // a lone half of a pair is never held
+        const QString one{QChar(char16_t(c))};
+        if (c < 0x80 || decoder.decode(encoder.encode(one)) == one)
+            table->set(c);
+    }
+    return table;
+}
+
+bool gbkHolds(char16_t c)
+{
+    if (c < 0x80)
+        return true;
+    static const std::unique_ptr<std::bitset<0x10000>> table = buildGbkTable();
+    return table->test(c);
+}
+
+bool needsEscape(char16_t c)
+{
+    return c == kEscape || c == kFieldSep || c == kRecordEnd || c == u'\r' || c == u'\n' || !gbkHolds(c);
+}
+
+void appendEscaped(QString& out, const QString& text)
+{
+    const qsizetype n = text.size();
+    const QChar* p = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (!needsEscape(c)) {
+            out.append(p[i]);
+            continue;
+        }
+        switch (c) {
+        case kEscape: out.append(u"\\\\"); break;
+        case kFieldSep: out.append(u"\\p"); break;
+        case kRecordEnd: out.append(u"\\d"); break;
+        case u'\r': out.append(u"\\r"); break;
+        case u'\n': out.append(u"\\n"); break;
+        default: {
+            char32_t code = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(c, p[i + 1].unicode());
+                ++i;
+            }
+            char buf[16];
+            const int len = std::snprintf(buf, sizeof buf, "\\u{%X}", unsigned(code));
+            out.append(QLatin1StringView(buf, len));
+        }
+        }
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(qsizetype reserve) { out_.reserve(reserve); }
+    void begin(const QString& tag) { out_.append(tag); }
+    void integer(int v)
+    {
+        char buf[16];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        sep();
+        out_.append(QLatin1StringView(buf, r.ptr - buf));
+    }
+    void real(double v)
+    {
+        char buf[40];
+        const int len = std::snprintf(buf, sizeof buf, "%.13g", v);
+        sep();
+        out_.append(QLatin1StringView(buf, len));
+    }
+    void boolean(int v)
+    {
+        sep();
+        out_.append(v ? kTrue : kFalse);
+    }
+    void text(const QString& t)
+    {
+        sep();
+        appendEscaped(out_, t);
+    }
+    void end() { out_.append(QChar(kRecordEnd)); }
+    QString take() { return std::move(out_); }
+
+private:
+    void sep() { out_.append(QChar(kFieldSep)); }
+    QString out_;
+};
+
+void writeComponent(Writer& w, const Component& c)
+{
+    w.begin(kComponentTag);
+    w.text(c.id);
+    w.text(c.label);
+    w.boolean(c.labelIsAscii);
+    w.text(c.kind);
+    w.integer(c.state);
+    w.integer(c.state2);
+    w.integer(c.x);
+    w.integer(c.y);
+    w.real(c.value);
+    w.real(c.resistance);
+    w.real(c.currentRange);
+    w.real(c.voltageRating);
+    w.real(c.extra);
+    w.boolean(c.valueHidden);
+    w.integer(c.picture);
+    w.integer(c.probe1X);
+    w.integer(c.probe1Y);
+    w.integer(c.probe2X);
+    w.integer(c.probe2Y);
+    w.end();
+}
+
+void writeWire(Writer& w, const Wire& wire)
+{
+    w.begin(kWireTag);
+    w.integer(wire.number);
+    w.integer(int(wire.points.size()));
+    for (const QPoint& p : wire.points) {
+        w.integer(p.x());
+        w.integer(p.y());
+    }
+    w.integer(wire.colour);
+    w.text(wire.startTerminal);
+    w.text(wire.endTerminal);
+    w.end();
+}
+
+void writeAnnotation(Writer& w, const Annotation& a)
+{
+    w.begin(kNoteTag);
+    w.integer(a.x);
+    w.integer(a.y);
+    w.integer(a.width);
+    w.integer(a.height);
+    w.integer(a.charWidth);
+    w.integer(a.lineHeight);
+    w.integer(a.font.angle);
+    w.boolean(a.font.bold);
+    w.boolean(a.font.italic);
+    w.boolean(a.font.strikeOut);
+    w.boolean(a.font.underline);
+    w.integer(a.font.size);
+    w.text(a.font.faceName);
+    w.integer(a.colour);
+    w.text(a.text);
+    w.end();
+}
+
+void writeArrow(Writer& w, const Arrow& a)
+{
+    w.begin(kArrowTag);
+    w.integer(a.style);
+    w.integer(a.colour);
+    w.integer(a.headLength);
+    w.integer(a.shaftWidth);
+    w.integer(a.x);
+    w.integer(a.y);
+    w.integer(a.dx);
+    w.integer(a.dy);
+    w.end();
+}
+
+void writeJunction(Writer& w, const JunctionNode& j)
+{
+    w.begin(kJunctionTag);
+    w.integer(j.point.x());
+    w.integer(j.point.y());
+    w.boolean(j.dot);
+    for (const QList<int>* list : {&j.startingWires, &j.endingWires}) {
+        w.integer(int(list->size()));
+        for (int n : *list)
+            w.integer(n);
+    }
+    w.integer(int(j.terminals.size()));
+    for (const QString& t : j.terminals)
+        w.text(t);
+    w.end();
+}
+
+void writeHeader(Writer& w, const QString& kindName, std::initializer_list<qsizetype> counts)
+{
+    w.begin(kMagic);
+    w.text(kindName);
+    w.integer(kFormatVersion);
+    for (qsizetype n : counts)
+        w.integer(int(n));
+    w.end();
+}
+
+// ---- reading ----
+
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Reads the fields of one record in order; any misfit clears ok and every later read
+// gives a neutral value, so a record is checked once, at its end.
+class FieldReader {
+public:
+    explicit FieldReader(const QList<QStringView>& fields) : f_(fields) {}
+
+    bool ok() const { return ok_; }
+    bool done() const { return ok_ && i_ == f_.size(); }
+    qsizetype remaining() const { return f_.size() - i_; }
+
+    int integer()
+    {
+        QStringView v = next();
+        if (!ok_)
+            return 0;
+        qsizetype i = 0;
+        bool negative = false;
+        if (v.size() > 1 && v.at(0) == u'-') {
+            negative = true;
+            i = 1;
+        }
+        if (i == v.size() || v.size() - i > 10)
+            return fail();
+        long long n = 0;
+        for (; i < v.size(); ++i) {
+            const char16_t c = v.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return fail();
+            n = n * 10 + (c - u'0');
+        }
+        if (negative)
+            n = -n;
+        if (n < INT_MIN || n > INT_MAX)
+            return fail();
+        return int(n);
+    }
+
+    // A count of items that follow, each taking `width` fields.
+    int count(int width)
+    {
+        const int n = integer();
+        if (ok_ && (n < 0 || qsizetype(n) * width > remaining()))
+            return fail();
+        return n;
+    }
+
+    double real()
+    {
+        QStringView v = next();
+        if (!ok_)
+            return 0.0;
+        char buf[64];
+        if (v.isEmpty() || v.size() >= qsizetype(sizeof buf))
+            return fail();
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const char16_t c = v.at(i).unicode();
+            if (c >= 0x80)
+                return fail();
+            buf[i] = char(c);
+        }
+        double d = 0.0;
+        const auto r = std::from_chars(buf, buf + v.size(), d, std::chars_format::general);
+        if (r.ec != std::errc() || r.ptr != buf + v.size())
+            return fail();
+        return d;
+    }
+
+    int boolean()
+    {
+        QStringView v = next();
+        if (!ok_)
+            return 0;
+        if (v == kTrue)
+            return 1;
+        if (v == kFalse)
+            return 0;
+        return fail();
+    }
+
+    QString text()
+    {
+        QStringView v = next();
+        if (!ok_)
+            return QString();
+        if (!v.contains(kEscape))
+            return v.toString();
+        QString out;
+        out.reserve(v.size());
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const QChar c = v.at(i);
+            if (c != kEscape) {
+                out.append(c);
+                continue;
+            }
+            if (++i == v.size())
+                return failText();
+            switch (v.at(i).unicode()) {
+            case u'\\': out.append(QChar(kEscape)); break;
+            case u'p': out.append(QChar(kFieldSep)); break;
+            case u'd': out.append(QChar(kRecordEnd)); break;
+            case u'r': out.append(u'\r'); break;
+            case u'n': out.append(u'\n'); break;
+            case u'u': {
+                if (++i == v.size() || v.at(i) != u'{')
+                    return failText();
+                char32_t code = 0;
+                int digits = 0;
+                for (++i; i < v.size() && v.at(i) != u'}'; ++i) {
+                    const int h = hexDigit(v.at(i).unicode());
+                    if (h < 0 || ++digits > 6)
+                        return failText();
+                    code = code * 16 + char32_t(h);
+                }
+                if (i == v.size() || digits == 0 || code > 0x10FFFF)
+                    return failText();
+                if (code > 0xFFFF) {
+                    out.append(QChar(QChar::highSurrogate(code)));
+                    out.append(QChar(QChar::lowSurrogate(code)));
+                } else {
+                    out.append(QChar(char16_t(code)));
+                }
+                break;
+            }
+            default:
+                return failText();
+            }
+        }
+        return out;
+    }
+
+private:
+    QStringView next()
+    {
+        if (!ok_ || i_ >= f_.size()) {
+            ok_ = false;
+            return {};
+        }
+        return f_.at(i_++);
+    }
+    int fail()
+    {
+        ok_ = false;
+        return 0;
+    }
+    QString failText()
+    {
+        ok_ = false;
+        return QString();
+    }
+
+    const QList<QStringView>& f_;
+    qsizetype i_ = 1;  // field 0 is the record's tag
+    bool ok_ = true;
+};
+
+bool readComponent(FieldReader& r, Component& c)
+{
+    c.id = r.text();
+    c.label = r.text();
+    c.labelIsAscii = r.boolean();
+    c.kind = r.text();
+    c.state = r.integer();
+    c.state2 = r.integer();
+    c.x = r.integer();
+    c.y = r.integer();
+    c.value = r.real();
+    c.resistance = r.real();
+    c.currentRange = r.real();
+    c.voltageRating = r.real();
+    c.extra = r.real();
+    c.valueHidden = r.boolean();
+    c.picture = r.integer();
+    c.probe1X = r.integer();
+    c.probe1Y = r.integer();
+    c.probe2X = r.integer();
+    c.probe2Y = r.integer();
+    return r.done() && kindInfo(c.kind) != nullptr;
+}
+
+bool readWire(FieldReader& r, Wire& w)
+{
+    w.number = r.integer();
+    const int n = r.count(2);
+    w.points.reserve(n);
+    for (int i = 0; i < n && r.ok(); ++i) {
+        const int x = r.integer();
+        const int y = r.integer();
+        w.points.append(QPoint(x, y));
+    }
+    w.colour = r.integer();
+    w.startTerminal = r.text();
+    w.endTerminal = r.text();
+    return r.done();
+}
+
+bool readAnnotation(FieldReader& r, Annotation& a)
+{
+    a.x = r.integer();
+    a.y = r.integer();
+    a.width = r.integer();
+    a.height = r.integer();
+    a.charWidth = r.integer();
+    a.lineHeight = r.integer();
+    a.font.angle = r.integer();
+    a.font.bold = r.boolean();
+    a.font.italic = r.boolean();
+    a.font.strikeOut = r.boolean();
+    a.font.underline = r.boolean();
+    a.font.size = r.integer();
+    a.font.faceName = r.text();
+    a.colour = r.integer();
+    a.text = r.text();
+    return r.done();
+}
+
+bool readArrow(FieldReader& r, Arrow& a)
+{
+    a.style = r.integer();
+    a.colour = r.integer();
+    a.headLength = r.integer();
+    a.shaftWidth = r.integer();
+    a.x = r.integer();
+    a.y = r.integer();
+    a.dx = r.integer();
+    a.dy = r.integer();
+    return r.done();
+}
+
+bool readJunction(FieldReader& r, JunctionNode& j)
+{
+    const int x = r.integer();
+    const int y = r.integer();
+    j.point = QPoint(x, y);
+    j.dot = r.boolean();
+    for (QList<int>* list : {&j.startingWires, &j.endingWires}) {
+        const int n = r.count(1);
+        for (int i = 0; i < n && r.ok(); ++i)
+            list->append(r.integer());
+    }
+    const int n = r.count(1);
+    for (int i = 0; i < n && r.ok(); ++i)
+        j.terminals.append(r.text());
+    return r.done();
+}
+
+// Everything a text holds, read before any of it reaches a document.
+struct ParsedText {
+    QList<Component> parts;
+    QList<Wire> wires;
+    QList<JunctionNode> junctions;
+    QList<Annotation> notes;
+    QList<Arrow> arrows;
+};
+
+bool parseText(const QString& text, DocumentKind kind, ParsedText& out)
+{
+    const bool board = kind == DocumentKind::Board;
+    const QStringView all(text);
+    QList<QStringView> fields;
+    qsizetype pos = 0;
+    bool headerSeen = false;
+    QList<int> expected;  // record counts the header announces, in list order
+    while (pos < all.size()) {
+        const qsizetype end = all.indexOf(QChar(kRecordEnd), pos);
+        if (end < 0)
+            return false;  // a record not closed: truncated
+        const QStringView record = all.sliced(pos, end - pos);
+        pos = end + 1;
+
+        fields.clear();
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype sep = record.indexOf(QChar(kFieldSep), from);
+            if (sep < 0) {
+                fields.append(record.sliced(from));
+                break;
+            }
+            fields.append(record.sliced(from, sep - from));
+            from = sep + 1;
+        }
+
+        FieldReader r(fields);
+        const QStringView tag = fields.first();
+        if (!headerSeen) {
+            if (tag != kMagic || r.text() != (board ? kBoardName : kExperimentName)
+                || r.integer() != kFormatVersion)
+                return false;
+            const int lists = board ? 5 : 4;
+            for (int i = 0; i < lists; ++i) {
+                const int n = r.integer();
+                if (n < 0)
+                    return false;
+                expected.append(n);
+            }
+            if (!r.done())
+                return false;
+            headerSeen = true;
+            continue;
+        }
+        bool ok = false;
+        if (tag == kComponentTag) {
+            out.parts.append(Component{});
+            ok = readComponent(r, out.parts.last());
+        } else if (tag == kWireTag) {
+            out.wires.append(Wire{});
+            ok = readWire(r, out.wires.last());
+        } else if (tag == kNoteTag) {
+            out.notes.append(Annotation{});
+            ok = readAnnotation(r, out.notes.last());
+        } else if (tag == kArrowTag) {
+            out.arrows.append(Arrow{});
+            ok = readArrow(r, out.arrows.last());
+        } else if (tag == kJunctionTag && board) {
+            out.junctions.append(JunctionNode{});
+            ok = readJunction(r, out.junctions.last());
+        }
+        if (!ok)
+            return false;
+    }
+    if (!headerSeen)
+        return false;
+    QList<qsizetype> got{out.parts.size(), out.wires.size()};
+    if (board)
+        got.append(out.junctions.size());
+    got.append(out.notes.size());
+    got.append(out.arrows.size());
+    for (int i = 0; i < got.size(); ++i)
+        if (got.at(i) != expected.at(i))
+            return false;
+    return true;
+}
+
+// Raises a counter from a part read: a one-instance slot to 1, another to the serial.
+void raiseCounter(QList<int>& counters, int slot, bool oneInstance, const QString& id)
+{
+    if (slot < 1 || slot > counters.size())
+        return;
+    int& c = counters[slot - 1];
+    c = std::max(c, oneInstance ? 1 : serialOfId(id));
+}
+
+template <typename T>
+void appendAll(OneBasedList<T>& to, QList<T>& from)
+{
+    to.reserve(to.size() + from.size());
+    for (T& item : from)
+        to.append(std::move(item));
+}
+
+}  // namespace
+
+QString experimentDocumentText(const ExperimentDocument& doc)
+{
+    Writer w(200 + 160 * doc.componentList.size() + 120 * doc.wireList.size() + 120 * doc.annotationList.size()
+             + 40 * doc.arrowList.size());
+    writeHeader(w, kExperimentName,
+                {doc.componentList.size(), doc.wireList.size(), doc.annotationList.size(), doc.arrowList.size()});
+    for (const Component& c : doc.componentList)
+        writeComponent(w, c);
+    for (const Wire& wire : doc.wireList)
+        writeWire(w, wire);
+    for (const Annotation& a : doc.annotationList)
+        writeAnnotation(w, a);
+    for (const Arrow& a : doc.arrowList)
+        writeArrow(w, a);
+    return w.take();
+}
+
+QString boardDocumentText(const BoardDocument& doc)
+{
+    Writer w(200 + 160 * doc.boardParts.size() + 80 * doc.boardWires.size() + 80 * doc.boardJunctions.size()
+             + 120 * doc.boardAnnotations.size() + 40 * doc.boardArrows.size());
+    writeHeader(w, kBoardName,
+                {doc.boardParts.size(), doc.boardWires.size(), doc.boardJunctions.size(),
+                 doc.boardAnnotations.size(), doc.boardArrows.size()});
+    for (const Component& c : doc.boardParts)
+        writeComponent(w, c);
+    for (const Wire& wire : doc.boardWires)
+        writeWire(w, wire);
+    for (const JunctionNode& j : doc.boardJunctions)
+        writeJunction(w, j);
+    for (const Annotation& a : doc.boardAnnotations)
+        writeAnnotation(w, a);
+    for (const Arrow& a : doc.boardArrows)
+        writeArrow(w, a);
+    return w.take();
+}
+
+bool parseDocument(const QString& text, ExperimentDocument& doc)
+{
+    ParsedText parsed;
+    if (!parseText(text, DocumentKind::Experiment, parsed))
+        return false;
+    const int base = int(doc.componentList.size());
+    for (int i = 0; i < parsed.parts.size(); ++i) {
+        const Component& c = parsed.parts.at(i);
+        if (const KindInfo* info = kindInfoOfId(c.id))
+            raiseCounter(doc.kindCounters, info->slot, info->oneInstance, c.id);
+        if (c.kind == kind::Multimeter && doc.multimeterIndex == 0)
+            doc.multimeterIndex = base + i + 1;
+        if (c.kind == kind::TemperatureLamp)
+            doc.hasTemperatureLamp = 1;
+    }
+    appendAll(doc.componentList, parsed.parts);
+    appendAll(doc.wireList, parsed.wires);
+    appendAll(doc.annotationList, parsed.notes);
+    appendAll(doc.arrowList, parsed.arrows);
+    return true;
+}
+
+bool parseDocument(const QString& text, BoardDocument& doc)
+{
+    ParsedText parsed;
+    if (!parseText(text, DocumentKind::Board, parsed))
+        return false;
+    for (const Component& c : parsed.parts)
+        if (const KindInfo* info = kindInfoOfId(c.id))
+            raiseCounter(doc.boardKindCounters, info->boardSlot, info->boardOneInstance, c.id);
+    // Numbers still standing in junctions count too, so a new wire never takes one of them.
+    for (const Wire& w : parsed.wires)
+        doc.boardHighestWireNumber = std::max(doc.boardHighestWireNumber, w.number);
+    for (const JunctionNode& j : parsed.junctions)
+        for (const QList<int>* list : {&j.startingWires, &j.endingWires})
+            for (int n : *list)
+                doc.boardHighestWireNumber = std::max(doc.boardHighestWireNumber, n);
+    appendAll(doc.boardParts, parsed.parts);
+    appendAll(doc.boardWires, parsed.wires);
+    appendAll(doc.boardJunctions, parsed.junctions);
+    appendAll(doc.boardAnnotations, parsed.notes);
+    appendAll(doc.boardArrows, parsed.arrows);
+    return true;
+}
+
+}  // namespace qm

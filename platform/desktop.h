@@ -1,0 +1,77 @@
+// The few desktop services the editors call: message boxes, file dialogs, opening a file
+// with the desktop's viewer, and where things are. Each interactive service goes through a
+// hook that tests replace, so nothing waits for a person during a test run.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace qm {
+
+enum class MessageIcon { None, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+    QWidget* parent = nullptr;
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+struct FileDialogRequest {
+    QWidget* parent = nullptr;
+    QString title;
+    // In the system's own form: "电路实验文件(*.aie)|*.aie", pairs joined by "|".
+    QString filter;
+    QString startFolder;
+};
+
+class DesktopServices {
+public:
+    using MessageHook = std::function<MessageAnswer(const MessageRequest&)>;
+    // Gives the chosen path, or an empty text when the user cancelled.
+    using FileDialogHook = std::function<QString(const FileDialogRequest&)>;
+    // Gives false when no viewer could be started.
+    using ViewerHook = std::function<bool(const QString& path)>;
+
+    // Without hooks every service uses Qt's own dialogs and QDesktopServices.
+    DesktopServices();
+
+    MessageAnswer message(const MessageRequest& request) const { return message_(request); }
+    QString openFileName(const FileDialogRequest& request) const { return openFile_(request); }
+    QString saveFileName(const FileDialogRequest& request) const { return saveFile_(request); }
+    bool openWithViewer(const QString& path) const { return viewer_(path); }
+
+    // Shorthands for the two kinds of box the program shows.
+    void inform(QWidget* parent, const QString& title, const QString& text) const;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) const;
+
+    void setMessageHook(MessageHook hook) { message_ = std::move(hook); }
+    void setOpenFileHook(FileDialogHook hook) { openFile_ = std::move(hook); }
+    void setSaveFileHook(FileDialogHook hook) { saveFile_ = std::move(hook); }
+    void setViewerHook(ViewerHook hook) { viewer_ = std::move(hook); }
+
+private:
+    MessageHook message_;
+    FileDialogHook openFile_;
+    FileDialogHook saveFile_;
+    ViewerHook viewer_;
+};
+
+// "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif" becomes "图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)";
+// several pairs become Qt's ";;"-joined list.
+QString qtFileFilter(const QString& systemFilter);
+
+// The font families a note may use, sorted, without the desktop's private ones.
+QStringList fontFamilies();
+// The user's desktop folder, or the home folder when there is none.
+QString desktopFolder();
+// The folder the program runs from.
+QString programFolder();
+
+}  // namespace qm

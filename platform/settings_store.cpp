@@ -1,0 +1,132 @@
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+namespace qm {
+
+namespace {
+
+bool isUsableKey(const QString& key)
+{
+    return !key.isEmpty() && !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
+}
+
+QString sectionKey(const QString& key)
+{
+    return QLatin1String(settingsSection) + QLatin1Char('/') + key;
+}
+
+// A hand-edited line such as "KEY=a,b" comes back from QSettings as a list; the text is
+// still what was written.
+QString textOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+bool isBelow(const QString& path, const QString& folder)
+{
+    return path.startsWith(folder + QLatin1Char('/'));
+}
+
+}  // namespace
+
+QString settingsFileName()
+{
+    return QStringLiteral("设置信息.ifo");
+}
+
+IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+// A fresh QSettings for every call: its status is sticky, so one failed write would
+// otherwise make every later write look failed too.
+QString IniSettingsStore::read(const QString& key, const QString& defaultText) const
+{
+    if (!isUsableKey(key))
+        return defaultText;
+    const QSettings ini(filePath_, QSettings::IniFormat);
+    const QVariant value = ini.value(sectionKey(key));
+    return value.isValid() ? textOf(value) : defaultText;
+}
+
+bool IniSettingsStore::write(const QString& key, const QString& text)
+{
+    if (!isUsableKey(key))
+        return false;
+    QSettings ini(filePath_, QSettings::IniFormat);
+    if (!ini.isWritable())
+        return false;
+    ini.setValue(sectionKey(key), text);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+QString MemorySettingsStore::read(const QString& key, const QString& defaultText) const
+{
+    const auto it = texts_.constFind(key);
+    return it == texts_.constEnd() ? defaultText : *it;
+}
+
+bool MemorySettingsStore::write(const QString& key, const QString& text)
+{
+    texts_.insert(key, text);
+    return true;
+}
+
+QString userSettingsFilePath()
+{
+    // Only the user-scope file name is taken (on Linux the native format is INI and ends in
+    // .conf); opening it by name leaves out the system-wide fall-backs (/etc/xdg) that a
+    // scoped QSettings would also read.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tamblin"),
+                     QStringLiteral("qmoorapp"))
+        .fileName();
+}
+
+bool isOnRemovableMedia(const QString& runDirectory)
+{
+    if (runDirectory.isEmpty())
+        return false;
+    const QFileInfo info(runDirectory);
+    QString path = info.canonicalFilePath();
+    if (path.isEmpty())
+        path = QDir::cleanPath(info.absoluteFilePath());
+    return isBelow(path, QStringLiteral("/media")) || isBelow(path, QStringLiteral("/run/media"));
+}
+
+SettingsBackend chooseSettingsBackend(const QString& runDirectory, const QString& forced)
+{
+    const QString choice = forced.trimmed().toLower();
+    if (choice == QLatin1String("user"))
+        return SettingsBackend::User;
+    if (choice == QLatin1String("file"))
+        return SettingsBackend::File;
+    if (choice == QLatin1String("memory"))
+        return SettingsBackend::Memory;
+    return isOnRemovableMedia(runDirectory) ? SettingsBackend::File : SettingsBackend::User;
+}
+
+std::unique_ptr<SettingsStore> makeSettingsStore(SettingsBackend backend, const QString& runDirectory)
+{
+    switch (backend) {
+    case SettingsBackend::File:
+        return std::make_unique<IniSettingsStore>(QDir(runDirectory).filePath(settingsFileName()));
+    case SettingsBackend::Memory:
+        return std::make_unique<MemorySettingsStore>();
+    case SettingsBackend::User:
+        break;
+    }
+    return std::make_unique<IniSettingsStore>(userSettingsFilePath());
+}
+
+std::unique_ptr<SettingsStore> openSettingsStore(const QString& runDirectory)
+{
+    const QString forced = qEnvironmentVariable("QM_SETTINGS_BACKEND");
+    return makeSettingsStore(chooseSettingsBackend(runDirectory, forced), runDirectory);
+}
+
+}  // namespace qm

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop.h"
+#include "support/qstring_printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace qm;
+
+TEST(Desktop, SystemFiltersBecomeQtFilters)
+{
+    const struct {
+        const char* system;
+        const char* qt;
+    } cases[] = {
+        {"电路实验文件(*.aie)|*.aie", "电路实验文件(*.aie)"},
+        {"电路手绘文件(*.aip)|*.aip", "电路手绘文件(*.aip)"},
+        {"图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", "图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)"},
+        {"电路实验文件(*.aie)|*.aie|所有文件|*.*", "电路实验文件(*.aie);;所有文件 (*.*)"},
+        {"无扩展名", "无扩展名 (*)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qtFileFilter(QString::fromUtf8(c.system)), QString::fromUtf8(c.qt));
+}
+
+TEST(Desktop, HooksAnswerInsteadOfAPerson)
+{
+    DesktopServices desktop;
+    std::vector<MessageRequest> shown;
+    desktop.setMessageHook([&](const MessageRequest& r) {
+        shown.push_back(r);
+        return r.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    });
+    desktop.inform(nullptr, "提示", "文件已保存。");
+    EXPECT_FALSE(desktop.askYesNo(nullptr, "提示", "是否查看？"));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "提示");
+    EXPECT_EQ(shown[0].text, "文件已保存。");
+    EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(shown[1].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(shown[1].icon, MessageIcon::Information);
+
+    FileDialogRequest asked;
+    desktop.setSaveFileHook([&](const FileDialogRequest& r) { asked = r; return QStringLiteral("/tmp/a.aie"); });
+    desktop.setOpenFileHook([](const FileDialogRequest&) { return QString(); });
+    QString opened;
+    desktop.setViewerHook([&](const QString& path) { opened = path; return true; });
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存", "电路实验文件(*.aie)|*.aie", "/tmp"}), "/tmp/a.aie");
+    EXPECT_EQ(asked.filter, "电路实验文件(*.aie)|*.aie");
+    EXPECT_TRUE(desktop.openFileName({}).isEmpty());
+    EXPECT_TRUE(desktop.openWithViewer("/tmp/a.jpg"));
+    EXPECT_EQ(opened, "/tmp/a.jpg");
+}
+
+TEST(Desktop, FoldersAndFontsExist)
+{
+    EXPECT_TRUE(QDir(desktopFolder()).exists()) << desktopFolder().toStdString();
+    EXPECT_TRUE(QDir(programFolder()).exists());
+    const QStringList families = fontFamilies();
+    ASSERT_FALSE(families.isEmpty());
+    QStringList sorted = families;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(families, sorted);
+}
+
+namespace {
+
+// Runs answer on the modal dialog once it is shown, while the caller waits in exec().
+template <typename Dialog, typename Answer>
+void whenShown(Answer answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "the expected dialog is not shown";
+            if (modal)
+                modal->close();
+            return;
+        }
+        answer(dialog);
+    });
+}
+
+}  // namespace
+
+TEST(Desktop, QtMessageBoxShowsTheRequestAndReportsTheButton)
+{
+    const DesktopServices desktop;
+    for (const bool yes : {true, false}) {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(desktop.askYesNo(nullptr, "提示", "成功保存图片，是否查看？"), yes);
+        EXPECT_EQ(title, "提示");
+        EXPECT_EQ(text, "成功保存图片，是否查看？");
+        EXPECT_EQ(icon, QMessageBox::Information);
+    }
+
+    QMessageBox::Icon icon = QMessageBox::Information;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(desktop.message({nullptr, "提示", "文字", MessageIcon::None, MessageButtons::Ok}), MessageAnswer::Ok);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+TEST(Desktop, QtSaveDialogStartsInTheFolderWithTheConvertedFilter)
+{
+    QTemporaryDir dir;
+    const DesktopServices desktop;
+    QStringList filters;
+    QString title, folder;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        dialog->selectFile(dir.filePath("图.gif"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString chosen = desktop.saveFileName(
+        {nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()});
+    EXPECT_EQ(chosen, dir.filePath("图.gif"));
+    EXPECT_EQ(title, "保存当前图片：");
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(filters, QStringList{"图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)"});
+}

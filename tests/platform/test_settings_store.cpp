@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/settings_store.h"
+#include "support/qstring_printer.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace qm;
+
+namespace {
+
+// Texts the program stores, and the ones an INI file could mangle.
+const QString kTexts[] = {
+    QStringLiteral("全部显示"), QStringLiteral("隐藏电源"), QStringLiteral("Z"), QString(),
+    QStringLiteral("15"), QStringLiteral("a,b"), QStringLiteral(" 前后有空格 "),
+    QStringLiteral("@开头"), QStringLiteral("等号=分号;引号\""), QStringLiteral("两行\r\n文字"),
+};
+
+struct StoreUnderTest {
+    const char* name;
+    std::function<std::unique_ptr<SettingsStore>(const QString& folder)> make;
+};
+
+const StoreUnderTest kStores[] = {
+    {"memory", [](const QString&) { return makeSettingsStore(SettingsBackend::Memory, {}); }},
+    {"file", [](const QString& folder) { return makeSettingsStore(SettingsBackend::File, folder); }},
+    {"ini", [](const QString& folder) {
+         return std::unique_ptr<SettingsStore>(new IniSettingsStore(folder + "/sub/qmoorapp.conf"));
+     }},
+};
+
+}  // namespace
+
+TEST(SettingsStore, EveryBackendRoundTripsTextsAndGivesDefaultsWhenMissing)
+{
+    for (const auto& backend : kStores) {
+        SCOPED_TRACE(backend.name);
+        QTemporaryDir dir;
+        auto store = backend.make(dir.path());
+        EXPECT_EQ(store->read("XSYJBQ", "全部显示"), "全部显示");
+        EXPECT_TRUE(store->read("XSYJBQ").isNull());
+        int i = 0;
+        for (const QString& text : kTexts)
+            ASSERT_TRUE(store->write(QStringLiteral("K%1").arg(i++), text));
+        i = 0;
+        for (const QString& text : kTexts)
+            EXPECT_EQ(store->read(QStringLiteral("K%1").arg(i++), "default"), text);
+        // An empty text is a stored value, not a missing one (XSDMB empty means the large panel).
+        EXPECT_EQ(store->read("K3", "1"), "");
+        ASSERT_TRUE(store->write("K0", "隐藏电源"));
+        EXPECT_EQ(store->read("K0"), "隐藏电源");
+        ASSERT_TRUE(store->write("中文键", "值"));
+        EXPECT_EQ(store->read("中文键"), "值");
+    }
+}
+
+TEST(SettingsStore, IniTextsOutliveTheStoreAndTheFileIsPlainUtf8Ini)
+{
+    QTemporaryDir dir;
+    makeSettingsStore(SettingsBackend::File, dir.path())->write("XSYJBQ", "隐藏电源");
+    makeSettingsStore(SettingsBackend::File, dir.path())->write("DXCX", "C");
+
+    auto again = makeSettingsStore(SettingsBackend::File, dir.path());
+    EXPECT_EQ(again->read("XSYJBQ"), "隐藏电源");
+    EXPECT_EQ(again->read("DXCX"), "C");
+
+    QFile file(dir.filePath("设置信息.ifo"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith("[qmoorapp]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("XSYJBQ=隐藏电源")) << text.toStdString();
+    EXPECT_TRUE(text.contains("DXCX=C")) << text.toStdString();
+}
+
+TEST(SettingsStore, UnwritableFileAndSectionKeysReportFailure)
+{
+    IniSettingsStore nowhere("/proc/quenmoor-no-such-dir/设置信息.ifo");
+    EXPECT_FALSE(nowhere.write("DXCX", "C"));
+    EXPECT_EQ(nowhere.read("DXCX", "T"), "T");
+
+    QTemporaryDir dir;
+    IniSettingsStore ini(dir.filePath("a.conf"));
+    EXPECT_FALSE(ini.write("A/B", "x"));
+    EXPECT_EQ(ini.read("A/B", "d"), "d");
+    // One failure does not make later writes look failed.
+    EXPECT_TRUE(ini.write("AB", "x"));
+}
+
+TEST(SettingsStore, BackendFollowsRunFolderUnlessForced)
+{
+    const struct {
+        const char* runDirectory;
+        const char* forced;
+        SettingsBackend expected;
+    } cases[] = {
+        {"/media/pupil/STICK/quenmoor", "", SettingsBackend::File},
+        {"/run/media/pupil/STICK", "", SettingsBackend::File},
+        {"/home/pupil/quenmoor", "", SettingsBackend::User},
+        {"/usr/bin", "", SettingsBackend::User},
+        {"/mediathek/quenmoor", "", SettingsBackend::User},
+        {"/media", "", SettingsBackend::User},
+        {"/media/../home/pupil", "", SettingsBackend::User},
+        {"", "", SettingsBackend::User},
+        {"/media/pupil/STICK", "user", SettingsBackend::User},
+        {"/home/pupil", "file", SettingsBackend::File},
+        {"/home/pupil", "Memory", SettingsBackend::Memory},
+        {"/media/pupil/STICK", "registry", SettingsBackend::File},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chooseSettingsBackend(c.runDirectory, c.forced), c.expected)
+            << c.runDirectory << " / " << c.forced;
+}
+
+TEST(SettingsStore, UserStoreIsPerUserUnderTamblin)
+{
+    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_EQ(userSettingsFilePath(), configHome + "/Tamblin/qmoorapp.conf");
+
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    const QString path = userSettingsFilePath();
+    auto store = makeSettingsStore(SettingsBackend::User, "/media/pupil/STICK");
+    const bool written = store->write("SDTL", "1");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome);
+
+    EXPECT_EQ(path, dir.path() + "/Tamblin/qmoorapp.conf");
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(IniSettingsStore(path).read("SDTL"), "1");
+}
+
+TEST(SettingsStore, EnvironmentChoosesTheBackend)
+{
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("QM_SETTINGS_BACKEND");
+    qputenv("QM_SETTINGS_BACKEND", "file");
+    auto file = openSettingsStore(dir.path());
+    qputenv("QM_SETTINGS_BACKEND", "memory");
+    auto memory = openSettingsStore(dir.path());
+    qputenv("QM_SETTINGS_BACKEND", saved);
+
+    auto* ini = dynamic_cast<IniSettingsStore*>(file.get());
+    ASSERT_NE(ini, nullptr);
+    EXPECT_EQ(ini->filePath(), dir.filePath("设置信息.ifo"));
+    EXPECT_NE(dynamic_cast<MemorySettingsStore*>(memory.get()), nullptr);
+}
