@@ -20,8 +20,8 @@ qsizetype paddedSize(qsizetype framedSize)
 des_ctx keySchedule(const QByteArray& passPhraseBytes)
 {
     CipherKey key = reverseKeyBits(foldPassPhrase(passPhraseBytes));
-    // DES ignores the low bit of each key byte; setting odd parity there changes no
-    // round key but keeps nettle versions that insist on parity content.
+    // DES ignores the low bit of each key byte (a folded byte's top bit); odd parity
+    // there changes no round key and satisfies any nettle that checks parity.
     des_fix_parity(key.size(), key.data(), key.data());
     des_ctx ctx;
     // 0 marks a weak key. The file format fixes the key, and nettle builds the schedule
@@ -39,7 +39,8 @@ using DesFunction = void (*)(const des_ctx*, std::size_t, std::uint8_t*, const s
 
 QByteArray applyDes(DesFunction des, const QByteArray& blocks, const QByteArray& passPhraseBytes)
 {
-    Q_ASSERT(wholeBlocks(blocks));
+    if (!wholeBlocks(blocks))
+        return {};
     const des_ctx ctx = keySchedule(passPhraseBytes);
     QByteArray out(blocks.size(), '\0');
     des(&ctx, std::size_t(blocks.size()), reinterpret_cast<std::uint8_t*>(out.data()),

@@ -26,8 +26,8 @@ CipherKey reverseKeyBits(const CipherKey& key);
 QByteArray framePlaintext(const QByteArray& text);
 std::optional<QByteArray> unframePlaintext(const QByteArray& blocks);
 
-// DES-ECB with the key folded from the pass phrase bytes. The size must be a whole
-// number of blocks.
+// DES-ECB with the key folded from the pass phrase bytes; empty when the size is not a
+// whole number of blocks.
 QByteArray encryptBlocks(const QByteArray& blocks, const QByteArray& passPhraseBytes);
 QByteArray decryptBlocks(const QByteArray& blocks, const QByteArray& passPhraseBytes);
 

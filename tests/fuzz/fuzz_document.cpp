@@ -1,7 +1,7 @@
 // Any byte string given to the loader yields a whole document or none, without a crash
-// or a hang. Each input is tried twice: as the bytes of a file, and as the deciphered
-// blocks of one (enciphered here first), so that mutations reach the frame and the
-// document text behind the DES layer as well.
+// or a hang. Each input is tried three ways: as the bytes of a file, as the deciphered
+// blocks of one, and as the GBK text inside one (framed and enciphered here first), so
+// that mutations reach the frame and the document text behind the DES layer as well.
 #include <QByteArray>
 
 #include <cstddef>
@@ -67,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     loadBoth(bytes, passPhrase);
     const QByteArray blocks = bytes.left(bytes.size() - bytes.size() % qm::kCipherBlockSize);
-    loadBoth(qm::encryptBlocks(blocks, qm::toGbk(passPhrase)), passPhrase);
+    const QByteArray key = qm::toGbk(passPhrase);
+    loadBoth(qm::encryptBlocks(blocks, key), passPhrase);
+    loadBoth(qm::encryptBlocks(qm::framePlaintext(bytes), key), passPhrase);
     return 0;
 }

@@ -71,6 +71,13 @@ TEST(CipherDes, KnownAnswersThroughTheKeyPath)
     }
 }
 
+TEST(CipherDes, RefusesPartialBlocks)
+{
+    EXPECT_TRUE(encryptBlocks(kTextbookPlain.left(7), kTextbookPass).isEmpty());
+    EXPECT_TRUE(decryptBlocks(kTextbookPlain + "x", kTextbookPass).isEmpty());
+    EXPECT_TRUE(encryptBlocks(QByteArray(), kTextbookPass).isEmpty());
+}
+
 TEST(CipherDes, TopBitOfEachFoldedByteIsTheIgnoredParityBit)
 {
     // After the reversal a folded byte's top bit lands where DES keeps parity.

@@ -157,8 +157,8 @@ TEST(Files, SavingIntoAReadOnlyFolderReportsFailureAndKeepsTheOldFile)
     EXPECT_EQ(boardDocumentText(reloaded), boardDocumentText(sampleBoard()));
 }
 
-// Writes the fuzz seeds: saved files (parsed as they are) and their deciphered blocks
-// (which the fuzz target enciphers first). tools/make_fuzz_seeds.sh points
+// Writes the fuzz seeds: saved files, their deciphered blocks and the GBK texts inside
+// them (the fuzz target enciphers the last two first). tools/make_fuzz_seeds.sh points
 // QM_FUZZ_SEEDS_DIR at tests/fuzz/seeds; otherwise they go to a temporary folder.
 TEST(Files, FuzzSeedsAreSavedFilesThatLoadAgain)
 {
@@ -174,7 +174,9 @@ TEST(Files, FuzzSeedsAreSavedFilesThatLoadAgain)
     ASSERT_TRUE(saveExperimentFile(empty, ExperimentDocument(), pass));
     for (const QString& path : {experiment, board, empty}) {
         const QByteArray data = readFile(path);
-        ASSERT_TRUE(writePlainFile(path + QStringLiteral(".blocks"), decryptBlocks(data, toGbk(pass))));
+        const QByteArray blocks = decryptBlocks(data, toGbk(pass));
+        ASSERT_TRUE(writePlainFile(path + QStringLiteral(".blocks"), blocks));
+        ASSERT_TRUE(writePlainFile(path + QStringLiteral(".text"), unframePlaintext(blocks).value_or("?")));
     }
 
     ExperimentDocument e;
