@@ -79,10 +79,28 @@ void Application::connectWindow()
         qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
     };
     w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder()); };
-    connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) {
-        window_->setCurrentPaletteTool(entry);
-    });
+    connectCanvas();
+    connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) { canvas_->selectPartTool(entry); });
     connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
+}
+
+void Application::connectCanvas()
+{
+    MainWindow& w = *window_;
+    CanvasHooks h;
+    h.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
+    h.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
+    // The selection is set before the call; the panel shows the selected part.
+    h.showComponentSettings = [this](int, int) { callHook(hooks_.showComponentSettings); };
+    h.emptySettingsPanel = [this] { resetSettingsPanel(); };
+    h.clearExperiment = [this] { clearExperiment(); };
+    h.selectPowerSourceTool = [this] { selectPowerSourceTool(); };
+    h.refreshPartPalette = [this] { window_->refreshPartPalette(); };
+    h.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
+    h.setHint = [this](const QString& text) { window_->setHint(text); };
+    h.drawArrowPreviews = [this] { window_->redrawArrowPreviews(); };
+    CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_};
+    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, std::move(h));
 }
 
 void Application::start(const StartOptions& options)
@@ -251,15 +269,7 @@ void Application::selectPowerSourceTool()
     w.setHint(usageHint_);
 }
 
-void Application::selectTool()
-{
-    MainWindow& w = *window_;
-    w.setCurrentPaletteTool(QString());
-    w.client()->findChild<QRadioButton*>(QStringLiteral("实物_选择"))->setChecked(true);
-    w.experimentCanvas()->setCursor(Qt::PointingHandCursor);
-    for (const char* set : {"实物选择夹小", "实物选择夹大"})
-        w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
-}
+void Application::selectTool() { canvas_->selectTool(); }
 
 QString Application::aboutText() const
 {

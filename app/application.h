@@ -11,6 +11,8 @@
 #include "app/document_services.h"
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
+#include "canvas/experiment_canvas.h"
+#include "model/gesture_state.h"
 #include "model/document.h"
 #include "platform/desktop.h"
 #include "platform/settings_store.h"
@@ -52,6 +54,8 @@ public:
     SettingsValues& settings() { return settings_; }
     SettingsStore& settingsStore() { return *store_; }
     PartsBoxState& partsBox() { return partsBox_; }
+    GestureState& gesture() { return gesture_; }
+    ExperimentCanvas& canvas() { return *canvas_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
     const QString& usageHint() const { return usageHint_; }
@@ -80,6 +84,7 @@ Q_SIGNALS:
 
 private:
     void connectWindow();
+    void connectCanvas();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -93,8 +98,10 @@ private:
     BoardDocument board_;
     SettingsValues settings_;
     PartsBoxState partsBox_;
+    GestureState gesture_;
     QString usageHint_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ExperimentCanvas> canvas_;
     QTimer clock_;
     bool started_ = false;
 };

@@ -83,6 +83,8 @@ public:
     void setDialMeterNameShown(int on);
     void setArrowHeadLength(int step, const QString& headText, const QString& shaftText);
     void setArrowType(int step);
+    // Clears the two arrow previews and draws the preview arrow with the current settings.
+    void redrawArrowPreviews();
     // Puts every check mark and box that mirrors a setting in step with the values.
     void showSettings();
 
@@ -120,7 +122,6 @@ private:
     void storeSetting(const QString& key);
     void setOnOff(const void* which, int on);
     void connectPaletteButton(QRadioButton* button);
-    void redrawArrowPreviews();
     template <typename W>
     W* find(const QString& name) const { return client_->findChild<W*>(name); }
     void setBothTexts(const QString& smallName, const QString& largeName, const QString& text);

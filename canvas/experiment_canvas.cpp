@@ -1,0 +1,820 @@
+#include "canvas/experiment_canvas.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include "canvas/hit_tests.h"
+#include "canvas/terminals.h"
+#include "canvas/wire_path.h"
+#include "model/components.h"
+#include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "platform/desktop.h"
+
+namespace qm {
+
+const QString kSelectToolUsage = QStringLiteral(
+    "选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、整个实验区等。\r\n"
+    "快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。");
+const QString kWireToolUsage = QStringLiteral(
+    "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区可生成游离导线。\r\n"
+    "取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到选择工具。   导线颜色：连线前先点击右下角彩条可预设导线颜色。");
+const QString kDeleteToolUsage = QStringLiteral(
+    "删除工具用法：单击某元件、导线、注释文字、箭头，可将其删除。删元件时与之相连的导线也一并删除。双击空白区可删除所有导线、注释文字、箭头。\r\n"
+    "取消删除工具：在实验区空白处右击鼠标可切换到选择工具。");
+const QString kProbeWireRefusal = QStringLiteral("程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。");
+
+QString oneInstanceRefusal(const QString& k)
+{
+    if (k == kind::PowerSource)
+        return QStringLiteral("程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。");
+    if (k == kind::Multimeter)
+        return QStringLiteral("程序目前只支持一个多用表的实验。");
+    if (k == kind::Diode)
+        return QStringLiteral("程序目前只支持一个二极管的实验。");
+    if (k == kind::TemperatureLamp)
+        return QStringLiteral("程序目前只支持一个变阻电灯的实验。");
+    return QString();
+}
+
+namespace {
+
+// A 1-based index into a list from which the record at `removed` went: 0 when it was that
+// record, one less when it lay after it.
+void followRemoval(int& index, int removed)
+{
+    if (index == removed)
+        index = 0;
+    else if (index > removed)
+        --index;
+}
+
+template <typename F, typename... A>
+void run(const F& hook, A&&... args)
+{
+    if (hook)
+        hook(std::forward<A>(args)...);
+}
+
+const QString kSmall = QStringLiteral("小");
+const QString kLarge = QStringLiteral("大");
+
+// The controls whose mouse move drops the pending press, drag and wire state.
+const QStringList& hoverResetControls()
+{
+    static const QStringList names = {
+        QStringLiteral("client"),         QStringLiteral("实物主窗口"),     QStringLiteral("实物工具条"),
+        QStringLiteral("实物提示超级编辑框"), QStringLiteral("工具箱顶标签"), QStringLiteral("工具箱底标签"),
+        QStringLiteral("元件箱顶标签"),   QStringLiteral("元件箱底标签"),   QStringLiteral("实物_选择"),
+        QStringLiteral("实物_删除"),      QStringLiteral("实物_导线"),      QStringLiteral("实物父按钮"),
+        QStringLiteral("元件设置分组框小"), QStringLiteral("元件设置分组框大"), QStringLiteral("名称标签小"),
+        QStringLiteral("名称标签大"),     QStringLiteral("类别标签小"),     QStringLiteral("类别标签大"),
+        QStringLiteral("电压标签小"),     QStringLiteral("电压标签大"),     QStringLiteral("触点位标签小"),
+        QStringLiteral("触点位标签大"),   QStringLiteral("额压标签小"),     QStringLiteral("额压标签大"),
+        QStringLiteral("额流标签小"),     QStringLiteral("额流标签大"),     QStringLiteral("元件说明标签小"),
+        QStringLiteral("元件说明标签大"), QStringLiteral("说明标签小"),     QStringLiteral("说明标签大"),
+    };
+    return names;
+}
+
+}  // namespace
+
+ExperimentCanvas::ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas,
+                                   DesktopServices& desktop, CanvasHooks hooks)
+    : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), hooks_(std::move(hooks))
+{
+    canvas_->installEventFilter(this);
+    // Moves over the controls around the canvas reach them (or the client, which has tracking)
+    // without a button held; the application-wide filter sees them, copies of the parts-box
+    // button included.
+    client_->setMouseTracking(true);
+    for (const QString& name : hoverResetControls())
+        for (QWidget* w : client_->findChildren<QWidget*>(name))
+            w->setMouseTracking(true);
+    qApp->installEventFilter(this);
+    const std::pair<const char*, void (ExperimentCanvas::*)()> tools[] = {
+        {"实物_选择", &ExperimentCanvas::onSelectToolChosen},
+        {"实物_导线", &ExperimentCanvas::selectWireTool},
+        {"实物_删除", &ExperimentCanvas::selectDeleteTool},
+    };
+    for (auto [name, handler] : tools)
+        if (auto* button = client_->findChild<QRadioButton*>(QString::fromUtf8(name)))
+            connect(button, &QRadioButton::clicked, this, handler);
+    if (QWidget* label = client_->findChild<QWidget*>(QStringLiteral("实物导线标签")))
+        label->installEventFilter(this);
+}
+
+ExperimentCanvas::~ExperimentCanvas()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+// ---- Tools ----------------------------------------------------------------------------
+
+void ExperimentCanvas::beginToolChoice()
+{
+    g().noteEditing = 0;
+    run(hooks_.commitNoteEdit);
+}
+
+void ExperimentCanvas::setTab(int page)
+{
+    for (const QString& s : {kSmall, kLarge})
+        if (auto* tabs = client_->findChild<QTabWidget*>(QStringLiteral("实物选择夹") + s))
+            tabs->setCurrentIndex(page);
+}
+
+void ExperimentCanvas::setStripCursors(int page, const QCursor& cursor)
+{
+    static const char* const strips[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"};
+    for (const QString& s : {kSmall, kLarge})
+        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(strips[page]) + s))
+            w->setCursor(cursor);
+}
+
+void ExperimentCanvas::setPanelBoxesEnabled(const char* box, bool enabled)
+{
+    for (const QString& s : {kSmall, kLarge})
+        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(box) + s))
+            w->setEnabled(enabled);
+}
+
+void ExperimentCanvas::checkToolButtons(const char* checked)
+{
+    for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
+        if (auto* b = client_->findChild<QRadioButton*>(QString::fromUtf8(name)))
+            b->setChecked(checked && qstrcmp(name, checked) == 0);
+    run(hooks_.refreshPartPalette);  // checks the parts-box button of the current tool, if any
+}
+
+void ExperimentCanvas::hint(const QString& text)
+{
+    run(hooks_.setHint, text);
+}
+
+void ExperimentCanvas::selectTool()
+{
+    beginToolChoice();
+    tool() = kToolSelect;
+    canvas_->setCursor(Qt::PointingHandCursor);
+    setTab(0);
+    setStripCursors(0, cursors_.brushCursor());
+    checkToolButtons("实物_选择");
+    hint(hooks_.circuitHint ? hooks_.circuitHint() : QString());
+}
+
+void ExperimentCanvas::onSelectToolChosen()
+{
+    beginToolChoice();
+    tool() = kToolSelect;
+    canvas_->setCursor(Qt::PointingHandCursor);
+    canvas_->setFocus();
+    setTab(0);
+    setStripCursors(0, cursors_.brushCursor());
+    checkToolButtons("实物_选择");
+    hint(kSelectToolUsage);
+}
+
+void ExperimentCanvas::selectWireTool()
+{
+    beginToolChoice();
+    tool() = kToolWire;
+    canvas_->setCursor(Qt::CrossCursor);
+    setTab(0);
+    setStripCursors(0, QCursor(Qt::CrossCursor));
+    checkToolButtons("实物_导线");
+    hint(kWireToolUsage);
+}
+
+void ExperimentCanvas::onWireLabelPressed()
+{
+    g().noteEditing = 0;
+    selectWireTool();
+}
+
+void ExperimentCanvas::selectDeleteTool()
+{
+    beginToolChoice();
+    tool() = kToolDelete;
+    canvas_->setCursor(cursors_.eraserCursor());
+    setTab(0);
+    setStripCursors(0, cursors_.brushCursor());
+    checkToolButtons("实物_删除");
+    hint(kDeleteToolUsage);
+}
+
+void ExperimentCanvas::selectPartTool(const QString& entry)
+{
+    if (entry.isEmpty())
+        return;  // a button past the last entry stands for nothing
+    beginToolChoice();
+    tool() = entry;
+    checkToolButtons(nullptr);
+    if (entry == kToolNote) {
+        canvas_->setCursor(Qt::IBeamCursor);
+        setTab(1);
+        setStripCursors(1, QCursor(Qt::IBeamCursor));
+    } else if (entry == kToolArrow) {
+        canvas_->setCursor(Qt::CrossCursor);
+        setTab(2);
+        setStripCursors(2, QCursor(Qt::CrossCursor));
+        run(hooks_.drawArrowPreviews);
+    } else {
+        canvas_->setCursor(Qt::CrossCursor);
+        setTab(0);
+        setStripCursors(0, cursors_.brushCursor());
+        hint(*b_.usageHint);
+    }
+}
+
+void ExperimentCanvas::cancelPendingActions()
+{
+    GestureState& s = g();
+    s.canvasDragArmed = 0;
+    s.heldProbe = 0;
+    if (s.wirePending == 1) {
+        s.wirePending = 0;
+        s.pendingWireStart.clear();
+        s.pendingWirePoints.clear();
+        run(hooks_.refreshPanelAfterEdit);
+        run(hooks_.redrawExperiment, 0);
+    }
+    s.draggingComponent = 0;
+    s.draggingWireEnd = 0;
+    if (s.grabbedWirePoint > 0) {
+        if (s.wireBendMoved == 1) {
+            s.wireBendMoved = 0;
+            s.grabbedWire = 0;
+        }
+        s.grabbedWirePoint = 0;
+        s.grabbedWireOriginalPoints.clear();
+    }
+}
+
+// ---- Left press -----------------------------------------------------------------------
+
+void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
+{
+    g().noteEditing = 0;
+    run(hooks_.commitNoteEdit);
+    g().pressX = x;
+    g().pressY = y;
+    g().canvasDragArmed = 0;
+    const QString& t = tool();
+    if (t == kToolWire)
+        wireToolPressed(x, y);
+    else if (t == kToolDelete)
+        deleteToolPressed(x, y);
+    else if (t == kToolColour)
+        colourToolPressed(x, y);
+    else if (t == kToolNote)
+        noteToolPressed(x, y);
+    else if (t == kToolArrow) {
+        setTab(2);
+        g().canvasDragArmed = 1;
+    } else if (t == kToolSelect)
+        run(hooks_.selectToolPressed, x, y);
+    else
+        placePart(x, y);
+}
+
+void ExperimentCanvas::showRefusal(const QString& text)
+{
+    desktop_.message({canvas_->window(), QStringLiteral("提示："), text, MessageIcon::Information, MessageButtons::Ok});
+    selectTool();
+}
+
+void ExperimentCanvas::showPart(int index)
+{
+    doc().selectedComponent = index;
+    run(hooks_.showComponentSettings, 1, index);
+}
+
+void ExperimentCanvas::placePart(int x, int y)
+{
+    const QString k = tool();
+    setTab(0);
+    const KindInfo* info = kindInfo(k);
+    if (!info || info->slot < 1)
+        return;
+    ExperimentDocument& d = doc();
+    if (info->oneInstance && d.kindCounter(info->slot) != 0) {
+        showRefusal(oneInstanceRefusal(k));
+        return;
+    }
+    d.kindCounter(info->slot) += 1;
+    if (k == kind::TemperatureLamp)
+        d.hasTemperatureLamp = 1;
+    ZeroingOptions zeroing;
+    zeroing.manualZeroing = b_.settings->manualZeroing == 1;
+    zeroing.randomInt = [](int low, int high) { return int(QRandomGenerator::global()->bounded(low, high + 1)); };
+    Component part;
+    initComponent(k, d.componentList, kExperimentMode, d.kindCounter(info->slot), x - info->placeDx, y - info->placeDy,
+                  part, zeroing);
+    d.componentList.append(part);
+    d.selectedComponent = int(d.componentList.size());
+    if (k == kind::Multimeter)
+        d.multimeterIndex = d.selectedComponent;
+    run(hooks_.redrawExperiment, 0);
+    showPart(d.selectedComponent);
+    run(hooks_.pushExperimentSnapshot);
+}
+
+void ExperimentCanvas::drawPendingTrail()
+{
+    const int width = b_.settings->wireThickness;
+    if (hooks_.drawPolyline) {
+        hooks_.drawPolyline(g().pendingWirePoints, width, colour());
+    } else {
+        QPainter p(&canvas_->backImage());
+        p.setPen(QPen(colourFromBgr(colour()), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygon(g().pendingWirePoints));
+    }
+    canvas_->present();
+}
+
+void ExperimentCanvas::wireToolPressed(int x, int y)
+{
+    setTab(0);
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    if (d.componentList.isEmpty())
+        return;
+    bool found = false;
+    QString terminal;
+    int ax = 0, ay = 0;
+    for (int i = 1; i <= d.componentList.size(); ++i) {
+        QString t;
+        int code = -1;
+        if (terminalAt(d.componentList, i, x, y, t, ax, ay, code) != 1)
+            continue;
+        Component& c = d.componentList.at1(i);
+        const bool dual = c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual;
+        if (!dual) {
+            found = true;
+            terminal = t;
+            showPart(i);
+            if (c.kind == kind::PowerSource) {
+                setPanelBoxesEnabled("类别编辑框", false);
+                setPanelBoxesEnabled("触点位编辑框", false);
+            } else if (c.kind == kind::Galvanometer || c.kind == kind::AmmeterSingle ||
+                       c.kind == kind::VoltmeterSingle || c.kind == kind::Resistor) {
+                setPanelBoxesEnabled("类别编辑框", false);
+            } else if (c.kind == kind::Diode) {
+                setPanelBoxesEnabled("触点位编辑框", false);
+            }
+            break;
+        }
+        if (code < 0 || code > 2)
+            continue;
+        found = true;
+        const bool ammeter = c.kind == kind::AmmeterDual;
+        if (code == 0) {
+            terminal = t;
+        } else {
+            // Only one positive terminal (one range) of a dual-range meter may be wired.
+            const int other = code == 1 ? 2 : 1;
+            if (c.state == other) {
+                cancelPendingWire();
+                run(hooks_.refreshPanelAfterEdit);
+            } else {
+                c.state = code;
+                if (ammeter)
+                    c.currentRange = code == 1 ? 0.6 : 3.0;
+                else
+                    c.voltageRating = code == 1 ? 3.0 : 15.0;
+                terminal = t;
+            }
+        }
+        showPart(i);
+        setPanelBoxesEnabled("类别编辑框", false);
+        break;
+    }
+    if (found && !terminal.isEmpty()) {
+        if (s.wirePending == 1) {
+            s.wirePending = 0;
+            finishWire(terminal, ax, ay);
+        } else {
+            s.wirePending = 1;
+            s.pendingWirePoints = {QPoint(ax, ay), QPoint(x, y)};
+            s.pendingWireStart = terminal;
+            drawPendingTrail();
+        }
+    }
+    if (d.multimeterIndex > 0 && !found && d.componentList.valid1(d.multimeterIndex)) {
+        const Component& m = d.componentList.at1(d.multimeterIndex);
+        auto nearTip = [&](int tx, int ty) { return std::abs(x - tx) <= 20 && std::abs(y - ty) <= 20; };
+        if (nearTip(m.probe2X, m.probe2Y) || nearTip(m.probe1X, m.probe1Y)) {
+            found = true;
+            if (s.wirePending == 1)
+                cancelPendingWire();
+            showPart(d.multimeterIndex);
+            selectTool();
+            desktop_.message({canvas_->window(), QStringLiteral("提示"), kProbeWireRefusal, MessageIcon::None,
+                              MessageButtons::Ok});
+        }
+    }
+    if (!found && s.wirePending == 1) {
+        s.wirePending = 0;
+        // A pending wire always holds its start anchor; an empty trail is abandoned all the same.
+        const bool close = s.pendingWirePoints.isEmpty() ||
+                           (std::abs(x - s.pendingWirePoints.first().x()) < 50 &&
+                            std::abs(y - s.pendingWirePoints.first().y()) < 50);
+        if (close) {
+            s.pendingWirePoints.clear();
+            s.pendingWireStart.clear();
+            run(hooks_.refreshPanelAfterEdit);
+            run(hooks_.redrawExperiment, 0);
+        } else {
+            finishWire(QString(), x, y);
+        }
+    }
+}
+
+void ExperimentCanvas::deleteToolPressed(int x, int y)
+{
+    setTab(0);
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    s.deletedOnPress = 0;
+    if (const int i = arrowAt(d.arrowList, x, y); i > 0) {
+        d.arrowList.removeAt(i - 1);
+        // The grabbed arrow and note keep naming their own records.
+        followRemoval(s.grabbedArrow, i);
+        s.deletedOnPress = 1;
+        run(hooks_.redrawExperiment, 0);
+    } else if (const int n = annotationAt(d.annotationList, x, y); n > 0) {
+        d.annotationList.removeAt(n - 1);
+        followRemoval(s.grabbedNote, n);
+        s.deletedOnPress = 1;
+        run(hooks_.redrawExperiment, 0);
+    } else if (deleteWireAt(x, y) == 1) {
+        s.deletedOnPress = 1;
+    } else {
+        for (int i = 1; i <= d.componentList.size(); ++i)
+            if (componentAt(d.componentList, i, x, y) == 1) {
+                deleteComponent(i);
+                s.deletedOnPress = 1;
+                break;
+            }
+    }
+    if (s.deletedOnPress == 0)
+        return;
+    if (canvasIsEmpty(d) == 1)
+        d.experimentUndoStack.clear();
+    run(hooks_.pushExperimentSnapshot);
+}
+
+void ExperimentCanvas::colourToolPressed(int x, int y)
+{
+    setTab(0);
+    ExperimentDocument& d = doc();
+    if (const int i = arrowAt(d.arrowList, x, y); i > 0) {
+        d.arrowList.at1(i).colour = colour();
+    } else if (const int n = annotationAt(d.annotationList, x, y); n > 0) {
+        d.annotationList.at1(n).colour = colour();
+    } else {
+        if (recolourWireAt(x, y) == 1)
+            run(hooks_.pushExperimentSnapshot);
+        return;
+    }
+    run(hooks_.redrawExperiment, 0);
+    run(hooks_.pushExperimentSnapshot);
+}
+
+void ExperimentCanvas::noteToolPressed(int x, int y)
+{
+    GestureState& s = g();
+    s.noteEditing = 1;
+    auto* editor = canvas_->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
+    if (editor && (s.noteCharWidth <= 0 || s.noteLineHeight <= 0)) {
+        // Not measured yet: the editor's own font gives the box of one line of "aaa".
+        const QFontMetrics metrics(editor->font());
+        s.noteCharWidth = metrics.horizontalAdvance(QStringLiteral("aaa"));
+        s.noteLineHeight = metrics.height();
+    }
+    s.noteEditorWidth = s.noteCharWidth;
+    s.noteEditorHeight = s.noteLineHeight + 8;
+    setTab(1);
+    if (!editor)
+        return;
+    editor->clear();
+    editor->setTextColor(colourFromBgr(colour()));
+    editor->setGeometry(x, y - s.noteLineHeight / 2, s.noteEditorWidth, s.noteEditorHeight);
+    editor->show();
+    editor->setFocus();
+    s.noteCaretPoint = editor->cursorRect().topLeft();
+}
+
+// ---- Wires ------------------------------------------------------------------------------
+
+void ExperimentCanvas::finishWire(const QString& endTerminal, int x, int y)
+{
+    GestureState& s = g();
+    ExperimentDocument& d = doc();
+    if (endTerminal == s.pendingWireStart || wireExists(d.wireList, s.pendingWireStart, endTerminal) == 1) {
+        cancelPendingWire();
+        return;
+    }
+    s.pendingWirePoints.append(QPoint(x, y));
+    Wire wire;
+    smoothWirePath(s.pendingWirePoints, wire.points);
+    wire.colour = colour();
+    wire.startTerminal = s.pendingWireStart;
+    wire.endTerminal = endTerminal;
+    d.wireList.append(wire);
+    s.pendingWirePoints.clear();
+    s.pendingWireStart.clear();
+    run(hooks_.refreshPanelAfterEdit);
+    run(hooks_.solveCircuit);
+    run(hooks_.pushExperimentSnapshot);
+}
+
+void ExperimentCanvas::cancelPendingWire()
+{
+    GestureState& s = g();
+    s.wirePending = 0;
+    s.pendingWirePoints.clear();
+    s.pendingWireStart.clear();
+    run(hooks_.redrawExperiment, 0);
+    run(hooks_.refreshPanelAfterEdit);
+}
+
+// ---- Deletion and recolouring ------------------------------------------------------------
+
+int ExperimentCanvas::deleteWireAt(int x, int y)
+{
+    const int i = wireAt(doc().wireList, x, y, kWireDeleteReach);
+    if (i == 0)
+        return 0;
+    doc().wireList.removeAt(i - 1);
+    g().grabbedWire = 0;
+    g().draggingWireEnd = 0;
+    g().grabbedWirePoint = 0;
+    g().grabbedWireOriginalPoints.clear();
+    run(hooks_.refreshPanelAfterEdit);
+    run(hooks_.solveCircuit);
+    return 1;
+}
+
+void ExperimentCanvas::forgetWires(const QList<int>& removed)
+{
+    // The grabbed wire keeps naming its own record, or none when it went.
+    GestureState& s = g();
+    if (s.grabbedWire == 0 || removed.isEmpty())
+        return;
+    if (removed.contains(s.grabbedWire)) {
+        s.grabbedWire = 0;
+        s.grabbedWirePoint = 0;
+        s.draggingWireEnd = 0;
+        s.wireBendMoved = 0;
+        s.grabbedWireOriginalPoints.clear();
+        return;
+    }
+    s.grabbedWire -= int(std::count_if(removed.begin(), removed.end(), [&](int r) { return r < s.grabbedWire; }));
+}
+
+void ExperimentCanvas::deleteComponent(int n)
+{
+    ExperimentDocument& d = doc();
+    if (!d.componentList.valid1(n))
+        return;
+    const Component part = d.componentList.at1(n);
+    const QString& id = part.id;
+    auto owned = [&](const QString& terminal) { return !terminal.isEmpty() && terminalOwnerName(terminal) == id; };
+    QList<int> removed;
+    OneBasedList<Wire> kept;
+    for (int i = 1; i <= d.wireList.size(); ++i) {
+        const Wire& w = d.wireList.at1(i);
+        if (owned(w.startTerminal) || owned(w.endTerminal))
+            removed.append(i);
+        else
+            kept.append(w);
+    }
+    d.wireList = std::move(kept);
+    forgetWires(removed);
+    run(hooks_.closeViewsOf, part);
+    if (n == d.multimeterIndex) {
+        g().heldProbe = 0;
+        d.kindCounter(11) = 0;
+    }
+    followRemoval(d.multimeterIndex, n);
+    const bool wasSelected = n == d.selectedComponent;
+    followRemoval(d.selectedComponent, n);
+    if (wasSelected)
+        run(hooks_.emptySettingsPanel);
+    if (const KindInfo* info = kindInfo(part.kind); info && info->oneInstance)
+        d.kindCounter(info->slot) = 0;
+    if (part.kind == kind::TemperatureLamp)
+        d.hasTemperatureLamp = 0;
+    d.componentList.removeAt(n - 1);
+    if (d.componentList.isEmpty()) {
+        if (d.annotationList.isEmpty() && d.arrowList.isEmpty()) {
+            run(hooks_.clearExperiment);
+            run(hooks_.selectPowerSourceTool);
+        } else {
+            run(hooks_.redrawExperiment, 0);
+        }
+    } else {
+        run(hooks_.refreshPanelAfterEdit);
+        run(hooks_.solveCircuit);
+    }
+}
+
+int ExperimentCanvas::recolourWireAt(int x, int y)
+{
+    const int i = wireAt(doc().wireList, x, y, kWireRecolourReach);
+    if (i == 0)
+        return 0;
+    doc().wireList.at1(i).colour = colour();
+    run(hooks_.redrawExperiment, 0);
+    return 1;
+}
+
+// ---- Pointer tracking ------------------------------------------------------------------
+
+void ExperimentCanvas::updateHint()
+{
+    if (g().wirePending == 1) {
+        hint(kWireToolUsage);
+    } else if (tool() == kToolDelete) {
+        hint(kDeleteToolUsage);
+    } else if (doc().wireList.isEmpty()) {
+        hint(*b_.usageHint);
+    } else {
+        const QString circuit = hooks_.circuitHint ? hooks_.circuitHint() : QString();
+        if (!circuit.isEmpty())
+            hint(circuit);
+    }
+}
+
+void ExperimentCanvas::onExperimentCanvasMouseMoved(int x, int y)
+{
+    GestureState& s = g();
+    s.lastMouseX = x;
+    s.lastMouseY = y;
+    run(hooks_.clearZeroScrewHover);
+    updateHint();
+    const ExperimentDocument& d = doc();
+    // A grabbed wire that no longer exists serves no mode.
+    const Wire* grabbed = d.wireList.valid1(s.grabbedWire) ? &d.wireList.at1(s.grabbedWire) : nullptr;
+    if (s.sliderDrag == 1 || s.clip1Drag == 1 || s.clip2Drag == 1) {
+        run(hooks_.dragMoved, x, y);
+    } else if (s.wirePending == 1) {
+        growPendingWire(x, y);
+    } else if (s.grabbedArrow > 0 || s.grabbedNote > 0 || s.draggingComponent == 1 ||
+               (s.canvasDragArmed == 1 && s.draggingWireEnd == 1 && grabbed &&
+                (grabbed->startTerminal.isEmpty() || grabbed->endTerminal.isEmpty())) ||
+               (s.canvasDragArmed == 1 && grabbed && s.grabbedWirePoint != 0)) {
+        run(hooks_.dragMoved, x, y);
+    } else if (s.canvasDragArmed == 1 && tool() == kToolArrow) {
+        stretchArrow(x, y);
+    } else if (s.canvasDragArmed == 1 && tool() == kToolSelect && s.grabbedWire == 0 && s.heldProbe == 0 &&
+               s.grabbedArrow == 0 && s.grabbedNote == 0) {
+        run(hooks_.dragMoved, x, y);
+    }
+}
+
+void ExperimentCanvas::growPendingWire(int x, int y)
+{
+    g().pendingWirePoints.append(QPoint(x, y));
+    drawPendingTrail();
+}
+
+void ExperimentCanvas::stretchArrow(int x, int y)
+{
+    GestureState& s = g();
+    if (s.arrowDrawn == 0) {
+        if (std::abs(x - s.pressX) < 2 && std::abs(y - s.pressY) < 2)
+            return;
+        s.arrowDrawn = 1;
+    }
+    s.arrowEndX = x;
+    s.arrowEndY = y;
+    run(hooks_.redrawExperiment, 0);
+    if (x < 15 || y < 15 || x > canvas_->width() - 15 || y > canvas_->height() - 15) {
+        s.canvasDragArmed = 0;
+        s.arrowDrawn = 0;
+        finishArrow(x, y);
+    }
+}
+
+void ExperimentCanvas::finishArrow(int x, int y)
+{
+    GestureState& s = g();
+    const SettingsValues& v = *b_.settings;
+    doc().arrowList.append(
+        Arrow{v.arrowType, colour(), v.arrowHeadLength, v.arrowShaftWidth, s.pressX, s.pressY, x - s.pressX, y - s.pressY});
+    s.pressX = s.pressY = s.arrowEndX = s.arrowEndY = 0;
+    run(hooks_.pushExperimentSnapshot);
+}
+
+void ExperimentCanvas::onExperimentCanvasLeftReleased(int x, int y)
+{
+    GestureState& s = g();
+    s.canvasDragArmed = 0;
+    s.dragActive = 0;
+    s.sliderDrag = 0;
+    s.clip1Drag = 0;
+    s.clip2Drag = 0;
+    if (s.arrowDrawn == 1) {
+        s.arrowDrawn = 0;
+        finishArrow(x, y);
+        return;
+    }
+    run(hooks_.leftReleased, x, y);
+}
+
+// ---- Events -------------------------------------------------------------------------------
+
+bool ExperimentCanvas::isHoverResetControl(const QObject* watched, const QEvent* event) const
+{
+    if (event->type() != QEvent::MouseMove || !watched->isWidgetType() || watched == canvas_)
+        return false;
+    const auto* w = static_cast<const QWidget*>(watched);
+    if (!client_ || w->window() != client_->window())
+        return false;
+    if (w == client_->window())
+        return true;
+    // A scroll area's viewport (the hint box's) stands for its area.
+    if (qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+        w = w->parentWidget();
+    return hoverResetControls().contains(w->objectName());
+}
+
+bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canvas_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: return canvasMouseEvent(static_cast<QMouseEvent*>(event));
+        case QEvent::Wheel: {
+            const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+            run(hooks_.wheelTurned, notches);
+            return true;
+        }
+        default: return false;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QStringLiteral("实物导线标签") &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        onWireLabelPressed();
+        return true;
+    }
+    if (isHoverResetControl(watched, event))
+        cancelPendingActions();
+    return false;
+}
+
+bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const bool inside = canvas_->rect().contains(pos);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (e->button() == Qt::LeftButton) {
+            onExperimentCanvasLeftPressed(pos.x(), pos.y());
+        } else if (e->button() == Qt::RightButton) {
+            run(hooks_.rightPressed, pos.x(), pos.y());
+        }
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // Qt delivers press, release, double click, release; the double click is not a press.
+        if (e->button() == Qt::LeftButton)
+            run(hooks_.doubleClicked, pos.x(), pos.y());
+        return true;
+    case QEvent::MouseMove:
+        if (!inside) {
+            // Only Qt's implicit grab brings moves from outside: the pointer has left the canvas
+            // over the controls around it, which ends the gesture.
+            cancelPendingActions();
+            return true;
+        }
+        onExperimentCanvasMouseMoved(pos.x(), pos.y());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!inside)
+            return true;  // a release elsewhere never reaches the canvas
+        if (e->button() == Qt::LeftButton)
+            onExperimentCanvasLeftReleased(pos.x(), pos.y());
+        else if (e->button() == Qt::RightButton)
+            run(hooks_.rightReleased, pos.x(), pos.y());
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,166 @@
+// The experiment canvas's tools and mouse handlers: choosing a tool, the left press of every
+// tool but select, finishing and abandoning wires, deletion and recolouring, pointer tracking
+// and the new arrow. It works on state the application owns and reaches the settings panel,
+// the repaint and the shell through hooks.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "model/document.h"
+#include "model/gesture_state.h"
+#include "platform/pictures.h"
+#include "platform/settings_values.h"
+
+class QMouseEvent;
+
+namespace qm {
+
+class BackImageWidget;
+class DesktopServices;
+
+// Usage texts of the tools (two lines joined by CR LF).
+extern const QString kSelectToolUsage;
+extern const QString kWireToolUsage;
+extern const QString kDeleteToolUsage;
+// Refusals.
+extern const QString kProbeWireRefusal;
+QString oneInstanceRefusal(const QString& kind);  // empty for kinds without the rule
+
+// Tool texts of `currentTool` besides the part kinds.
+inline const QString kToolSelect = QString();
+inline const QString kToolWire = QStringLiteral("导线");
+inline const QString kToolDelete = QStringLiteral("删除元件及导线");
+inline const QString kToolColour = QStringLiteral("染色");
+inline const QString kToolNote = QStringLiteral("注释");
+inline const QString kToolArrow = QStringLiteral("箭头");
+
+// What the canvas works on; all owned by the application and outliving the canvas.
+struct CanvasBindings {
+    ExperimentDocument* doc = nullptr;
+    GestureState* gesture = nullptr;
+    const SettingsValues* settings = nullptr;
+    QString* currentTool = nullptr;
+    const int* currentColour = nullptr;
+    const QString* usageHint = nullptr;
+};
+
+// The neighbours the canvas calls. An empty hook does nothing.
+struct CanvasHooks {
+    std::function<void(int withHints)> redrawExperiment;
+    std::function<void()> solveCircuit;
+    // Selects the part (source 1: the experiment) and fills both panel variants.
+    std::function<void(int source, int index)> showComponentSettings;
+    std::function<void()> refreshPanelAfterEdit;
+    // Hides an open note editor and, when its text is not blank, appends the note.
+    std::function<void()> commitNoteEdit;
+    // Empties both panel variants (the selected part was deleted).
+    std::function<void()> emptySettingsPanel;
+    std::function<void()> clearExperiment;
+    std::function<void()> selectPowerSourceTool;
+    std::function<void()> refreshPartPalette;
+    std::function<void()> pushExperimentSnapshot;
+    std::function<void(const QString& text)> setHint;
+    // filterCircuitHint(circuitHintsHidden, hintText): the circuit hint as the hint box shows it.
+    std::function<QString()> circuitHint;
+    // Redraws the two arrow previews with the current arrow settings.
+    std::function<void()> drawArrowPreviews;
+    // Draws a polyline on the back image (the repaint's primitive); the canvas draws it itself
+    // when this is empty.
+    std::function<void(const QList<QPoint>& points, int width, int colour)> drawPolyline;
+    // Closes the dial windows and instrument panels that show the part being deleted.
+    std::function<void(const Component& part)> closeViewsOf;
+    // Takes the hover mark off the zero screws of open dial windows.
+    std::function<void()> clearZeroScrewHover;
+    // The gestures the select tool and the drags serve: its press, a drag step (sliders, clips,
+    // arrows, notes, parts, wire ends and bends, pan), the rest of the left release, the right
+    // press and release, the double click and the wheel.
+    std::function<void(int x, int y)> selectToolPressed;
+    std::function<void(int x, int y)> dragMoved;
+    std::function<void(int x, int y)> leftReleased;
+    std::function<void(int x, int y)> rightPressed;
+    std::function<void(int x, int y)> rightReleased;
+    std::function<void(int x, int y)> doubleClicked;
+    std::function<void(int notches)> wheelTurned;
+};
+
+class ExperimentCanvas : public QObject {
+    Q_OBJECT
+public:
+    // client: the main window's client area, where the controls are found by name; canvas: 显示画板.
+    ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas, DesktopServices& desktop,
+                     CanvasHooks hooks = {});
+    ~ExperimentCanvas() override;
+
+    CanvasHooks& hooks() { return hooks_; }
+
+    // Tools.
+    void selectTool();
+    void onSelectToolChosen();
+    void selectWireTool();
+    void onWireLabelPressed();
+    void selectDeleteTool();
+    // The parts-box entry the pressed button stands for (row + paletteOffset).
+    void selectPartTool(const QString& entry);
+    void cancelPendingActions();
+    void onPanelControlMouseMoved() { cancelPendingActions(); }
+
+    // Mouse handlers, canvas pixels.
+    void onExperimentCanvasLeftPressed(int x, int y);
+    void onExperimentCanvasMouseMoved(int x, int y);
+    void onExperimentCanvasLeftReleased(int x, int y);
+
+    void showRefusal(const QString& text);
+
+    // Wires.
+    void finishWire(const QString& endTerminal, int x, int y);
+    void cancelPendingWire();
+
+    // Deletion and recolouring.
+    int deleteWireAt(int x, int y);
+    void deleteComponent(int index);
+    int recolourWireAt(int x, int y);
+
+    void finishArrow(int x, int y);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placePart(int x, int y);
+    void wireToolPressed(int x, int y);
+    void deleteToolPressed(int x, int y);
+    void colourToolPressed(int x, int y);
+    void noteToolPressed(int x, int y);
+    void growPendingWire(int x, int y);
+    void stretchArrow(int x, int y);
+    void updateHint();
+    void beginToolChoice();
+    void setTab(int page);
+    void setStripCursors(int page, const QCursor& cursor);
+    void setPanelBoxesEnabled(const char* box, bool enabled);
+    void checkToolButtons(const char* checked);
+    void hint(const QString& text);
+    void drawPendingTrail();
+    void showPart(int index);
+    bool isHoverResetControl(const QObject* watched, const QEvent* event) const;
+    bool canvasMouseEvent(QMouseEvent* event);
+    void forgetWires(const QList<int>& removedIndexes);
+
+    ExperimentDocument& doc() { return *b_.doc; }
+    GestureState& g() { return *b_.gesture; }
+    QString& tool() { return *b_.currentTool; }
+    int colour() const { return *b_.currentColour; }
+
+    CanvasBindings b_;
+    QPointer<QWidget> client_;
+    QPointer<BackImageWidget> canvas_;
+    DesktopServices& desktop_;
+    CanvasHooks hooks_;
+    PictureCache cursors_;
+};
+
+}  // namespace qm

@@ -1,0 +1,62 @@
+// The experiment canvas's gesture state: set by the left press, read by the mouse moves, the
+// release and the repaint (which draws the pending wire and the arrow being drawn from it).
+// Owned by the application next to the experiment document; plain data, QtCore only, so the
+// repaint can read it without depending on the canvas.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+namespace qm {
+
+struct GestureState {
+    // The last left press on the canvas, canvas pixels; the start of a new arrow.
+    int pressX = 0;
+    int pressY = 0;
+    // Set by the select and arrow presses; while set, moves drag, pan or stretch.
+    int canvasDragArmed = 0;
+    int dragActive = 0;
+    int dragChanged = 0;
+    int sliderDrag = 0;
+    int clip1Drag = 0;
+    int clip2Drag = 0;
+    double dragStartValue = 0.0;
+    int grabbedArrow = 0;  // 1-based into arrowList, 0 none
+    int grabbedNote = 0;   // 1-based into annotationList, 0 none
+    int grabOffsetX = 0;
+    int grabOffsetY = 0;
+    int draggingComponent = 0;
+    int draggingWireEnd = 0;
+    int grabbedWire = 0;       // 1-based into wireList, 0 none
+    int grabbedWirePoint = 0;  // 1-based into that wire's points, 0 none
+    QList<QPoint> grabbedWireOriginalPoints;
+    int wireBendMoved = 0;
+    int heldProbe = 0;  // 0, or 1 / 2 while probe ∧ / ∨ is picked up
+
+    // The wire being drawn with the wire tool.
+    int wirePending = 0;
+    QString pendingWireStart;        // its start terminal text
+    QList<QPoint> pendingWirePoints; // start anchor, press point, then every move
+
+    // The arrow being drawn with the arrow tool.
+    int arrowDrawn = 0;  // 1 once the pointer moved 2 px from the press
+    int arrowEndX = 0;
+    int arrowEndY = 0;
+
+    int lastMouseX = 0;
+    int lastMouseY = 0;
+    // 1 when the last delete-tool press deleted something.
+    int deletedOnPress = 0;
+
+    // The note editor opened by the note tool's press; the panel's note editor measures and
+    // commits it.
+    int noteEditing = 0;
+    int noteEditorWidth = 0;
+    int noteEditorHeight = 0;
+    int noteCharWidth = 0;   // width of "aaa" in the editor's font
+    int noteLineHeight = 0;  // height of one line in the editor's font
+    QPoint noteCaretPoint;
+};
+
+}  // namespace qm

@@ -1,0 +1,120 @@
+// A started application with the model's documents, an in-memory settings store and the real
+// solver behind the solve hook; mouse events go through the main window's QWindow so Qt's own
+// delivery (implicit grab, double clicks) is what the canvas sees.
+#pragma once
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "canvas/experiment_canvas.h"
+#include "canvas/terminals.h"
+#include "platform/back_image_widget.h"
+#include "platform/settings_store.h"
+#include "solver/circuit_solver.h"
+#include "support/qstring_printer.h"
+
+namespace qm::test {
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ShellHooks hooks;
+        hooks.redrawExperiment = [this](int withHints) { redraws << withHints; };
+        hooks.solveCircuit = [this] {
+            ++solves;
+            CircuitState state;
+            solveCircuit(app->experiment(), SolverSettings{}, state);
+        };
+        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(), modelDocumentServices(),
+                                            std::move(hooks), runDirectory.path());
+        app->desktop().setMessageHook([this](const MessageRequest& r) {
+            messages << r.title + QLatin1Char('|') + r.text;
+            icons << r.icon;
+            return MessageAnswer::Ok;
+        });
+        StartOptions options;
+        options.maximise = false;
+        app->start(options);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        QApplication::processEvents();
+    }
+
+    MainWindow& window() { return app->window(); }
+    ExperimentCanvas& canvas() { return app->canvas(); }
+    ExperimentDocument& doc() { return app->experiment(); }
+    GestureState& gesture() { return app->gesture(); }
+    BackImageWidget* canvasWidget() { return window().experimentCanvas(); }
+    QString tool() { return app->partsBox().currentTool; }
+    template <typename W = QWidget>
+    W* control(const QString& name) { return window().client()->findChild<W*>(name); }
+    QString hintShown() { return window().hintBox()->toPlainText(); }
+    // The hint texts join their lines with CR LF; the box shows LF.
+    static QString shown(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+    QWindow* handle() { return window().windowHandle(); }
+    QPoint inWindow(QPoint canvasPoint) { return canvasWidget()->mapTo(&window(), canvasPoint); }
+    QPoint inWindow(QWidget* w, QPoint p) { return w->mapTo(&window(), p); }
+    void click(int x, int y) { QTest::mouseClick(handle(), Qt::LeftButton, {}, inWindow({x, y})); }
+    void press(int x, int y) { QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow({x, y})); }
+    void release(int x, int y) { QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow({x, y})); }
+    void move(int x, int y) { QTest::mouseMove(handle(), inWindow({x, y})); }
+    void moveOver(QWidget* w) { QTest::mouseMove(handle(), inWindow(w, w->rect().center())); }
+
+    void chooseTool(const char* buttonName) { QTest::mouseClick(control<QRadioButton>(QString::fromUtf8(buttonName)), Qt::LeftButton); }
+    // Clicks the parts-box button of an entry shown on the first page.
+    void choosePart(const QString& entry)
+    {
+        const int row = int(app->partsBox().paletteKinds.indexOf(entry)) + 1;
+        for (QRadioButton* b : window().paletteButtons())
+            if (b->property("tag").toString().toInt() == row) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no button for " << entry.toStdString();
+    }
+    // Places a part of the kind with its press point at (x, y); the new part's index.
+    int place(const QString& kind, int x, int y)
+    {
+        canvas().selectPartTool(kind);
+        click(x, y);
+        return int(doc().componentList.size());
+    }
+    // The anchor of the part's terminal with that mark.
+    QPoint anchor(int index, const QString& mark)
+    {
+        const Component& c = doc().componentList.at1(index);
+        for (const TerminalBox& b : terminalBoxes(c))
+            if (b.mark == mark)
+                return {c.x + b.anchorX, c.y + b.anchorY};
+        ADD_FAILURE() << "no terminal " << mark.toStdString();
+        return {};
+    }
+    // Draws a wire with the wire tool from one point to another, the mouse passing between.
+    void wire(QPoint from, QPoint to)
+    {
+        click(from.x(), from.y());
+        move((from.x() + to.x()) / 2, (from.y() + to.y()) / 2 + 7);
+        move(to.x(), to.y());
+        click(to.x(), to.y());
+    }
+    qsizetype snapshots() { return doc().experimentUndoStack.size(); }
+
+    QTemporaryDir runDirectory;
+    std::unique_ptr<Application> app;
+    QList<int> redraws;
+    int solves = 0;
+    QStringList messages;
+    QList<MessageIcon> icons;
+};
+
+}  // namespace qm::test
