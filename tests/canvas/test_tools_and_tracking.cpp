@@ -1,0 +1,320 @@
+// Tool choices, the hint box, pointer tracking, arrows, notes, deletion and recolouring.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "canvas_fixture.h"
+#include "canvas/hit_tests.h"
+
+namespace qm::test {
+namespace {
+
+
+TEST_F(CanvasTest, EachToolShowsItsUsageTextPageAndPointer)
+{
+    auto tabs = [this] {
+        return std::pair(control<QTabWidget>(QStringLiteral("实物选择夹小"))->currentIndex(),
+                         control<QTabWidget>(QStringLiteral("实物选择夹大"))->currentIndex());
+    };
+    chooseTool("实物_导线");
+    EXPECT_EQ(hintShown(), shown(kWireToolUsage));
+    EXPECT_EQ(tool(), QStringLiteral("导线"));
+    EXPECT_EQ(canvasWidget()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("实物_导线"))->isChecked());
+
+    chooseTool("实物_删除");
+    EXPECT_EQ(hintShown(), shown(kDeleteToolUsage));
+    EXPECT_EQ(canvasWidget()->cursor().shape(), Qt::BitmapCursor);  // the eraser
+    EXPECT_FALSE(control<QRadioButton>(QStringLiteral("实物_导线"))->isChecked());
+
+    chooseTool("实物_选择");
+    EXPECT_EQ(hintShown(), shown(kSelectToolUsage));
+    EXPECT_EQ(tool(), QString());
+    EXPECT_EQ(canvasWidget()->cursor().shape(), Qt::PointingHandCursor);
+
+    choosePart(QStringLiteral("电阻"));
+    EXPECT_EQ(hintShown(), shown(app->usageHint()));
+    EXPECT_EQ(tool(), QStringLiteral("电阻"));
+    EXPECT_FALSE(control<QRadioButton>(QStringLiteral("实物_选择"))->isChecked());
+    EXPECT_EQ(tabs(), std::pair(0, 0));
+
+    // The note and arrow entries turn the panel's page and leave the hint box as it was.
+    const QString before = hintShown();
+    canvas().selectPartTool(QStringLiteral("注释"));  // entries 19 and 20 lie on the second page
+    EXPECT_EQ(tool(), QStringLiteral("注释"));
+    EXPECT_EQ(tabs(), std::pair(1, 1));
+    EXPECT_EQ(canvasWidget()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(control(QStringLiteral("实物注释彩条框小"))->cursor().shape(), Qt::IBeamCursor);
+    canvas().selectPartTool(QStringLiteral("箭头"));
+    EXPECT_EQ(tabs(), std::pair(2, 2));
+    EXPECT_EQ(hintShown(), before);
+
+    // The wire colour bar on the wire button chooses the wire tool.
+    QTest::mouseClick(control(QStringLiteral("实物导线标签")), Qt::LeftButton);
+    EXPECT_EQ(tool(), QStringLiteral("导线"));
+    EXPECT_EQ(tabs(), std::pair(0, 0));
+
+    // selectTool shows the circuit hint instead of the usage text.
+    canvas().hooks().circuitHint = [] { return QStringLiteral("提示：电路畅通。"); };
+    canvas().selectTool();
+    EXPECT_EQ(hintShown(), QStringLiteral("提示：电路畅通。"));
+}
+
+TEST_F(CanvasTest, APartsBoxButtonChoosesItsRowPlusThePageOffset)
+{
+    app->partsBox().paletteOffset = 5;
+    QTest::mouseClick(window().paletteButtons().at(2), Qt::LeftButton);
+    EXPECT_EQ(tool(), QStringLiteral("变阻器"));
+    EXPECT_TRUE(window().paletteButtons().at(2)->isChecked());
+    chooseTool("实物_选择");
+    for (QRadioButton* b : window().paletteButtons())
+        EXPECT_FALSE(b->isChecked());
+}
+
+TEST_F(CanvasTest, MouseMoveHintFollowsPendingWireDeleteToolAndWires)
+{
+    canvas().hooks().circuitHint = [] { return QStringLiteral("提示：电路没有形成闭合回路，电路中没有电流。"); };
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    window().setHint(QStringLiteral("x"));
+    move(100, 100);
+    EXPECT_EQ(hintShown(), shown(app->usageHint()));  // no wires yet
+    chooseTool("实物_导线");
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    chooseTool("实物_删除");  // a pending wire wins over the delete tool's text
+    move(120, 100);
+    EXPECT_EQ(hintShown(), shown(kWireToolUsage));
+    EXPECT_EQ(gesture().lastMouseX, 120);
+}
+
+TEST_F(CanvasTest, PendingWireGetsOnePointPerMoveAndIsDrawnOnTheCanvas)
+{
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    canvas().selectWireTool();
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    ASSERT_EQ(gesture().pendingWirePoints, (QList<QPoint>{a, a}));
+    move(100, 100);
+    move(140, 100);
+    EXPECT_EQ(gesture().pendingWirePoints.size(), 4);
+    // Qt drops a move to the same position; the handler itself appends repeated positions too.
+    for (int i = 0; i < 10; ++i)
+        canvas().onExperimentCanvasMouseMoved(100 + 10 * (i / 2), 100);
+    EXPECT_EQ(gesture().pendingWirePoints.size(), 14);
+    // The trail is drawn in the current colour (black) over the back image.
+    EXPECT_EQ(canvasWidget()->backImage().pixelColor(120, 100), QColor(Qt::black));
+}
+
+TEST_F(CanvasTest, MovingOverTheToolBoxDropsAPendingWire)
+{
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    canvas().selectWireTool();
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    move(200, 200);
+    ASSERT_EQ(gesture().wirePending, 1);
+    const int redrawsBefore = int(redraws.size());
+    moveOver(control(QStringLiteral("工具箱底标签")));
+    EXPECT_EQ(gesture().wirePending, 0);
+    EXPECT_TRUE(gesture().pendingWirePoints.isEmpty());
+    EXPECT_EQ(redraws.size(), redrawsBefore + 1);
+    // Without a pending wire nothing is repainted.
+    moveOver(control(QStringLiteral("元件箱顶标签")));
+    EXPECT_EQ(redraws.size(), redrawsBefore + 1);
+    // The pointer back on the canvas and a press on empty canvas starts nothing.
+    click(500, 100);
+    EXPECT_TRUE(doc().wireList.isEmpty());
+}
+
+TEST_F(CanvasTest, ADragThatLeavesTheCanvasEndsThereAndItsReleaseNeverArrives)
+{
+    canvas().selectPartTool(QStringLiteral("箭头"));
+    press(100, 100);
+    move(160, 130);
+    ASSERT_EQ(gesture().arrowDrawn, 1);
+    // Qt's implicit grab would keep sending the moves and the release to the canvas.
+    const QPoint overToolBox = inWindow(control(QStringLiteral("工具箱底标签")), {40, 50});
+    QTest::mouseMove(handle(), overToolBox);
+    EXPECT_EQ(gesture().canvasDragArmed, 0);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, overToolBox);
+    EXPECT_TRUE(doc().arrowList.isEmpty());
+}
+
+TEST_F(CanvasTest, ArrowStartsAfterTwoPixelsAndIsFinishedByTheRelease)
+{
+    canvas().selectPartTool(QStringLiteral("箭头"));
+    const qsizetype before = snapshots();
+    press(100, 100);
+    move(101, 101);
+    EXPECT_EQ(gesture().arrowDrawn, 0);
+    move(102, 100);
+    EXPECT_EQ(gesture().arrowDrawn, 1);
+    EXPECT_EQ(QPoint(gesture().arrowEndX, gesture().arrowEndY), QPoint(102, 100));
+    move(150, 120);
+    release(150, 120);
+    ASSERT_EQ(doc().arrowList.size(), 1);
+    const Arrow& a = doc().arrowList.at1(1);
+    EXPECT_EQ(QList<int>({a.x, a.y, a.dx, a.dy}), QList<int>({100, 100, 50, 20}));
+    EXPECT_EQ(a.headLength, app->settings().arrowHeadLength);
+    EXPECT_EQ(snapshots(), before + 1);
+    EXPECT_EQ(gesture().pressX, 0);
+    // A release before the pointer moved 2 px adds none.
+    press(200, 200);
+    move(201, 200);
+    release(201, 200);
+    EXPECT_EQ(doc().arrowList.size(), 1);
+}
+
+TEST_F(CanvasTest, ArrowIsFinishedAtTheMarginAndTheReleaseAddsNoSecond)
+{
+    canvas().selectPartTool(QStringLiteral("箭头"));
+    const int width = canvasWidget()->width();
+    press(100, 100);
+    move(15, 100);
+    EXPECT_TRUE(doc().arrowList.isEmpty());
+    move(14, 100);
+    ASSERT_EQ(doc().arrowList.size(), 1);
+    EXPECT_EQ(doc().arrowList.at1(1).dx, -86);
+    EXPECT_EQ(gesture().canvasDragArmed, 0);
+    move(30, 100);
+    release(30, 100);
+    EXPECT_EQ(doc().arrowList.size(), 1);
+    // The right margin: width - 15 does not finish, width - 14 does.
+    press(width - 100, 200);
+    move(width - 15, 200);
+    EXPECT_EQ(doc().arrowList.size(), 1);
+    move(width - 14, 200);
+    EXPECT_EQ(doc().arrowList.size(), 2);
+    release(width - 14, 200);
+}
+
+TEST_F(CanvasTest, NoteToolOpensTheEditorCentredOnTheLineAtThePress)
+{
+    gesture().noteCharWidth = 21;
+    gesture().noteLineHeight = 12;
+    int commits = 0;
+    canvas().hooks().commitNoteEdit = [&] { ++commits; };
+    canvas().selectPartTool(QStringLiteral("注释"));
+    const int afterChoice = commits;
+    EXPECT_EQ(afterChoice, 1);  // choosing a tool commits an open note first
+    click(200, 100);
+    EXPECT_EQ(commits, 2);      // and so does every press
+    auto* editor = canvasWidget()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->geometry(), QRect(200, 94, 21, 20));
+    EXPECT_EQ(gesture().noteEditing, 1);
+    EXPECT_EQ(control<QTabWidget>(QStringLiteral("实物选择夹大"))->currentIndex(), 1);
+}
+
+TEST_F(CanvasTest, DeleteToolTakesArrowsBeforeWiresAndTheEarlierOfTwoParts)
+{
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    place(QStringLiteral("电灯"), 320, 300);  // overlapping, drawn on top
+    canvas().selectWireTool();
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    click(a.x() - 100, a.y() - 100);  // a free wire
+    ASSERT_EQ(doc().wireList.size(), 1);
+    doc().arrowList.append(Arrow{0, 0, 15, 3, a.x() - 100, a.y() - 100, 40, 0});
+    chooseTool("实物_删除");
+    click(a.x() - 100, a.y() - 100);
+    EXPECT_TRUE(doc().arrowList.isEmpty());
+    EXPECT_EQ(doc().wireList.size(), 1);
+    click(a.x() - 100, a.y() - 100);
+    EXPECT_TRUE(doc().wireList.isEmpty());
+    click(320, 320);
+    ASSERT_EQ(doc().componentList.size(), 1);
+    EXPECT_EQ(doc().componentList.at1(1).id, QStringLiteral("电灯2"));
+    // A press on nothing changes nothing and pushes nothing.
+    const qsizetype before = snapshots();
+    click(40, 450);
+    EXPECT_EQ(gesture().deletedOnPress, 0);
+    EXPECT_EQ(snapshots(), before);
+}
+
+TEST_F(CanvasTest, DeletingTheLastItemEmptiesTheUndoHistoryAndStartsAfresh)
+{
+    place(QStringLiteral("电灯"), 300, 300);
+    ASSERT_GT(snapshots(), 1);
+    chooseTool("实物_删除");
+    click(300, 300);
+    EXPECT_TRUE(doc().componentList.isEmpty());
+    EXPECT_EQ(snapshots(), 1);
+    EXPECT_EQ(tool(), QStringLiteral("电源"));
+}
+
+TEST_F(CanvasTest, DeletingTheLastPartWithANoteLeftOnlyRepaints)
+{
+    place(QStringLiteral("电灯"), 300, 300);
+    Annotation note;
+    note.x = 10, note.y = 10, note.width = 40, note.height = 20, note.text = QStringLiteral("甲");
+    doc().annotationList.append(note);
+    chooseTool("实物_删除");
+    click(300, 300);
+    EXPECT_TRUE(doc().componentList.isEmpty());
+    EXPECT_EQ(doc().annotationList.size(), 1);
+    EXPECT_EQ(tool(), QStringLiteral("删除元件及导线"));
+}
+
+TEST_F(CanvasTest, DeletingAPartKeepsEveryIndexOnItsOwnRecord)
+{
+    const int lamp = place(QStringLiteral("电灯"), 150, 150);
+    const int rheostat = place(QStringLiteral("变阻器"), 450, 120);
+    const int meter = place(QStringLiteral("多用表"), 450, 300);
+    const int resistor = place(QStringLiteral("电阻"), 150, 420);
+    canvas().selectWireTool();
+    const auto& parts = doc().componentList;
+    // Wires on all four rheostat terminals, one from the lamp to a free end, one lamp to resistor.
+    wire(anchor(rheostat, QStringLiteral("左∧")), anchor(lamp, QStringLiteral("∧")));
+    wire(anchor(lamp, QStringLiteral("∨")), anchor(resistor, QStringLiteral("∧")));
+    wire(anchor(rheostat, QStringLiteral("右∧")), anchor(rheostat, QStringLiteral("右∨")));
+    wire(anchor(rheostat, QStringLiteral("左∨")), anchor(resistor, QStringLiteral("∨")));
+    click(anchor(lamp, QStringLiteral("∨")).x(), anchor(lamp, QStringLiteral("∨")).y());
+    click(60, 60);
+    ASSERT_EQ(doc().wireList.size(), 5);
+    // The lamp-to-resistor wire (2) is held by the select tool between gestures; the
+    // resistor is selected.
+    gesture().grabbedWire = 2;
+    doc().selectedComponent = resistor;
+    canvas().deleteComponent(rheostat);
+    ASSERT_EQ(doc().wireList.size(), 2);
+    EXPECT_EQ(doc().wireList.at1(1).endTerminal, parts.at1(resistor - 1).id + QStringLiteral("∧"));
+    EXPECT_EQ(doc().wireList.at1(2).endTerminal, QString());
+    // Wire 2 is now the first: the grabbed index follows it.
+    EXPECT_EQ(gesture().grabbedWire, 1);
+    EXPECT_EQ(doc().multimeterIndex, meter - 1);
+    EXPECT_EQ(doc().selectedComponent, resistor - 1);
+    // A grabbed wire that goes with its part names nothing any more.
+    gesture().grabbedWire = 1;
+    canvas().deleteComponent(doc().selectedComponent);
+    EXPECT_EQ(gesture().grabbedWire, 0);
+    EXPECT_EQ(doc().selectedComponent, 0);
+    EXPECT_TRUE(control<QLineEdit>(QStringLiteral("名称编辑框大"))->text().isEmpty());
+    // Deleting the multimeter lets a new one be placed.
+    canvas().deleteComponent(doc().multimeterIndex);
+    EXPECT_EQ(doc().multimeterIndex, 0);
+    EXPECT_EQ(doc().kindCounter(11), 0);
+    place(QStringLiteral("多用表"), 450, 300);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(CanvasTest, ColourToolRecoloursArrowsNotesAndWiresButNeverParts)
+{
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    canvas().selectWireTool();
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    click(a.x() - 100, a.y() - 100);
+    ASSERT_EQ(doc().wireList.size(), 1);
+    app->currentColour = 0x0000FF;  // red
+    app->partsBox().currentTool = QStringLiteral("染色");
+    const qsizetype before = snapshots();
+    click(300, 300);  // the lamp
+    EXPECT_EQ(snapshots(), before);
+    click(a.x() - 100 + 15, a.y() - 100 - 15);
+    EXPECT_EQ(doc().wireList.at1(1).colour, 0x0000FF);
+    EXPECT_EQ(snapshots(), before + 1);
+}
+
+}  // namespace
+}  // namespace qm::test
