@@ -740,7 +740,14 @@ void ExperimentCanvas::onExperimentCanvasLeftReleased(int x, int y)
 
 bool ExperimentCanvas::isHoverResetControl(const QObject* watched, const QEvent* event) const
 {
-    if (event->type() != QEvent::MouseMove || !watched->isWidgetType() || watched == canvas_)
+    if (!watched->isWidgetType() || watched == canvas_)
+        return false;
+    // The resistance captions reset on a right release instead of a move.
+    if (event->type() == QEvent::MouseButtonRelease)
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton &&
+               (watched->objectName() == QStringLiteral("电阻标签小") ||
+                watched->objectName() == QStringLiteral("电阻标签大"));
+    if (event->type() != QEvent::MouseMove)
         return false;
     const auto* w = static_cast<const QWidget*>(watched);
     if (!client_ || w->window() != client_->window())

@@ -121,6 +121,14 @@ TEST_F(CanvasTest, MovingOverTheToolBoxDropsAPendingWire)
     // Without a pending wire nothing is repainted.
     moveOver(control(QStringLiteral("元件箱顶标签")));
     EXPECT_EQ(redraws.size(), redrawsBefore + 1);
+    // The resistance caption drops a pending wire on a right release.
+    click(a.x(), a.y());
+    ASSERT_EQ(gesture().wirePending, 1);
+    QWidget* caption = control(app->settings().largePanel ? QStringLiteral("电阻标签大") : QStringLiteral("电阻标签小"));
+    QMouseEvent rightRelease(QEvent::MouseButtonRelease, QPointF(5, 5), caption->mapToGlobal(QPointF(5, 5)),
+                             Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(caption, &rightRelease);
+    EXPECT_EQ(gesture().wirePending, 0);
     // The pointer back on the canvas and a press on empty canvas starts nothing.
     click(500, 100);
     EXPECT_TRUE(doc().wireList.isEmpty());
