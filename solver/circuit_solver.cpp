@@ -366,7 +366,7 @@ void resetResults(ExperimentDocument& experiment, const SolverSettings& settings
         if (isLamp(c.kind) && c.state != kLampShorted && c.state < kLampBurnt)
             c.state = 0;
         if (isAmmeter(c.kind) || isVoltmeter(c.kind) || c.kind == kind::Multimeter)
-            c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), 0.0, false);
+            c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), 0.0, c.kind == kind::Galvanometer);
         if (c.kind == kind::Multimeter && multimeterRange(c.state).group == MultimeterGroup::Ohms)
             c.probeResistance = kUnboundedReading;
     }
