@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 #include "solver/apparatus.h"
 #include "solver/circuit_network.h"
 #include "solver/meter_dial.h"
@@ -36,8 +35,8 @@ bool isLamp(const QString& kind)
 struct PartBranches {
     int main = -1;     // two-terminal parts; the rheostat's left section; the double-throw contact
     int second = -1;   // the rheostat's right section
-    int positive = -1; // vertex of "∧" ("左∧" for three-terminal parts)
-    int negative = -1; // vertex of "∨" ("右∨"; the double-throw switch's common terminal)
+    int positive = -1; // vertex of "∧"; the rheostat's "左∧"; the double-throw switch's outer terminal on its side
+    int negative = -1; // vertex of "∨"; the rheostat's "右∨"; the double-throw switch's common terminal
 };
 
 // The experiment as a linear network for one set of working states.
@@ -196,6 +195,8 @@ private:
                 const double rated = c.voltageRating;
                 requireFinite(rated);
                 part.main = addResistance(p, n, cold);
+                // An experiment holds one temperature lamp; any further one (from a file made
+                // elsewhere) keeps its cold resistance.
                 if (net_.branches[part.main].kind == BranchKind::Resistor && net_.filament.branch < 0) {
                     net_.filament.branch = part.main;
                     net_.filament.resistanceAt = [cold, rated](double power) {
