@@ -254,6 +254,7 @@ void Application::clearExperiment()
     callHook(hooks_.releaseExperimentViews);
     resetSettingsPanel();
     documents_->clearExperiment(experiment_);
+    canvas_->forgetExperiment();
     window_->experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))->hide();
     window_->refreshPartPalette();
     callHook(hooks_.redrawExperiment, 0);

@@ -262,6 +262,17 @@ void ExperimentCanvas::cancelPendingActions()
     }
 }
 
+void ExperimentCanvas::forgetExperiment()
+{
+    GestureState fresh;
+    const GestureState& s = g();
+    fresh.noteCharWidth = s.noteCharWidth;
+    fresh.noteLineHeight = s.noteLineHeight;
+    fresh.lastMouseX = s.lastMouseX;
+    fresh.lastMouseY = s.lastMouseY;
+    g() = fresh;
+}
+
 // ---- Left press -----------------------------------------------------------------------
 
 void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)

@@ -106,6 +106,9 @@ public:
     // The parts-box entry the pressed button stands for (row + paletteOffset).
     void selectPartTool(const QString& entry);
     void cancelPendingActions();
+    // The experiment was cleared (new, opened, undone): no index of the gesture state may name
+    // a record of the next one. The note editor's measurements stay.
+    void forgetExperiment();
     void onPanelControlMouseMoved() { cancelPendingActions(); }
 
     // Mouse handlers, canvas pixels.

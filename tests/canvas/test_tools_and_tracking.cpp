@@ -326,3 +326,85 @@ TEST_F(CanvasTest, ColourToolRecoloursArrowsNotesAndWiresButNeverParts)
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Indexes and lists the gesture state keeps between events that a deletion or an odd
+// sequence could leave behind.
+TEST_F(CanvasTest, StaleGestureStateNeverReachesAnotherRecordOrPastAList)
+{
+    // A grabbed arrow and note follow a deletion before them, and are dropped with their own.
+    doc().arrowList = {Arrow{0, 0, 15, 3, 100, 100, 30, 0}, Arrow{0, 0, 15, 3, 300, 300, 30, 0}};
+    Annotation note;
+    note.x = 400, note.y = 50, note.width = 60, note.height = 20;
+    doc().annotationList = {note, note};
+    doc().annotationList.last().y = 150;
+    gesture().grabbedArrow = 2;
+    gesture().grabbedNote = 1;
+    chooseTool("实物_删除");
+    click(100, 100);
+    EXPECT_EQ(gesture().grabbedArrow, 1);
+    click(430, 60);
+    EXPECT_EQ(gesture().grabbedNote, 0);
+
+    // A grabbed wire index beyond the list serves no drag mode.
+    int drags = 0;
+    canvas().hooks().dragMoved = [&](int, int) { ++drags; };
+    gesture().grabbedArrow = 0;
+    gesture().grabbedWire = 7;
+    gesture().grabbedWirePoint = 3;
+    gesture().draggingWireEnd = 1;
+    gesture().canvasDragArmed = 1;
+    app->partsBox().currentTool.clear();
+    canvas().onExperimentCanvasMouseMoved(200, 200);
+    EXPECT_EQ(drags, 0);
+
+    // A pending wire whose trail went missing is abandoned by the next press, not read.
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    canvas().selectWireTool();
+    gesture().wirePending = 1;
+    gesture().pendingWireStart = doc().componentList.at1(lamp).id + QStringLiteral("∧");
+    gesture().pendingWirePoints.clear();
+    click(100, 450);
+    EXPECT_EQ(gesture().wirePending, 0);
+    EXPECT_TRUE(doc().wireList.isEmpty());
+
+    // Indexes outside the parts list are ignored.
+    const qsizetype parts = doc().componentList.size();
+    canvas().deleteComponent(0);
+    canvas().deleteComponent(int(parts) + 1);
+    EXPECT_EQ(doc().componentList.size(), parts);
+    // A stale multimeter index does not stop a free wire.
+    doc().multimeterIndex = 9;
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    click(a.x() + 80, a.y() + 80);
+    EXPECT_EQ(doc().wireList.size(), 1);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(CanvasTest, ANewExperimentForgetsTheGestureStateOfTheOldOne)
+{
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    canvas().selectWireTool();
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    gesture().grabbedWire = 3;
+    gesture().grabbedArrow = 2;
+    gesture().noteLineHeight = 12;
+    app->newExperiment();
+    EXPECT_EQ(gesture().wirePending, 0);
+    EXPECT_TRUE(gesture().pendingWirePoints.isEmpty());
+    EXPECT_EQ(gesture().grabbedWire, 0);
+    EXPECT_EQ(gesture().grabbedArrow, 0);
+    EXPECT_EQ(gesture().noteLineHeight, 12);
+}
+
+}  // namespace
+}  // namespace qm::test
