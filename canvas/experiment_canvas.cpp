@@ -2,9 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -165,25 +162,25 @@ void ExperimentCanvas::hint(const QString& text)
 
 void ExperimentCanvas::selectTool()
 {
-    beginToolChoice();
-    tool() = kToolSelect;
-    canvas_->setCursor(Qt::PointingHandCursor);
-    setTab(0);
-    setStripCursors(0, cursors_.brushCursor());
-    checkToolButtons("实物_选择");
+    makeSelectToolCurrent();
     hint(hooks_.circuitHint ? hooks_.circuitHint() : QString());
 }
 
 void ExperimentCanvas::onSelectToolChosen()
 {
+    makeSelectToolCurrent();
+    canvas_->setFocus();
+    hint(kSelectToolUsage);
+}
+
+void ExperimentCanvas::makeSelectToolCurrent()
+{
     beginToolChoice();
     tool() = kToolSelect;
     canvas_->setCursor(Qt::PointingHandCursor);
-    canvas_->setFocus();
     setTab(0);
     setStripCursors(0, cursors_.brushCursor());
     checkToolButtons("实物_选择");
-    hint(kSelectToolUsage);
 }
 
 void ExperimentCanvas::selectWireTool()

@@ -142,6 +142,7 @@ private:
     void stretchArrow(int x, int y);
     void updateHint();
     void beginToolChoice();
+    void makeSelectToolCurrent();
     void setTab(int page);
     void setStripCursors(int page, const QCursor& cursor);
     void setPanelBoxesEnabled(const char* box, bool enabled);
