@@ -57,7 +57,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_);
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
     connectWindow();
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
@@ -102,7 +102,7 @@ void Application::start(const StartOptions& options)
     usageHint_ = placingUsageHint();
 
     callHook(hooks_.loadPictures);
-    partsBox_.paletteKinds = defaultPaletteKinds();
+    partsBox_.paletteKinds = paletteKinds();
     partsBox_.paletteEntryCount = int(partsBox_.paletteKinds.size());
     partsBox_.paletteOffset = 0;
     selectPowerSourceTool();
@@ -246,6 +246,8 @@ void Application::selectPowerSourceTool()
     MainWindow& w = *window_;
     w.setCurrentPaletteTool(QStringLiteral("电源"));
     w.experimentCanvas()->setCursor(Qt::CrossCursor);
+    for (const char* strip : {"实物元件彩条框小", "实物元件彩条框大"})
+        w.client()->findChild<QWidget*>(QString::fromUtf8(strip))->setCursor(pictures_.brushCursor());
     for (const char* set : {"实物选择夹小", "实物选择夹大"})
         w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
     w.setHint(usageHint_);

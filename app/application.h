@@ -13,6 +13,7 @@
 #include "app/shell_hooks.h"
 #include "model/document.h"
 #include "platform/desktop.h"
+#include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
 
@@ -54,6 +55,7 @@ public:
     PartsBoxState& partsBox() { return partsBox_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
+    PictureCache& pictures() { return pictures_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
     int currentColour = 0;
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<DocumentServices> documents_;
     ShellHooks hooks_;
     DesktopServices desktop_;
+    PictureCache pictures_;
     QString runDirectory_;
     ExperimentDocument experiment_;
     BoardDocument board_;
