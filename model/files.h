@@ -15,6 +15,9 @@ QString defaultPassPhrase();
 // document as it was and returns false; no message is shown.
 bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase);
 bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase);
+// The same for the bytes of a file already read.
+bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase);
+bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase);
 
 // Write through a temporary file in the same folder renamed into place, so a failed
 // save leaves the old file intact. Returns false with a reason on failure.

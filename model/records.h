@@ -148,8 +148,8 @@ struct FreeBranch {
 struct ThreeTerminalUse {
     QString name;
     int mode = 0;  // 0-6
-    int qualifier1 = 0;
-    int qualifier2 = 0;
+    int variantA = 0;
+    int variantB = 0;
 
     friend bool operator==(const ThreeTerminalUse&, const ThreeTerminalUse&) = default;
 };

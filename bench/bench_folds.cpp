@@ -1,0 +1,107 @@
+// Folding a ladder of two-terminal parts (series arms along the top, shunt rungs to the bottom
+// rail) down to the virtual source's two nodes with the layout-mode folds. Goal: median <= 5 ms
+// for 200 parts.
+#include <benchmark/benchmark.h>
+
+#include "solver/layout_folds.h"
+
+using namespace qm;
+
+namespace {
+
+QString arm(int k, const QString& mark) { return QStringLiteral("电阻%1").arg(2 * k - 1) + mark; }
+QString rung(int k, const QString& mark) { return QStringLiteral("电阻%1").arg(2 * k) + mark; }
+
+// The wires of a ladder of 2 * sections parts on the source "电源1".
+QList<Wire> ladderWires(int sections)
+{
+    QList<Wire> wires;
+    auto wire = [&](const QString& a, const QString& b) {
+        Wire w;
+        w.startTerminal = a;
+        w.endTerminal = b;
+        wires.append(w);
+    };
+    wire(QStringLiteral("拟电源1∧"), arm(1, mark::Positive));
+    for (int k = 1; k <= sections; ++k) {
+        wire(arm(k, mark::Negative), rung(k, mark::Positive));
+        if (k < sections)
+            wire(rung(k, mark::Positive), arm(k + 1, mark::Positive));
+        wire(rung(k, mark::Negative), QStringLiteral("拟电源1∨"));
+    }
+    return wires;
+}
+
+NodeList ladderNodes(int sections)
+{
+    NodeList nodes;
+    collectWireGroups(ladderWires(sections), nodes);
+    mergeNodeGroups(nodes);
+    return nodes;
+}
+
+VirtualPartTable sourceOnly(int& counter)
+{
+    VirtualPartTable table;
+    VirtualPart source;
+    source.name = kVirtualSourceName;
+    source.kindCode = QStringLiteral("*");
+    source.members = {QString(), QStringLiteral("电源1∧"), QString()};
+    source.width = 1.0;
+    source.height = 1.0;
+    counter = 0;
+    appendVirtualPart(table, counter, source);
+    return table;
+}
+
+// The driver's order for these rules: series and parallel every pass, then the fall-backs.
+void foldToTheEnd(NodeList& nodes, VirtualPartTable& table, int& counter, FreeBranchList& branches)
+{
+    for (bool folded = true; folded;) {
+        folded = foldSeries(nodes, FoldMode::Layout, table, counter);
+        folded |= foldParallel(nodes, FoldMode::Layout, table, counter);
+        if (!folded)
+            folded = removeDanglingParts(nodes, FoldMode::Layout, table, branches);
+        if (!folded)
+            folded = foldBridge(nodes, FoldMode::Layout, table, counter);
+    }
+}
+
+void BM_FoldLadder(benchmark::State& state)
+{
+    const int sections = int(state.range(0)) / 2;
+    const NodeList prepared = ladderNodes(sections);
+    int startCounter = 0;
+    const VirtualPartTable startTable = sourceOnly(startCounter);
+    for (auto _ : state) {
+        NodeList nodes = prepared;
+        VirtualPartTable table = startTable;
+        int counter = startCounter;
+        FreeBranchList branches;
+        foldToTheEnd(nodes, table, counter, branches);
+        if (nodes.size() != 2) {
+            state.SkipWithError("the ladder did not fold to two nodes");
+            break;
+        }
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["parts"] = double(state.range(0));
+}
+BENCHMARK(BM_FoldLadder)->Arg(20)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_BuildLadderNodes(benchmark::State& state)
+{
+    const QList<Wire> wires = ladderWires(int(state.range(0)) / 2);
+    for (auto _ : state) {
+        NodeList nodes;
+        collectWireGroups(wires, nodes);
+        mergeNodeGroups(nodes);
+        benchmark::DoNotOptimize(nodes);
+    }
+}
+BENCHMARK(BM_BuildLadderNodes)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
