@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,9 @@ TEST(Fonts, DesignedFacesAreSubstituted)
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("SimSun")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("Arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
+    // The designed faces resolve to the installed ones, so text widths are those of these fonts.
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"), 9)).family(), QStringLiteral("Noto Serif CJK SC"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 9)).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(ShellTest, OtherNamesOnTheCommandLineLoadNothing)
