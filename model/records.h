@@ -49,6 +49,10 @@ struct Component {
     double voltage = 0.0;
     double probeResistance = 0.0;  // the multimeter's reading on an ohm range
     int inCircuit = 0;
+    double needleAngle = 0.0;  // meters and the multimeter: radians (solver/meter_dial.h)
+    int ringing = 0;           // bell: 1 while it rings
+    int motorSpeed = 0;        // motor: 0 still, 1-3 slow to fast; negative while turning anticlockwise
+    int diodeLit = 0;          // diode: 1 while it conducts and lights
 
     friend bool operator==(const Component&, const Component&) = default;
 };

@@ -1,0 +1,58 @@
+// The linear network under the experiment: vertices (terminals) joined by branches, solved by
+// modified nodal analysis with the ideal branches eliminated.
+//
+// Zero-resistance links merge vertices into nodes first. Ideal branches (a source without internal
+// resistance, a 0 V ammeter branch) then fix the potential differences along each tree of them, so
+// each tree is one unknown; where they close a loop the loop is either consistent (its current is
+// shared as equal tiny resistances would share it) or it drives an unbounded current (a shorted
+// source), which is flagged and whose sources are collapsed to 0 V. The resistive branches between
+// the trees form a symmetric positive definite system per conducting group, each group against its
+// own reference, solved by sparse LDLᵀ; the ideal branches' currents follow from the node balances.
+#pragma once
+
+#include <functional>
+
+#include <QList>
+
+namespace qm::circuit {
+
+enum class BranchKind {
+    Open,      // carries nothing (an open switch, an ideal voltmeter); still joins the terminals for the in-circuit flag
+    Link,      // zero resistance: a wire, a closed contact, a shorted part
+    Resistor,  // `resistance` > 0
+    Source,    // EMF behind `resistance` > 0: current from→to = (V(from) - V(to) - emf) / resistance
+    Ideal,     // V(from) - V(to) = emf, any current (0 V for an ideal ammeter)
+};
+
+struct Branch {
+    BranchKind kind = BranchKind::Open;
+    int from = -1;
+    int to = -1;
+    double resistance = 0.0;
+    double emf = 0.0;
+};
+
+// A resistor whose resistance depends on the power it takes (the temperature lamp's filament):
+// resistanceAt(0) is the cold value and the function rises with the power.
+struct PowerDependentResistor {
+    int branch = -1;
+    std::function<double(double)> resistanceAt;
+};
+
+struct NetworkSolution {
+    bool ok = false;
+    QList<double> potential;  // per vertex, against the reference of its conducting group
+    QList<int> group;         // per vertex: its conducting group; potentials compare only within one
+    QList<double> current;    // per branch, from `from` to `to` through the branch
+    QList<int> unbounded;     // per branch: +1 or -1 when an unbounded current runs that way
+    double variableResistance = 0.0;  // the power-dependent resistor's solved resistance
+};
+
+NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches,
+                             const PowerDependentResistor& variable = {});
+
+// Per branch, 1 when it lies in a closed path: a conducting branch that is no bridge of the graph
+// of conducting branches, or an open one whose ends that graph joins.
+QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches);
+
+}  // namespace qm::circuit

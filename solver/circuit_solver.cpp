@@ -1,0 +1,609 @@
+#include "solver/circuit_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "solver/apparatus.h"
+#include "solver/circuit_network.h"
+#include "solver/meter_dial.h"
+
+namespace qm {
+namespace {
+
+using circuit::Branch;
+using circuit::BranchKind;
+using circuit::NetworkSolution;
+
+bool isAmmeter(const QString& kind)
+{
+    return kind == kind::AmmeterSingle || kind == kind::AmmeterDual || kind == kind::Galvanometer;
+}
+
+bool isVoltmeter(const QString& kind)
+{
+    return kind == kind::VoltmeterSingle || kind == kind::VoltmeterDual;
+}
+
+bool isLamp(const QString& kind)
+{
+    return kind == kind::Lamp || kind == kind::TemperatureLamp;
+}
+
+// The branches of one part and where its terminals lie.
+struct PartBranches {
+    int main = -1;     // two-terminal parts; the rheostat's left section; the double-throw contact
+    int second = -1;   // the rheostat's right section
+    int positive = -1; // vertex of "∧"; the rheostat's "左∧"; the double-throw switch's outer terminal on its side
+    int negative = -1; // vertex of "∨"; the rheostat's "右∨"; the double-throw switch's common terminal
+};
+
+// The experiment as a linear network for one set of working states.
+struct Netlist {
+    int vertexCount = 0;
+    QList<Branch> branches;
+    std::vector<PartBranches> parts;
+    circuit::PowerDependentResistor filament;
+    int multimeterSource = -1;  // the multimeter's ohm-range battery branch
+    bool invalid = false;       // a parameter no circuit can hold (not finite, negative resistance)
+};
+
+// The netlist of the experiment as it stands, with every diode blocking; the nonlinear loop then
+// switches diodes and burns lamps by changing their branches' kinds.
+class NetlistBuilder {
+public:
+    explicit NetlistBuilder(const ExperimentDocument& experiment) : experiment_(experiment) {}
+
+    Netlist build()
+    {
+        const auto& components = experiment_.componentList;
+        net_.parts.assign(components.size(), PartBranches{});
+        owners_.reserve(components.size());
+        for (int i = 0; i < components.size(); ++i)
+            owners_.try_emplace(QStringView(components[i].id), i);
+        foreignBase_ = kSlots * int(components.size());
+        for (int i = 0; i < components.size(); ++i)
+            addPart(i, components[i]);
+        for (const Wire& wire : experiment_.wireList) {
+            if (!wire.startTerminal.isEmpty() && !wire.endTerminal.isEmpty())
+                add(BranchKind::Link, terminal(wire.startTerminal), terminal(wire.endTerminal));
+        }
+        net_.vertexCount = foreignBase_ + int(foreign_.size());
+        return std::move(net_);
+    }
+
+private:
+    // Each part owns kSlots vertices, one per terminal mark ("∧"/"左∧", "∨"/"左∨", "右∧", "右∨");
+    // terminal texts that name no terminal of a part get vertices of their own.
+    static constexpr int kSlots = 4;
+
+    struct ViewHash {
+        std::size_t operator()(QStringView text) const noexcept
+        {
+            std::size_t h = 14695981039346656037ull;
+            for (QChar ch : text)
+                h = (h ^ ch.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+
+    int vertex(int part, int slot) const { return kSlots * part + slot; }
+
+    int terminal(const QString& text)
+    {
+        const QStringView t(text);
+        const QChar last = t.back();
+        if (t.size() >= 2 && (last == mark::Positive.front() || last == mark::Negative.front())) {
+            const QChar side = t[t.size() - 2];
+            const bool sided = side == QChar(u'左') || side == QChar(u'右');
+            const auto owner = owners_.find(t.chopped(sided ? 2 : 1));
+            if (owner != owners_.end()) {
+                const int i = owner->second;
+                const QString& k = experiment_.componentList[i].kind;
+                const bool threeTerminal = k == kind::Rheostat || k == kind::DoubleThrow;
+                if (threeTerminal == sided) {
+                    int slot = (sided && side == QChar(u'右') ? 2 : 0) + (last == mark::Positive.front() ? 0 : 1);
+                    if (k == kind::DoubleThrow && slot == 2)
+                        slot = 1;  // "右∧" is another name of the common terminal
+                    return vertex(i, slot);
+                }
+            }
+        }
+        const auto [found, added] = foreign_.try_emplace(t, foreignBase_ + int(foreign_.size()));
+        return found->second;
+    }
+
+    int add(BranchKind kind, int from, int to, double resistance = 0.0, double emf = 0.0)
+    {
+        net_.branches.append(Branch{kind, from, to, resistance, emf});
+        return int(net_.branches.size()) - 1;
+    }
+
+    // A resistance as a branch: zero resistance is a link, an infinite one an open branch.
+    int addResistance(int from, int to, double resistance)
+    {
+        if (std::isnan(resistance) || resistance < 0.0) {
+            net_.invalid = true;
+            return add(BranchKind::Open, from, to);
+        }
+        if (resistance <= kZeroResistance)
+            return add(BranchKind::Link, from, to);
+        if (std::isinf(resistance))
+            return add(BranchKind::Open, from, to);
+        return add(BranchKind::Resistor, from, to, resistance);
+    }
+
+    void requireFinite(double v)
+    {
+        if (!std::isfinite(v))
+            net_.invalid = true;
+    }
+
+    void addPart(int i, const Component& c)
+    {
+        PartBranches& part = net_.parts[i];
+        const QString& k = c.kind;
+        if (k == kind::Rheostat) {
+            const int left = vertex(i, 0);
+            const int sliderLeft = vertex(i, 1);
+            const int sliderRight = vertex(i, 2);
+            const int right = vertex(i, 3);
+            const double share = std::clamp(c.state, 0, 100) / 100.0;
+            requireFinite(c.resistance);
+            add(BranchKind::Link, sliderLeft, sliderRight);
+            part.main = addResistance(left, sliderLeft, c.resistance * share);
+            part.second = addResistance(sliderLeft, right, c.resistance * (1.0 - share));
+            part.positive = left;
+            part.negative = right;
+            return;
+        }
+        if (k == kind::DoubleThrow) {
+            const int left = vertex(i, 0);
+            const int common = vertex(i, 1);
+            const int right = vertex(i, 3);
+            const bool rightSide = c.state == 2 || c.state == 3;
+            const bool closed = c.state == 1 || c.state == 3;
+            part.positive = rightSide ? right : left;
+            part.negative = common;
+            part.main = add(closed ? BranchKind::Link : BranchKind::Open, part.positive, common);
+            return;
+        }
+        part.positive = vertex(i, 0);
+        if (k == kind::TerminalPost)
+            return;
+        part.negative = vertex(i, 1);
+        const int p = part.positive;
+        const int n = part.negative;
+        if (k == kind::PowerSource) {
+            const double emf = sourceEmf(c);
+            requireFinite(emf);
+            requireFinite(c.resistance);
+            if (std::isnan(c.resistance) || c.resistance < 0.0)
+                net_.invalid = true;
+            part.main = c.resistance <= kZeroResistance ? add(BranchKind::Ideal, p, n, 0.0, emf)
+                                                        : add(BranchKind::Source, p, n, c.resistance, emf);
+        } else if (k == kind::Switch) {
+            part.main = add(c.state == 1 ? BranchKind::Link : BranchKind::Open, p, n);
+        } else if (isLamp(k)) {
+            if (c.state == kLampShorted) {
+                part.main = add(BranchKind::Link, p, n);
+            } else if (c.state >= kLampBurnt) {
+                part.main = add(BranchKind::Open, p, n);
+            } else if (k == kind::TemperatureLamp) {
+                const double cold = filamentColdResistance(c);
+                const double rated = c.voltageRating;
+                requireFinite(rated);
+                part.main = addResistance(p, n, cold);
+                // An experiment holds one temperature lamp; any further one (from a file made
+                // elsewhere) keeps its cold resistance.
+                if (net_.branches[part.main].kind == BranchKind::Resistor && net_.filament.branch < 0) {
+                    net_.filament.branch = part.main;
+                    net_.filament.resistanceAt = [cold, rated](double power) {
+                        return filamentResistance(cold, rated, power);
+                    };
+                }
+            } else {
+                part.main = addResistance(p, n, c.resistance);
+            }
+        } else if (k == kind::Resistor) {
+            if (c.state == 1)
+                part.main = add(BranchKind::Open, p, n);
+            else if (c.state == -1)
+                part.main = add(BranchKind::Link, p, n);
+            else
+                part.main = addResistance(p, n, c.resistance);
+        } else if (k == kind::Bell || k == kind::ResistanceBox || k == kind::TestBench || k == kind::Flask) {
+            part.main = addResistance(p, n, c.resistance);
+        } else if (k == kind::Motor) {
+            part.main = addResistance(p, n, motorResistance(c));
+        } else if (k == kind::Diode) {
+            part.main = add(BranchKind::Open, p, n);
+        } else if (isAmmeter(k)) {
+            requireFinite(c.resistance);
+            part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Ideal, p, n)
+                                                                  : addResistance(p, n, c.resistance);
+        } else if (isVoltmeter(k)) {
+            requireFinite(c.resistance);
+            part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Open, p, n)
+                                                                  : addResistance(p, n, c.resistance);
+        } else if (k == kind::Multimeter) {
+            const MultimeterRange range = multimeterRange(c.state);
+            switch (range.group) {
+            case MultimeterGroup::Ohms:
+                // The internal battery's positive pole is on the "∨" probe: current leaves by "∨",
+                // runs through what the probes touch and comes back into "∧".
+                part.main = add(BranchKind::Source, p, n, range.centreResistance, -range.batteryVolts);
+                net_.multimeterSource = part.main;
+                break;
+            case MultimeterGroup::Amperes:
+                part.main = add(BranchKind::Ideal, p, n);
+                break;
+            default:
+                part.main = add(BranchKind::Open, p, n);
+                break;
+            }
+        }
+    }
+
+    const ExperimentDocument& experiment_;
+    Netlist net_;
+    std::unordered_map<QStringView, int, ViewHash> owners_;    // part id → index
+    std::unordered_map<QStringView, int, ViewHash> foreign_;   // other terminal texts → vertex
+    int foreignBase_ = 0;
+};
+
+// A solved netlist with the queries the part states need.
+struct Solved {
+    Netlist net;
+    NetworkSolution network;
+
+    double across(int from, int to) const
+    {
+        if (from < 0 || to < 0 || network.group[from] != network.group[to])
+            return 0.0;
+        return network.potential[from] - network.potential[to];
+    }
+
+    // A branch's current; an unbounded one as the unbounded reading with its sign.
+    double current(int branch) const
+    {
+        if (branch < 0)
+            return 0.0;
+        if (network.unbounded[branch] != 0)
+            return network.unbounded[branch] * kUnboundedReading;
+        return network.current[branch];
+    }
+
+    // The size below which a current counts as none: rounding of the largest current.
+    double currentSlack() const
+    {
+        double largest = 0.0;
+        for (int k = 0; k < network.current.size(); ++k) {
+            if (network.unbounded[k] == 0)
+                largest = std::max(largest, std::fabs(network.current[k]));
+        }
+        return 1e-9 * largest + 1e-15;
+    }
+};
+
+double largestEmf(const Netlist& net)
+{
+    double largest = 1.0;
+    for (const Branch& b : net.branches)
+        largest = std::max(largest, std::fabs(b.emf));
+    return largest;
+}
+
+// Parts whose diode state disagrees with the solution: an open diode with forward voltage, a
+// conducting one with reverse current. Most violated first.
+std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Solved& s)
+{
+    std::vector<std::pair<double, int>> violations;
+    const double voltageSlack = 1e-9 * largestEmf(s.net);
+    const double currentSlack = s.currentSlack();
+    for (int i = 0; i < experiment.componentList.size(); ++i) {
+        if (experiment.componentList[i].kind != kind::Diode)
+            continue;
+        const PartBranches& part = s.net.parts[i];
+        if (s.net.branches[part.main].kind == BranchKind::Ideal) {
+            const double current = s.current(part.main);
+            if (current < -currentSlack)
+                violations.push_back({-current / currentSlack, i});
+        } else {
+            const double forward = s.across(part.positive, part.negative);
+            if (forward > voltageSlack)
+                violations.push_back({forward / voltageSlack, i});
+        }
+    }
+    std::sort(violations.begin(), violations.end(), std::greater<>());
+    std::vector<int> parts;
+    for (const auto& violation : violations)
+        parts.push_back(violation.second);
+    return parts;
+}
+
+QString partName(const Component& c)
+{
+    const QString& name = c.label.isEmpty() ? c.id : c.label;
+    if (c.kind == kind::AmmeterSingle || c.kind == kind::AmmeterDual)
+        return QStringLiteral("电流表") + name;
+    if (isVoltmeter(c.kind))
+        return QStringLiteral("电压表") + name;
+    if (c.kind == kind::Galvanometer)
+        return QStringLiteral("电流计") + name;
+    if (c.kind == kind::Multimeter)
+        return QStringLiteral("多用表");
+    if (isLamp(c.kind))
+        return QStringLiteral("电灯") + name;
+    return name;
+}
+
+// A meter's full scale: a dual-range meter's from the post in use.
+double fullScale(const Component& c)
+{
+    const bool ammeter = isAmmeter(c.kind);
+    if (c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual) {
+        if (c.state == 1)
+            return ammeter ? 0.6 : 3.0;
+        if (c.state == 2)
+            return ammeter ? 3.0 : 15.0;
+    }
+    return ammeter ? c.currentRange : c.voltageRating;
+}
+
+// Clears what a solve writes; the needles go to rest.
+void resetResults(ExperimentDocument& experiment, const SolverSettings& settings)
+{
+    for (Component& c : experiment.componentList) {
+        c.current = 0.0;
+        c.voltage = 0.0;
+        c.probeResistance = 0.0;
+        c.inCircuit = 0;
+        c.ringing = 0;
+        c.motorSpeed = 0;
+        c.diodeLit = 0;
+        c.needleAngle = 0.0;
+        if (isLamp(c.kind) && c.state != kLampShorted && c.state < kLampBurnt)
+            c.state = 0;
+        if (isAmmeter(c.kind) || isVoltmeter(c.kind) || c.kind == kind::Multimeter)
+            c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), 0.0, c.kind == kind::Galvanometer);
+        if (c.kind == kind::Multimeter && multimeterRange(c.state).group == MultimeterGroup::Ohms)
+            c.probeResistance = kUnboundedReading;
+    }
+}
+
+// Reads a meter: its needle and, when it reads out of scale, its hint.
+void readMeter(Component& c, double reading, double scale, bool centreZero, const SolverSettings& settings,
+               QStringList& meterHints)
+{
+    const double fraction = scale > 0.0 ? reading / scale : (reading == 0.0 ? 0.0 : std::copysign(2.0, reading));
+    c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), fraction, centreZero);
+    if (!centreZero && fraction < -1e-6)
+        meterHints.append(hintReversed(partName(c)));
+    else if (std::fabs(fraction) > 1.0 + kRatioSlack)
+        meterHints.append(hintOverRange(partName(c)));
+}
+
+class CircuitSolver {
+public:
+    CircuitSolver(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state)
+        : experiment_(experiment), settings_(settings), state_(state)
+    {
+    }
+
+    void run()
+    {
+        state_ = CircuitState{};
+        resetResults(experiment_, settings_);
+        solved_.net = NetlistBuilder(experiment_).build();
+        if (!solved_.net.invalid && solveWithBurns())
+            writeResults();
+        else
+            state_.hints.failure = kHintUnsolvable;
+        state_.hintText = composeHintText(state_.hints);
+    }
+
+private:
+    // Solves, burning the most overdriven lamp and solving again until no lamp is overdriven.
+    bool solveWithBurns()
+    {
+        auto& parts = experiment_.componentList;
+        for (int round = 0; round <= parts.size(); ++round) {
+            if (!solveDiodes())
+                return false;
+            int worst = -1;
+            double worstRatio = kLampBurnRatio * (1.0 + kRatioSlack);
+            for (int i = 0; i < parts.size(); ++i) {
+                const Component& c = parts[i];
+                if (!isLamp(c.kind) || c.state == kLampShorted || c.state >= kLampBurnt || !(c.voltageRating > 0.0))
+                    continue;
+                const PartBranches& part = solved_.net.parts[i];
+                const double ratio = std::fabs(solved_.across(part.positive, part.negative)) / c.voltageRating;
+                if (ratio > worstRatio) {
+                    worstRatio = ratio;
+                    worst = i;
+                }
+            }
+            if (worst < 0)
+                return true;
+            parts[worst].state = kLampBurnt;
+            const int branch = solved_.net.parts[worst].main;
+            solved_.net.branches[branch].kind = BranchKind::Open;
+            if (solved_.net.filament.branch == branch)
+                solved_.net.filament = {};
+            state_.hints.burns.append(hintLampBurnt(partName(parts[worst])));
+        }
+        return false;
+    }
+
+    // Solves the linear network until every diode's state agrees with its voltage and current:
+    // all disagreeing diodes flip at first, then only the worst, so the search cannot cycle for long.
+    bool solveDiodes()
+    {
+        int diodes = 0;
+        for (const Component& c : experiment_.componentList)
+            diodes += c.kind == kind::Diode ? 1 : 0;
+        for (int step = 0; step <= 4 * diodes + 8; ++step) {
+            solved_.network = circuit::solveNetwork(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament);
+            if (!solved_.network.ok)
+                return false;
+            const std::vector<int> violations = diodeViolations(experiment_, solved_);
+            if (violations.empty())
+                return true;
+            const bool flipAll = step < 2 * diodes + 2;
+            for (std::size_t v = 0; v < (flipAll ? violations.size() : 1); ++v) {
+                Branch& diode = solved_.net.branches[solved_.net.parts[violations[v]].main];
+                diode.kind = diode.kind == BranchKind::Ideal ? BranchKind::Open : BranchKind::Ideal;
+            }
+        }
+        return false;
+    }
+
+    void writeResults()
+    {
+        auto& parts = experiment_.componentList;
+        const Solved& s = solved_;
+        const QList<int> closed = circuit::closedPathFlags(s.net.vertexCount, s.net.branches);
+        const double currentSlack = s.currentSlack();
+
+        // Zero-voltage joins (links and 0 V ideal branches) tell which sources are shorted.
+        std::vector<int> zeroJoin(s.net.vertexCount);
+        for (int v = 0; v < s.net.vertexCount; ++v)
+            zeroJoin[v] = v;
+        auto root = [&](int v) {
+            while (zeroJoin[v] != v)
+                v = zeroJoin[v] = zeroJoin[zeroJoin[v]];
+            return v;
+        };
+        for (const Branch& b : s.net.branches) {
+            if (b.kind == BranchKind::Link || (b.kind == BranchKind::Ideal && b.emf == 0.0))
+                zeroJoin[root(b.from)] = root(b.to);
+        }
+
+        std::vector<char> linked(s.net.vertexCount, 0);  // vertices a link (a wire) reaches
+        for (const Branch& b : s.net.branches) {
+            if (b.kind == BranchKind::Link && b.from != b.to)
+                linked[b.from] = linked[b.to] = 1;
+        }
+
+        bool anySource = false;
+        bool sourceDelivers = false;
+        bool ohmmeterMeasures = false;
+        for (int i = 0; i < parts.size(); ++i) {
+            Component& c = parts[i];
+            const PartBranches& part = s.net.parts[i];
+            for (int b : {part.main, part.second}) {
+                if (b >= 0 && closed[b])
+                    c.inCircuit = 1;
+            }
+            if (c.kind == kind::TerminalPost) {
+                c.inCircuit = linked[part.positive];
+                continue;
+            }
+            c.voltage = s.across(part.positive, part.negative);
+            c.current = s.current(part.main);
+            if (part.second >= 0 && std::fabs(s.current(part.second)) > std::fabs(c.current))
+                c.current = s.current(part.second);
+            const QString& k = c.kind;
+            if (k == kind::PowerSource) {
+                anySource = true;
+                c.current = -c.current;
+                if (std::fabs(c.current) > currentSlack)
+                    sourceDelivers = true;
+                if (s.net.branches[part.main].kind == BranchKind::Ideal && s.network.unbounded[part.main] != 0)
+                    addUnique(state_.hints.shorts, kHintSourceShortedIdeal);
+                else if (root(part.positive) == root(part.negative) && c.current != 0.0)
+                    addUnique(state_.hints.shorts, hintSourceShorted(c.current));
+            } else if (isLamp(k)) {
+                if (c.state != kLampShorted && c.state < kLampBurnt)
+                    c.state = c.voltageRating > 0.0 ? std::min(lampLevel(std::fabs(c.voltage) / c.voltageRating), 6) : 0;
+            } else if (k == kind::Bell) {
+                c.ringing = c.voltageRating > 0.0 &&
+                            std::fabs(c.voltage) >= kBellRingRatio * c.voltageRating * (1.0 - kRatioSlack) ? 1 : 0;
+            } else if (k == kind::Motor) {
+                c.motorSpeed = motorSpeed(c.voltage, std::fabs(c.current) > currentSlack ? c.current : 0.0, c.voltageRating);
+            } else if (k == kind::Diode) {
+                c.diodeLit = s.net.branches[part.main].kind == BranchKind::Ideal && c.current > currentSlack ? 1 : 0;
+            } else if (k == kind::Flask) {
+                if (std::fabs(c.current) > currentSlack)
+                    state_.flaskHeating = 1;
+            } else if (isAmmeter(k)) {
+                readMeter(c, c.current, fullScale(c), k == kind::Galvanometer, settings_, state_.hints.meters);
+            } else if (isVoltmeter(k)) {
+                readMeter(c, c.voltage, fullScale(c), false, settings_, state_.hints.meters);
+            } else if (k == kind::Multimeter) {
+                ohmmeterMeasures = readMultimeter(c, part, currentSlack) || ohmmeterMeasures;
+            }
+        }
+
+        if (!state_.hints.shorts.isEmpty())
+            return;
+        if (!anySource)
+            state_.hints.circuit = ohmmeterMeasures ? QString() : kHintNoSource;
+        else
+            state_.hints.circuit = sourceDelivers ? kHintCircuitClosed : kHintNoClosedPath;
+    }
+
+    // The multimeter by its selector; true while its ohm range drives a current.
+    bool readMultimeter(Component& c, const PartBranches& part, double currentSlack)
+    {
+        const MultimeterRange range = multimeterRange(c.state);
+        switch (range.group) {
+        case MultimeterGroup::Volts:
+            readMeter(c, c.voltage, range.fullScale, false, settings_, state_.hints.meters);
+            return false;
+        case MultimeterGroup::Amperes:
+            readMeter(c, c.current, range.fullScale, false, settings_, state_.hints.meters);
+            return false;
+        case MultimeterGroup::Ohms: {
+            const double fullCurrent = range.batteryVolts / range.centreResistance;
+            const double deflection = c.current / fullCurrent * (1.0 + kOhmZeroGainPerDegree * finiteOr(c.extra, 0.0));
+            c.probeResistance = deflection > 1e-12 ? std::max(0.0, range.centreResistance * (1.0 / deflection - 1.0))
+                                                   : kUnboundedReading;
+            c.needleAngle = needleAngle(needleRestDegrees(c, settings_.manualZeroing), deflection, false);
+            if (liveUnderProbes(part, currentSlack))
+                state_.hints.meters.append(hintOhmsInLiveCircuit());
+            return std::fabs(c.current) > currentSlack;
+        }
+        case MultimeterGroup::Off:
+            break;
+        }
+        return false;
+    }
+
+    // Whether the circuit under the probes drives a current of its own through the ohmmeter: the
+    // same network solved again with the meter's battery at 0 V.
+    bool liveUnderProbes(const PartBranches& part, double currentSlack) const
+    {
+        QList<Branch> quiet = solved_.net.branches;
+        quiet[solved_.net.multimeterSource].emf = 0.0;
+        const NetworkSolution external = circuit::solveNetwork(solved_.net.vertexCount, quiet, solved_.net.filament);
+        return external.ok && (external.unbounded[part.main] != 0 || std::fabs(external.current[part.main]) > currentSlack);
+    }
+
+    static double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+    static void addUnique(QStringList& list, const QString& text)
+    {
+        if (!list.contains(text))
+            list.append(text);
+    }
+
+    ExperimentDocument& experiment_;
+    const SolverSettings& settings_;
+    CircuitState& state_;
+    Solved solved_;
+};
+
+}  // namespace
+
+void solveCircuit(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state,
+                  RepaintRequest* repaint)
+{
+    CircuitSolver(experiment, settings, state).run();
+    if (repaint)
+        repaint->redrawExperiment(1);
+}
+
+}  // namespace qm

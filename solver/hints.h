@@ -1,0 +1,42 @@
+// The hints a solve leaves for the hint box.
+//
+// Circuit hints (about the circuit as a whole) all contain "回路", "畅通" or "短接", so the hint box can
+// hide them on request; hints about single parts and meters contain none of these words and always
+// show.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qm {
+
+inline const QString kHintCircuitClosed = QStringLiteral("提示：电路畅通。");
+inline const QString kHintNoClosedPath = QStringLiteral("提示：电路没有形成闭合回路，电路中没有电流。");
+inline const QString kHintNoSource = QStringLiteral("提示：电路中没有接入电源，不能形成有电流的回路。");
+inline const QString kHintSourceShortedIdeal =
+    QStringLiteral("提示：电源两极被短接，电流无穷大，电源会被烧坏！");
+inline const QString kHintUnsolvable = QStringLiteral("提示：元件参数异常，无法求解电路，请检查各元件的参数。");
+
+QString hintSourceShorted(double shortCurrent);  // a source with internal resistance, shorted
+QString hintLampBurnt(const QString& lampName);
+QString hintOverRange(const QString& meterName);
+QString hintReversed(const QString& meterName);
+QString hintOhmsInLiveCircuit();
+
+// The hints of one solve, by kind.
+struct CircuitHints {
+    QString failure;          // the circuit could not be solved
+    QStringList shorts;       // shorted sources
+    QStringList burns;        // lamps burnt in this solve
+    QStringList meters;       // meters over range or reversed, the ohmmeter on a live circuit
+    QString circuit;          // closed, open or without a source; may be empty
+
+    bool operator==(const CircuitHints&) const = default;
+};
+
+// The hint text: the most pressing kind of hint present (failure, then shorted sources, burnt lamps,
+// meters, the state of the circuit), its hints joined by CR LF. One text never mixes circuit hints
+// with part hints, so hiding the circuit hints never hides a meter's warning.
+QString composeHintText(const CircuitHints& hints);
+
+}  // namespace qm
