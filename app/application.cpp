@@ -56,6 +56,8 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
+    if (!hooks_.solveCircuit)
+        hooks_.solveCircuit = [this] { solve(); };
     installFontSubstitutions();
     window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
     connectWindow();
@@ -273,6 +275,19 @@ QString Application::aboutText() const
 void Application::showAbout()
 {
     desktop_.message({window_.get(), QStringLiteral("关于 Quenmoor"), aboutText(), MessageIcon::None, MessageButtons::Ok});
+}
+
+void Application::solve()
+{
+    // The solver ends with the repaint, with hints.
+    struct Repaint final : RepaintRequest {
+        ShellHooks& hooks;
+        explicit Repaint(ShellHooks& h) : hooks(h) {}
+        void redrawExperiment(int withHints) override { callHook(hooks.redrawExperiment, withHints); }
+    } repaint(hooks_);
+    SolverSettings solverSettings;
+    solverSettings.manualZeroing = settings_.manualZeroing;
+    solveCircuit(experiment_, solverSettings, circuit_, &repaint);
 }
 
 void Application::shutDown()

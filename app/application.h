@@ -16,6 +16,7 @@
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
+#include "solver/circuit_solver.h"
 
 namespace qm {
 
@@ -53,6 +54,7 @@ public:
     SettingsValues& settings() { return settings_; }
     SettingsStore& settingsStore() { return *store_; }
     PartsBoxState& partsBox() { return partsBox_; }
+    CircuitState& circuit() { return circuit_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
     PictureCache& pictures() { return pictures_; }
@@ -85,6 +87,7 @@ private:
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
+    void solve();
 
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DocumentServices> documents_;
@@ -93,6 +96,7 @@ private:
     PictureCache pictures_;
     QString runDirectory_;
     ExperimentDocument experiment_;
+    CircuitState circuit_;
     BoardDocument board_;
     SettingsValues settings_;
     PartsBoxState partsBox_;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/application.h"
@@ -123,6 +124,33 @@ TEST(ShellWithModel, ExperimentNamedOnTheCommandLineIsOpenedSolvedAndLeftAsItWas
     EXPECT_EQ(doc.experimentUndoStack.size(), 1);
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+TEST(ShellWithModel, OpenedExperimentIsSolvedByTheSolver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("回路.aie"));
+    ExperimentDocument circuit = twoParts();
+    const QString source = circuit.componentList.at1(1).id, lamp = circuit.componentList.at1(2).id;
+    circuit.wireList.append(Wire{.points = {{10, 10}, {20, 20}}, .startTerminal = source + QStringLiteral("∧"),
+                                 .endTerminal = lamp + QStringLiteral("∧")});
+    circuit.wireList.append(Wire{.points = {{30, 30}, {40, 40}}, .startTerminal = lamp + QStringLiteral("∨"),
+                                 .endTerminal = source + QStringLiteral("∨")});
+    ASSERT_TRUE(saveExperimentFile(path, circuit, defaultPassPhrase()));
+
+    int repaintsWithHints = 0;
+    ShellHooks hooks;
+    hooks.redrawExperiment = [&repaintsWithHints](int withHints) { repaintsWithHints += withHints; };
+    Application app(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), hooks);
+    StartOptions options;
+    options.arguments = {QStringLiteral("quenmoor"), path};
+    options.show = false;
+    app.start(options);
+    const Component& solvedLamp = app.experiment().componentList.at1(2);
+    EXPECT_EQ(solvedLamp.inCircuit, 1);
+    EXPECT_GT(std::abs(solvedLamp.current), 1e-6);
+    EXPECT_FALSE(app.circuit().hintText.isEmpty());
+    EXPECT_EQ(repaintsWithHints, 1);
 }
 
 TEST(ShellWithModel, UnreadableExperimentOnTheCommandLineGivesAnEmptyExperiment)
