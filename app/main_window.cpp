@@ -643,13 +643,14 @@ struct OnOffSetting {
     const char* onItem;
     const char* offItem;
     bool pushesSnapshot;
+    bool movesNeedles;  // the solver places the needles' rest
 };
-const OnOffSetting kManualZeroing{&SettingsValues::manualZeroing, "SDTL", "电表需手动调零", "电表无需调零", true};
-const OnOffSetting kItalicR{&SettingsValues::italicResistorLetter, "RZQX", "R写成斜体", "R写成正体", false};
-const OnOffSetting kDialReading{&SettingsValues::dialReadingShown, "BPDZ", "显示表盘读数", "隐藏表盘读数", false};
-const OnOffSetting kFire{&SettingsValues::fireEffect, "DLHY", "短路时显示火焰", "短路时不显示火焰", false};
-const OnOffSetting kBurntLamp{&SettingsValues::burntLampLook, "SDPS", "显示破碎灯泡", "显示熄灭灯泡", true};
-const OnOffSetting kDialName{&SettingsValues::dialMeterNameShown, "BPXSM", "显示放大的表名", "隐藏放大的表名", false};
+const OnOffSetting kManualZeroing{&SettingsValues::manualZeroing, "SDTL", "电表需手动调零", "电表无需调零", true, true};
+const OnOffSetting kItalicR{&SettingsValues::italicResistorLetter, "RZQX", "R写成斜体", "R写成正体", false, false};
+const OnOffSetting kDialReading{&SettingsValues::dialReadingShown, "BPDZ", "显示表盘读数", "隐藏表盘读数", false, false};
+const OnOffSetting kFire{&SettingsValues::fireEffect, "DLHY", "短路时显示火焰", "短路时不显示火焰", false, false};
+const OnOffSetting kBurntLamp{&SettingsValues::burntLampLook, "SDPS", "显示破碎灯泡", "显示熄灭灯泡", true, false};
+const OnOffSetting kDialName{&SettingsValues::dialMeterNameShown, "BPXSM", "显示放大的表名", "隐藏放大的表名", false, false};
 const OnOffSetting* const kOnOffSettings[] = {&kManualZeroing, &kItalicR, &kDialReading, &kFire, &kBurntLamp, &kDialName};
 }  // namespace
 
@@ -660,7 +661,10 @@ void MainWindow::setOnOff(const void* which, int on)
     settings_.*s.member = on ? 1 : 0;
     checkOnly(QString::fromUtf8(on ? s.onItem : s.offItem));
     storeSetting(QString::fromUtf8(s.key));
-    callHook(hooks_.redrawExperiment, 1);
+    if (s.movesNeedles)
+        callHook(hooks_.solveCircuit);
+    else
+        callHook(hooks_.redrawExperiment, 1);
     if (s.pushesSnapshot && pushSnapshot)
         pushSnapshot();
 }
