@@ -56,8 +56,6 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
-    if (!hooks_.solveCircuit)
-        hooks_.solveCircuit = [this] { solve(); };
     installFontSubstitutions();
     window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
     connectWindow();
@@ -90,6 +88,9 @@ void Application::connectWindow()
 void Application::start(const StartOptions& options)
 {
     MainWindow& w = *window_;
+    // Whoever draws the experiment may bring its own solve; else the solver runs here.
+    if (!hooks_.solveCircuit)
+        hooks_.solveCircuit = [this] { solve(); };
     // The window is built at the designed client size and stays hidden and unlaid-out
     // until it is complete; the store was chosen for the program's folder by the caller.
     w.setLayoutActive(false);
