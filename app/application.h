@@ -55,9 +55,9 @@ public:
     SettingsStore& settingsStore() { return *store_; }
     PartsBoxState& partsBox() { return partsBox_; }
     CircuitState& circuit() { return circuit_; }
+    PictureCache& pictures() { return pictures_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
-    PictureCache& pictures() { return pictures_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
     int currentColour = 0;
