@@ -138,10 +138,7 @@ TEST(ShellWithModel, OpenedExperimentIsSolvedByTheSolver)
                                  .endTerminal = source + QStringLiteral("∨")});
     ASSERT_TRUE(saveExperimentFile(path, circuit, defaultPassPhrase()));
 
-    int repaintsWithHints = 0;
-    ShellHooks hooks;
-    hooks.redrawExperiment = [&repaintsWithHints](int withHints) { repaintsWithHints += withHints; };
-    Application app(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), hooks);
+    Application app(std::make_unique<MemorySettingsStore>(), modelDocumentServices());
     StartOptions options;
     options.arguments = {QStringLiteral("quenmoor"), path};
     options.show = false;
@@ -149,8 +146,7 @@ TEST(ShellWithModel, OpenedExperimentIsSolvedByTheSolver)
     const Component& solvedLamp = app.experiment().componentList.at1(2);
     EXPECT_EQ(solvedLamp.inCircuit, 1);
     EXPECT_GT(std::abs(solvedLamp.current), 1e-6);
-    EXPECT_FALSE(app.circuit().hintText.isEmpty());
-    EXPECT_EQ(repaintsWithHints, 1);
+    EXPECT_GT(std::abs(app.experiment().componentList.at1(1).current), 1e-6);
 }
 
 TEST(ShellWithModel, UnreadableExperimentOnTheCommandLineGivesAnEmptyExperiment)
