@@ -54,12 +54,12 @@ public:
     SettingsValues& settings() { return settings_; }
     SettingsStore& settingsStore() { return *store_; }
     PartsBoxState& partsBox() { return partsBox_; }
-    CircuitState& circuit() { return circuit_; }
-    PictureCache& pictures() { return pictures_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
+    CircuitState& circuit() { return circuit_; }
+    PictureCache& pictures() { return pictures_; }
     int currentColour = 0;
     int clockFrozen = 0;
     bool started() const { return started_; }

@@ -18,9 +18,10 @@
 #include <cmath>
 
 #include "platform/back_image_widget.h"
-#include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
+// The parts box and the colour strips show these pictures.
+#include "platform/pictures.h"
 
 namespace qm {
 
