@@ -99,7 +99,10 @@ void Application::connectCanvas()
     h.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
     h.setHint = [this](const QString& text) { window_->setHint(text); };
     h.drawArrowPreviews = [this] { window_->redrawArrowPreviews(); };
-    CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_};
+    // Until the repaint's filter of hidden circuit hints is wired, the solve's hint as it stands.
+    h.circuitHint = [this] { return circuit_.hintText; };
+    CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_,
+                     &pictures_};
     canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, std::move(h));
 }
 

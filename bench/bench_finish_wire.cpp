@@ -83,8 +83,9 @@ void BM_FinishWire(benchmark::State& state)
     CanvasHooks hooks;
     hooks.solveCircuit = [&] { solveCircuit(doc, SolverSettings{}, circuit); };
     hooks.pushExperimentSnapshot = [&] { pushExperimentSnapshot(doc); };
-    ExperimentCanvas canvas({&doc, &gesture, &settings, &tool, &colour, &usage}, &client, canvasWidget, desktop,
-                            std::move(hooks));
+    PictureCache pictures;
+    ExperimentCanvas canvas({&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget,
+                            desktop, std::move(hooks));
 
     const Component& first = doc.componentList.at1(2);
     const QList<QPoint> points = trail(QPoint(first.x + 123, first.y + 22));

@@ -179,7 +179,7 @@ void ExperimentCanvas::makeSelectToolCurrent()
     tool() = kToolSelect;
     canvas_->setCursor(Qt::PointingHandCursor);
     setTab(0);
-    setStripCursors(0, cursors_.brushCursor());
+    setStripCursors(0, b_.pictures->brushCursor());
     checkToolButtons("实物_选择");
 }
 
@@ -204,9 +204,9 @@ void ExperimentCanvas::selectDeleteTool()
 {
     beginToolChoice();
     tool() = kToolDelete;
-    canvas_->setCursor(cursors_.eraserCursor());
+    canvas_->setCursor(b_.pictures->eraserCursor());
     setTab(0);
-    setStripCursors(0, cursors_.brushCursor());
+    setStripCursors(0, b_.pictures->brushCursor());
     checkToolButtons("实物_删除");
     hint(kDeleteToolUsage);
 }
@@ -230,7 +230,7 @@ void ExperimentCanvas::selectPartTool(const QString& entry)
     } else {
         canvas_->setCursor(Qt::CrossCursor);
         setTab(0);
-        setStripCursors(0, cursors_.brushCursor());
+        setStripCursors(0, b_.pictures->brushCursor());
         hint(*b_.usageHint);
     }
 }

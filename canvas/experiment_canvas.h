@@ -46,6 +46,7 @@ struct CanvasBindings {
     QString* currentTool = nullptr;
     const int* currentColour = nullptr;
     const QString* usageHint = nullptr;
+    PictureCache* pictures = nullptr;  // the brush and eraser pointers
 };
 
 // The neighbours the canvas calls. An empty hook does nothing.
@@ -164,7 +165,6 @@ private:
     QPointer<BackImageWidget> canvas_;
     DesktopServices& desktop_;
     CanvasHooks hooks_;
-    PictureCache cursors_;
 };
 
 }  // namespace qm
