@@ -322,6 +322,18 @@ TEST_F(CanvasTest, ColourToolRecoloursArrowsNotesAndWiresButNeverParts)
     click(a.x() - 100 + 15, a.y() - 100 - 15);
     EXPECT_EQ(doc().wireList.at1(1).colour, 0x0000FF);
     EXPECT_EQ(snapshots(), before + 1);
+    // An arrow lying over the wire is recoloured first, then a note.
+    doc().arrowList.append(Arrow{0, 0, 15, 3, a.x() - 100, a.y() - 100, 40, 0});
+    Annotation note;
+    note.x = 40, note.y = 440, note.width = 60, note.height = 20;
+    doc().annotationList.append(note);
+    app->currentColour = 0x00FF00;
+    click(a.x() - 100, a.y() - 100);
+    EXPECT_EQ(doc().arrowList.at1(1).colour, 0x00FF00);
+    EXPECT_EQ(doc().wireList.at1(1).colour, 0x0000FF);
+    click(50, 450);
+    EXPECT_EQ(doc().annotationList.at1(1).colour, 0x00FF00);
+    EXPECT_EQ(snapshots(), before + 3);
 }
 
 }  // namespace
