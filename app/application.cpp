@@ -59,6 +59,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     installFontSubstitutions();
     window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_);
     connectWindow();
+    connectPanel();
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
@@ -83,6 +84,19 @@ void Application::connectWindow()
         window_->setCurrentPaletteTool(entry);
     });
     connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
+}
+
+void Application::connectPanel()
+{
+    MainWindow& w = *window_;
+    panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_);
+    panel_->showHint = [this](const QString& text) { window_->setHint(text); };
+    if (!hooks_.showComponentSettings)
+        hooks_.showComponentSettings = [this] { panel_->showComponentSettings(1, experiment_.selectedComponent); };
+    auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
+    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, noteEditorState_, currentColour);
+    noteEditor_->redrawExperiment = [this] { callHook(hooks_.redrawExperiment, 0); };
+    noteEditor_->pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
 }
 
 void Application::start(const StartOptions& options)

@@ -12,6 +12,8 @@
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
 #include "model/document.h"
+#include "panel/note_editor.h"
+#include "panel/settings_panel.h"
 #include "platform/desktop.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
@@ -54,6 +56,9 @@ public:
     PartsBoxState& partsBox() { return partsBox_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
+    SettingsPanel& settingsPanel() { return *panel_; }
+    NoteEditor& noteEditor() { return *noteEditor_; }
+    NoteEditorState& noteEditorState() { return noteEditorState_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
     int currentColour = 0;
@@ -80,6 +85,7 @@ Q_SIGNALS:
 
 private:
     void connectWindow();
+    void connectPanel();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -94,7 +100,10 @@ private:
     SettingsValues settings_;
     PartsBoxState partsBox_;
     QString usageHint_;
+    NoteEditorState noteEditorState_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<SettingsPanel> panel_;
+    std::unique_ptr<NoteEditor> noteEditor_;
     QTimer clock_;
     bool started_ = false;
 };

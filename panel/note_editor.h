@@ -1,0 +1,83 @@
+// The note editor: the small edit box over the experiment canvas in which a note is typed.
+// It grows with its text and, when the input ends, a non-blank text becomes a note placed
+// exactly where the editor showed it.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+#include "model/document.h"
+#include "platform/canvas.h"
+
+class QTextEdit;
+class QWidget;
+
+namespace qm {
+
+// The size a note's text takes in a font.
+struct NoteBoxSize {
+    int width = 0;
+    int height = 0;
+    int charWidth = 0;   // width of "aaa"
+    int lineHeight = 0;  // height of "f"
+};
+
+CanvasFont canvasFontOf(const NoteFont& font);
+
+// Measures a note's text (lines joined by CR LF) on the canvas in the font: the widest line
+// is the one with the most GBK bytes, its drawn width plus charWidth; the height is the
+// lines times lineHeight plus 8. The canvas's font is left set to the note's font.
+NoteBoxSize measureNoteBox(const QString& text, Canvas& canvas, const NoteFont& font);
+
+// The text of an edit box with its lines joined by CR LF, as notes keep it.
+QString noteTextOf(const QTextEdit* editor);
+
+// What the experiment's note editor keeps between the press that opens it and the commit.
+struct NoteEditorState {
+    Annotation noteDraft;  // the note being composed; font "宋体" 9 at start-up
+    int noteEditorWidth = 0;
+    int noteEditorHeight = 0;
+    int noteCharWidth = 0;
+    int noteLineHeight = 0;
+    QPoint noteCaretPoint;  // where the first character sits inside the editor
+    int noteEditing = 0;    // 1 while the editor is open for a new note
+    NoteFont noteFont;      // the editor's font
+};
+
+class NoteEditor : public QObject {
+    Q_OBJECT
+public:
+    // editor is the note edit box on the experiment canvas; hintBox the main window's hint box.
+    NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorState& state,
+               const int& currentColour, QObject* parent = nullptr);
+
+    // Gives the editor its font and measures the char width, line height and caret point.
+    void setNoteFont(const NoteFont& font);
+    void onNoteBoxTextChanged();
+    // Ends the input: a non-blank text becomes a note. Safe when the editor is closed.
+    void commitNoteEdit();
+    void onNoteEditorRightPressed();
+    void onHintBoxPressed();
+    // Where the first character of an empty editor sits, in editor pixels.
+    QPoint caretPoint() const;
+
+    QTextEdit* editor() const { return editor_; }
+    // Repaint without hints and the undo snapshot, called after a note was added.
+    std::function<void()> redrawExperiment;
+    std::function<void()> pushExperimentSnapshot;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTextEdit* editor_;
+    QWidget* hintBox_;
+    ExperimentDocument& experiment_;
+    NoteEditorState& state_;
+    const int& currentColour_;
+    PainterCanvas measure_;
+};
+
+}  // namespace qm
