@@ -94,7 +94,8 @@ void Application::connectPanel()
     if (!hooks_.showComponentSettings)
         hooks_.showComponentSettings = [this] { panel_->showComponentSettings(1, experiment_.selectedComponent); };
     auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
-    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, noteEditorState_, currentColour);
+    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, noteEditorFieldsOf(noteEditorState_),
+                                               currentColour);
     noteEditor_->redrawExperiment = [this] { callHook(hooks_.redrawExperiment, 0); };
     noteEditor_->pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
 }

@@ -64,9 +64,9 @@ QString noteTextOf(const QTextEdit* editor)
     return text.replace(QLatin1Char('\n'), kLineBreak);
 }
 
-NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorState& state,
+NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorFields fields,
                        const int& currentColour, QObject* parent)
-    : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), state_(state),
+    : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), f_(fields),
       currentColour_(currentColour), measure_(1, 1)
 {
     // The editor is sized to its text by the measure below; it never wraps or scrolls.
@@ -81,7 +81,7 @@ NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& 
     if (hintBox_)
         hintBox_->installEventFilter(this);
     connect(editor_, &QTextEdit::textChanged, this, &NoteEditor::onNoteBoxTextChanged);
-    setNoteFont(state_.noteFont);
+    setNoteFont(noteFont_);
 }
 
 QPoint NoteEditor::caretPoint() const
@@ -92,20 +92,20 @@ QPoint NoteEditor::caretPoint() const
 
 void NoteEditor::setNoteFont(const NoteFont& font)
 {
-    state_.noteFont = font;
+    noteFont_ = font;
     editor_->setFont(canvasFontOf(font).toQFont());
     const NoteBoxSize empty = measureNoteBox(QString(), measure_, font);
-    state_.noteCharWidth = empty.charWidth;
-    state_.noteLineHeight = empty.lineHeight;
-    state_.noteCaretPoint = caretPoint();
+    *f_.noteCharWidth = empty.charWidth;
+    *f_.noteLineHeight = empty.lineHeight;
+    *f_.noteCaretPoint = caretPoint();
     onNoteBoxTextChanged();
 }
 
 void NoteEditor::onNoteBoxTextChanged()
 {
-    const NoteBoxSize size = measureNoteBox(noteTextOf(editor_), measure_, state_.noteFont);
-    state_.noteEditorWidth = size.width;
-    state_.noteEditorHeight = size.height;
+    const NoteBoxSize size = measureNoteBox(noteTextOf(editor_), measure_, noteFont_);
+    *f_.noteEditorWidth = size.width;
+    *f_.noteEditorHeight = size.height;
     editor_->resize(size.width, size.height);
 }
 
@@ -118,15 +118,15 @@ void NoteEditor::commitNoteEdit()
     QString visible = text;
     visible.remove(QLatin1Char(' ')).remove(QChar(0x3000));
     if (!visible.isEmpty()) {
-        Annotation& note = state_.noteDraft;
-        note.x = editor_->x() + state_.noteCaretPoint.x();
-        note.y = editor_->y() + state_.noteCaretPoint.y();
-        note.width = editor_->width() - state_.noteCharWidth + state_.noteCaretPoint.x();
+        Annotation& note = noteDraft_;
+        note.x = editor_->x() + f_.noteCaretPoint->x();
+        note.y = editor_->y() + f_.noteCaretPoint->y();
+        note.width = editor_->width() - *f_.noteCharWidth + f_.noteCaretPoint->x();
         note.height = editor_->height() - 8;
         note.text = text;
-        note.font = state_.noteFont;
-        note.charWidth = state_.noteCharWidth;
-        note.lineHeight = state_.noteLineHeight;
+        note.font = noteFont_;
+        note.charWidth = *f_.noteCharWidth;
+        note.lineHeight = *f_.noteLineHeight;
         note.colour = currentColour_;
         experiment_.annotationList.append(note);
         if (redrawExperiment)
@@ -139,13 +139,13 @@ void NoteEditor::commitNoteEdit()
 
 void NoteEditor::onNoteEditorRightPressed()
 {
-    state_.noteEditing = 0;
+    *f_.noteEditing = 0;
     commitNoteEdit();
 }
 
 void NoteEditor::onHintBoxPressed()
 {
-    state_.noteEditing = 0;
+    *f_.noteEditing = 0;
     commitNoteEdit();
 }
 

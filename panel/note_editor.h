@@ -34,23 +34,40 @@ NoteBoxSize measureNoteBox(const QString& text, Canvas& canvas, const NoteFont& 
 // The text of an edit box with its lines joined by CR LF, as notes keep it.
 QString noteTextOf(const QTextEdit* editor);
 
-// What the experiment's note editor keeps between the press that opens it and the commit.
+// The note editor's measures and flag as the canvas's press and the editor share them;
+// they live with the canvas's gesture state.
+struct NoteEditorFields {
+    int* noteEditing = nullptr;  // 1 while the editor is open for a new note
+    int* noteEditorWidth = nullptr;
+    int* noteEditorHeight = nullptr;
+    int* noteCharWidth = nullptr;
+    int* noteLineHeight = nullptr;
+    QPoint* noteCaretPoint = nullptr;  // where the first character sits inside the editor
+};
+
+// The fields of any state that holds them under their designed names.
+template <typename State>
+NoteEditorFields noteEditorFieldsOf(State& s)
+{
+    return {&s.noteEditing, &s.noteEditorWidth, &s.noteEditorHeight, &s.noteCharWidth, &s.noteLineHeight,
+            &s.noteCaretPoint};
+}
+
+// Storage for the fields where no gesture state holds them.
 struct NoteEditorState {
-    Annotation noteDraft;  // the note being composed; font "宋体" 9 at start-up
+    int noteEditing = 0;
     int noteEditorWidth = 0;
     int noteEditorHeight = 0;
     int noteCharWidth = 0;
     int noteLineHeight = 0;
-    QPoint noteCaretPoint;  // where the first character sits inside the editor
-    int noteEditing = 0;    // 1 while the editor is open for a new note
-    NoteFont noteFont;      // the editor's font
+    QPoint noteCaretPoint;
 };
 
 class NoteEditor : public QObject {
     Q_OBJECT
 public:
     // editor is the note edit box on the experiment canvas; hintBox the main window's hint box.
-    NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorState& state,
+    NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorFields fields,
                const int& currentColour, QObject* parent = nullptr);
 
     // Gives the editor its font and measures the char width, line height and caret point.
@@ -64,6 +81,9 @@ public:
     QPoint caretPoint() const;
 
     QTextEdit* editor() const { return editor_; }
+    const NoteFont& noteFont() const { return noteFont_; }
+    // The note being composed; the last one committed.
+    const Annotation& noteDraft() const { return noteDraft_; }
     // Repaint without hints and the undo snapshot, called after a note was added.
     std::function<void()> redrawExperiment;
     std::function<void()> pushExperimentSnapshot;
@@ -75,7 +95,9 @@ private:
     QTextEdit* editor_;
     QWidget* hintBox_;
     ExperimentDocument& experiment_;
-    NoteEditorState& state_;
+    NoteEditorFields f_;
+    NoteFont noteFont_;  // the editor's font, "宋体" 9 at start-up
+    Annotation noteDraft_;
     const int& currentColour_;
     PainterCanvas measure_;
 };

@@ -81,7 +81,7 @@ protected:
     int measuredWidth(const QString& text)
     {
         PainterCanvas canvas(10, 10);
-        return measureNoteBox(text, canvas, state().noteFont).width;
+        return measureNoteBox(text, canvas, app->noteEditor().noteFont()).width;
     }
     // What the note tool's press does: the editor opens at the press, empty and focused.
     void openEditorAt(int x, int y)
