@@ -91,8 +91,11 @@ void Application::connectPanel()
     MainWindow& w = *window_;
     panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_);
     panel_->showHint = [this](const QString& text) { window_->setHint(text); };
-    if (!hooks_.showComponentSettings)
-        hooks_.showComponentSettings = [this] { panel_->showComponentSettings(1, experiment_.selectedComponent); };
+    // The shell's hook shows the selected part; a hook given from outside still runs after.
+    hooks_.showComponentSettings = [this, outer = hooks_.showComponentSettings] {
+        panel_->showComponentSettings(1, experiment_.selectedComponent);
+        callHook(outer);
+    };
     auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
     noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, noteEditorFieldsOf(noteEditorState_),
                                                currentColour);

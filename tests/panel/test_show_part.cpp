@@ -188,6 +188,16 @@ TEST_F(PanelTest, StepLabelsLeaveWithTheRheostat)
     EXPECT_TRUE(control(QStringLiteral("大减标签"))->isHidden());
 }
 
+TEST_F(PanelTest, ShellHookShowsTheSelectedPart)
+{
+    const int n = addPart(kind::Bell);
+    doc().selectedComponent = n;
+    const int counted = shownParts;
+    callHook(app->hooks().showComponentSettings);
+    EXPECT_EQ(shown().texts[int(PanelBox::Category)], QStringLiteral("内击式直流电铃"));
+    EXPECT_EQ(shownParts, counted + 1);
+}
+
 TEST_F(PanelTest, InvalidIndexOrTargetChangesNothing)
 {
     const int n = addPart(kind::Lamp);
