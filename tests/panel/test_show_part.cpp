@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "panel_fixture.h"
+#include "platform/back_image_widget.h"
 
 namespace qm::test {
 namespace {
@@ -186,6 +187,25 @@ TEST_F(PanelTest, StepLabelsLeaveWithTheRheostat)
     EXPECT_FALSE(v.stepsVisible);
     EXPECT_TRUE(control(QStringLiteral("小加标签"))->isHidden());
     EXPECT_TRUE(control(QStringLiteral("大减标签"))->isHidden());
+}
+
+TEST_F(PanelTest, SwitchingTheSizeShowsThePartWithoutARefresh)
+{
+    resizeClient(900, 650);
+    panel().showComponentSettings(1, addPart(kind::Rheostat));
+    const PanelView small = view(QStringLiteral("小"));
+    QWidget* smallSet = control(QStringLiteral("实物选择夹小"));
+    QWidget* largeSet = control(QStringLiteral("实物选择夹大"));
+    const int smallLeft = smallSet->x();
+    const int canvasWidth = window().experimentCanvas()->width();
+    ASSERT_FALSE(smallSet->isHidden());
+
+    window().setPanelSize(0);
+    EXPECT_TRUE(smallSet->isHidden());
+    EXPECT_FALSE(largeSet->isHidden());
+    EXPECT_EQ(largeSet->x(), smallLeft - 65);
+    EXPECT_EQ(window().experimentCanvas()->width(), canvasWidth - 65);
+    EXPECT_EQ(view(QStringLiteral("大")), small);
 }
 
 TEST_F(PanelTest, ShellHookShowsTheSelectedPart)
