@@ -320,13 +320,19 @@ bool honoursValueHidden(const QString& k)
              k == kind::ResistanceBox || k == kind::Diode || k == kind::Flask);
 }
 
-PanelContent panelContentOf(const Component& part, int hasTemperatureLamp, int wired)
+PanelContent emptyPanelContent()
 {
     PanelContent p;
     p.captions = defaultValueCaptions();
-    // Every value box starts empty; the kind fills what it shows.
     for (auto& t : p.texts)
         t = QString();
+    return p;
+}
+
+PanelContent panelContentOf(const Component& part, int hasTemperatureLamp, int wired)
+{
+    // Every value box starts empty; the kind fills what it shows.
+    PanelContent p = emptyPanelContent();
     p.texts[int(B::Name)] = part.label;
     const KindRules rules = fillByKind(part, hasTemperatureLamp, p);
     unsigned closed = rules.disabled;

@@ -43,6 +43,9 @@ struct PanelContent {
 // A real as the panel shows it ("%.13g").
 QString panelReal(double value);
 
+// An empty page: every box empty, the default captions, no help.
+PanelContent emptyPanelContent();
+
 // The page for a part of the experiment. hasTemperatureLamp closes a normal lamp's category
 // box; wired is isComponentWired for the part's id.
 PanelContent panelContentOf(const Component& part, int hasTemperatureLamp, int wired);

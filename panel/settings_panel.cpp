@@ -126,12 +126,17 @@ void SettingsPanel::showExperimentPart(int n)
 // The one place that writes a part into the panel: both twins get every value.
 void SettingsPanel::write(const PanelContent& content)
 {
-    const auto& boxes = panelBoxStems();
-    for (int b = 0; b < kPanelBoxCount; ++b) {
+    for (int b = 0; b < kPanelBoxCount; ++b)
+        twins_.setEnabled(panelBoxStems()[b], content.enabled[b]);
+    writeTexts(content);
+    setStatePicture(content.valuesShown);
+}
+
+void SettingsPanel::writeTexts(const PanelContent& content)
+{
+    for (int b = 0; b < kPanelBoxCount; ++b)
         if (content.texts[b])
-            twins_.setText(boxes[b], *content.texts[b]);
-        twins_.setEnabled(boxes[b], content.enabled[b]);
-    }
+            twins_.setText(panelBoxStems()[b], *content.texts[b]);
     for (int r = 0; r < 5; ++r)
         twins_.setText(panelCaptionStems()[r], content.captions[r]);
     const QString colour = content.resistanceRed ? QStringLiteral("color:rgb(255,0,0);") : QStringLiteral("color:black;");
@@ -143,7 +148,14 @@ void SettingsPanel::write(const PanelContent& content)
             if (w)
                 w->setVisible(content.stepsVisible);
     setHelp(content.help);
-    setStatePicture(content.valuesShown);
+}
+
+void SettingsPanel::emptyPanel()
+{
+    for (QWidget* w : twins_.both(kStatePictureStem))
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->clear();
+    writeTexts(emptyPanelContent());
 }
 
 void SettingsPanel::setHelp(const QStringList& lines) { twins_.setText(kHelpStem, joinedHelp(lines)); }

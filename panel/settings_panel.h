@@ -52,6 +52,10 @@ public:
     // After a change of the wiring: unwired dual-range meters fall back to their high range;
     // the selected part's boxes that depend on its wiring open or close.
     void refreshPanelAfterEdit();
+    // Empties the part page of both sets (the experiment was cleared or the shown part
+    // deleted): boxes, help and state pictures empty, default captions, black resistance,
+    // no step labels.
+    void emptyPanel();
     // The state picture's double click: hides or shows the selected part's values.
     void togglePartValueHidden();
     void onStatePictureHover(QWidget* picture);
@@ -72,6 +76,7 @@ private:
     void showExperimentPart(int n);
     void showBoardPart(int n);
     void write(const PanelContent& content);
+    void writeTexts(const PanelContent& content);
     void setStatePicture(bool valuesShown);
     void setHelp(const QStringList& lines);
 

@@ -208,6 +208,31 @@ TEST_F(PanelTest, SwitchingTheSizeShowsThePartWithoutARefresh)
     EXPECT_EQ(view(QStringLiteral("大")), small);
 }
 
+TEST_F(PanelTest, ClearingTheExperimentEmptiesBothSets)
+{
+    const int meter = addPart(kind::VoltmeterSingle);
+    doc().componentList.at1(meter).resistance = 1e7;
+    panel().showComponentSettings(1, meter);
+    panel().showComponentSettings(1, addPart(kind::Rheostat));
+    panel().showComponentSettings(1, addPart(kind::Diode));  // captions of its own
+    panel().showComponentSettings(1, meter);
+    app->clearExperiment();
+    const PanelView v = shown();
+    EXPECT_EQ(v.texts, QStringList(kPanelBoxCount, QString()));
+    EXPECT_EQ(v.captions, QStringList(defaultValueCaptions().begin(), defaultValueCaptions().end()));
+    EXPECT_TRUE(v.help.isEmpty());
+    EXPECT_FALSE(v.resistanceRed);
+    EXPECT_FALSE(v.stepsVisible);
+    EXPECT_TRUE(v.statePicture.isNull());
+}
+
+TEST_F(PanelTest, EmptiedPanelLosesTheRheostatsStepLabels)
+{
+    panel().showComponentSettings(1, addPart(kind::Rheostat));
+    panel().emptyPanel();
+    EXPECT_FALSE(shown().stepsVisible);
+}
+
 TEST_F(PanelTest, ShellHookShowsTheSelectedPart)
 {
     const int n = addPart(kind::Bell);
