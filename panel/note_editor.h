@@ -10,26 +10,12 @@
 
 #include "model/document.h"
 #include "platform/canvas.h"
+#include "render/note_box.h"
 
 class QTextEdit;
 class QWidget;
 
 namespace qm {
-
-// The size a note's text takes in a font.
-struct NoteBoxSize {
-    int width = 0;
-    int height = 0;
-    int charWidth = 0;   // width of "aaa"
-    int lineHeight = 0;  // height of "f"
-};
-
-CanvasFont canvasFontOf(const NoteFont& font);
-
-// Measures a note's text (lines joined by CR LF) on the canvas in the font: the widest line
-// is the one with the most GBK bytes, its drawn width plus charWidth; the height is the
-// lines times lineHeight plus 8. The canvas's font is left set to the note's font.
-NoteBoxSize measureNoteBox(const QString& text, Canvas& canvas, const NoteFont& font);
 
 // The text of an edit box with its lines joined by CR LF, as notes keep it.
 QString noteTextOf(const QTextEdit* editor);
