@@ -32,10 +32,14 @@ void setControlText(QWidget* control, const QString& text)
 {
     if (!control)
         return;
-    if (auto* edit = qobject_cast<QTextEdit*>(control))
+    if (auto* edit = qobject_cast<QTextEdit*>(control)) {
         edit->setPlainText(text);
-    else
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setText(text);
+        line->setCursorPosition(0);  // a value too long for its box shows its beginning
+    } else {
         control->setProperty("text", text);
+    }
 }
 
 QString controlText(const QWidget* control)
