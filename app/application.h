@@ -15,8 +15,10 @@
 #include "panel/note_editor.h"
 #include "panel/settings_panel.h"
 #include "platform/desktop.h"
+#include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
+#include "solver/circuit_solver.h"
 
 namespace qm {
 
@@ -61,6 +63,8 @@ public:
     NoteEditorState& noteEditorState() { return noteEditorState_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
+    CircuitState& circuit() { return circuit_; }
+    PictureCache& pictures() { return pictures_; }
     int currentColour = 0;
     int clockFrozen = 0;
     bool started() const { return started_; }
@@ -89,13 +93,16 @@ private:
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
+    void solve();
 
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DocumentServices> documents_;
     ShellHooks hooks_;
     DesktopServices desktop_;
+    PictureCache pictures_;
     QString runDirectory_;
     ExperimentDocument experiment_;
+    CircuitState circuit_;
     BoardDocument board_;
     SettingsValues settings_;
     PartsBoxState partsBox_;
