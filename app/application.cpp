@@ -89,7 +89,7 @@ void Application::connectWindow()
 void Application::connectPanel()
 {
     MainWindow& w = *window_;
-    panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_);
+    panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_);
     panel_->showHint = [this](const QString& text) { window_->setHint(text); };
     // The shell's hook shows the selected part; a hook given from outside still runs after.
     hooks_.showComponentSettings = [this, outer = hooks_.showComponentSettings] {

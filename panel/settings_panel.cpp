@@ -90,10 +90,9 @@ void PanelTwins::setEnabled(const QString& stem, bool enabled) const
             w->setEnabled(enabled);
 }
 
-SettingsPanel::SettingsPanel(QWidget* root, ExperimentDocument& experiment, QObject* parent)
+SettingsPanel::SettingsPanel(QWidget* root, ExperimentDocument& experiment, PictureCache& pictures, QObject* parent)
     : QObject(parent), twins_(root), experiment_(experiment)
 {
-    PictureCache pictures;
     shownPicture_ = pictures.statePicture(true);
     hiddenPicture_ = pictures.statePicture(false);
     for (QWidget* picture : twins_.both(kStatePictureStem))

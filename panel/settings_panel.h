@@ -16,6 +16,8 @@ class QWidget;
 
 namespace qm {
 
+class PictureCache;
+
 // The two twins of one panel control, found by name under a root widget: stem + "小" and
 // stem + "大", or for the step labels "小" + stem and "大" + stem.
 class PanelTwins {
@@ -43,8 +45,8 @@ const std::array<QString, 5>& panelCaptionStems();
 class SettingsPanel : public QObject {
     Q_OBJECT
 public:
-    // root holds both panel sets (the main window's client area).
-    SettingsPanel(QWidget* root, ExperimentDocument& experiment, QObject* parent = nullptr);
+    // root holds both panel sets (the main window's client area); pictures gives the state pictures.
+    SettingsPanel(QWidget* root, ExperimentDocument& experiment, PictureCache& pictures, QObject* parent = nullptr);
 
     // Target 1: selects part n of the experiment and shows it in both sets. Target 2:
     // selects part n of the board and shows it in the board's part box. n must be valid.
