@@ -14,6 +14,8 @@
 #include "canvas/experiment_canvas.h"
 #include "model/gesture_state.h"
 #include "model/document.h"
+#include "panel/note_editor.h"
+#include "panel/settings_panel.h"
 #include "platform/desktop.h"
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
@@ -60,6 +62,8 @@ public:
     ExperimentCanvas& canvas() { return *canvas_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
+    SettingsPanel& settingsPanel() { return *panel_; }
+    NoteEditor& noteEditor() { return *noteEditor_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
     CircuitState& circuit() { return circuit_; }
@@ -89,6 +93,7 @@ Q_SIGNALS:
 private:
     void connectWindow();
     void connectCanvas();
+    void connectPanel();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -108,6 +113,8 @@ private:
     GestureState gesture_;
     QString usageHint_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<SettingsPanel> panel_;
+    std::unique_ptr<NoteEditor> noteEditor_;
     std::unique_ptr<ExperimentCanvas> canvas_;
     QTimer clock_;
     bool started_ = false;

@@ -265,6 +265,7 @@ void ExperimentCanvas::forgetExperiment()
     const GestureState& s = g();
     fresh.noteCharWidth = s.noteCharWidth;
     fresh.noteLineHeight = s.noteLineHeight;
+    fresh.noteCaretPoint = s.noteCaretPoint;
     fresh.lastMouseX = s.lastMouseX;
     fresh.lastMouseY = s.lastMouseY;
     g() = fresh;
@@ -522,7 +523,7 @@ void ExperimentCanvas::noteToolPressed(int x, int y)
     editor->setGeometry(x, y - s.noteLineHeight / 2, s.noteEditorWidth, s.noteEditorHeight);
     editor->show();
     editor->setFocus();
-    s.noteCaretPoint = editor->cursorRect().topLeft();
+    s.noteCaretPoint = hooks_.noteCaretPoint ? hooks_.noteCaretPoint() : editor->cursorRect().topLeft();
 }
 
 // ---- Wires ------------------------------------------------------------------------------

@@ -58,6 +58,8 @@ struct CanvasHooks {
     std::function<void()> refreshPanelAfterEdit;
     // Hides an open note editor and, when its text is not blank, appends the note.
     std::function<void()> commitNoteEdit;
+    // Where the first character of the empty note editor sits, in editor pixels.
+    std::function<QPoint()> noteCaretPoint;
     // Empties both panel variants (the selected part was deleted).
     std::function<void()> emptySettingsPanel;
     std::function<void()> clearExperiment;

@@ -196,22 +196,43 @@ TEST_F(CanvasTest, ArrowIsFinishedAtTheMarginAndTheReleaseAddsNoSecond)
     release(width - 14, 200);
 }
 
-TEST_F(CanvasTest, NoteToolOpensTheEditorCentredOnTheLineAtThePress)
+TEST_F(CanvasTest, NoteToolOpensTheEditorCentredOnTheLineAtThePressAndTheNextToolCommitsIt)
 {
-    gesture().noteCharWidth = 21;
-    gesture().noteLineHeight = 12;
-    int commits = 0;
-    canvas().hooks().commitNoteEdit = [&] { ++commits; };
+    // The note editor measured its font at start-up.
+    const int charWidth = gesture().noteCharWidth, lineHeight = gesture().noteLineHeight;
+    ASSERT_GT(charWidth, 0);
+    ASSERT_GT(lineHeight, 0);
     canvas().selectPartTool(QStringLiteral("注释"));
-    const int afterChoice = commits;
-    EXPECT_EQ(afterChoice, 1);  // choosing a tool commits an open note first
     click(200, 100);
-    EXPECT_EQ(commits, 2);      // and so does every press
     auto* editor = canvasWidget()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->geometry(), QRect(200, 94, 21, 20));
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->geometry(), QRect(200, 100 - lineHeight / 2, charWidth, lineHeight + 8));
     EXPECT_EQ(gesture().noteEditing, 1);
     EXPECT_EQ(control<QTabWidget>(QStringLiteral("实物选择夹大"))->currentIndex(), 1);
+    EXPECT_TRUE(doc().annotationList.isEmpty());
+
+    // Typing grows the editor; choosing any tool turns the text into a note where it showed.
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    const qsizetype before = snapshots();
+    chooseTool("实物_导线");
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(doc().annotationList.size(), 1);
+    const Annotation& note = doc().annotationList.at1(1);
+    EXPECT_EQ(note.text, QStringLiteral("abc"));
+    EXPECT_EQ(note.x, 200 + gesture().noteCaretPoint.x());
+    EXPECT_EQ(note.lineHeight, lineHeight);
+    EXPECT_EQ(note.font, NoteFont{});
+    EXPECT_EQ(snapshots(), before + 1);
+    EXPECT_EQ(gesture().noteEditing, 0);
+
+    // A blank editor is only hidden, and a canvas press commits like a tool choice.
+    canvas().selectPartTool(QStringLiteral("注释"));
+    click(300, 200);
+    click(300, 300);
+    EXPECT_EQ(doc().annotationList.size(), 1);
+    QTest::keyClicks(editor, QStringLiteral("d"));
+    click(400, 300);
+    EXPECT_EQ(doc().annotationList.size(), 2);
 }
 
 TEST_F(CanvasTest, DeleteToolTakesArrowsBeforeWiresAndTheEarlierOfTwoParts)

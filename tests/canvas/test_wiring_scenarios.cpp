@@ -185,11 +185,26 @@ TEST_F(CanvasTest, DualRangeMeterTakesTheRangeOfItsFirstPositiveTerminalAtOnce)
     EXPECT_EQ(gesture().pendingWireStart, m.id + QStringLiteral("∧"));
     EXPECT_FALSE(control(QStringLiteral("类别编辑框小"))->isEnabled());
     EXPECT_FALSE(control(QStringLiteral("类别编辑框大"))->isEnabled());
-    // The second positive terminal while the first is in use abandons the pending wire.
+    // The second positive terminal while the first is in use abandons the pending wire, and
+    // the panel puts the meter, no longer wired on a positive terminal, back to its high range.
     click(m.x + 121, m.y + 139);
     EXPECT_EQ(gesture().wirePending, 0);
     EXPECT_TRUE(doc().wireList.isEmpty());
-    EXPECT_EQ(m.state, 1);
+    EXPECT_EQ(m.state, 0);
+    EXPECT_DOUBLE_EQ(m.currentRange, 3.0);
+    // A wire that stays keeps the range its terminal chose.
+    const int lamp = place(QStringLiteral("电灯"), 100, 100);
+    const Component& again = doc().componentList.at1(meter);  // the list has grown
+    canvas().selectWireTool();
+    click(again.x + 121, again.y + 139);
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    ASSERT_EQ(doc().wireList.size(), 1);
+    EXPECT_EQ(again.state, 2);
+    EXPECT_DOUBLE_EQ(again.currentRange, 3.0);
+    click(again.x + 74, again.y + 139);  // the other range is refused while this one is wired
+    EXPECT_EQ(gesture().wirePending, 0);
+    EXPECT_EQ(again.state, 2);
 }
 
 TEST_F(CanvasTest, AWireToAMultimeterProbeIsRefusedWithTheProbeMessage)
