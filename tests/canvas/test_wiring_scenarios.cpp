@@ -1,4 +1,6 @@
 // A pupil's main road on the experiment canvas: place parts, wire them, watch the lamp.
+#include <QLineEdit>
+
 #include "canvas_fixture.h"
 
 namespace qm::test {
@@ -22,6 +24,14 @@ TEST_F(CanvasTest, LampLightsOnlyWhileTheCircuitIsClosedAndGoesDarkWhenItsWireIs
     EXPECT_EQ(QPoint(doc().componentList.at1(lamp).x, doc().componentList.at1(lamp).y), QPoint(223, 243));
 
     chooseTool("实物_导线");
+    // Pressing the source's terminal shows it with its category and polarity boxes closed.
+    click(anchor(source, kUp).x(), anchor(source, kUp).y());
+    EXPECT_EQ(doc().selectedComponent, source);
+    for (const char* box : {"类别编辑框小", "类别编辑框大", "触点位编辑框小", "触点位编辑框大"})
+        EXPECT_FALSE(control(QString::fromUtf8(box))->isEnabled()) << box;
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("名称编辑框小"))->text(), doc().componentList.at1(source).label);
+    click(anchor(source, kUp).x(), anchor(source, kUp).y());  // back on itself: abandoned
+    ASSERT_EQ(gesture().wirePending, 0);
     wire(anchor(source, kUp), anchor(sw, kUp));
     wire(anchor(sw, kDown), anchor(lamp, kUp));
     wire(anchor(lamp, kDown), anchor(source, kDown));
