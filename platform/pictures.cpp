@@ -375,20 +375,22 @@ QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
         const MeterGeometry g = meterGeometry(kind);
         Scale scale;
         QString unit;
-        if (galvanometer) {
-            // Zero in the middle: the needle swings to full scale either way.
-            const QStringList half = singleRangeLabels(fullScale > 0 ? fullScale : 0.003, true, &unit);
-            QStringList labels;
-            for (qsizetype i = half.size() - 1; i > 0; --i)
-                labels << half.at(i);
-            labels << half;
-            scale = {labels, {}, 5};
-        } else if (!dual && fullScale > 0)
+        if (!dual && fullScale > 0)
             scale = {singleRangeLabels(fullScale, !volts, &unit), {}, 10};
         else if (volts)
             scale = {{"0", "5", "10", "15"}, dual ? QStringList{"0", "1", "2", "3"} : QStringList{}, 10};
         else
             scale = {{"0", "1", "2", "3"}, dual ? QStringList{"0", "0.2", "0.4", "0.6"} : QStringList{}, 10};
+        if (galvanometer) {
+            // Its needle rests in the middle and swings both ways: the numbers run out from 0 to
+            // full scale on either side.
+            QStringList both;
+            for (int i = int(scale.outer.size()) - 1; i > 0; --i)
+                both << scale.outer.at(i);
+            both << scale.outer;
+            scale.outer = both;
+            scale.minorPerMajor = 5;
+        }
         drawScale(p, g.pivot, g, 70, scale, false);
         if (!unit.isEmpty()) {
             QFont uf(QStringLiteral("Liberation Sans"));
@@ -452,7 +454,9 @@ void drawOhmScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double rad
     label(std::numeric_limits<double>::infinity(), QStringLiteral("∞"));
 }
 
-QImage multimeter(int zoom = 1)
+// trueOhmScale: the ohm numbers where the needle really points (the panel); the canvas picture
+// still spreads them evenly.
+QImage multimeter(int zoom = 1, bool trueOhmScale = false)
 {
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
     QPainter p(&img);
@@ -460,7 +464,10 @@ QImage multimeter(int zoom = 1)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
-    drawOhmScale(p, g.pivot, g, 66);
+    if (trueOhmScale)
+        drawOhmScale(p, g.pivot, g, 66);
+    else
+        drawScale(p, g.pivot, g, 66, {{"∞", "1k", "100", "20", "0"}, {}, 4}, false);
     drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
     return img;
 }
@@ -858,7 +865,7 @@ const QImage& PictureCache::multimeterKnob(int degrees, int zoom)
 
 const QImage& PictureCache::multimeterPanelFace()
 {
-    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom); });
+    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom, true); });
 }
 
 const QImage& PictureCache::resistanceBoxDial(int digit)
