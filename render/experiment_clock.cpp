@@ -37,6 +37,7 @@ void ExperimentClock::reset()
     motorTicks_.clear();
     seconds_ = 0.0;
     heating_ = false;
+    frame_ = 0;
     if (bell_)
         bell_->setPlaying(false);
 }
@@ -48,6 +49,7 @@ bool ExperimentClock::tick()
     bool changed = false;
     bool anyHeating = false;
     bool anyRinging = false;
+    bool anyTurning = false;
     QHash<QString, double> temperatures;
     QHash<QString, int> frames;
     QHash<QString, int> ticks;
@@ -67,6 +69,7 @@ bool ExperimentClock::tick()
             int count = motorTicks_.value(c.id, 0);
             const int speed = std::clamp(std::abs(c.motorSpeed), 0, 3);
             if (speed > 0) {
+                anyTurning = true;
                 // Fast turns a frame every tick, medium every second, slow every fourth.
                 const int every = speed == 3 ? 1 : speed == 2 ? 2 : 4;
                 if (++count >= every) {
@@ -106,6 +109,8 @@ bool ExperimentClock::tick()
         }
     }
 
+    if (anyTurning || anyRinging)
+        frame_ = (frame_ + 1) % 1200;
     if (bell_ && bell_->playing() != anyRinging)
         bell_->setPlaying(anyRinging);
     if (changed && repaint_)

@@ -47,6 +47,10 @@ public:
     double flaskTemperature(const QString& flaskId) const;
     int motorFrame(const QString& motorId) const;  // 0-3
     double clockMinutes() const { return seconds_ / 60.0; }
+    const QHash<QString, double>& flaskTemperatures() const { return temperatures_; }
+    // One counter for whatever animates by frames (a ringing bell's hammer): it advances on every
+    // tick in which a motor turns or a bell rings.
+    int frame() const { return frame_; }
     // True while some flask carries current (the clock face is drawn only then).
     bool heating() const { return heating_; }
 
@@ -64,6 +68,7 @@ private:
     QHash<QString, int> motorTicks_;
     double seconds_ = 0.0;
     bool heating_ = false;
+    int frame_ = 0;
 };
 
 }  // namespace qm

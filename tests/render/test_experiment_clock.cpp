@@ -3,6 +3,8 @@
 
 #include "platform/sound.h"
 #include "render/experiment_clock.h"
+#include "render/instrument_fixture.h"
+#include "render/instruments.h"
 #include "solver/solve_fixture.h"
 
 namespace qm::test {
@@ -116,13 +118,9 @@ TEST_F(Clock, ClockFreezesAtSixtyMinutesAndHoldsTheFlasks)
 
 TEST_F(Clock, MotorsStepBySpeedAndDirection)
 {
-    Component& fast = lab.add(kind::Motor, QStringLiteral("电动机1"));
-    Component& slowBack = lab.add(kind::Motor, QStringLiteral("电动机2"));
-    lab.add(kind::Motor, QStringLiteral("电动机3"));  // still
-    lab.part(QStringLiteral("电动机1")).motorSpeed = 3;
-    lab.part(QStringLiteral("电动机2")).motorSpeed = -1;
-    (void)fast;
-    (void)slowBack;
+    lab.add(kind::Motor, QStringLiteral("电动机1")).motorSpeed = 3;    // fast, clockwise
+    lab.add(kind::Motor, QStringLiteral("电动机2")).motorSpeed = -1;   // slow, anticlockwise
+    lab.add(kind::Motor, QStringLiteral("电动机3"));                    // still
     ticks(4);
     EXPECT_EQ(clock.motorFrame(QStringLiteral("电动机1")), 0);  // four frames: a full turn
     EXPECT_EQ(clock.motorFrame(QStringLiteral("电动机2")), 3);  // one frame back
@@ -200,6 +198,39 @@ TEST(KeroseneHeating, FollowsQEqualsISquaredRT)
     EXPECT_DOUBLE_EQ(heatedTemperature(30.0, 1.0, 0.0, 1.0), 30.0);
     EXPECT_DOUBLE_EQ(heatedTemperature(30.0, NAN, 10.0, 1.0), 30.0);
     EXPECT_DOUBLE_EQ(heatedTemperature(30.0, kUnboundedReading, 10.0, 1.0), kThermometerTop);
+}
+
+// The bundle the application owns: its tick repaints through the host, and a new experiment
+// closes the windows, cools the flasks and silences the bell.
+TEST(Instruments, TickRepaintsThroughTheHostAndReleaseResetsEverything)
+{
+    TestHost host;
+    int shown = 1, frozen = 0;
+    Instruments instruments(host, shown, frozen);
+    host.lab.source(QStringLiteral("电源1"), 6.0);
+    host.lab.add(kind::Flask, QStringLiteral("电热烧瓶1")).resistance = 10.0;
+    Component& bell = host.lab.add(kind::Bell, QStringLiteral("电铃1"));
+    bell.voltageRating = 6.0;
+    bell.resistance = 10.0;
+    host.lab.loop({QStringLiteral("电源1"), QStringLiteral("电热烧瓶1")});
+    host.lab.across(QStringLiteral("电铃1"), QStringLiteral("电源1∧"), QStringLiteral("电源1∨"));
+    host.meter(kind::AmmeterSingle, QStringLiteral("电流表1"), QStringLiteral("A1"));
+    host.solveCircuit();
+    ASSERT_EQ(host.lab.part(QStringLiteral("电铃1")).ringing, 1);
+    instruments.windows().openDialWindow(QStringLiteral("电流表1"));
+
+    instruments.tick();
+    instruments.tick();
+    EXPECT_EQ(host.redraws, 2);
+    EXPECT_TRUE(instruments.bell().playing());
+    EXPECT_GT(instruments.clock().flaskTemperature(QStringLiteral("电热烧瓶1")), kRoomTemperature);
+    EXPECT_EQ(instruments.clock().frame(), 2);
+
+    instruments.release();
+    EXPECT_FALSE(instruments.bell().playing());
+    EXPECT_EQ(instruments.windows().state().dialWindow1Open, 0);
+    EXPECT_DOUBLE_EQ(instruments.clock().flaskTemperature(QStringLiteral("电热烧瓶1")), kRoomTemperature);
+    EXPECT_EQ(instruments.clock().clockMinutes(), 0.0);
 }
 
 }  // namespace
