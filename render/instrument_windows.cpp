@@ -29,6 +29,14 @@ InstrumentWindow::InstrumentWindow(const QString& canvasName, QSize canvasSize, 
     canvas_->setObjectName(canvasName);
     canvas_->setGeometry(3, 3, canvasSize.width(), canvasSize.height());
     setFixedSize(canvasSize.width() + 6, canvasSize.height() + 6);
+    canvas_->installEventFilter(this);
+}
+
+bool InstrumentWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == canvas_ && event->type() == QEvent::Leave)
+        Q_EMIT pointerLeft();
+    return QWidget::eventFilter(watched, event);
 }
 
 void InstrumentWindow::present(const QImage& image)
@@ -134,6 +142,8 @@ void InstrumentWindows::openDialWindow(const QString& meterId)
         w = new InstrumentWindow(window == 1 ? QStringLiteral("前面画板1") : QStringLiteral("前面画板2"),
                                  dialCanvasSize(), windowParent_);
         connect(w, &InstrumentWindow::closing, this, [this, window] { closeDialWindow(window); });
+        // The hand follows the pointer: it goes when the pointer leaves the dial.
+        connect(w, &InstrumentWindow::pointerLeft, this, [this, window] { onDialMouseMoved(window, QPoint(-1, -1)); });
         connect(w->canvas(), &BackImageWidget::mouseMoved, this,
                 [this, window](QMouseEvent* e) { onDialMouseMoved(window, e->position().toPoint()); });
         connect(w->canvas(), &BackImageWidget::mousePressed, this, [this, window](QMouseEvent* e) {
@@ -376,10 +386,10 @@ void InstrumentWindows::toggleResistanceBoxPanel(const QString& boxId)
         closeResistanceBoxPanel();
         return;
     }
-    showResistanceBoxPanel(boxId);
+    showResistanceBoxPanel(boxId, BoxOpener::RightRelease);
 }
 
-void InstrumentWindows::showResistanceBoxPanel(const QString& boxId)
+void InstrumentWindows::showResistanceBoxPanel(const QString& boxId, BoxOpener opener)
 {
     const Component* box = findComponent(boxId);
     if (!box || box->kind != kind::ResistanceBox)
@@ -405,7 +415,8 @@ void InstrumentWindows::showResistanceBoxPanel(const QString& boxId)
         resistanceBox_->show();
     }
     host_.dockResistanceBoxPanel(resistanceBox_);
-    resistanceBox_->setWindowTitle(QStringLiteral("电阻箱设置面板—") + box->label);
+    resistanceBox_->setWindowTitle(opener == BoxOpener::RightRelease ? QStringLiteral("电阻箱设置面板—") + box->label
+                                                                     : box->label + QStringLiteral("设置面板"));
 }
 
 void InstrumentWindows::closeResistanceBoxPanel()

@@ -45,9 +45,12 @@ public:
 
 Q_SIGNALS:
     void closing();
+    // The pointer left the canvas.
+    void pointerLeft();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     BackImageWidget* canvas_;
@@ -94,8 +97,10 @@ public:
     // The right release on a resistance box: open or switch the panel to it, or close the panel when
     // it already shows this box.
     void toggleResistanceBoxPanel(const QString& boxId);
-    // The settings panel's value box: open or switch the panel to the box (never closes it).
-    void showResistanceBoxPanel(const QString& boxId);
+    // The settings panel's value box: open or switch the panel to the box (never closes it). The
+    // two openers caption the panel differently.
+    enum class BoxOpener { RightRelease, SettingsPanel };
+    void showResistanceBoxPanel(const QString& boxId, BoxOpener opener = BoxOpener::SettingsPanel);
     void closeResistanceBoxPanel();
     // Draws the five dials for a resistance (after the first call only those whose digit changed)
     // and the status text. Returns the decades it drew (0 ×1000 … 4 ×0.1).

@@ -181,6 +181,11 @@ TEST_F(DialWindows, ZeroScrewClicksTurnTheRestAngleAndStepThePictureThenSolve)
     EXPECT_NE(canvas->backImage(), before);
     QTest::mouseMove(canvas, right);
     EXPECT_EQ(s.zeroScrewHover1, 2);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(canvas, &leave);
+    EXPECT_EQ(s.zeroScrewHover1, 0);
+    QTest::mouseMove(canvas, right - QPoint(1, 0));
+    EXPECT_EQ(s.zeroScrewHover1, 2);
     windows.clearZeroScrewHover();
     EXPECT_EQ(s.zeroScrewHover1, 0);
     EXPECT_EQ(canvas->backImage(), before);

@@ -189,9 +189,10 @@ TEST_F(ResistanceBoxPanel, RightReleasesOpenSwitchAndCloseWithPicturesReleasedOn
     EXPECT_EQ(s.resistanceBoxPanelOpen, 0);
     windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
     EXPECT_EQ(s.resistanceBoxPanelOpen, 1);
-    // The settings panel's opener never closes it.
+    // The settings panel's opener never closes it, and captions it its own way.
     windows.showResistanceBoxPanel(QStringLiteral("电阻箱1"));
     EXPECT_EQ(s.resistanceBoxPanelOpen, 1);
+    EXPECT_EQ(windows.resistanceBoxPanel()->windowTitle(), QStringLiteral("R1设置面板"));
 }
 
 TEST_F(ResistanceBoxPanel, DialClicksCoverTheWholeRangeAndSolve)
