@@ -77,18 +77,6 @@ bool isDialMeter(const QString& k)
            k == kind::VoltmeterDual || k == kind::Galvanometer;
 }
 
-double meterFullScale(const Component& m)
-{
-    const bool volts = isVoltmeterKind(m.kind);
-    if (m.kind == kind::AmmeterDual || m.kind == kind::VoltmeterDual) {
-        if (m.state == 1)
-            return volts ? 3.0 : 0.6;
-        if (m.state == 2)
-            return volts ? 15.0 : 3.0;
-    }
-    return volts ? m.voltageRating : m.currentRange;
-}
-
 double storedNeedleRadians(const Component& m, int manualZeroing)
 {
     if (m.needleAngle != 0.0 && std::isfinite(m.needleAngle))

@@ -25,9 +25,6 @@ int zeroScrewHalfAt(const QRect& screw, QPoint at);
 // The zero screw turns the needle's rest angle by this much per click and its slot by one picture.
 inline constexpr double kZeroScrewStepDegrees = 0.6;
 
-// The full scale shown on a meter's face: the single-range meters' own range, a dual-range meter's
-// range in use (0.6 A / 3 V on its first terminal, else 3 A / 15 V).
-double meterFullScale(const Component& meter);
 bool isDialMeter(const QString& kind);
 // The angle (radians) the needle is drawn at: the one the solver stored, or its rest angle for a
 // meter the solver has not read yet.

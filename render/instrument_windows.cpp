@@ -115,20 +115,21 @@ void InstrumentWindows::openDialWindow(const QString& meterId)
 {
     if (!findComponent(meterId))
         return;
-    int window;
-    if (meterId == state_.dialWindow1Meter && state_.dialWindow1Open) {
-        state_.currentDialWindow = 1;
-        placeDialWindows(1);
-        state_.zeroScrewHover1 = 0;
+    // Already shown: that window becomes current and stands first; only a hand on its screw is
+    // taken off.
+    for (int shown : {1, 2}) {
+        if (meterId != (shown == 1 ? state_.dialWindow1Meter : state_.dialWindow2Meter) || !dialWindow(shown))
+            continue;
+        state_.currentDialWindow = shown;
+        placeDialWindows(shown);
+        int& hover = shown == 1 ? state_.zeroScrewHover1 : state_.zeroScrewHover2;
+        if (hover != 0) {
+            hover = 0;
+            drawEnlargedDial(shown);
+        }
         return;
     }
-    if (meterId == state_.dialWindow2Meter && state_.dialWindow2Open) {
-        state_.currentDialWindow = 2;
-        placeDialWindows(2);
-        state_.zeroScrewHover2 = 0;
-        return;
-    }
-    window = state_.currentDialWindow == 1 ? 2 : 1;
+    const int window = state_.currentDialWindow == 1 ? 2 : 1;
     state_.currentDialWindow = window;
     (window == 1 ? state_.dialWindow1Meter : state_.dialWindow2Meter) = meterId;
     (window == 1 ? state_.zeroScrewHover1 : state_.zeroScrewHover2) = 0;
