@@ -113,7 +113,8 @@ void InstrumentWindows::placeDialWindows(int first)
 
 void InstrumentWindows::openDialWindow(const QString& meterId)
 {
-    if (!findComponent(meterId))
+    const Component* meter = findComponent(meterId);
+    if (!meter || !isDialMeter(meter->kind))
         return;
     // Already shown: that window becomes current and stands first; only a hand on its screw is
     // taken off.

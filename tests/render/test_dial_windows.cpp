@@ -105,9 +105,12 @@ TEST_F(DialWindows, WindowsNeverKeepAMeterThatIsGone)
     EXPECT_EQ(s.dialWindow2Open, 0);
     EXPECT_TRUE(s.dialWindow2Meter.isEmpty());
     EXPECT_EQ(s.currentDialWindow, 1);
-    // Nor does a window open for an id that names nothing.
+    // Nor does a window open for an id that names nothing, or names a part without a dial.
     windows.openDialWindow(QStringLiteral("电流表9"));
+    host.lab.resistor(QStringLiteral("电阻1"), 10.0);
+    windows.openDialWindow(QStringLiteral("电阻1"));
     EXPECT_EQ(s.dialWindow2Open, 0);
+    EXPECT_EQ(s.currentDialWindow, 1);
 }
 
 // The needle lies where the stored angle points: dark pixels along it, face colour beside it.

@@ -146,14 +146,17 @@ TEST(ResistanceBoxDigits, ValuesAndDigitsRoundTrip)
     struct Case {
         double ohms;
         DecadeDigits digits;
+        bool dialable;  // the dials show exactly this value, so it comes back from them
     };
-    const Case cases[] = {{0.0, {0, 0, 0, 0, 0}},       {9999.9, {9, 9, 9, 9, 9}}, {1234.5, {1, 2, 3, 4, 5}},
-                          {0.1, {0, 0, 0, 0, 1}},       {47.25, {0, 0, 4, 7, 3}},  {12000.0, {9, 9, 9, 9, 9}},
-                          {-3.0, {0, 0, 0, 0, 0}},      {NAN, {0, 0, 0, 0, 0}}};
+    const Case cases[] = {{0.0, {0, 0, 0, 0, 0}, true},      {9999.9, {9, 9, 9, 9, 9}, true},
+                          {1234.5, {1, 2, 3, 4, 5}, true},   {0.1, {0, 0, 0, 0, 1}, true},
+                          {47.25, {0, 0, 4, 7, 3}, false},   {12000.0, {9, 9, 9, 9, 9}, false},
+                          {-3.0, {0, 0, 0, 0, 0}, false},    {NAN, {0, 0, 0, 0, 0}, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(resistanceBoxDigits(c.ohms), c.digits) << c.ohms;
-        if (c.ohms >= 0 && c.ohms <= kResistanceBoxMax && std::fmod(c.ohms * 10, 1.0) == 0)
+        if (c.dialable) {
             EXPECT_DOUBLE_EQ(resistanceFromDigits(c.digits), c.ohms);
+        }
     }
     EXPECT_EQ(resistanceBoxStatusText(1234.5), QStringLiteral("电阻值：1234.5Ω"));
 }
