@@ -165,6 +165,64 @@ TEST_F(DialWindows, SolvedReadingMovesTheDrawnNeedle)
     EXPECT_EQ(dialReadingText(host.lab.part(QStringLiteral("电流表1"))), QStringLiteral("I = 0.5 A"));
 }
 
+// Readings at zero, half and full scale of every range, solved and drawn: the needle stands on the
+// scale where the reading belongs (the galvanometer's zero in the middle).
+TEST_F(DialWindows, SolvedReadingsOfEveryRangeAreDrawnWhereTheyBelong)
+{
+    struct Range {
+        const char* kind;
+        int state;          // the dual meters' terminal in use
+        double ownRange;    // currentRange or voltageRating
+        double fullScale;   // what the face reads at the end of the scale
+    };
+    const Range ranges[] = {{"流表单", 0, 1.0, 1.0},  {"流表单", 0, 0.6, 0.6}, {"流表双", 1, 3.0, 0.6},
+                            {"流表双", 2, 3.0, 3.0},  {"压表单", 0, 15.0, 15.0}, {"压表双", 1, 15.0, 3.0},
+                            {"压表双", 2, 15.0, 15.0}, {"流计单", 0, 0.003, 0.003}};
+    for (const Range& r : ranges) {
+        for (double fraction : {0.0, 0.5, 1.0, -0.5}) {
+            const QString k = QString::fromUtf8(r.kind);
+            const bool galvanometer = k == kind::Galvanometer;
+            if (fraction < 0 && !galvanometer)
+                continue;
+            SCOPED_TRACE(std::string(r.kind) + " range " + std::to_string(r.fullScale) + " at " + std::to_string(fraction));
+            windows.closeAll();
+            host.lab.doc.componentList.clear();
+            host.lab.doc.wireList.clear();
+            const bool volts = k.startsWith(QStringLiteral("压"));
+            // 10 Ω carries fullScale × fraction amperes; a voltmeter reads the source itself.
+            const double emf = std::fabs(fraction) * r.fullScale * (volts ? 1.0 : 10.0);
+            host.lab.source(QStringLiteral("电源1"), emf);
+            Component& m = host.meter(k, QStringLiteral("表1"), QStringLiteral("M1"));
+            m.state = r.state;
+            (volts ? m.voltageRating : m.currentRange) = r.ownRange;
+            m.resistance = 0.0;
+            if (volts) {
+                host.lab.across(QStringLiteral("表1"), QStringLiteral("电源1∧"), QStringLiteral("电源1∨"));
+            } else {
+                host.lab.resistor(QStringLiteral("电阻1"), 10.0);
+                host.lab.loop({QStringLiteral("电源1"), QStringLiteral("电阻1"), QStringLiteral("表1")});
+                if (fraction < 0)  // the meter the other way round
+                    for (Wire& w : host.lab.doc.wireList)
+                        for (QString* t : {&w.startTerminal, &w.endTerminal})
+                            if (t->startsWith(QStringLiteral("表1")))
+                                *t = t->endsWith(mark::Positive) ? neg(QStringLiteral("表1")) : pos(QStringLiteral("表1"));
+            }
+            host.solveCircuit();
+            const double degrees = galvanometer ? 270.0 + 39.2 * fraction : 230.8 + 78.4 * fraction;
+            const double radians = degrees * std::numbers::pi / 180.0;
+            EXPECT_NEAR(host.lab.part(QStringLiteral("表1")).needleAngle, radians, 1e-6);
+
+            windows.openDialWindow(QStringLiteral("表1"));
+            const int w = s.currentDialWindow;
+            const MeterGeometry g = meterGeometry(k);
+            const double length = 0.8 * g.needleLength * kDialZoom;
+            const QPoint pivot = g.pivot * kDialZoom;
+            EXPECT_TRUE(isDark(dialImage(w), pivot.x() + static_cast<int>(length * std::cos(radians)),
+                               pivot.y() + static_cast<int>(length * std::sin(radians))));
+        }
+    }
+}
+
 TEST_F(DialWindows, ZeroScrewClicksTurnTheRestAngleAndStepThePictureThenSolve)
 {
     host.values.manualZeroing = 1;
