@@ -38,6 +38,8 @@ void ExperimentClock::reset()
     seconds_ = 0.0;
     heating_ = false;
     frame_ = 0;
+    if (frozen_)
+        *frozen_ = 0;
     if (bell_)
         bell_->setPlaying(false);
 }

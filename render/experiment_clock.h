@@ -54,7 +54,8 @@ public:
     // True while some flask carries current (the clock face is drawn only then).
     bool heating() const { return heating_; }
 
-    // A new or reopened experiment: every flask cold, the clock at 0, the motors at rest, no bell.
+    // A new or reopened experiment: every flask cold, the clock at 0 and running, the motors at
+    // rest, no bell.
     void reset();
 
 private:

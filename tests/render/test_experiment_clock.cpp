@@ -226,7 +226,9 @@ TEST(Instruments, TickRepaintsThroughTheHostAndReleaseResetsEverything)
     EXPECT_GT(instruments.clock().flaskTemperature(QStringLiteral("电热烧瓶1")), kRoomTemperature);
     EXPECT_EQ(instruments.clock().frame(), 2);
 
+    frozen = 1;
     instruments.release();
+    EXPECT_EQ(frozen, 0);
     EXPECT_FALSE(instruments.bell().playing());
     EXPECT_EQ(instruments.windows().state().dialWindow1Open, 0);
     EXPECT_DOUBLE_EQ(instruments.clock().flaskTemperature(QStringLiteral("电热烧瓶1")), kRoomTemperature);
