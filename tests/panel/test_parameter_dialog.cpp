@@ -159,7 +159,8 @@ const LayoutCase kLayouts[] = {
 
 void expectPlace(QWidget* w, QRect place, const QString& where)
 {
-    EXPECT_EQ(QRect(w->x(), w->y(), w->width(), 0), place) << where.toStdString() << " " << w->objectName().toStdString();
+    EXPECT_EQ(QRect(w->x(), w->y(), w->width(), 0), place)
+        << where.toStdString() << " " << w->objectName().toStdString();
 }
 
 TEST(ParameterDialog, EachKindOpensWithItsLayout)
@@ -194,7 +195,10 @@ TEST(ParameterDialog, EachKindOpensWithItsLayout)
             expectPlace(d.combo(), lay->comboPlace, where);
         if (lay->entry)
             expectPlace(d.entry(), lay->entryPlace, where);
+        EXPECT_EQ(d.control("参数修改提示标签")->geometry(), QRect(16, 5, 160, 16));
         if (lay->radios) {
+            EXPECT_EQ(d.commonRadio()->geometry(), QRect(20, 28, 120, 24));
+            EXPECT_EQ(d.typedRadio()->geometry(), QRect(20, 56, 80, 24));
             EXPECT_EQ(d.commonRadio()->text(), QString::fromUtf8(c.commonCaption));
             EXPECT_EQ(d.typedRadio()->text(),
                       c.layout == L::CommonOrTyped ? QStringLiteral("输入参数") : QString());
