@@ -18,6 +18,7 @@
 
 namespace qm {
 
+class ExperimentViews;
 class MainWindow;
 
 // The placing usage text, shown while the experiment has no wires.
@@ -54,6 +55,8 @@ public:
     PartsBoxState& partsBox() { return partsBox_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
+    // The repaint and solve of the experiment, and what they read.
+    ExperimentViews& views() { return *views_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
     int currentColour = 0;
@@ -95,6 +98,7 @@ private:
     PartsBoxState partsBox_;
     QString usageHint_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ExperimentViews> views_;
     QTimer clock_;
     bool started_ = false;
 };
