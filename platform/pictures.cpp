@@ -378,6 +378,16 @@ QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
             scale = {{"0", "5", "10", "15"}, dual ? QStringList{"0", "1", "2", "3"} : QStringList{}, 10};
         else
             scale = {{"0", "1", "2", "3"}, dual ? QStringList{"0", "0.2", "0.4", "0.6"} : QStringList{}, 10};
+        if (galvanometer) {
+            // Its needle rests in the middle and swings both ways: the numbers run out from 0 to
+            // full scale on either side.
+            QStringList both;
+            for (int i = int(scale.outer.size()) - 1; i > 0; --i)
+                both << scale.outer.at(i);
+            both << scale.outer;
+            scale.outer = both;
+            scale.minorPerMajor = 5;
+        }
         drawScale(p, g.pivot, g, 70, scale, false);
         if (!unit.isEmpty()) {
             QFont uf(QStringLiteral("Liberation Sans"));

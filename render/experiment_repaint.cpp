@@ -152,7 +152,9 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
     look.kind = c.kind;
     look.state = c.state;
     look.state2 = c.state2;
-    if (c.kind == kind::Diode) {
+    if (isLamp(c.kind) && c.state == kLampBurnt && src_.settings.burntLampLook != 1) {
+        look.state = 0;  // without the broken-bulb look a burnt lamp just stays dark
+    } else if (c.kind == kind::Diode) {
         look.ledColour = static_cast<int>(c.value);
         look.lit = c.diodeLit != 0;
     } else if (c.kind == kind::Bell) {
@@ -277,13 +279,13 @@ void ExperimentRepaint::drawRheostatMarks(Canvas& canvas)
     for (const Component& c : src_.experiment.componentList) {
         if (c.kind != kind::Rheostat)
             continue;
-        // P beside the slider's knob; A and B at the coil's ends, C and D at the bar's.
+        // P beside the slider's knob; A and B under the coil's end posts, C and D over the bar's.
         canvas.text(c.x + std::clamp(c.state, 0, 100) + kRheostatKnobDx + 29, c.y - 2, QStringLiteral("P"));
         if (mode == 2) {
-            canvas.text(c.x + 30, c.y + 56, QStringLiteral("A"));
-            canvas.text(c.x + 169, c.y + 56, QStringLiteral("B"));
-            canvas.text(c.x + 4, c.y + 20, QStringLiteral("C"));
-            canvas.text(c.x + 195, c.y + 20, QStringLiteral("D"));
+            canvas.text(c.x + 43, c.y + 75, QStringLiteral("A"));
+            canvas.text(c.x + 155, c.y + 75, QStringLiteral("B"));
+            canvas.text(c.x + 4, c.y - 16, QStringLiteral("C"));
+            canvas.text(c.x + 195, c.y - 16, QStringLiteral("D"));
         }
     }
 }
