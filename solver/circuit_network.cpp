@@ -8,7 +8,7 @@
 
 #include <Eigen/Dense>
 #include <Eigen/Sparse>
-#include <Eigen/SparseLU>
+#include <Eigen/SparseCholesky>
 
 namespace qm::circuit {
 namespace {
@@ -252,14 +252,10 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
     auto nodeFrom = [&](int k) { return nodeOf[branches[k].from]; };
     auto nodeTo = [&](int k) { return nodeOf[branches[k].to]; };
 
-    // Conducting groups of nodes, each solved against its first node.
-    DisjointSets grouped(nodeCount);
     double largestEmf = 1.0;
     std::vector<int> ideal;
     for (int k = 0; k < branchCount; ++k) {
         const Branch& b = branches[k];
-        if (b.kind == BranchKind::Resistor || b.kind == BranchKind::Source || b.kind == BranchKind::Ideal)
-            grouped.unite(nodeFrom(k), nodeTo(k));
         if (b.kind == BranchKind::Source || b.kind == BranchKind::Ideal)
             largestEmf = std::max(largestEmf, std::fabs(b.emf));
         if (b.kind == BranchKind::Ideal)
@@ -267,19 +263,17 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
     }
     const double emfSlack = 1e-9 * largestEmf;
 
-    // Ideal branches: a spanning forest carries MNA rows; a branch closing a loop is either
-    // redundant (the loop's EMFs agree) or drives an unbounded current round the loop.
+    // Ideal branches: a spanning forest fixes potential differences; a branch closing a loop is
+    // either redundant (the loop's EMFs agree) or drives an unbounded current round the loop.
     std::vector<double> emf(branchCount, 0.0);
     for (int k : ideal)
         emf[k] = branches[k].emf;
-    std::vector<char> inForest(branchCount, 0);
     PotentialSets potentials(nodeCount);
     std::vector<std::vector<std::pair<int, int>>> forest(nodeCount);
     for (std::size_t pass = 0; pass <= ideal.size(); ++pass) {
         potentials = PotentialSets(nodeCount);
         for (auto& neighbours : forest)
             neighbours.clear();
-        std::fill(inForest.begin(), inForest.end(), 0);
         int conflict = -1;
         for (int k : ideal) {
             const int p = nodeFrom(k);
@@ -295,7 +289,6 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
             const auto [rootN, offsetN] = potentials.find(n);
             if (rootP != rootN) {
                 potentials.unite(p, n, emf[k]);
-                inForest[k] = 1;
                 forest[p].push_back({n, k});
                 forest[n].push_back({p, k});
             } else if (std::fabs(offsetP - offsetN - emf[k]) > emfSlack) {
@@ -308,17 +301,36 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
         markShortedLoop(branches, nodeOf, conflict, forest, emf, out.unbounded);
     }
 
-    // Unknowns: every node but each group's reference, then each forest branch's current.
-    std::vector<int> unknownOfNode(nodeCount, -1);
-    int unknowns = 0;
+    // Each tree of ideal branches fixes its nodes' potentials against its root: one unknown per
+    // tree (a supernode), V(node) = U(supernode) + offset(node). What is left is plain nodal
+    // analysis of the resistive branches between supernodes: symmetric positive definite once each
+    // conducting group's first supernode is the reference.
+    std::vector<int> superOf(nodeCount);
+    std::vector<double> offset(nodeCount);
+    std::vector<int> superOfRoot(nodeCount, -1);
+    int superCount = 0;
     for (int node = 0; node < nodeCount; ++node) {
-        if (grouped.find(node) != node)
-            unknownOfNode[node] = unknowns++;
+        const auto [root, above] = potentials.find(node);
+        if (superOfRoot[root] < 0)
+            superOfRoot[root] = superCount++;
+        superOf[node] = superOfRoot[root];
+        offset[node] = above;
     }
-    std::vector<int> unknownOfBranch(branchCount, -1);
-    for (int k : ideal) {
-        if (inForest[k])
-            unknownOfBranch[k] = unknowns++;
+    auto superFrom = [&](int k) { return superOf[nodeFrom(k)]; };
+    auto superTo = [&](int k) { return superOf[nodeTo(k)]; };
+    auto resistive = [&](int k) {
+        return branches[k].kind == BranchKind::Resistor || branches[k].kind == BranchKind::Source;
+    };
+    DisjointSets grouped(superCount);
+    for (int k = 0; k < branchCount; ++k) {
+        if (resistive(k))
+            grouped.unite(superFrom(k), superTo(k));
+    }
+    std::vector<int> unknownOf(superCount, -1);
+    int unknowns = 0;
+    for (int super = 0; super < superCount; ++super) {
+        if (grouped.find(super) != super)
+            unknownOf[super] = unknowns++;
     }
 
     const bool hasVariable = variable.branch >= 0 && variable.branch < branchCount &&
@@ -327,101 +339,93 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
     if (hasVariable && !(coldResistance > 0.0 && std::isfinite(coldResistance)))
         return out;
     auto resistanceOf = [&](int k) { return hasVariable && k == variable.branch ? coldResistance : branches[k].resistance; };
+    // The fixed part of a resistive branch's voltage: offsets of its ends less its EMF.
+    auto bias = [&](int k) {
+        return offset[nodeFrom(k)] - offset[nodeTo(k)] - (branches[k].kind == BranchKind::Source ? branches[k].emf : 0.0);
+    };
 
     std::vector<Eigen::Triplet<double>> triplets;
     triplets.reserve(std::size_t(branchCount) * 4);
     Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
-    auto add = [&](int row, int column, double v) {
-        if (row >= 0 && column >= 0)
-            triplets.emplace_back(row, column, v);
-    };
-    auto inject = [&](int row, double v) {
-        if (row >= 0)
-            rhs(row) += v;
-    };
     for (int k = 0; k < branchCount; ++k) {
-        const Branch& b = branches[k];
-        const int p = unknownOfNode[nodeFrom(k)];
-        const int n = unknownOfNode[nodeTo(k)];
-        if ((b.kind == BranchKind::Resistor || b.kind == BranchKind::Source) && nodeFrom(k) != nodeTo(k)) {
-            const double g = 1.0 / resistanceOf(k);
-            add(p, p, g);
-            add(n, n, g);
-            add(p, n, -g);
-            add(n, p, -g);
-            if (b.kind == BranchKind::Source) {
-                inject(p, g * b.emf);
-                inject(n, -g * b.emf);
-            }
-        } else if (b.kind == BranchKind::Ideal && inForest[k]) {
-            const int row = unknownOfBranch[k];
-            add(p, row, 1.0);
-            add(n, row, -1.0);
-            add(row, p, 1.0);
-            add(row, n, -1.0);
-            rhs(row) = emf[k];
+        if (!resistive(k) || superFrom(k) == superTo(k))
+            continue;
+        const int p = unknownOf[superFrom(k)];
+        const int n = unknownOf[superTo(k)];
+        const double g = 1.0 / resistanceOf(k);
+        if (p >= 0) {
+            triplets.emplace_back(p, p, g);
+            rhs(p) -= g * bias(k);
+        }
+        if (n >= 0) {
+            triplets.emplace_back(n, n, g);
+            rhs(n) += g * bias(k);
+        }
+        if (p >= 0 && n >= 0) {
+            triplets.emplace_back(p, n, -g);
+            triplets.emplace_back(n, p, -g);
         }
     }
 
     Eigen::VectorXd x = Eigen::VectorXd::Zero(unknowns);
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
+    if (hasVariable)
+        out.variableResistance = coldResistance;
     if (unknowns > 0) {
         Eigen::SparseMatrix<double> matrix(unknowns, unknowns);
         matrix.setFromTriplets(triplets.begin(), triplets.end());
-        Eigen::SparseLU<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> lu;
-        lu.analyzePattern(matrix);
-        lu.factorize(matrix);
-        if (lu.info() != Eigen::Success)
+        ldlt.compute(matrix);
+        if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().minCoeff() > 0.0))
             return out;
-        x = lu.solve(rhs);
-        if (lu.info() != Eigen::Success || !x.allFinite())
+        x = ldlt.solve(rhs);
+        if (ldlt.info() != Eigen::Success || !x.allFinite())
             return out;
         const Eigen::VectorXd scale = matrix.cwiseAbs() * x.cwiseAbs() + rhs.cwiseAbs();
         if ((matrix * x - rhs).cwiseAbs().maxCoeff() > 1e-8 * std::max(scale.maxCoeff(), 1e-300))
             return out;
+    }
 
-        // The power-dependent resistor: its terminal voltage as a function of its conductance follows
-        // from one more solve (Sherman-Morrison), so its resistance is found on scalars alone.
-        if (hasVariable && nodeFrom(variable.branch) != nodeTo(variable.branch)) {
-            const int p = unknownOfNode[nodeFrom(variable.branch)];
-            const int n = unknownOfNode[nodeTo(variable.branch)];
+    // The power-dependent resistor: its voltage as a function of its conductance follows from one
+    // more solve (Sherman-Morrison), so its resistance is found on scalars alone.
+    if (hasVariable) {
+        const int k = variable.branch;
+        const double fixed = bias(k);
+        double v0 = 0.0, w = 0.0;
+        Eigen::VectorXd z;
+        if (unknowns > 0 && superFrom(k) != superTo(k)) {
             Eigen::VectorXd u = Eigen::VectorXd::Zero(unknowns);
-            if (p >= 0)
-                u(p) = 1.0;
-            if (n >= 0)
-                u(n) = -1.0;
-            const Eigen::VectorXd z = lu.solve(u);
-            const double v0 = u.dot(x);
-            const double w = u.dot(z);
-            const double g0 = 1.0 / coldResistance;
-            auto voltageAt = [&](double r) { return v0 / (1.0 + (1.0 / r - g0) * w); };
-            auto excess = [&](double r) {
-                const double v = voltageAt(r);
-                return variable.resistanceAt(v * v / r) - r;
-            };
-            // The filament heats from cold until its resistance matches its power: the first (and
-            // only) crossing above the cold value, found by bisection.
-            double low = coldResistance;
-            double high = 2.0 * coldResistance;
-            for (int i = 0; i < 200 && excess(high) > 0.0; ++i)
-                high *= 2.0;
-            if (!(excess(high) <= 0.0))
-                return out;
-            for (int i = 0; i < 200 && high - low > 1e-15 * high; ++i) {
-                const double mid = 0.5 * (low + high);
-                (excess(mid) > 0.0 ? low : high) = mid;
-            }
-            const double r = 0.5 * (low + high);
-            const double dg = 1.0 / r - g0;
-            const double alpha = dg * v0 / (1.0 + dg * w);
-            x -= alpha * z;
-            out.variableResistance = r;
-            if (!x.allFinite())
-                return out;
-        } else if (hasVariable) {
-            out.variableResistance = coldResistance;
+            if (unknownOf[superFrom(k)] >= 0)
+                u(unknownOf[superFrom(k)]) = 1.0;
+            if (unknownOf[superTo(k)] >= 0)
+                u(unknownOf[superTo(k)]) = -1.0;
+            z = ldlt.solve(u);
+            v0 = u.dot(x);
+            w = u.dot(z);
         }
-    } else if (hasVariable) {
-        out.variableResistance = coldResistance;
+        const double g0 = 1.0 / coldResistance;
+        auto voltageAt = [&](double r) { return (v0 + fixed) / (1.0 + (1.0 / r - g0) * w); };
+        auto excess = [&](double r) {
+            const double v = voltageAt(r);
+            return variable.resistanceAt(v * v / r) - r;
+        };
+        // The filament heats from cold until its resistance matches its power: the first (and only)
+        // crossing above the cold value, found by bisection.
+        double low = coldResistance;
+        double high = 2.0 * coldResistance;
+        for (int i = 0; i < 200 && excess(high) > 0.0; ++i)
+            high *= 2.0;
+        if (!(excess(high) <= 0.0))
+            return out;
+        for (int i = 0; i < 200 && high - low > 1e-15 * high; ++i) {
+            const double mid = 0.5 * (low + high);
+            (excess(mid) > 0.0 ? low : high) = mid;
+        }
+        const double r = 0.5 * (low + high);
+        if (z.size() > 0)
+            x -= (1.0 / r - g0) * voltageAt(r) * z;
+        out.variableResistance = r;
+        if (!x.allFinite())
+            return out;
     }
     auto resistanceUsed = [&](int k) {
         return hasVariable && k == variable.branch ? out.variableResistance : branches[k].resistance;
@@ -429,59 +433,55 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
 
     std::vector<double> nodePotential(nodeCount, 0.0);
     for (int node = 0; node < nodeCount; ++node) {
-        if (unknownOfNode[node] >= 0)
-            nodePotential[node] = x(unknownOfNode[node]);
+        const int unknown = unknownOf[superOf[node]];
+        nodePotential[node] = (unknown >= 0 ? x(unknown) : 0.0) + offset[node];
     }
     for (int v = 0; v < vertexCount; ++v) {
         out.potential[v] = nodePotential[nodeOf[v]];
-        out.group[v] = grouped.find(nodeOf[v]);
+        out.group[v] = grouped.find(superOf[nodeOf[v]]);
     }
 
+    // Resistive branches, and what they take from each node.
+    std::vector<double> takenFromNode(nodeCount, 0.0);
     for (int k = 0; k < branchCount; ++k) {
-        const Branch& b = branches[k];
-        if (b.kind == BranchKind::Resistor || b.kind == BranchKind::Source) {
-            const double across = nodePotential[nodeFrom(k)] - nodePotential[nodeTo(k)];
-            out.current[k] = (across - (b.kind == BranchKind::Source ? b.emf : 0.0)) / resistanceUsed(k);
-        } else if (b.kind == BranchKind::Ideal && inForest[k]) {
-            out.current[k] = x(unknownOfBranch[k]);
-        }
+        if (!resistive(k))
+            continue;
+        const double across = nodePotential[nodeFrom(k)] - nodePotential[nodeTo(k)];
+        out.current[k] = (across - (branches[k].kind == BranchKind::Source ? branches[k].emf : 0.0)) / resistanceUsed(k);
+        takenFromNode[nodeFrom(k)] += out.current[k];
+        takenFromNode[nodeTo(k)] -= out.current[k];
     }
 
-    // Ideal loops whose EMFs agree: share their current as equal tiny resistances would.
-    std::vector<char> reshare(nodeCount, 0);
+    // Ideal branches carry the rest on through their trees; where their loops' EMFs agree, shared
+    // as equal tiny resistances would share it.
+    std::vector<std::vector<int>> idealOfSuper(superCount);
     for (int k : ideal) {
-        if (!inForest[k] && nodeFrom(k) != nodeTo(k))
-            reshare[potentials.find(nodeFrom(k)).first] = 1;
+        if (nodeFrom(k) != nodeTo(k))
+            idealOfSuper[superFrom(k)].push_back(k);
     }
-    for (int root = 0; root < nodeCount; ++root) {
-        if (!reshare[root])
+    std::vector<int> localOfNode(nodeCount, -1);
+    for (int super = 0; super < superCount; ++super) {
+        if (idealOfSuper[super].empty())
             continue;
         std::vector<int> members;
-        std::vector<int> local(nodeCount, -1);
         std::vector<Edge> edges;
-        std::vector<int> edgeBranch;
-        for (int k : ideal) {
-            const int p = nodeFrom(k);
-            const int n = nodeTo(k);
-            if (p == n || potentials.find(p).first != root)
-                continue;
-            for (int node : {p, n}) {
-                if (local[node] < 0) {
-                    local[node] = int(members.size());
+        for (int k : idealOfSuper[super]) {
+            for (int node : {nodeFrom(k), nodeTo(k)}) {
+                if (localOfNode[node] < 0) {
+                    localOfNode[node] = int(members.size());
                     members.push_back(node);
                 }
             }
-            edges.push_back({local[p], local[n]});
-            edgeBranch.push_back(k);
+            edges.push_back({localOfNode[nodeFrom(k)], localOfNode[nodeTo(k)]});
         }
-        std::vector<double> demand(members.size(), 0.0);
-        for (std::size_t e = 0; e < edges.size(); ++e) {
-            demand[edges[e].from] += out.current[edgeBranch[e]];
-            demand[edges[e].to] -= out.current[edgeBranch[e]];
-        }
+        std::vector<double> demand(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i)
+            demand[i] = -takenFromNode[members[i]];
         const std::vector<double> flows = leastFlows(int(members.size()), edges, demand);
         for (std::size_t e = 0; e < edges.size(); ++e)
-            out.current[edgeBranch[e]] = flows[e];
+            out.current[idealOfSuper[super][e]] = flows[e];
+        for (int node : members)
+            localOfNode[node] = -1;
     }
 
     // Links: what the other branches take from each vertex flows on through the links.

@@ -1,11 +1,13 @@
 // The linear network under the experiment: vertices (terminals) joined by branches, solved by
-// modified nodal analysis.
+// modified nodal analysis with the ideal branches eliminated.
 //
-// Zero-resistance links merge vertices into nodes first. Every group of nodes joined through
-// conducting branches is solved against its own reference node. Ideal branches (a source without
-// internal resistance, a 0 V ammeter branch) are MNA rows; where they close a loop the loop is either
-// consistent (its current is shared as equal tiny resistances would share it) or it drives an
-// unbounded current (a shorted source), which is flagged and whose sources are collapsed to 0 V.
+// Zero-resistance links merge vertices into nodes first. Ideal branches (a source without internal
+// resistance, a 0 V ammeter branch) then fix the potential differences along each tree of them, so
+// each tree is one unknown; where they close a loop the loop is either consistent (its current is
+// shared as equal tiny resistances would share it) or it drives an unbounded current (a shorted
+// source), which is flagged and whose sources are collapsed to 0 V. The resistive branches between
+// the trees form a symmetric positive definite system per conducting group, each group against its
+// own reference, solved by sparse LDLᵀ; the ideal branches' currents follow from the node balances.
 #pragma once
 
 #include <functional>

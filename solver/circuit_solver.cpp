@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
-
-#include <QHash>
 
 #include "solver/apparatus.h"
 #include "solver/circuit_network.h"
@@ -16,11 +15,6 @@ namespace {
 using circuit::Branch;
 using circuit::BranchKind;
 using circuit::NetworkSolution;
-
-const QString kLeftPositive = QStringLiteral("左∧");
-const QString kLeftNegative = QStringLiteral("左∨");
-const QString kRightPositive = QStringLiteral("右∧");
-const QString kRightNegative = QStringLiteral("右∨");
 
 bool isAmmeter(const QString& kind)
 {
@@ -37,17 +31,12 @@ bool isLamp(const QString& kind)
     return kind == kind::Lamp || kind == kind::TemperatureLamp;
 }
 
-// The working states the nonlinear loop changes between linear solves.
-struct Operating {
-    std::vector<char> diodeOn;  // per part
-};
-
 // The branches of one part and where its terminals lie.
 struct PartBranches {
     int main = -1;     // two-terminal parts; the rheostat's left section; the double-throw contact
     int second = -1;   // the rheostat's right section
-    int positive = -1; // vertex of "∧" ("左∧" for three-terminal parts)
-    int negative = -1; // vertex of "∨" ("右∨"; the double-throw switch's common terminal)
+    int positive = -1; // vertex of "∧"; the rheostat's "左∧"; the double-throw switch's outer terminal on its side
+    int negative = -1; // vertex of "∨"; the rheostat's "右∨"; the double-throw switch's common terminal
 };
 
 // The experiment as a linear network for one set of working states.
@@ -60,36 +49,69 @@ struct Netlist {
     bool invalid = false;       // a parameter no circuit can hold (not finite, negative resistance)
 };
 
+// The netlist of the experiment as it stands, with every diode blocking; the nonlinear loop then
+// switches diodes and burns lamps by changing their branches' kinds.
 class NetlistBuilder {
 public:
-    NetlistBuilder(const ExperimentDocument& experiment, const Operating& operating)
-        : experiment_(experiment), operating_(operating)
-    {
-    }
+    explicit NetlistBuilder(const ExperimentDocument& experiment) : experiment_(experiment) {}
 
     Netlist build()
     {
         const auto& components = experiment_.componentList;
         net_.parts.assign(components.size(), PartBranches{});
+        owners_.reserve(components.size());
+        for (int i = 0; i < components.size(); ++i)
+            owners_.try_emplace(QStringView(components[i].id), i);
+        foreignBase_ = kSlots * int(components.size());
         for (int i = 0; i < components.size(); ++i)
             addPart(i, components[i]);
         for (const Wire& wire : experiment_.wireList) {
             if (!wire.startTerminal.isEmpty() && !wire.endTerminal.isEmpty())
-                add(BranchKind::Link, vertex(wire.startTerminal), vertex(wire.endTerminal));
+                add(BranchKind::Link, terminal(wire.startTerminal), terminal(wire.endTerminal));
         }
-        net_.vertexCount = int(vertices_.size());
+        net_.vertexCount = foreignBase_ + int(foreign_.size());
         return std::move(net_);
     }
 
 private:
-    int vertex(const QString& terminal)
+    // Each part owns kSlots vertices, one per terminal mark ("∧"/"左∧", "∨"/"左∨", "右∧", "右∨");
+    // terminal texts that name no terminal of a part get vertices of their own.
+    static constexpr int kSlots = 4;
+
+    struct ViewHash {
+        std::size_t operator()(QStringView text) const noexcept
+        {
+            std::size_t h = 14695981039346656037ull;
+            for (QChar ch : text)
+                h = (h ^ ch.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+
+    int vertex(int part, int slot) const { return kSlots * part + slot; }
+
+    int terminal(const QString& text)
     {
-        const auto found = vertices_.constFind(terminal);
-        if (found != vertices_.constEnd())
-            return found.value();
-        const int v = int(vertices_.size());
-        vertices_.insert(terminal, v);
-        return v;
+        const QStringView t(text);
+        const QChar last = t.back();
+        if (t.size() >= 2 && (last == mark::Positive.front() || last == mark::Negative.front())) {
+            const QChar side = t[t.size() - 2];
+            const bool sided = side == QChar(u'左') || side == QChar(u'右');
+            const auto owner = owners_.find(t.chopped(sided ? 2 : 1));
+            if (owner != owners_.end()) {
+                const int i = owner->second;
+                const QString& k = experiment_.componentList[i].kind;
+                const bool threeTerminal = k == kind::Rheostat || k == kind::DoubleThrow;
+                if (threeTerminal == sided) {
+                    int slot = (sided && side == QChar(u'右') ? 2 : 0) + (last == mark::Positive.front() ? 0 : 1);
+                    if (k == kind::DoubleThrow && slot == 2)
+                        slot = 1;  // "右∧" is another name of the common terminal
+                    return vertex(i, slot);
+                }
+            }
+        }
+        const auto [found, added] = foreign_.try_emplace(t, foreignBase_ + int(foreign_.size()));
+        return found->second;
     }
 
     int add(BranchKind kind, int from, int to, double resistance = 0.0, double emf = 0.0)
@@ -123,10 +145,10 @@ private:
         PartBranches& part = net_.parts[i];
         const QString& k = c.kind;
         if (k == kind::Rheostat) {
-            const int left = vertex(c.id + kLeftPositive);
-            const int sliderLeft = vertex(c.id + kLeftNegative);
-            const int sliderRight = vertex(c.id + kRightPositive);
-            const int right = vertex(c.id + kRightNegative);
+            const int left = vertex(i, 0);
+            const int sliderLeft = vertex(i, 1);
+            const int sliderRight = vertex(i, 2);
+            const int right = vertex(i, 3);
             const double share = std::clamp(c.state, 0, 100) / 100.0;
             requireFinite(c.resistance);
             add(BranchKind::Link, sliderLeft, sliderRight);
@@ -137,10 +159,9 @@ private:
             return;
         }
         if (k == kind::DoubleThrow) {
-            const int left = vertex(c.id + kLeftPositive);
-            const int common = vertex(c.id + kLeftNegative);
-            vertices_.insert(c.id + kRightPositive, common);
-            const int right = vertex(c.id + kRightNegative);
+            const int left = vertex(i, 0);
+            const int common = vertex(i, 1);
+            const int right = vertex(i, 3);
             const bool rightSide = c.state == 2 || c.state == 3;
             const bool closed = c.state == 1 || c.state == 3;
             part.positive = rightSide ? right : left;
@@ -148,10 +169,10 @@ private:
             part.main = add(closed ? BranchKind::Link : BranchKind::Open, part.positive, common);
             return;
         }
-        part.positive = vertex(c.id + mark::Positive);
+        part.positive = vertex(i, 0);
         if (k == kind::TerminalPost)
             return;
-        part.negative = vertex(c.id + mark::Negative);
+        part.negative = vertex(i, 1);
         const int p = part.positive;
         const int n = part.negative;
         if (k == kind::PowerSource) {
@@ -174,6 +195,8 @@ private:
                 const double rated = c.voltageRating;
                 requireFinite(rated);
                 part.main = addResistance(p, n, cold);
+                // An experiment holds one temperature lamp; any further one (from a file made
+                // elsewhere) keeps its cold resistance.
                 if (net_.branches[part.main].kind == BranchKind::Resistor && net_.filament.branch < 0) {
                     net_.filament.branch = part.main;
                     net_.filament.resistanceAt = [cold, rated](double power) {
@@ -195,7 +218,7 @@ private:
         } else if (k == kind::Motor) {
             part.main = addResistance(p, n, motorResistance(c));
         } else if (k == kind::Diode) {
-            part.main = add(operating_.diodeOn[i] ? BranchKind::Ideal : BranchKind::Open, p, n);
+            part.main = add(BranchKind::Open, p, n);
         } else if (isAmmeter(k)) {
             requireFinite(c.resistance);
             part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Ideal, p, n)
@@ -224,9 +247,10 @@ private:
     }
 
     const ExperimentDocument& experiment_;
-    const Operating& operating_;
     Netlist net_;
-    QHash<QString, int> vertices_;
+    std::unordered_map<QStringView, int, ViewHash> owners_;    // part id → index
+    std::unordered_map<QStringView, int, ViewHash> foreign_;   // other terminal texts → vertex
+    int foreignBase_ = 0;
 };
 
 // A solved netlist with the queries the part states need.
@@ -273,7 +297,7 @@ double largestEmf(const Netlist& net)
 
 // Parts whose diode state disagrees with the solution: an open diode with forward voltage, a
 // conducting one with reverse current. Most violated first.
-std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Operating& operating, const Solved& s)
+std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Solved& s)
 {
     std::vector<std::pair<double, int>> violations;
     const double voltageSlack = 1e-9 * largestEmf(s.net);
@@ -282,7 +306,7 @@ std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Ope
         if (experiment.componentList[i].kind != kind::Diode)
             continue;
         const PartBranches& part = s.net.parts[i];
-        if (operating.diodeOn[i]) {
+        if (s.net.branches[part.main].kind == BranchKind::Ideal) {
             const double current = s.current(part.main);
             if (current < -currentSlack)
                 violations.push_back({-current / currentSlack, i});
@@ -343,7 +367,7 @@ void resetResults(ExperimentDocument& experiment, const SolverSettings& settings
         if (isLamp(c.kind) && c.state != kLampShorted && c.state < kLampBurnt)
             c.state = 0;
         if (isAmmeter(c.kind) || isVoltmeter(c.kind) || c.kind == kind::Multimeter)
-            c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), 0.0, false);
+            c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), 0.0, c.kind == kind::Galvanometer);
         if (c.kind == kind::Multimeter && multimeterRange(c.state).group == MultimeterGroup::Ohms)
             c.probeResistance = kUnboundedReading;
     }
@@ -372,7 +396,8 @@ public:
     {
         state_ = CircuitState{};
         resetResults(experiment_, settings_);
-        if (solveWithBurns())
+        solved_.net = NetlistBuilder(experiment_).build();
+        if (!solved_.net.invalid && solveWithBurns())
             writeResults();
         else
             state_.hints.failure = kHintUnsolvable;
@@ -403,6 +428,10 @@ private:
             if (worst < 0)
                 return true;
             parts[worst].state = kLampBurnt;
+            const int branch = solved_.net.parts[worst].main;
+            solved_.net.branches[branch].kind = BranchKind::Open;
+            if (solved_.net.filament.branch == branch)
+                solved_.net.filament = {};
             state_.hints.burns.append(hintLampBurnt(partName(parts[worst])));
         }
         return false;
@@ -412,24 +441,21 @@ private:
     // all disagreeing diodes flip at first, then only the worst, so the search cannot cycle for long.
     bool solveDiodes()
     {
-        const auto& parts = experiment_.componentList;
         int diodes = 0;
-        for (const Component& c : parts)
+        for (const Component& c : experiment_.componentList)
             diodes += c.kind == kind::Diode ? 1 : 0;
-        operating_.diodeOn.resize(parts.size(), 0);
         for (int step = 0; step <= 4 * diodes + 8; ++step) {
-            solved_.net = NetlistBuilder(experiment_, operating_).build();
-            if (solved_.net.invalid)
-                return false;
             solved_.network = circuit::solveNetwork(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament);
             if (!solved_.network.ok)
                 return false;
-            const std::vector<int> violations = diodeViolations(experiment_, operating_, solved_);
+            const std::vector<int> violations = diodeViolations(experiment_, solved_);
             if (violations.empty())
                 return true;
             const bool flipAll = step < 2 * diodes + 2;
-            for (std::size_t v = 0; v < (flipAll ? violations.size() : 1); ++v)
-                operating_.diodeOn[violations[v]] ^= 1;
+            for (std::size_t v = 0; v < (flipAll ? violations.size() : 1); ++v) {
+                Branch& diode = solved_.net.branches[solved_.net.parts[violations[v]].main];
+                diode.kind = diode.kind == BranchKind::Ideal ? BranchKind::Open : BranchKind::Ideal;
+            }
         }
         return false;
     }
@@ -455,6 +481,12 @@ private:
                 zeroJoin[root(b.from)] = root(b.to);
         }
 
+        std::vector<char> linked(s.net.vertexCount, 0);  // vertices a link (a wire) reaches
+        for (const Branch& b : s.net.branches) {
+            if (b.kind == BranchKind::Link && b.from != b.to)
+                linked[b.from] = linked[b.to] = 1;
+        }
+
         bool anySource = false;
         bool sourceDelivers = false;
         bool ohmmeterMeasures = false;
@@ -466,10 +498,7 @@ private:
                     c.inCircuit = 1;
             }
             if (c.kind == kind::TerminalPost) {
-                for (const Wire& w : experiment_.wireList) {
-                    if (w.startTerminal == c.id + mark::Positive || w.endTerminal == c.id + mark::Positive)
-                        c.inCircuit = 1;
-                }
+                c.inCircuit = linked[part.positive];
                 continue;
             }
             c.voltage = s.across(part.positive, part.negative);
@@ -495,7 +524,7 @@ private:
             } else if (k == kind::Motor) {
                 c.motorSpeed = motorSpeed(c.voltage, std::fabs(c.current) > currentSlack ? c.current : 0.0, c.voltageRating);
             } else if (k == kind::Diode) {
-                c.diodeLit = operating_.diodeOn[i] && c.current > currentSlack ? 1 : 0;
+                c.diodeLit = s.net.branches[part.main].kind == BranchKind::Ideal && c.current > currentSlack ? 1 : 0;
             } else if (k == kind::Flask) {
                 if (std::fabs(c.current) > currentSlack)
                     state_.flaskHeating = 1;
@@ -564,7 +593,6 @@ private:
     ExperimentDocument& experiment_;
     const SolverSettings& settings_;
     CircuitState& state_;
-    Operating operating_;
     Solved solved_;
 };
 

@@ -19,6 +19,9 @@
 //   multimeter on an ohm range: the resistance its needle shows, kUnboundedReading for an open
 //   circuit.
 //
+// The multimeter is read from its `state` (the selector, apparatus.h), `value` (its needle's rest
+// angle, as for the meters) and `extra` (the ohm-zero knob's angle in degrees, 0 when zeroed).
+//
 // Terminal texts are the part's `id` and a mark: "∧"/"∨" for two-terminal parts and the multimeter's
 // probes ("多用表1∧", "多用表1∨"); the rheostat's coil ends "左∧" (the slider's 0 % end) and "右∨",
 // its slider bar "左∨" and "右∧"; the double-throw switch's "左∧", "右∨" and common "左∨" (also

@@ -54,10 +54,7 @@ public:
             RandomPart type = haveSource ? types[pick(0, int(types.size()) - 1)] : RandomPart::Source;
             if (type == RandomPart::TemperatureLamp && out.doc.hasTemperatureLamp)
                 type = RandomPart::Lamp;
-            const int a = pick(0, nodes - 1);
-            int b = pick(0, nodes - 2);
-            b += b >= a ? 1 : 0;
-            place(out, type, a, b);
+            addRandom(out, type);
             haveSource = true;
         }
         return out;
@@ -69,6 +66,15 @@ public:
     }
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    // Places one part of the given type between two distinct random nodes.
+    void addRandom(RandomCircuit& out, RandomPart type)
+    {
+        const int a = pick(0, out.nodes - 1);
+        int b = pick(0, out.nodes - 2);
+        b += b >= a ? 1 : 0;
+        place(out, type, a, b);
+    }
 
 private:
     int findIdeal(int v)

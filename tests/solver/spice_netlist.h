@@ -1,4 +1,4 @@
-// A random circuit as an ngspice deck, and the readings ngspice's operating point gives its parts.
+// A random circuit as an ngspice deck (diodes with a silicon model, lamps at their cold resistance), and the readings ngspice's operating point gives its parts.
 #pragma once
 
 #include <algorithm>
@@ -69,11 +69,20 @@ inline SpiceDeck spiceDeck(const RandomCircuit& circuit)
                 zeroVolt(j, p.a, p.b, 0.0);
             else
                 resistor(rName, spiceNode(p.a), spiceNode(p.b), c.resistance);
-        } else if (c.resistance > 1e-7) {  // resistors, real voltmeters; ideal voltmeters are left out
+        } else if (c.kind == kind::Diode) {
+            lines << QStringLiteral("d%1 %2 %3 dmodel").arg(j).arg(spiceNode(p.a), spiceNode(p.b));
+        } else if ((c.kind == kind::Lamp || c.kind == kind::TemperatureLamp) && c.state == 7) {
+            // burnt: open
+        } else if (c.kind == kind::TemperatureLamp) {
+            resistor(rName, spiceNode(p.a), spiceNode(p.b), c.extra);
+        } else if (c.kind == kind::Motor) {
+            resistor(rName, spiceNode(p.a), spiceNode(p.b), c.voltageRating * c.voltageRating / c.extra);
+        } else if (c.resistance > 1e-7) {  // resistors, lamps, real voltmeters; ideal voltmeters are left out
             resistor(rName, spiceNode(p.a), spiceNode(p.b), c.resistance);
         }
     }
-    lines << QStringLiteral(".options reltol=1e-9 vntol=1e-12 abstol=1e-15") << QStringLiteral(".control")
+    lines << QStringLiteral(".model dmodel d(is=1e-14)")
+          << QStringLiteral(".options reltol=1e-9 vntol=1e-12 abstol=1e-15") << QStringLiteral(".control")
           << QStringLiteral("set numdgt=15") << QStringLiteral("op");
     for (int i = 0; i < printed.size(); i += 8)
         lines << QStringLiteral("print ") + printed.mid(i, 8).join(QLatin1Char(' '));

@@ -436,3 +436,49 @@ TEST(SolveSources, SeparateCircuitsAreSolvedEachOnItsOwn)
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(SolveLinks, ZeroResistancePathsInParallelShareTheCurrentAsEqualTinyResistances)
+{
+    // A closed switch, a bare wire across it, and a second switch reached through two more wires:
+    // with one equal tiny resistance per wire and contact the 0.6 A splits 3 : 3 : 1.
+    Lab lab;
+    lab.source("电源1", 6.0);
+    lab.resistor("电阻1", 10.0);
+    lab.switchPart("开关1", true);
+    lab.switchPart("开关2", true);
+    lab.loop({"电源1", "电阻1", "开关1"});
+    lab.across("开关2", pos("开关1"), neg("开关1"));
+    lab.wire(pos("开关1"), neg("开关1"));
+    lab.solve();
+    EXPECT_TRUE(near(lab.current("开关1"), 0.6 * 3 / 7));
+    EXPECT_TRUE(near(lab.current("开关2"), 0.6 / 7));
+    EXPECT_TRUE(near(lab.current("电阻1"), 0.6));
+}
+
+TEST(SolveLinks, ContactInSeriesCarriesTheLoopCurrent)
+{
+    const struct {
+        int throwState;
+        double switchCurrent;
+    } rows[] = {{1, 0.6}, {0, 0.0}};
+    for (const auto& row : rows) {
+        Lab lab;
+        lab.source("电源1", 6.0);
+        lab.resistor("电阻1", 10.0);
+        lab.switchPart("开关1", true);
+        lab.add(kind::DoubleThrow, "双掷开关1").state = row.throwState;
+        lab.wire(pos("电源1"), pos("开关1"));
+        lab.wire(neg("开关1"), "双掷开关1左∧");
+        lab.wire("双掷开关1左∨", pos("电阻1"));
+        lab.wire(neg("电阻1"), neg("电源1"));
+        lab.solve();
+        EXPECT_TRUE(near(lab.current("开关1"), row.switchCurrent)) << row.throwState;
+        EXPECT_TRUE(near(lab.current("双掷开关1"), row.switchCurrent)) << row.throwState;
+    }
+}
+
+}  // namespace
+}  // namespace qm::test

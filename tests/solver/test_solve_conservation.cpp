@@ -49,14 +49,18 @@ TEST(SolveConservation, KirchhoffAndPowerBalanceHoldOnRandomCircuits)
         ASSERT_FALSE(state.hints.shorts.contains(kHintSourceShortedIdeal)) << round;
 
         const std::vector<Path> all = paths(circuit);
-        double currentScale = 1e-300, voltageScale = 1e-300, powerScale = 1e-300, power = 0.0;
+        // Rounding is relative to the sources' EMFs and the largest current.
+        double currentScale = 1e-12, voltageScale = 1e-12, power = 0.0;
+        for (const Component& c : circuit.doc.componentList) {
+            if (c.kind == kind::PowerSource)
+                voltageScale = std::max(voltageScale, std::fabs(c.value));
+        }
         for (const Path& p : all) {
             ASSERT_TRUE(std::isfinite(p.current) && std::isfinite(p.voltage)) << round;
             currentScale = std::max(currentScale, std::fabs(p.current));
-            voltageScale = std::max(voltageScale, std::fabs(p.voltage));
             power += p.voltage * p.current;
-            powerScale += std::fabs(p.voltage * p.current);
         }
+        const double powerScale = voltageScale * currentScale;
 
         std::vector<double> leaving(nodes, 0.0);
         for (const Path& p : all) {

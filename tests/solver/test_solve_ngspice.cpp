@@ -48,7 +48,12 @@ TEST(SolveAgainstNgspice, RandomLinearCircuitsAgreeToOnePartInABillion)
         ASSERT_FALSE(state.hints.shorts.contains(kHintSourceShortedIdeal)) << round;
 
         const std::vector<Expected> expected = expectedReadings(circuit, values);
+        // Potentials are measured against the sources' EMFs; rounding is relative to them.
         double voltageScale = 1e-300, currentScale = 1e-300;
+        for (const Component& c : circuit.doc.componentList) {
+            if (c.kind == kind::PowerSource)
+                voltageScale = std::max(voltageScale, std::fabs(c.value));
+        }
         for (const Expected& e : expected) {
             voltageScale = std::max(voltageScale, std::fabs(e.voltage));
             currentScale = std::max(currentScale, std::fabs(e.current));

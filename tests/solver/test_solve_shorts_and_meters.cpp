@@ -212,9 +212,11 @@ TEST(SolveMeterNeedle, UnwiredMeterRestsAndOutOfRangeRestAngleIsIgnored)
     lab.settings.manualZeroing = 1;
     lab.ammeter("电流表1", 0.6).value = 0.0;  // a value no dial can show
     lab.ammeter("电流表2", 0.6).value = 233.8;
+    lab.ammeter("电流计1", 0.003).kind = kind::Galvanometer;
     lab.solve();
     EXPECT_NEAR(degrees(lab.part("电流表1").needleAngle), kNeedleZeroDegrees, 1e-9);
     EXPECT_NEAR(degrees(lab.part("电流表2").needleAngle), 233.8, 1e-9);
+    EXPECT_NEAR(degrees(lab.part("电流计1").needleAngle), 270.0, 1e-9);  // its zero is mid-scale
 }
 
 TEST(SolveHints, CircuitHintsAndPartHintsNeverMix)
