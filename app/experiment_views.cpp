@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/back_image_widget.h"
+#include "render/hint_texts.h"
 
 namespace qm {
 
@@ -36,6 +37,11 @@ void ExperimentViews::solve()
     SolverSettings settings;
     settings.manualZeroing = app_.settings().manualZeroing;
     solveCircuit(app_.experiment(), settings, circuit_, repaint_.get());
+}
+
+void ExperimentViews::showColourStripHint()
+{
+    app_.window().setHint(colourStripHint(app_.partsBox().currentTool));
 }
 
 }  // namespace qm

@@ -26,6 +26,8 @@ public:
     ExperimentRepaint& repaint() { return *repaint_; }
 
     void solve();
+    // The hint box explains the colour strips for the current tool.
+    void showColourStripHint();
 
 private:
     Application& app_;

@@ -1,0 +1,93 @@
+// The running program draws and solves the experiment through the repaint: with no one else
+// filling the shell's hooks, the application's own views do.
+#include <QLineEdit>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "app/experiment_views.h"
+#include "model/components.h"
+#include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "shell_fixture.h"
+#include "solver/hints.h"
+
+namespace qm::test {
+namespace {
+
+class ExperimentViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(),
+                                            std::make_unique<FakeDocuments>(calls), ShellHooks{}, dir.path());
+        StartOptions options;
+        options.arguments = {QStringLiteral("quenmoor")};
+        options.show = false;
+        app->start(options);
+        app->window().experimentCanvas()->resize(621, 502);
+    }
+
+    int add(const QString& kindText, int x, int y)
+    {
+        Component c;
+        initComponent(kindText, app->experiment().componentList, kExperimentMode, 1, x, y, c);
+        app->experiment().componentList.append(c);
+        return int(app->experiment().componentList.size());
+    }
+
+    QString hintShown() const { return app->window().hintBox()->toPlainText(); }
+    QString contactBox(const char* name) const
+    {
+        return app->window().client()->findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+    }
+
+    QTemporaryDir dir;
+    FakeDocuments::Calls calls;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(ExperimentViewsTest, SolvingDrawsTheCircuitAndShowsItsHint)
+{
+    ExperimentDocument& e = app->experiment();
+    const int source = add(kind::PowerSource, 20, 20);  // three cells: ∧ at (0, 17), ∨ at (216, 17)
+    const int lamp = add(kind::Lamp, 300, 200);         // ∧ at (22, 96), ∨ at (128, 96)
+    const QString s = e.componentList.at1(source).id, l = e.componentList.at1(lamp).id;
+    e.wireList.append(Wire{0, {{20, 37}, {20, 296}, {322, 296}}, 0x0000C0, s + mark::Positive, l + mark::Positive});
+    e.wireList.append(Wire{0, {{236, 37}, {428, 37}, {428, 296}}, 0x202020, s + mark::Negative, l + mark::Negative});
+    e.selectedComponent = lamp;
+
+    callHook(app->hooks().solveCircuit);
+
+    EXPECT_GT(e.componentList.at1(lamp).state, 0);  // 4.5 V on a 6 V lamp glows
+    const QImage& shown = app->window().experimentCanvas()->backImage();
+    EXPECT_EQ(shown.pixel(20, 150), colourFromBgr(0x0000C0).rgb());  // the wire
+    EXPECT_NE(shown.pixel(377, 296), QColor(Qt::white).rgb());        // the lamp's base
+    EXPECT_EQ(hintShown(), kHintCircuitClosed);
+    EXPECT_EQ(contactBox("触点位编辑框小"), QStringLiteral("正常"));
+    EXPECT_EQ(contactBox("触点位编辑框大"), QStringLiteral("正常"));
+
+    e.componentList.at1(lamp).state = 7;
+    e.wireList.removeLast();
+    callHook(app->hooks().solveCircuit);
+    EXPECT_EQ(contactBox("触点位编辑框小"), QStringLiteral("断路"));
+    EXPECT_EQ(hintShown(), kHintNoClosedPath);
+}
+
+TEST_F(ExperimentViewsTest, AnEmptyExperimentShowsTheUsageHintAndAWhiteCanvas)
+{
+    add(kind::Switch, 50, 50);
+    app->clearExperiment();
+    EXPECT_EQ(hintShown(), QString(app->usageHint()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QImage& shown = app->window().experimentCanvas()->backImage();
+    EXPECT_EQ(shown.pixel(100, 90), QColor(Qt::white).rgb());
+}
+
+TEST_F(ExperimentViewsTest, ColourStripHintFollowsTheCurrentTool)
+{
+    app->window().setCurrentPaletteTool(QStringLiteral("箭头"));
+    app->views().showColourStripHint();
+    EXPECT_EQ(hintShown(), QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+}
+
+}  // namespace
+}  // namespace qm::test
