@@ -160,8 +160,10 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
     } else if (c.kind == kind::Bell) {
         look.frame = c.ringing != 0 ? src_.motion.frame % 2 : 0;
     } else if (c.kind == kind::Motor) {
-        // Faster classes step further per frame; the sign turns the rotor the other way.
-        look.frame = ((src_.motion.frame * c.motorSpeed) % 4 + 4) % 4;
+        // The rotor looks the same every quarter turn, drawn in four steps: one step per frame
+        // at most, or a fast rotor would seem to turn backwards. Slower classes step less often.
+        const int steps = (src_.motion.frame * std::abs(c.motorSpeed)) / 3 % 4;
+        look.frame = c.motorSpeed >= 0 ? steps : (4 - steps) % 4;
     } else if (isSingleMeter(c.kind)) {
         look.fullScale = c.kind == kind::VoltmeterSingle ? c.voltageRating : c.currentRange;
     }

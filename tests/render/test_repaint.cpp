@@ -406,3 +406,49 @@ TEST(Primitives, MultimeterSelectorPositionsAreDistinct)
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The rotor picture of a motor after a number of clock frames.
+QImage rotorAfter(int frames, int speed)
+{
+    RenderBench b(170, 125);
+    b.settings.partLabelVisibility = kLabelsNone;
+    b.part(b.place(kind::Motor, 0, 0)).motorSpeed = speed;
+    b.motion.frame = frames;
+    b.repaint->redrawExperiment(0);
+    return b.image();
+}
+
+TEST(Motion, RotorsNeverStepMoreThanOnePictureAFrameAndTurnByTheirSign)
+{
+    // The four rotor pictures in clockwise order.
+    QList<QImage> clockwise;
+    PictureCache pictures;
+    for (int frame = 0; frame < 4; ++frame) {
+        PartLook look{kind::Motor};
+        look.frame = frame;
+        PainterCanvas canvas(170, 125, true);
+        canvas.drawPicture(0, 0, pictures.part(look));
+        clockwise << *canvas.image();
+    }
+    auto pictureOf = [&](const QImage& img) { return int(clockwise.indexOf(img)); };
+    for (int speed : {1, 2, 3, -1, -3}) {
+        int previous = pictureOf(rotorAfter(0, speed));
+        int moved = 0;
+        for (int frame = 1; frame <= 12; ++frame) {
+            const int now = pictureOf(rotorAfter(frame, speed));
+            ASSERT_GE(now, 0) << speed;
+            const int step = ((now - previous) % 4 + 4) % 4;
+            EXPECT_EQ(step, step == 0 ? 0 : (speed > 0 ? 1 : 3)) << speed << " frame " << frame;
+            moved += step != 0;
+            previous = now;
+        }
+        EXPECT_EQ(moved, 12 * std::abs(speed) / 3) << speed;  // faster classes turn more often
+    }
+    EXPECT_EQ(rotorAfter(5, 0), rotorAfter(0, 0));  // a still motor stays
+}
+
+}  // namespace
+}  // namespace qm::test
