@@ -37,6 +37,8 @@ inline QPoint terminalAnchor(const Component& c, const QString& mark)
         return positive ? QPoint(62, 105) : QPoint(89, 105);
     if (k == kind::Motor)
         return positive ? QPoint(104, 103) : QPoint(28, 89);
+    if (k == kind::Flask)
+        return positive ? QPoint(40, 225) : QPoint(80, 225);
     if (k == kind::TerminalPost)
         return {49, 23};
     if (k == kind::Rheostat) {
@@ -171,6 +173,62 @@ inline void buildLab(RenderBench& b, bool switchClosed = true)
     lay(ammeter, N, source, N, black, {{329, 515}, {285, 515}, {285, 77}});
     lay(lamp, P, voltmeter, P, green, {{622, 140}, {775, 140}, {775, 345}, {941, 345}});
     lay(lamp, N, voltmeter, N, green, {{790, 96}, {790, 330}, {849, 330}});
+}
+
+// The workshop: a 6 V source and a switch feeding a motor, a bell and a heating flask in
+// parallel, the multimeter's probes on the motor's terminals (10 V range), a note and an arrow.
+// Needs a canvas of 1000 x 560.
+inline void buildWorkshop(RenderBench& b)
+{
+    const QString P = mark::Positive, N = mark::Negative;
+    const int source = b.place(kind::PowerSource, 30, 200);
+    b.part(source).state = 0;
+    b.part(source).value = 6.0;
+    const int sw = b.place(kind::Switch, 150, 20);
+    b.part(sw).state = 1;
+    const int motor = b.place(kind::Motor, 340, 20);
+    const int bell = b.place(kind::Bell, 520, 20);
+    const int flask = b.place(kind::Flask, 760, 40);
+    b.part(flask).state2 = 1;
+    b.motion.flaskCelsius.insert(b.part(flask).id, 38.0);
+    b.motion.heatingMinutes = 7;
+    const int mm = b.place(kind::Multimeter, 140, 215);
+    Component& m = b.part(mm);
+    m.state = 13;
+    m.probe1X = b.anchorOf(motor, P).x();
+    m.probe1Y = b.anchorOf(motor, P).y();
+    m.probe2X = b.anchorOf(motor, N).x();
+    m.probe2Y = b.anchorOf(motor, N).y();
+    const int red = 0x0000C0, black = 0x202020;
+    auto lay = [&](int from, const QString& fm, int to, const QString& tm, int colour, QList<QPoint> bends) {
+        Wire w;
+        w.colour = colour;
+        w.startTerminal = b.part(from).id + fm;
+        w.endTerminal = b.part(to).id + tm;
+        w.points = QList<QPoint>{b.anchorOf(from, fm)} + bends + QList<QPoint>{b.anchorOf(to, tm)};
+        b.doc.wireList.append(w);
+    };
+    lay(source, P, sw, P, red, {{51, 82}});
+    lay(sw, N, motor, P, red, {{300, 82}, {300, 165}, {444, 165}});
+    lay(sw, N, bell, P, red, {{300, 82}, {300, 165}, {582, 165}});
+    lay(sw, N, flask, P, red, {{300, 82}, {300, 165}, {700, 165}, {700, 265}});
+    lay(motor, N, source, N, black, {{368, 500}, {110, 500}, {110, 180}, {84, 180}});
+    lay(bell, N, source, N, black, {{609, 500}, {110, 500}, {110, 180}, {84, 180}});
+    lay(flask, N, source, N, black, {{900, 265}, {900, 500}, {110, 500}, {110, 180}, {84, 180}});
+    for (auto [probe, mark] : {std::pair{mark::Positive, P}, {mark::Negative, N}}) {
+        Wire link;  // a probe resting on a terminal
+        link.startTerminal = m.id + probe;
+        link.endTerminal = b.part(motor).id + mark;
+        b.doc.wireList.append(link);
+    }
+    Annotation note;
+    note.x = 620;
+    note.y = 515;
+    note.colour = 0x800000;
+    note.font.size = 12;
+    note.text = QStringLiteral("并联电路：各支路电压相等");
+    b.doc.annotationList.append(note);
+    b.doc.arrowList.append(Arrow{0, 0x0000FF, 15, 3, 720, 420, 40, -40});
 }
 
 }  // namespace qm::test

@@ -168,5 +168,16 @@ TEST(Golden, TheSolvedClassroomLab)
     EXPECT_TRUE(matchesGolden(b.image(), QStringLiteral("lab")));
 }
 
+TEST(Golden, TheWorkshopWithMotorBellFlaskAndMultimeter)
+{
+    RenderBench b(1000, 560);
+    buildWorkshop(b);
+    b.solve();
+    EXPECT_EQ(b.circuit.flaskHeating, 1);
+    EXPECT_NE(b.part(4).ringing, 0);
+    EXPECT_GT(b.part(3).motorSpeed, 0);
+    EXPECT_TRUE(matchesGolden(b.image(), QStringLiteral("workshop")));
+}
+
 }  // namespace
 }  // namespace qm::test
