@@ -28,8 +28,8 @@ void drawArrow(Canvas& canvas, int type, int colour, int headLength, int shaftWi
     const double halfWidth = head / 2.0;
     const QPoint tip(x + dx, y + dy);
     auto at = [&](double along, double across) {
-        return QPoint(static_cast<int>(std::lround(tip.x() - ux * along + nx * across)),
-                      static_cast<int>(std::lround(tip.y() - uy * along + ny * across)));
+        return QPoint(static_cast<int>(tip.x() - ux * along + nx * across),
+                      static_cast<int>(tip.y() - uy * along + ny * across));
     };
     const QPoint left = at(head, halfWidth), right = at(head, -halfWidth);
     if (type == 0) {

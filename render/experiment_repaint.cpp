@@ -107,11 +107,11 @@ const QImage& ExperimentRepaint::backImage() const
 
 void ExperimentRepaint::redrawExperiment(int withHints)
 {
-    const int w = std::max(1, display_.width()), h = std::max(1, display_.height());
-    if (back_->width() != w || back_->height() != h)
-        back_ = std::make_unique<PainterCanvas>(w, h, true, kBackground);
+    // A fresh white image every time: the last one is shared with the display, and painting
+    // over it would first copy it.
+    static_assert(kBackground == 0xFFFFFF, "resize() clears to white");
+    back_->resize(std::max(1, display_.width()), std::max(1, display_.height()));
     Canvas& canvas = *back_;
-    canvas.clear(kBackground);
 
     drawParts(canvas);
     drawWires(canvas);
@@ -310,8 +310,8 @@ void ExperimentRepaint::drawNotes(Canvas& canvas)
         const double a = note.font.angle / 10.0 * M_PI / 180.0;
         const QStringList lines = note.text.split(QStringLiteral("\r\n"));
         for (int i = 0; i < lines.size(); ++i) {
-            const int x = note.x + static_cast<int>(std::lround(i * step * std::sin(a)));
-            const int y = note.y + static_cast<int>(std::lround(i * step * std::cos(a)));
+            const int x = note.x + static_cast<int>(i * step * std::sin(a));
+            const int y = note.y + static_cast<int>(i * step * std::cos(a));
             canvas.text(x, y, lines.at(i));
         }
     }
