@@ -163,7 +163,7 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
         // The rotor looks the same every quarter turn, drawn in four steps: one step per frame
         // at most, or a fast rotor would seem to turn backwards. Slower classes step less often.
         const int steps = (src_.motion.frame * std::abs(c.motorSpeed)) / 3 % 4;
-        look.frame = c.motorSpeed >= 0 ? steps : (4 - steps) % 4;
+        look.frame = src_.motion.motorFrames.value(c.id, c.motorSpeed >= 0 ? steps : (4 - steps) % 4);
     } else if (isSingleMeter(c.kind)) {
         look.fullScale = c.kind == kind::VoltmeterSingle ? c.voltageRating : c.currentRange;
     }
@@ -229,11 +229,9 @@ void ExperimentRepaint::drawThermometers(Canvas& canvas)
     for (const Component& c : src_.experiment.componentList) {
         if (c.kind != kind::Flask || c.state2 == 0)
             continue;
-        // The scale reaches 100 °C; the column stops at its ends.
-        const double celsius = std::clamp(src_.motion.celsius(c.id), 0.0, 100.0);
         const int x = c.x + t.columnX;
         canvas.setPen(PenStyle::Solid, 3, kThermometerRed);
-        canvas.line(x, c.y + t.bulbY, x, c.y + t.columnTop(celsius));
+        canvas.line(x, c.y + t.bulbY, x, c.y + t.columnTop(src_.motion.celsius(c.id)));
     }
 }
 

@@ -41,6 +41,8 @@ struct ApparatusMotion {
     int frame = 0;
     double heatingMinutes = 0.0;
     QHash<QString, double> flaskCelsius;  // by flask id; kRoomCelsius when absent
+    // By motor id, when the clock steps each rotor itself (0-3); else the rotor follows `frame`.
+    QHash<QString, int> motorFrames;
 
     static constexpr double kRoomCelsius = 20.0;
     double celsius(const QString& flaskId) const { return flaskCelsius.value(flaskId, kRoomCelsius); }

@@ -14,17 +14,18 @@ inline QString goldenPath(const QString& name)
     return QDir(QStringLiteral(QM_TEST_DATA_DIR "/../golden")).absoluteFilePath(name + QStringLiteral(".png"));
 }
 
-// Pixels whose channels differ by more than kShade count as different; at most kShare of them may
-// (glyphs inside the pictures are not always rasterised alike twice).
+// Pixels whose channels differ by more than kShade count as different; at most a hundred of them
+// and one in ten thousand more may (glyphs inside the pictures are not always rasterised alike
+// twice), so a needle turned or a column risen by a few pixels still shows.
 inline constexpr int kShade = 40;
-inline constexpr double kShare = 0.004;
+inline qint64 allowedDifferences(QSize size) { return 100 + qint64(size.width()) * size.height() / 10000; }
 
-inline double differingShare(const QImage& actual, const QImage& expected)
+inline qint64 differingPixels(const QImage& actual, const QImage& expected)
 {
     const QImage got = actual.convertToFormat(QImage::Format_RGB32);
     const QImage want = expected.convertToFormat(QImage::Format_RGB32);
     if (got.size() != want.size())
-        return 1.0;
+        return qint64(got.width()) * got.height() + 1;
     qint64 differing = 0;
     for (int y = 0; y < got.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(got.constScanLine(y));
@@ -35,7 +36,7 @@ inline double differingShare(const QImage& actual, const QImage& expected)
                 ++differing;
         }
     }
-    return double(differing) / (double(got.width()) * got.height());
+    return differing;
 }
 
 inline ::testing::AssertionResult matchesGolden(const QImage& actual, const QString& name)
@@ -51,12 +52,12 @@ inline ::testing::AssertionResult matchesGolden(const QImage& actual, const QStr
     if (expected.isNull())
         return ::testing::AssertionFailure() << "no golden picture " << path.toStdString()
                                              << " (run with QM_UPDATE_GOLDEN=1)";
-    const double share = differingShare(actual, expected);
-    if (share > kShare) {
+    const qint64 differing = differingPixels(actual, expected);
+    if (differing > allowedDifferences(actual.size())) {
         const QString failed = QDir::temp().absoluteFilePath(QStringLiteral("failed_") + name + QStringLiteral(".png"));
         actual.save(failed);
-        return ::testing::AssertionFailure() << name.toStdString() << ": " << share * 100
-                                             << " % of the pixels differ; drawn picture in " << failed.toStdString();
+        return ::testing::AssertionFailure() << name.toStdString()  << ": " << differing
+                                             << " pixels differ; drawn picture in " << failed.toStdString();
     }
     return ::testing::AssertionSuccess();
 }

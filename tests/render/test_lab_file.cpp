@@ -33,7 +33,7 @@ void expectRoundTripDrawsTheSame(void (*build)(RenderBench&), const char* fileVa
     EXPECT_EQ(opened.doc.componentList, built.doc.componentList);
     EXPECT_EQ(opened.doc.wireList, built.doc.wireList);
     EXPECT_EQ(opened.doc.multimeterIndex, built.doc.multimeterIndex);
-    EXPECT_LE(differingShare(opened.image(), built.image()), kShare);
+    EXPECT_LE(differingPixels(opened.image(), built.image()), allowedDifferences(built.image().size()));
     EXPECT_EQ(opened.hint, built.hint);
 }
 
