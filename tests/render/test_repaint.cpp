@@ -404,11 +404,6 @@ TEST(Primitives, MultimeterSelectorPositionsAreDistinct)
     EXPECT_EQ(multimeterSelectorDegrees(21), 0);
 }
 
-}  // namespace
-}  // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // The rotor picture of a motor after a number of clock frames.
 QImage rotorAfter(int frames, int speed)
@@ -448,6 +443,41 @@ TEST(Motion, RotorsNeverStepMoreThanOnePictureAFrameAndTurnByTheirSign)
         EXPECT_EQ(moved, 12 * std::abs(speed) / 3) << speed;  // faster classes turn more often
     }
     EXPECT_EQ(rotorAfter(5, 0), rotorAfter(0, 0));  // a still motor stays
+}
+
+
+TEST(Layers, EveryTerminalAnchorLandsOnTheDrawnPart)
+{
+    struct Case {
+        QString kind;
+        int state, state2;
+        QStringList marks;
+    };
+    const QStringList two = {mark::Positive, mark::Negative};
+    const QList<Case> cases = {
+        {kind::PowerSource, 0, 0, two}, {kind::PowerSource, 0, 1, two}, {kind::PowerSource, 1, 0, two},
+        {kind::PowerSource, 3, 1, two}, {kind::PowerSource, 4, 0, two}, {kind::Switch, 0, 0, two},
+        {kind::Switch, 1, 0, two},      {kind::Lamp, 7, 0, two},        {kind::TemperatureLamp, -1, 0, two},
+        {kind::Resistor, 1, 0, two},    {kind::Bell, 0, 0, two},        {kind::Motor, 0, 0, two},
+        {kind::TerminalPost, 0, 0, {mark::Positive}},
+        {kind::Rheostat, 0, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
+        {kind::Rheostat, 100, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
+        {kind::AmmeterDual, 1, 1, two}, {kind::VoltmeterDual, 2, 1, two}, {kind::Galvanometer, 0, 1, two},
+        {kind::Flask, 0, 0, two},
+    };
+    for (const Case& c : cases) {
+        RenderBench b(700, 500);
+        b.settings.partLabelVisibility = kLabelsNone;
+        const int i = b.place(c.kind, 30, 30);
+        b.part(i).state = c.state;
+        b.part(i).state2 = c.state2;
+        b.repaint->redrawExperiment(0);
+        for (const QString& m : c.marks) {
+            const QPoint at = b.anchorOf(i, m);
+            EXPECT_FALSE(isBackground(b.pixel(at.x(), at.y())))
+                << c.kind.toStdString() << " " << c.state << "/" << c.state2 << " " << m.toStdString();
+        }
+    }
 }
 
 }  // namespace
