@@ -24,13 +24,25 @@ ExperimentViews::ExperimentViews(Application& app) : app_(app)
     repaint_ = std::make_unique<ExperimentRepaint>(sources, *w.experimentCanvas(), std::move(targets));
 
     ShellHooks& hooks = app.hooks();
-    if (!hooks.redrawExperiment)
+    if (!hooks.redrawExperiment) {
         hooks.redrawExperiment = [this](int withHints) { repaint_->redrawExperiment(withHints); };
-    if (!hooks.solveCircuit)
+        filledRedraw_ = true;
+    }
+    if (!hooks.solveCircuit) {
         hooks.solveCircuit = [this] { solve(); };
+        filledSolve_ = true;
+    }
 }
 
-ExperimentViews::~ExperimentViews() = default;
+ExperimentViews::~ExperimentViews()
+{
+    // The window outlives these views by a moment: nothing may call into them then.
+    ShellHooks& hooks = app_.hooks();
+    if (filledRedraw_)
+        hooks.redrawExperiment = nullptr;
+    if (filledSolve_)
+        hooks.solveCircuit = nullptr;
+}
 
 void ExperimentViews::solve()
 {

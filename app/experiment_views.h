@@ -37,6 +37,8 @@ private:
     ApparatusMotion motion_;
     int circuitHintsHidden_ = 0;
     std::unique_ptr<ExperimentRepaint> repaint_;
+    bool filledRedraw_ = false;
+    bool filledSolve_ = false;
 };
 
 }  // namespace qm
