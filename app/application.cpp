@@ -58,7 +58,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_);
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
     connectWindow();
     views_ = std::make_unique<ExperimentViews>(*this);
     clock_.setInterval(100);
@@ -90,6 +90,9 @@ void Application::connectWindow()
 void Application::start(const StartOptions& options)
 {
     MainWindow& w = *window_;
+    // Whoever draws the experiment may bring its own solve; else the solver runs here.
+    if (!hooks_.solveCircuit)
+        hooks_.solveCircuit = [this] { solve(); };
     // The window is built at the designed client size and stays hidden and unlaid-out
     // until it is complete; the store was chosen for the program's folder by the caller.
     w.setLayoutActive(false);
@@ -104,7 +107,7 @@ void Application::start(const StartOptions& options)
     usageHint_ = placingUsageHint();
 
     callHook(hooks_.loadPictures);
-    partsBox_.paletteKinds = defaultPaletteKinds();
+    partsBox_.paletteKinds = paletteKinds();
     partsBox_.paletteEntryCount = int(partsBox_.paletteKinds.size());
     partsBox_.paletteOffset = 0;
     selectPowerSourceTool();
@@ -248,6 +251,8 @@ void Application::selectPowerSourceTool()
     MainWindow& w = *window_;
     w.setCurrentPaletteTool(QStringLiteral("电源"));
     w.experimentCanvas()->setCursor(Qt::CrossCursor);
+    for (const char* strip : {"实物元件彩条框小", "实物元件彩条框大"})
+        w.client()->findChild<QWidget*>(QString::fromUtf8(strip))->setCursor(pictures_.brushCursor());
     for (const char* set : {"实物选择夹小", "实物选择夹大"})
         w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
     w.setHint(usageHint_);
@@ -273,6 +278,19 @@ QString Application::aboutText() const
 void Application::showAbout()
 {
     desktop_.message({window_.get(), QStringLiteral("关于 Quenmoor"), aboutText(), MessageIcon::None, MessageButtons::Ok});
+}
+
+void Application::solve()
+{
+    // The solver ends with the repaint, with hints.
+    struct Repaint final : RepaintRequest {
+        ShellHooks& hooks;
+        explicit Repaint(ShellHooks& h) : hooks(h) {}
+        void redrawExperiment(int withHints) override { callHook(hooks.redrawExperiment, withHints); }
+    } repaint(hooks_);
+    SolverSettings solverSettings;
+    solverSettings.manualZeroing = settings_.manualZeroing;
+    solveCircuit(experiment_, solverSettings, circuit_, &repaint);
 }
 
 void Application::shutDown()

@@ -13,8 +13,10 @@
 #include "app/shell_hooks.h"
 #include "model/document.h"
 #include "platform/desktop.h"
+#include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
+#include "solver/circuit_solver.h"
 
 namespace qm {
 
@@ -59,6 +61,8 @@ public:
     ExperimentViews& views() { return *views_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
+    CircuitState& circuit() { return circuit_; }
+    PictureCache& pictures() { return pictures_; }
     int currentColour = 0;
     int clockFrozen = 0;
     bool started() const { return started_; }
@@ -86,13 +90,16 @@ private:
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
+    void solve();
 
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DocumentServices> documents_;
     ShellHooks hooks_;
     DesktopServices desktop_;
+    PictureCache pictures_;
     QString runDirectory_;
     ExperimentDocument experiment_;
+    CircuitState circuit_;
     BoardDocument board_;
     SettingsValues settings_;
     PartsBoxState partsBox_;

@@ -1,27 +1,31 @@
 #include "app/document_services.h"
 
+#include "model/files.h"
 #include "model/undo.h"
 
 namespace qm {
 
 namespace {
 
-// The model's snapshots and clearing. Its files are not part of the build yet: every read
-// yields nothing and every write fails, so no file is ever touched.
 class ModelDocumentServices final : public DocumentServices {
 public:
-    QString defaultPassPhrase() const override { return QString(); }
+    QString defaultPassPhrase() const override { return qm::defaultPassPhrase(); }
     void clearExperiment(ExperimentDocument& doc) const override { clearExperimentModel(doc); }
     void pushExperimentSnapshot(ExperimentDocument& doc) const override { qm::pushExperimentSnapshot(doc); }
     bool undoExperiment(ExperimentDocument& doc) const override { return qm::undoExperiment(doc); }
-    bool loadExperimentFile(const QString&, ExperimentDocument&, const QString&) const override { return false; }
-    bool saveExperimentFile(const QString&, const ExperimentDocument&, const QString&, QString* error) const override
+    bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass) const override
     {
-        if (error)
-            *error = QStringLiteral("文件功能不可用");
-        return false;
+        return qm::loadExperimentFile(path, doc, pass);
     }
-    bool loadBoardFile(const QString&, BoardDocument&, const QString&) const override { return false; }
+    bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& pass,
+                            QString* error) const override
+    {
+        return qm::saveExperimentFile(path, doc, pass, error);
+    }
+    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& pass) const override
+    {
+        return qm::loadBoardFile(path, doc, pass);
+    }
 };
 
 }  // namespace

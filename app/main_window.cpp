@@ -22,6 +22,8 @@
 #include "render/drawing.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
+// The parts box and the colour strips show these pictures.
+#include "platform/pictures.h"
 
 namespace qm {
 
@@ -210,8 +212,8 @@ W* placed(QWidget* parent, const char* name, QRect r, const QString& text = QStr
 }  // namespace
 
 MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
-                       QWidget* parent)
-    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), hooks_(hooks)
+                       PictureCache& pictures, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), hooks_(hooks), pictures_(pictures)
 {
     setObjectName(QStringLiteral("实物主窗口"));
     client_ = new QWidget(this);
@@ -241,9 +243,12 @@ void MainWindow::buildToolBox()
         return l;
     };
     frame("工具箱顶标签", {2, 62, 83, 20}, QStringLiteral("工具箱"));
-    frame("工具箱底标签", {2, 82, 83, 100}, QString());
+    frame("工具箱底标签", {2, 82, 83, 94}, QString());
     frame("元件箱底标签", {2, 202, 83, 36}, QString());
-    frame("元件箱顶标签", {2, 186, 83, 34}, QStringLiteral("\n元件箱"))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Its text keeps left of the page label that shares its corner.
+    QLabel* partsTop = frame("元件箱顶标签", {2, 178, 83, 40}, QStringLiteral("\n元件箱"));
+    partsTop->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    partsTop->setIndent(8);
 
     // Tool and part buttons look like push buttons that stay down while their tool is current.
     client_->setStyleSheet(QStringLiteral(
@@ -267,8 +272,7 @@ void MainWindow::buildToolBox()
     firstPaletteButton_->setProperty("tag", QStringLiteral("1"));
     paletteButtons_ = {firstPaletteButton_};
     connectPaletteButton(firstPaletteButton_);
-    auto* page = placed<QLabel>(client_, "实物上下标签", {59, 192, 23, 24}, QStringLiteral("▼"));
-    page->setAlignment(Qt::AlignCenter);
+    auto* page = placed<QLabel>(client_, "实物上下标签", {59, 194, 23, 24});
     page->hide();
 }
 
@@ -276,6 +280,10 @@ void MainWindow::buildPanels()
 {
     smallPanel_ = makePanelSet("实物选择夹小", {707, 62, 135, 528}, false, client_);
     largePanel_ = makePanelSet("实物选择夹大", {464, 40, 200, 528}, true, client_);
+    for (const char* strip : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"}) {
+        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("小"))->setPixmap(QPixmap::fromImage(pictures_.colourStrip(false)));
+        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("大"))->setPixmap(QPixmap::fromImage(pictures_.colourStrip(true)));
+    }
     for (QTabWidget* set : {smallPanel_, largePanel_}) {
         const bool large = set == largePanel_;
         const QString s = large ? QStringLiteral("大") : QStringLiteral("小");
@@ -509,9 +517,9 @@ void MainWindow::layoutPartsBox()
             partsBox_.paletteOffset = partsBox_.paletteEntryCount - rows;
     } else {
         page->hide();
-        page->setText(QStringLiteral("▼"));
         partsBox_.paletteOffset = 0;
     }
+    showPartsBoxPage();
     refreshPartPalette();
 }
 
@@ -528,13 +536,22 @@ void MainWindow::refreshPartPalette()
 {
     for (int i = 0; i < paletteButtons_.size(); ++i) {
         const QString entry = partsBox_.paletteKinds.value(i + partsBox_.paletteOffset);
-        const QPixmap picture = hooks_.palettePicture ? hooks_.palettePicture(entry) : QPixmap();
-        paletteButtons_[i]->setIcon(picture);
+        const int number = int(partsBox_.paletteKinds.indexOf(entry)) + 1;
+        const QImage& picture = pictures_.paletteButton(number);
+        paletteButtons_[i]->setIcon(QPixmap::fromImage(picture));
         paletteButtons_[i]->setIconSize(picture.size());
+        // The picture fills the button; an entry without one shows its name.
         paletteButtons_[i]->setText(picture.isNull() ? entry : QString());
+        paletteButtons_[i]->setStyleSheet(picture.isNull() ? QString() : QStringLiteral("padding: 0px; spacing: 0px;"));
         paletteButtons_[i]->setToolTip(entry);
         paletteButtons_[i]->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
     }
+}
+
+void MainWindow::showPartsBoxPage()
+{
+    find<QLabel>(QStringLiteral("实物上下标签"))
+        ->setPixmap(QPixmap::fromImage(pictures_.pageTriangle(partsBox_.paletteOffset == 0)));
 }
 
 void MainWindow::setCurrentPaletteTool(const QString& tool)
@@ -629,13 +646,14 @@ struct OnOffSetting {
     const char* onItem;
     const char* offItem;
     bool pushesSnapshot;
+    bool movesNeedles;  // the solver places the needles' rest
 };
-const OnOffSetting kManualZeroing{&SettingsValues::manualZeroing, "SDTL", "电表需手动调零", "电表无需调零", true};
-const OnOffSetting kItalicR{&SettingsValues::italicResistorLetter, "RZQX", "R写成斜体", "R写成正体", false};
-const OnOffSetting kDialReading{&SettingsValues::dialReadingShown, "BPDZ", "显示表盘读数", "隐藏表盘读数", false};
-const OnOffSetting kFire{&SettingsValues::fireEffect, "DLHY", "短路时显示火焰", "短路时不显示火焰", false};
-const OnOffSetting kBurntLamp{&SettingsValues::burntLampLook, "SDPS", "显示破碎灯泡", "显示熄灭灯泡", true};
-const OnOffSetting kDialName{&SettingsValues::dialMeterNameShown, "BPXSM", "显示放大的表名", "隐藏放大的表名", false};
+const OnOffSetting kManualZeroing{&SettingsValues::manualZeroing, "SDTL", "电表需手动调零", "电表无需调零", true, true};
+const OnOffSetting kItalicR{&SettingsValues::italicResistorLetter, "RZQX", "R写成斜体", "R写成正体", false, false};
+const OnOffSetting kDialReading{&SettingsValues::dialReadingShown, "BPDZ", "显示表盘读数", "隐藏表盘读数", false, false};
+const OnOffSetting kFire{&SettingsValues::fireEffect, "DLHY", "短路时显示火焰", "短路时不显示火焰", false, false};
+const OnOffSetting kBurntLamp{&SettingsValues::burntLampLook, "SDPS", "显示破碎灯泡", "显示熄灭灯泡", true, false};
+const OnOffSetting kDialName{&SettingsValues::dialMeterNameShown, "BPXSM", "显示放大的表名", "隐藏放大的表名", false, false};
 const OnOffSetting* const kOnOffSettings[] = {&kManualZeroing, &kItalicR, &kDialReading, &kFire, &kBurntLamp, &kDialName};
 }  // namespace
 
@@ -646,7 +664,10 @@ void MainWindow::setOnOff(const void* which, int on)
     settings_.*s.member = on ? 1 : 0;
     checkOnly(QString::fromUtf8(on ? s.onItem : s.offItem));
     storeSetting(QString::fromUtf8(s.key));
-    callHook(hooks_.redrawExperiment, 1);
+    if (s.movesNeedles)
+        callHook(hooks_.solveCircuit);
+    else
+        callHook(hooks_.redrawExperiment, 1);
     if (s.pushesSnapshot && pushSnapshot)
         pushSnapshot();
 }

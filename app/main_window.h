@@ -24,6 +24,7 @@ class QToolBar;
 namespace qm {
 
 class BackImageWidget;
+class PictureCache;
 class SettingsStore;
 
 // The client area as laid out: 842 x 621.
@@ -38,7 +39,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
-               QWidget* parent = nullptr);
+               PictureCache& pictures, QWidget* parent = nullptr);
 
     QWidget* client() const { return client_; }
     BackImageWidget* experimentCanvas() const { return canvas_; }
@@ -85,6 +86,8 @@ public:
     void setArrowType(int step);
     // Puts every check mark and box that mirrors a setting in step with the values.
     void showSettings();
+    // The page label's triangle: down on the first page, up on the second.
+    void showPartsBoxPage();
 
     void setHint(const QString& text);
     void setCurrentPaletteTool(const QString& tool);
@@ -129,6 +132,7 @@ private:
     SettingsStore& store_;
     PartsBoxState& partsBox_;
     ShellHooks& hooks_;
+    PictureCache& pictures_;
     QWidget* client_ = nullptr;
     BackImageWidget* canvas_ = nullptr;
     QTextEdit* hintBox_ = nullptr;

@@ -2,8 +2,6 @@
 // application fills; an empty slot does nothing, so the shell runs before its neighbours exist.
 #pragma once
 
-#include <QPixmap>
-#include <QString>
 #include <functional>
 
 namespace qm {
@@ -22,8 +20,6 @@ struct ShellHooks {
     std::function<void()> openDiagramWindow;
     // Loads the pictures the repaint draws (once, at start-up).
     std::function<void()> loadPictures;
-    // The picture of a parts-box entry; a null picture leaves the entry's text on its button.
-    std::function<QPixmap(const QString& entry)> palettePicture;
     // One tick of the 100 ms clock.
     std::function<void()> clockTick;
 };

@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/settings_store.h"
+#include "support/qstring_printer.h"
 
 namespace qm::test {
 

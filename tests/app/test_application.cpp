@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,42 +30,9 @@ TEST(Fonts, DesignedFacesAreSubstituted)
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("SimSun")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("Arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
-}
-
-TEST_F(ShellTest, ExperimentOnTheCommandLineIsOpenedAndSolvedAndOnlyRead)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("串联电路.aie"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("sealed");
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    const QDateTime before = QFileInfo(path).lastModified();
-    start({QStringLiteral("quenmoor"), path, QStringLiteral("ignored.aip")});
-    EXPECT_EQ(calls.loadedExperiments, QStringList{path});
-    EXPECT_TRUE(calls.loadedBoards.isEmpty());
-    EXPECT_TRUE(calls.savedExperiments.isEmpty());
-    EXPECT_EQ(solves, 1);
-    EXPECT_EQ(app->experiment().componentList.size(), 2);
-    EXPECT_EQ(app->partsBox().currentTool, QString());  // the select tool
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("实物_选择"))->isChecked());
-    // The first snapshot holds the opened experiment.
-    ASSERT_EQ(app->experiment().experimentUndoStack.size(), 1);
-    EXPECT_EQ(app->experiment().experimentUndoStack.top().value(kSnapshotText).toString(),
-              QStringLiteral("doc:电源1\n电灯1"));
-    EXPECT_EQ(QFileInfo(path).lastModified(), before);
-}
-
-TEST_F(ShellTest, HandDrawingOnTheCommandLineGoesToTheBoard)
-{
-    start({QStringLiteral("quenmoor"), QStringLiteral("/tmp/手绘.aip")});
-    EXPECT_EQ(calls.loadedBoards, QStringList{QStringLiteral("/tmp/手绘.aip")});
-    EXPECT_EQ(app->board().boardParts.size(), 1);
-    EXPECT_EQ(boardOpens, 1);
-    EXPECT_EQ(solves, 0);
-    EXPECT_TRUE(app->experiment().componentList.isEmpty());
+    // The designed faces resolve to the installed ones, so text widths are those of these fonts.
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"), 9)).family(), QStringLiteral("Noto Serif CJK SC"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 9)).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(ShellTest, OtherNamesOnTheCommandLineLoadNothing)

@@ -122,7 +122,7 @@ TEST_P(LayoutTest, PanelCanvasHintAndPartsBoxFollowTheWindow)
     for (int i = 1; i <= rows; ++i) {
         EXPECT_EQ(buttons[i - 1]->geometry(), QRect(5, 220 + 24 * (i - 1), 77, 24)) << i;
         EXPECT_EQ(buttons[i - 1]->property("tag").toString(), QString::number(i));
-        EXPECT_EQ(buttons[i - 1]->text(), app->partsBox().paletteKinds.at(i - 1));
+        EXPECT_EQ(buttons[i - 1]->toolTip(), app->partsBox().paletteKinds.at(i - 1));
     }
     EXPECT_EQ(control(QStringLiteral("元件箱底标签"))->height(), rows * 24 + 36);
     EXPECT_EQ(control(QStringLiteral("实物上下标签"))->isVisible(), rows < 20);
@@ -250,14 +250,6 @@ TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
     build();
     int loads = 0;
     app->hooks().loadPictures = [&loads] { ++loads; };
-    app->hooks().palettePicture = [](const QString& entry) {
-        QPixmap p;
-        if (entry == QStringLiteral("电灯")) {
-            p = QPixmap(77, 24);
-            p.fill(Qt::yellow);
-        }
-        return p;
-    };
     StartOptions options;
     options.maximise = false;
     app->start(options);
@@ -266,8 +258,13 @@ TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
     ASSERT_GE(buttons.size(), 4);
     EXPECT_TRUE(buttons[3]->text().isEmpty());
     EXPECT_EQ(buttons[3]->iconSize(), QSize(77, 24));
+    EXPECT_EQ(buttons[3]->icon().pixmap(77, 24).toImage(), app->pictures().paletteButton(4).convertToFormat(
+                                                               buttons[3]->icon().pixmap(77, 24).toImage().format()));
     EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("电灯"));
-    EXPECT_EQ(buttons[2]->text(), QStringLiteral("双掷"));
+    // The page label points down on the first page and up on the second.
+    auto* page = control<QLabel>(QStringLiteral("实物上下标签"));
+    EXPECT_EQ(page->pixmap().toImage(), app->pictures().pageTriangle(true).convertToFormat(page->pixmap().toImage().format()));
+    EXPECT_FALSE(control<QLabel>(QStringLiteral("实物元件彩条框大"))->pixmap().isNull());
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_P(MenuSettingTest, ItemWritesItsSettingAndTakesTheCheckMark)
     QAction* item = window().action(QString::fromUtf8(c.item));
     ASSERT_NE(item, nullptr) << c.item;
     redraws.clear();
+    solves = 0;
     item->trigger();
     EXPECT_TRUE(stored(QString::fromUtf8(c.key))) << c.item;
     EXPECT_EQ(store_->read(QString::fromUtf8(c.key)), QString::fromUtf8(c.stored)) << c.item;
@@ -141,7 +142,7 @@ TEST_P(MenuSettingTest, ItemWritesItsSettingAndTakesTheCheckMark)
             EXPECT_FALSE(other->isChecked()) << qPrintable(other->text());
         }
     }
-    EXPECT_FALSE(redraws.isEmpty()) << c.item;
+    EXPECT_TRUE(!redraws.isEmpty() || solves > 0) << c.item;  // shown again
     // What is stored is what the next start reads.
     SettingsValues reread;
     readAllSettings(*store_, reread);
@@ -190,6 +191,7 @@ TEST_F(ShellTest, ZeroingAndBurntLampOptionsAreUndoSteps)
     window().setBurntLampLook(0);
     window().setFireEffect(0);
     EXPECT_EQ(app->experiment().experimentUndoStack.size(), before + 2);
+    EXPECT_EQ(solves, 1);  // the needles rest elsewhere with manual zeroing
 }
 
 struct HeadCase {

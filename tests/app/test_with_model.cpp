@@ -1,0 +1,217 @@
+// The shell with the model's own snapshots and files: undo, the command line, open and save.
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "model/components.h"
+#include "model/files.h"
+#include "platform/settings_store.h"
+#include "support/qstring_printer.h"
+
+namespace qm::test {
+namespace {
+
+void place(ExperimentDocument& doc, const QString& kind, int x, int y)
+{
+    Component c;
+    initComponent(kind, doc.componentList, kExperimentMode, int(doc.componentList.size()) + 1, x, y, c);
+    doc.componentList.append(c);
+    doc.selectedComponent = int(doc.componentList.size());
+}
+
+TEST(UndoWithModel, ToolbarUndoRestoresThePreviousDocument)
+{
+    int solves = 0, shown = 0;
+    ShellHooks hooks;
+    hooks.solveCircuit = [&solves] { ++solves; };
+    hooks.showComponentSettings = [&shown] { ++shown; };
+    Application app(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), hooks);
+    StartOptions options;
+    options.show = false;
+    app.start(options);
+    ExperimentDocument& doc = app.experiment();
+
+    place(doc, QStringLiteral("电源"), 100, 100);
+    app.pushExperimentSnapshot();
+    const QList<Component> oneSource = doc.componentList;
+    place(doc, QStringLiteral("电灯"), 300, 120);
+    doc.componentList.first().x = 150;  // the source moved in the same step
+    app.pushExperimentSnapshot();
+    ASSERT_EQ(doc.componentList.size(), 2);
+
+    QAction* undo = app.window().action(QStringLiteral("工具条:后退"));
+    undo->trigger();
+    ASSERT_EQ(doc.componentList.size(), 1);
+    EXPECT_EQ(doc.componentList.first().id, oneSource.first().id);
+    EXPECT_EQ(doc.componentList.first().x, 100);
+    EXPECT_EQ(doc.componentList.first().label, oneSource.first().label);
+    EXPECT_EQ(doc.selectedComponent, 1);
+    EXPECT_EQ(solves, 1);
+    EXPECT_EQ(shown, 1);
+
+    undo->trigger();  // the empty experiment of the start
+    EXPECT_TRUE(doc.componentList.isEmpty());
+    EXPECT_EQ(doc.selectedComponent, 0);
+    undo->trigger();
+    EXPECT_TRUE(doc.componentList.isEmpty());
+    EXPECT_TRUE(doc.experimentUndoStack.isEmpty());
+}
+
+// An application on the model, with the dialogs and message boxes answered by the test.
+struct ModelShell {
+    explicit ModelShell(QStringList arguments = {QStringLiteral("quenmoor")}, QString passPhrase = QString())
+    {
+        hooks.solveCircuit = [this] { ++solves; };
+        hooks.openBoardWindow = [this] { ++boardOpens; };
+        auto store = std::make_unique<MemorySettingsStore>();
+        if (!passPhrase.isEmpty())
+            store->write(kPassPhraseKey, passPhrase);
+        app = std::make_unique<Application>(std::move(store), modelDocumentServices(), hooks);
+        app->desktop().setOpenFileHook([this](const FileDialogRequest&) { return nextPath; });
+        app->desktop().setSaveFileHook([this](const FileDialogRequest&) { return nextPath; });
+        app->desktop().setMessageHook([this](const MessageRequest& r) {
+            messages << r.title + QLatin1Char('|') + r.text;
+            return MessageAnswer::Ok;
+        });
+        StartOptions options;
+        options.arguments = arguments;
+        options.show = false;
+        app->start(options);
+    }
+    ShellHooks hooks;
+    std::unique_ptr<Application> app;
+    int solves = 0, boardOpens = 0;
+    QString nextPath;
+    QStringList messages;
+};
+
+ExperimentDocument twoParts()
+{
+    ExperimentDocument doc;
+    place(doc, QStringLiteral("电源"), 100, 100);
+    place(doc, QStringLiteral("电灯"), 300, 120);
+    return doc;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ShellWithModel, ExperimentNamedOnTheCommandLineIsOpenedSolvedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("串联.aie"));
+    const ExperimentDocument saved = twoParts();
+    ASSERT_TRUE(saveExperimentFile(path, saved, defaultPassPhrase()));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const QByteArray before = bytesOf(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    ModelShell shell({QStringLiteral("quenmoor"), path});
+    const ExperimentDocument& doc = shell.app->experiment();
+    ASSERT_EQ(doc.componentList.size(), 2);
+    EXPECT_EQ(doc.componentList.at1(2).id, saved.componentList.at1(2).id);
+    EXPECT_EQ(doc.componentList.at1(2).x, 300);
+    EXPECT_EQ(shell.solves, 1);
+    EXPECT_EQ(shell.app->partsBox().currentTool, QString());
+    EXPECT_EQ(doc.experimentUndoStack.size(), 1);
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
+
+TEST(ShellWithModel, OpenedExperimentIsSolvedByTheSolver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("回路.aie"));
+    ExperimentDocument circuit = twoParts();
+    const QString source = circuit.componentList.at1(1).id, lamp = circuit.componentList.at1(2).id;
+    circuit.wireList.append(Wire{.points = {{10, 10}, {20, 20}}, .startTerminal = source + QStringLiteral("∧"),
+                                 .endTerminal = lamp + QStringLiteral("∧")});
+    circuit.wireList.append(Wire{.points = {{30, 30}, {40, 40}}, .startTerminal = lamp + QStringLiteral("∨"),
+                                 .endTerminal = source + QStringLiteral("∨")});
+    ASSERT_TRUE(saveExperimentFile(path, circuit, defaultPassPhrase()));
+
+    Application app(std::make_unique<MemorySettingsStore>(), modelDocumentServices());
+    StartOptions options;
+    options.arguments = {QStringLiteral("quenmoor"), path};
+    options.show = false;
+    app.start(options);
+    const Component& solvedLamp = app.experiment().componentList.at1(2);
+    EXPECT_EQ(solvedLamp.inCircuit, 1);
+    EXPECT_GT(std::abs(solvedLamp.current), 1e-6);
+    EXPECT_GT(std::abs(app.experiment().componentList.at1(1).current), 1e-6);
+}
+
+TEST(ShellWithModel, UnreadableExperimentOnTheCommandLineGivesAnEmptyExperiment)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("坏.aie"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not an experiment at all");
+    f.close();
+    ModelShell shell({QStringLiteral("quenmoor"), path});
+    EXPECT_TRUE(shell.app->experiment().componentList.isEmpty());
+    EXPECT_TRUE(shell.messages.isEmpty());
+}
+
+TEST(ShellWithModel, HandDrawingOnTheCommandLineFillsTheBoardLists)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("手绘.aip"));
+    BoardDocument board;
+    Component c;
+    initComponent(QStringLiteral("电源"), board.boardParts, kBoardMode, 1, 3, 4, c);
+    board.boardParts.append(c);
+    ASSERT_TRUE(saveBoardFile(path, board, defaultPassPhrase()));
+    ModelShell shell({QStringLiteral("quenmoor"), path});
+    ASSERT_EQ(shell.app->board().boardParts.size(), 1);
+    EXPECT_EQ(shell.app->board().boardParts.first().id, c.id);
+    EXPECT_EQ(shell.boardOpens, 1);
+    EXPECT_TRUE(shell.app->experiment().componentList.isEmpty());
+}
+
+TEST(ShellWithModel, SavedExperimentOpensAgainWithThePassPhraseSetting)
+{
+    QTemporaryDir dir;
+    ModelShell writer({QStringLiteral("quenmoor")}, QStringLiteral("◎◎◎"));
+    writer.app->experiment().componentList = twoParts().componentList;
+    writer.nextPath = dir.filePath(QStringLiteral("实验一"));
+    ASSERT_TRUE(writer.app->saveExperiment());
+    const QString path = dir.filePath(QStringLiteral("实验一.aie"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    ModelShell reader({QStringLiteral("quenmoor")}, QStringLiteral("◎◎◎"));
+    reader.nextPath = path;
+    reader.app->window().action(QStringLiteral("工具条:打开"))->trigger();
+    EXPECT_EQ(reader.app->experiment().componentList.size(), 2);
+
+    // With the built-in pass phrase the file does not decipher: an empty experiment.
+    ModelShell other;
+    other.nextPath = path;
+    other.app->openExperiment();
+    EXPECT_TRUE(other.app->experiment().componentList.isEmpty());
+}
+
+TEST(ShellWithModel, FailedSaveSaysSo)
+{
+    QTemporaryDir dir;
+    ModelShell shell;
+    shell.app->experiment().componentList = twoParts().componentList;
+    // A folder that is not there cannot be written, whoever runs the test.
+    shell.nextPath = dir.filePath(QStringLiteral("不存在的文件夹/实验.aie"));
+    EXPECT_FALSE(shell.app->saveExperiment());
+    ASSERT_EQ(shell.messages.size(), 1);
+    EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|实验文件保存失败")));
+    EXPECT_FALSE(QFileInfo::exists(shell.nextPath));
+}
+
+}  // namespace
+}  // namespace qm::test
