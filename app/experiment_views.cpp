@@ -12,8 +12,8 @@ namespace qm {
 ExperimentViews::ExperimentViews(Application& app) : app_(app)
 {
     MainWindow& w = app.window();
-    RepaintSources sources{app.experiment(), app.settings(), circuit_, gesture_,         motion_,
-                           pictures_,        app.currentColour, app.clockFrozen, circuitHintsHidden_, app.usageHint()};
+    RepaintSources sources{app.experiment(), app.settings(),    app.circuit(),   gesture_,           motion_,
+                           app.pictures(),   app.currentColour, app.clockFrozen, circuitHintsHidden_, app.usageHint()};
     RepaintTargets targets;
     targets.setContactTexts = [&w](const QString& text) {
         for (const char* name : {"触点位编辑框小", "触点位编辑框大"})
@@ -28,27 +28,13 @@ ExperimentViews::ExperimentViews(Application& app) : app_(app)
         hooks.redrawExperiment = [this](int withHints) { repaint_->redrawExperiment(withHints); };
         filledRedraw_ = true;
     }
-    if (!hooks.solveCircuit) {
-        hooks.solveCircuit = [this] { solve(); };
-        filledSolve_ = true;
-    }
 }
 
 ExperimentViews::~ExperimentViews()
 {
     // The window outlives these views by a moment: nothing may call into them then.
-    ShellHooks& hooks = app_.hooks();
     if (filledRedraw_)
-        hooks.redrawExperiment = nullptr;
-    if (filledSolve_)
-        hooks.solveCircuit = nullptr;
-}
-
-void ExperimentViews::solve()
-{
-    SolverSettings settings;
-    settings.manualZeroing = app_.settings().manualZeroing;
-    solveCircuit(app_.experiment(), settings, circuit_, repaint_.get());
+        app_.hooks().redrawExperiment = nullptr;
 }
 
 void ExperimentViews::showColourStripHint()
