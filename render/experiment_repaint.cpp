@@ -155,7 +155,7 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
     if (isLamp(c.kind) && c.state == kLampBurnt && src_.settings.burntLampLook != 1) {
         look.state = 0;  // without the broken-bulb look a burnt lamp just stays dark
     } else if (c.kind == kind::Diode) {
-        look.ledColour = static_cast<int>(c.value);
+        look.ledColour = std::isfinite(c.value) ? static_cast<int>(std::clamp(c.value, 0.0, 2.0)) : 0;
         look.lit = c.diodeLit != 0;
     } else if (c.kind == kind::Bell) {
         look.frame = c.ringing != 0 ? src_.motion.frame % 2 : 0;

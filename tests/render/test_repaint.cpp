@@ -1,6 +1,8 @@
 // What the repaint decides besides the pictures: which labels it writes, what the hint box and the
 // contact boxes say, the order of its last layers, and the primitives it draws with.
 #include <QRgb>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
@@ -8,6 +10,7 @@
 #include "render/hint_texts.h"
 #include "render_bench.h"
 #include "solver/hints.h"
+#include "solver/meter_dial.h"
 
 namespace qm::test {
 namespace {
@@ -339,6 +342,42 @@ TEST(Layers, ABurntLampShowsItsBrokenBulbOnlyWithTheSetting)
         b->repaint->redrawExperiment(0);
     EXPECT_EQ(dark.image(), cold.image());
     EXPECT_NE(broken.image(), cold.image());
+}
+
+TEST(Layers, OddRecordsFromAFileDrawWithoutHarm)
+{
+    RenderBench b(300, 200);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int diode = b.place(kind::Diode, 10, 10);
+    b.part(diode).value = nan;
+    const int meter = b.place(kind::AmmeterSingle, 100, 10);
+    b.part(meter).needleAngle = nan;
+    b.part(meter).state2 = 99;
+    const int lamp = b.place(kind::Lamp, -50, 150);
+    b.part(lamp).state = 99;
+    const int rheostat = b.place(kind::Rheostat, 20, 100);
+    b.part(rheostat).state = -500;
+    const int source = b.place(kind::PowerSource, 2000000, -2000000);
+    b.part(source).state = 42;
+    Component unknown;
+    unknown.kind = QStringLiteral("未知");
+    unknown.label = QStringLiteral("X1");
+    b.doc.componentList.append(unknown);
+    b.doc.multimeterIndex = 77;  // names no part
+    b.doc.wireList.append(Wire{0, {{5, 5}}, 0xFF, {}, {}});
+    b.doc.arrowList.append(Arrow{0, 0, 15, 3, 0, 0, 1000000000, -1000000000});
+    Annotation note;
+    note.lineHeight = -4;
+    note.text = QStringLiteral("\r\n\r\n");
+    b.doc.annotationList.append(note);
+    b.repaint->redrawExperiment(1);
+    EXPECT_EQ(b.image().size(), QSize(300, 200));
+    // The meter's needle rests at zero when its stored angle is unusable.
+    const MeterGeometry g = meterGeometry(kind::AmmeterSingle);
+    const double zero = kNeedleZeroDegrees * M_PI / 180.0;
+    const QPoint half(100 + g.pivot.x() + int(g.needleLength / 2 * std::cos(zero)),
+                      10 + g.pivot.y() + int(g.needleLength / 2 * std::sin(zero)));
+    EXPECT_LT(qGray(b.pixel(half.x(), half.y())), 80);
 }
 
 TEST(Layers, TheBackImageFollowsTheDisplaySize)
