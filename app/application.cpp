@@ -60,6 +60,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     installFontSubstitutions();
     window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
     connectWindow();
+    connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
@@ -85,6 +86,23 @@ void Application::connectWindow()
         window_->setCurrentPaletteTool(entry);
     });
     connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
+}
+
+void Application::connectPanel()
+{
+    MainWindow& w = *window_;
+    panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_);
+    panel_->showHint = [this](const QString& text) { window_->setHint(text); };
+    // The shell's hook shows the selected part; a hook given from outside still runs after.
+    hooks_.showComponentSettings = [this, outer = hooks_.showComponentSettings] {
+        panel_->showComponentSettings(1, experiment_.selectedComponent);
+        callHook(outer);
+    };
+    auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
+    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, noteEditorFieldsOf(noteEditorState_),
+                                               currentColour);
+    noteEditor_->redrawExperiment = [this] { callHook(hooks_.redrawExperiment, 0); };
+    noteEditor_->pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
 }
 
 void Application::start(const StartOptions& options)
@@ -217,23 +235,9 @@ bool Application::saveExperiment()
 
 void Application::resetSettingsPanel()
 {
-    QWidget* c = window_->client();
-    const QString sizes[] = {QStringLiteral("小"), QStringLiteral("大")};
-    const std::pair<const char*, const char*> captions[] = {
-        {"电压标签", "电压(Ⅴ)："}, {"电阻标签", "电阻(Ω)："}, {"触点位标签", "触点位置(%)："},
-        {"额压标签", "额定电压(V)："}, {"额流标签", "额定电流(A)："}};
-    for (const QString& s : sizes) {
-        c->findChild<QLabel*>(QStringLiteral("实物问对框") + s)->clear();
-        auto* resistance = c->findChild<QLineEdit*>(QStringLiteral("电阻值编辑框") + s);
-        resistance->setStyleSheet(QStringLiteral("color:black;"));
-        for (auto [name, caption] : captions)
-            c->findChild<QLabel*>(QString::fromUtf8(name) + s)->setText(QString::fromUtf8(caption));
-        for (const char* box : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
-                                "额流编辑框"})
-            c->findChild<QLineEdit*>(QString::fromUtf8(box) + s)->clear();
-        c->findChild<QLabel*>(QStringLiteral("说明标签") + s)->clear();
-        c->findChild<QTabWidget*>(QStringLiteral("实物选择夹") + s)->setCurrentIndex(0);
-    }
+    panel_->emptyPanel();
+    for (const char* set : {"实物选择夹小", "实物选择夹大"})
+        window_->client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
 }
 
 void Application::clearExperiment()

@@ -12,6 +12,8 @@
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
 #include "model/document.h"
+#include "panel/note_editor.h"
+#include "panel/settings_panel.h"
 #include "platform/desktop.h"
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
@@ -57,7 +59,10 @@ public:
     PartsBoxState& partsBox() { return partsBox_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
-    // The repaint and solve of the experiment, and what they read.
+    SettingsPanel& settingsPanel() { return *panel_; }
+    NoteEditor& noteEditor() { return *noteEditor_; }
+    NoteEditorState& noteEditorState() { return noteEditorState_; }
+    // The repaint of the experiment, and what it reads.
     ExperimentViews& views() { return *views_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
@@ -87,6 +92,7 @@ Q_SIGNALS:
 
 private:
     void connectWindow();
+    void connectPanel();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -104,7 +110,10 @@ private:
     SettingsValues settings_;
     PartsBoxState partsBox_;
     QString usageHint_;
+    NoteEditorState noteEditorState_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<SettingsPanel> panel_;
+    std::unique_ptr<NoteEditor> noteEditor_;
     std::unique_ptr<ExperimentViews> views_;
     QTimer clock_;
     bool started_ = false;

@@ -9,6 +9,7 @@
 #include "platform/pictures.h"
 #include "render/drawing.h"
 #include "render/hint_texts.h"
+#include "render/note_box.h"
 #include "solver/apparatus.h"
 #include "solver/meter_dial.h"
 
@@ -293,15 +294,7 @@ void ExperimentRepaint::drawRheostatMarks(Canvas& canvas)
 void ExperimentRepaint::drawNotes(Canvas& canvas)
 {
     for (const Annotation& note : src_.experiment.annotationList) {
-        CanvasFont font;
-        font.face = note.font.faceName;
-        font.pointSize = note.font.size;
-        font.bold = note.font.bold != 0;
-        font.italic = note.font.italic != 0;
-        font.underline = note.font.underline != 0;
-        font.strikeOut = note.font.strikeOut != 0;
-        font.angle = note.font.angle;
-        canvas.setFont(font);
+        canvas.setFont(canvasFontOf(note.font));
         canvas.setTextColour(note.colour);
         const int step = note.lineHeight > 0 ? note.lineHeight : canvas.textHeight();
         // Lines follow one another down the text's own slant.

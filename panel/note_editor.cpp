@@ -1,0 +1,121 @@
+#include "panel/note_editor.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+namespace qm {
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+}
+
+QString noteTextOf(const QTextEdit* editor)
+{
+    QString text = editor->toPlainText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text.replace(QLatin1Char('\n'), kLineBreak);
+}
+
+NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorFields fields,
+                       const int& currentColour, QObject* parent)
+    : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), f_(fields),
+      currentColour_(currentColour), measure_(1, 1)
+{
+    // The editor is sized to its text by the measure below; it never wraps or scrolls.
+    editor_->setLineWrapMode(QTextEdit::NoWrap);
+    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor_->setAcceptRichText(false);
+    editor_->setContextMenuPolicy(Qt::NoContextMenu);
+    editor_->viewport()->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(hintBox_))
+        hintBox_ = area->viewport();  // a text box takes its presses on its viewport
+    if (hintBox_)
+        hintBox_->installEventFilter(this);
+    connect(editor_, &QTextEdit::textChanged, this, &NoteEditor::onNoteBoxTextChanged);
+    setNoteFont(noteFont_);
+}
+
+QPoint NoteEditor::caretPoint() const
+{
+    QTextCursor start(editor_->document());
+    return editor_->viewport()->pos() + editor_->cursorRect(start).topLeft();
+}
+
+void NoteEditor::setNoteFont(const NoteFont& font)
+{
+    noteFont_ = font;
+    editor_->setFont(canvasFontOf(font).toQFont());
+    const NoteBoxSize empty = measureNoteBox(QString(), measure_, font);
+    *f_.noteCharWidth = empty.charWidth;
+    *f_.noteLineHeight = empty.lineHeight;
+    *f_.noteCaretPoint = caretPoint();
+    onNoteBoxTextChanged();
+}
+
+void NoteEditor::onNoteBoxTextChanged()
+{
+    const NoteBoxSize size = measureNoteBox(noteTextOf(editor_), measure_, noteFont_);
+    *f_.noteEditorWidth = size.width;
+    *f_.noteEditorHeight = size.height;
+    editor_->resize(size.width, size.height);
+}
+
+void NoteEditor::commitNoteEdit()
+{
+    if (editor_->isHidden())
+        return;
+    editor_->hide();
+    const QString text = noteTextOf(editor_);
+    QString visible = text;
+    visible.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    if (!visible.isEmpty()) {
+        Annotation& note = noteDraft_;
+        note.x = editor_->x() + f_.noteCaretPoint->x();
+        note.y = editor_->y() + f_.noteCaretPoint->y();
+        note.width = editor_->width() - *f_.noteCharWidth + f_.noteCaretPoint->x();
+        note.height = editor_->height() - 8;
+        note.text = text;
+        note.font = noteFont_;
+        note.charWidth = *f_.noteCharWidth;
+        note.lineHeight = *f_.noteLineHeight;
+        note.colour = currentColour_;
+        experiment_.annotationList.append(note);
+        if (redrawExperiment)
+            redrawExperiment();
+        if (pushExperimentSnapshot)
+            pushExperimentSnapshot();
+    }
+    editor_->clear();
+}
+
+void NoteEditor::onNoteEditorRightPressed()
+{
+    *f_.noteEditing = 0;
+    commitNoteEdit();
+}
+
+void NoteEditor::onHintBoxPressed()
+{
+    *f_.noteEditing = 0;
+    commitNoteEdit();
+}
+
+bool NoteEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (watched == editor_->viewport() && press->button() == Qt::RightButton) {
+            onNoteEditorRightPressed();
+            return true;
+        }
+        if (watched == hintBox_ && press->button() == Qt::LeftButton)
+            onHintBoxPressed();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace qm

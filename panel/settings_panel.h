@@ -1,0 +1,94 @@
+// The settings panel's part page: showing the selected part, following the wiring, and the
+// state picture that hides or shows a part's values. The panel exists as a small and a
+// large set of controls; every write here goes to both twins.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "model/document.h"
+#include "panel/panel_content.h"
+
+class QWidget;
+
+namespace qm {
+
+class PictureCache;
+
+// The two twins of one panel control, found by name under a root widget: stem + "小" and
+// stem + "大", or for the step labels "小" + stem and "大" + stem.
+class PanelTwins {
+public:
+    explicit PanelTwins(QWidget* root) : root_(root) {}
+
+    std::array<QWidget*, 2> both(const QString& stem) const;
+    std::array<QWidget*, 2> bothPrefixed(const QString& stem) const;
+    void setText(const QString& stem, const QString& text) const;
+    void setEnabled(const QString& stem, bool enabled) const;
+    QWidget* root() const { return root_; }
+
+private:
+    QWidget* root_;
+};
+
+// Writes a text into a line edit, a label or a text edit alike.
+void setControlText(QWidget* control, const QString& text);
+QString controlText(const QWidget* control);
+
+// The stems of the part page's seven boxes and five value captions, in PanelBox order.
+const std::array<QString, kPanelBoxCount>& panelBoxStems();
+const std::array<QString, 5>& panelCaptionStems();
+
+class SettingsPanel : public QObject {
+    Q_OBJECT
+public:
+    // root holds both panel sets (the main window's client area); pictures gives the state pictures.
+    SettingsPanel(QWidget* root, ExperimentDocument& experiment, PictureCache& pictures, QObject* parent = nullptr);
+
+    // Target 1: selects part n of the experiment and shows it in both sets. Target 2:
+    // selects part n of the board and shows it in the board's part box. n must be valid.
+    void showComponentSettings(int target, int n);
+    // After a change of the wiring: unwired dual-range meters fall back to their high range;
+    // the selected part's boxes that depend on its wiring open or close.
+    void refreshPanelAfterEdit();
+    // Empties the part page of both sets (the experiment was cleared or the shown part
+    // deleted): boxes, help and state pictures empty, default captions, black resistance,
+    // no step labels.
+    void emptyPanel();
+    // The state picture's double click: hides or shows the selected part's values.
+    void togglePartValueHidden();
+    void onStatePictureHover(QWidget* picture);
+
+    // The hand-drawing board, once its window exists (null: target 2 only selects).
+    void setBoard(BoardDocument* board, QWidget* boardWindow, const QString* boardUsageHint);
+    // Where hover texts go (the hint box).
+    std::function<void(const QString&)> showHint;
+
+    // The pictures the state picture boxes show.
+    const QImage& valuesShownPicture() const { return shownPicture_; }
+    const QImage& valuesHiddenPicture() const { return hiddenPicture_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showExperimentPart(int n);
+    void showBoardPart(int n);
+    void write(const PanelContent& content);
+    void writeTexts(const PanelContent& content);
+    void setStatePicture(bool valuesShown);
+    void setHelp(const QStringList& lines);
+
+    PanelTwins twins_;
+    ExperimentDocument& experiment_;
+    BoardDocument* board_ = nullptr;
+    QWidget* boardWindow_ = nullptr;
+    const QString* boardUsageHint_ = nullptr;
+    QImage shownPicture_;
+    QImage hiddenPicture_;
+};
+
+}  // namespace qm
