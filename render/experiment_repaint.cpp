@@ -251,18 +251,48 @@ void ExperimentRepaint::drawFire(Canvas& canvas)
     }
 }
 
+const QImage& ExperimentRepaint::labelPicture(const Component& c)
+{
+    const int italic = src_.settings.italicResistorLetter;
+    const QString key = QStringLiteral("%1|%2|%3").arg(c.labelIsAscii).arg(italic).arg(c.label);
+    auto it = labelPictures_.constFind(key);
+    if (it != labelPictures_.constEnd())
+        return *it;
+    // Shaping text is the dearest thing the repaint does; a label is drawn once onto white, and its
+    // coverage becomes the alpha of a picture in the label colour.
+    const QString& face = c.labelIsAscii == 1 ? kAsciiFace : kChineseFace;
+    PainterCanvas scratch(1, 1, true);
+    const int width = subscriptLabelWidth(scratch, LabelTarget::Experiment, c.label, c.labelIsAscii, face) + 4;
+    constexpr int kHeight = 40;
+    PainterCanvas ink(width, kHeight, true);
+    ink.setTextColour(0);
+    drawSubscriptLabel(ink, LabelTarget::Experiment, c.label, c.labelIsAscii, 1, 0, face, italic);
+    const QImage& drawn = *ink.image();
+    QImage picture(width, kHeight, QImage::Format_ARGB32_Premultiplied);
+    const QColor colour = colourFromBgr(kLabelColour);
+    int bottom = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = 255 - qGray(from[x]);
+            to[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+            if (alpha > 0)
+                bottom = y + 1;
+        }
+    }
+    return *labelPictures_.insert(key, picture.copy(0, 0, width, std::max(1, bottom)));
+}
+
 void ExperimentRepaint::drawLabels(Canvas& canvas)
 {
-    canvas.setTextColour(kLabelColour);
     for (const Component& c : src_.experiment.componentList) {
         if (c.label.isEmpty() || !partLabelShown(c.kind, src_.settings.partLabelVisibility))
             continue;
-        const QString& face = c.labelIsAscii == 1 ? kAsciiFace : kChineseFace;
+        const QImage& label = labelPicture(c);
         const QSize size = partPictureSize(c.kind, c.state);
-        const int width = subscriptLabelWidth(canvas, LabelTarget::Experiment, c.label, c.labelIsAscii, face);
         // Centred under the picture.
-        drawSubscriptLabel(canvas, LabelTarget::Experiment, c.label, c.labelIsAscii, c.x + (size.width() - width) / 2,
-                           c.y + size.height() + 1, face, src_.settings.italicResistorLetter);
+        canvas.drawPicture(c.x + (size.width() - (label.width() - 4)) / 2 - 1, c.y + size.height() + 1, label);
     }
 }
 

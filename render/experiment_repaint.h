@@ -101,6 +101,7 @@ private:
     void drawThermometers(Canvas& canvas);
     void drawFire(Canvas& canvas);
     void drawLabels(Canvas& canvas);
+    const QImage& labelPicture(const Component& c);
     void drawRheostatMarks(Canvas& canvas);
     void drawNotes(Canvas& canvas);
     void drawArrows(Canvas& canvas);
@@ -111,6 +112,7 @@ private:
     BackImageWidget& display_;
     RepaintTargets targets_;
     std::unique_ptr<PainterCanvas> back_;
+    QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
 };
 
 }  // namespace qm
