@@ -8,7 +8,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 // Resources in a static library are only linked when referenced.
 static void initPictureResources()
@@ -415,7 +418,45 @@ QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
     return img;
 }
 
-QImage multimeter(int zoom = 1)
+// The ohm scale: on the ×1 range the needle deflects 15 / (15 + R) of full scale (the meter's
+// centre resistance is 15 Ω, as the solver's multimeter has it), so the numbers crowd towards ∞.
+void drawOhmScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double radius)
+{
+    constexpr double centre = 15.0;
+    const double a0 = g.zeroDegrees * M_PI / 180.0, a1 = g.fullDegrees * M_PI / 180.0;
+    auto angleOf = [&](double ohms) { return a0 + (a1 - a0) * (std::isinf(ohms) ? 0.0 : centre / (centre + ohms)); };
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1.0));
+    p.setBrush(Qt::NoBrush);
+    const QRectF arcBox(pivot.x() - radius, pivot.y() - radius, 2 * radius, 2 * radius);
+    p.drawArc(arcBox, static_cast<int>(-g.zeroDegrees * 16), static_cast<int>(-(g.fullDegrees - g.zeroDegrees) * 16));
+    const double ticks[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 70, 100, 150, 200, 300, 500, 1000};
+    const double labelled[] = {0, 5, 10, 15, 20, 30, 50, 100, 200, 500, 1000};
+    for (double r : ticks) {
+        const bool major = std::find(std::begin(labelled), std::end(labelled), r) != std::end(labelled);
+        const double a = angleOf(r), len = major ? 7 : 4;
+        p.setPen(QPen(QColor(0x22, 0x22, 0x22), major ? 1.3 : 0.9));
+        p.drawLine(QPointF(pivot.x() + radius * std::cos(a), pivot.y() + radius * std::sin(a)),
+                   QPointF(pivot.x() + (radius - len) * std::cos(a), pivot.y() + (radius - len) * std::sin(a)));
+    }
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(8);
+    p.setFont(f);
+    const QFontMetricsF fm(f);
+    p.setPen(QColor(0x1a, 0x1a, 0x1a));
+    auto label = [&](double ohms, const QString& text) {
+        const double a = angleOf(ohms);
+        const QPointF c(pivot.x() + (radius + 8) * std::cos(a), pivot.y() + (radius + 8) * std::sin(a));
+        p.drawText(QPointF(c.x() - fm.horizontalAdvance(text) / 2, c.y() + fm.ascent() / 2 - 1), text);
+    };
+    // Only some numbers fit: the scale crowds towards ∞.
+    for (double r : {0.0, 5.0, 10.0, 20.0, 50.0})
+        label(r, QString::number(r));
+    label(std::numeric_limits<double>::infinity(), QStringLiteral("∞"));
+}
+
+// trueOhmScale: the ohm numbers where the needle really points (the panel); the canvas picture
+// still spreads them evenly.
+QImage multimeter(int zoom = 1, bool trueOhmScale = false)
 {
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
     QPainter p(&img);
@@ -423,7 +464,10 @@ QImage multimeter(int zoom = 1)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
-    drawScale(p, g.pivot, g, 66, {{"∞", "1k", "100", "20", "0"}, {}, 4}, false);
+    if (trueOhmScale)
+        drawOhmScale(p, g.pivot, g, 66);
+    else
+        drawScale(p, g.pivot, g, 66, {{"∞", "1k", "100", "20", "0"}, {}, 4}, false);
     drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
     return img;
 }
@@ -821,7 +865,7 @@ const QImage& PictureCache::multimeterKnob(int degrees, int zoom)
 
 const QImage& PictureCache::multimeterPanelFace()
 {
-    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom); });
+    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom, true); });
 }
 
 const QImage& PictureCache::resistanceBoxDial(int digit)

@@ -340,17 +340,7 @@ QString partName(const Component& c)
 }
 
 // A meter's full scale: a dual-range meter's from the post in use.
-double fullScale(const Component& c)
-{
-    const bool ammeter = isAmmeter(c.kind);
-    if (c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual) {
-        if (c.state == 1)
-            return ammeter ? 0.6 : 3.0;
-        if (c.state == 2)
-            return ammeter ? 3.0 : 15.0;
-    }
-    return ammeter ? c.currentRange : c.voltageRating;
-}
+double fullScale(const Component& c) { return meterFullScale(c); }
 
 // Clears what a solve writes; the needles go to rest.
 void resetResults(ExperimentDocument& experiment, const SolverSettings& settings)

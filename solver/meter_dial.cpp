@@ -31,4 +31,16 @@ double needleAngle(double restDegrees, double fraction, bool centreZero)
     return degrees * std::numbers::pi / 180.0;
 }
 
+double meterFullScale(const Component& meter)
+{
+    const bool volts = meter.kind == kind::VoltmeterSingle || meter.kind == kind::VoltmeterDual;
+    if (meter.kind == kind::AmmeterDual || meter.kind == kind::VoltmeterDual) {
+        if (meter.state == 1)
+            return volts ? 3.0 : 0.6;
+        if (meter.state == 2)
+            return volts ? 15.0 : 3.0;
+    }
+    return volts ? meter.voltageRating : meter.currentRange;
+}
+
 }  // namespace qm

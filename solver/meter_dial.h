@@ -30,4 +30,9 @@ double needleRestDegrees(const Component& meter, int manualZeroing);
 // reversed); centreZero for the galvanometer's dial. Beyond the scale the needle rests on a stop.
 double needleAngle(double restDegrees, double fraction, bool centreZero);
 
+// The full scale a meter reads against: a dual-range meter's range in use (its first positive
+// terminal 0.6 A / 3 V, its second 3 A / 15 V), else the meter's own `currentRange` (ammeters, the
+// galvanometer) or `voltageRating` (voltmeters).
+double meterFullScale(const Component& meter);
+
 }  // namespace qm

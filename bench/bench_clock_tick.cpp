@@ -1,0 +1,114 @@
+// One tick of the 100 ms clock in a 100-part experiment with two running motors and a heating
+// flask. Goal: median <= 8 ms. The tick asks for a repaint every time here (the flask heats); the
+// second case stands a drawing of every part's picture on a back canvas in for that repaint.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "platform/canvas.h"
+#include "platform/pictures.h"
+#include "render/experiment_clock.h"
+#include "solver/circuit_solver.h"
+
+using namespace qm;
+
+namespace {
+
+ExperimentDocument hundredParts()
+{
+    ExperimentDocument doc;
+    auto add = [&](const QString& k, const QString& id, int x, int y) -> Component& {
+        Component c;
+        c.kind = k;
+        c.id = id;
+        c.label = id;
+        c.x = x;
+        c.y = y;
+        doc.componentList.append(c);
+        return doc.componentList.last();
+    };
+    add(kind::PowerSource, QStringLiteral("电源1"), 10, 10).value = 6.0;
+    add(kind::Flask, QStringLiteral("电热烧瓶1"), 200, 10).resistance = 10.0;
+    for (int m = 1; m <= 2; ++m) {
+        Component& motor = add(kind::Motor, QStringLiteral("电动机%1").arg(m), 350 + 180 * m, 10);
+        motor.voltageRating = 6.0;
+        motor.extra = 3.0;
+    }
+    for (int r = 1; r <= 96; ++r)
+        add(kind::Resistor, QStringLiteral("电阻%1").arg(r), 10 + (r % 8) * 160, 450 + (r / 8) * 50).resistance = 10.0 * r;
+    auto wire = [&](const QString& a, const QString& b) {
+        Wire w;
+        w.points = {QPoint(0, 0), QPoint(10, 10)};
+        w.startTerminal = a;
+        w.endTerminal = b;
+        doc.wireList.append(w);
+    };
+    // The flask and both motors across the source; the resistors in a chain across it too.
+    for (const QString& id : {QStringLiteral("电热烧瓶1"), QStringLiteral("电动机1"), QStringLiteral("电动机2")}) {
+        wire(QStringLiteral("电源1∧"), id + QStringLiteral("∧"));
+        wire(id + QStringLiteral("∨"), QStringLiteral("电源1∨"));
+    }
+    wire(QStringLiteral("电源1∧"), QStringLiteral("电阻1∧"));
+    for (int r = 1; r < 96; ++r)
+        wire(QStringLiteral("电阻%1∨").arg(r), QStringLiteral("电阻%1∧").arg(r + 1));
+    wire(QStringLiteral("电阻96∨"), QStringLiteral("电源1∨"));
+    SolverSettings settings;
+    CircuitState state;
+    solveCircuit(doc, settings, state);
+    return doc;
+}
+
+void BM_ClockTick(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    int shown = 1, frozen = 0;
+    ExperimentClock clock(doc, [](int) {}, nullptr);
+    clock.setClockShown(&shown);
+    clock.setClockFrozen(&frozen);
+    for (auto _ : state) {
+        frozen = 0;
+        benchmark::DoNotOptimize(clock.tick());
+    }
+}
+BENCHMARK(BM_ClockTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ClockTickWithPictureRepaint(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    PictureCache pictures;
+    PainterCanvas back(1400, 900);
+    int shown = 1, frozen = 0;
+    ExperimentClock* clockRef = nullptr;
+    ExperimentClock clock(
+        doc,
+        [&](int) {
+            back.clear(0xFFFFFF);
+            for (const Component& c : doc.componentList) {
+                PartLook look{c.kind, c.state, c.state2};
+                if (c.kind == kind::Motor)
+                    look.frame = clockRef->motorFrame(c.id);
+                back.drawPicture(c.x, c.y, pictures.part(look));
+            }
+        },
+        nullptr);
+    clockRef = &clock;
+    clock.setClockShown(&shown);
+    clock.setClockFrozen(&frozen);
+    for (auto _ : state) {
+        frozen = 0;
+        benchmark::DoNotOptimize(clock.tick());
+    }
+}
+BENCHMARK(BM_ClockTickWithPictureRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,60 @@
+// A host for the instrument windows and the clock: a hand-built experiment (the solver tests' Lab),
+// the settings, the pictures and counters of what the windows asked of the program.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/pictures.h"
+#include "platform/settings_values.h"
+#include "render/instrument_host.h"
+#include "render/instrument_windows.h"
+#include "solver/solve_fixture.h"
+
+namespace qm::test {
+
+class TestHost : public InstrumentHost {
+public:
+    Lab lab;
+    SettingsValues values;
+    PictureCache cache;
+    int screen = 1600;
+    int solves = 0;
+    int redraws = 0;
+    int focusReturns = 0;
+    int settingsShown = 0;
+    QWidget* dockedMultimeter = nullptr;
+    QWidget* dockedBox = nullptr;
+
+    ExperimentDocument& experiment() override { return lab.doc; }
+    const SettingsValues& settings() const override { return values; }
+    PictureCache& pictures() override { return cache; }
+    void solveCircuit() override
+    {
+        ++solves;
+        lab.settings.manualZeroing = values.manualZeroing;
+        lab.solve();
+    }
+    void redrawExperiment(int) override { ++redraws; }
+    void showComponentSettings() override { ++settingsShown; }
+    void dockMultimeterPanel(QWidget* panel) override { dockedMultimeter = panel; }
+    void dockResistanceBoxPanel(QWidget* panel) override { dockedBox = panel; }
+    void focusExperimentCanvas() override { ++focusReturns; }
+    int screenWidth() const override { return screen; }
+
+    Component& meter(const QString& kindText, const QString& id, const QString& label)
+    {
+        Component& c = lab.add(kindText, id, label);
+        c.value = 230.8;
+        c.state2 = 1;
+        c.currentRange = kindText == kind::Galvanometer ? 0.003 : 1.0;
+        c.voltageRating = 15.0;
+        return c;
+    }
+};
+
+// The colour of a pixel of a window's canvas as 0xRRGGBB.
+inline int pixelAt(const QImage& image, int x, int y) { return static_cast<int>(image.pixel(x, y) & 0xFFFFFF); }
+inline bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 60; }
+
+}  // namespace qm::test

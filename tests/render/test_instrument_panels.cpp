@@ -1,0 +1,237 @@
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+#include "platform/back_image_widget.h"
+#include "render/instrument_faces.h"
+#include "render/instrument_fixture.h"
+#include "solver/apparatus.h"
+
+namespace qm::test {
+namespace {
+
+class MultimeterPanel : public ::testing::Test {
+protected:
+    TestHost host;
+    InstrumentWindows windows{host};
+
+    void SetUp() override
+    {
+        host.lab.multimeter(1);
+        host.lab.doc.multimeterIndex = 1;
+        windows.openMultimeterPanel();
+        ASSERT_NE(windows.multimeterPanel(), nullptr);
+    }
+    Component& mm() { return host.lab.doc.componentList.at1(1); }
+    BackImageWidget* canvas() { return windows.multimeterPanel()->findChild<BackImageWidget*>(QStringLiteral("多用表面画板")); }
+    // Where a position's label stands round the selector.
+    static QPoint labelPoint(int position)
+    {
+        const double a = (selectorDegrees(position) - 90) * std::numbers::pi / 180.0;
+        const QPoint c = multimeterSelectorCentre();
+        return {c.x() + static_cast<int>(std::lround(70 * std::cos(a))), c.y() + static_cast<int>(std::lround(70 * std::sin(a)))};
+    }
+};
+
+TEST_F(MultimeterPanel, OpensDockedCaptionedAndCloses)
+{
+    EXPECT_EQ(windows.state().multimeterPanelOpen, 1);
+    EXPECT_EQ(host.dockedMultimeter, windows.multimeterPanel());
+    EXPECT_EQ(windows.multimeterPanel()->windowTitle(), QStringLiteral("设置面板"));
+    ASSERT_NE(canvas(), nullptr);
+    // A second right release only brings it forward.
+    InstrumentWindow* first = windows.multimeterPanel();
+    windows.openMultimeterPanel();
+    EXPECT_EQ(windows.multimeterPanel(), first);
+    windows.multimeterPanel()->close();
+    EXPECT_EQ(windows.state().multimeterPanelOpen, 0);
+    EXPECT_EQ(windows.multimeterPanel(), nullptr);
+    EXPECT_EQ(host.focusReturns, 1);
+}
+
+// Every position's label picks that position; the groups follow the multimeter's ranges.
+TEST_F(MultimeterPanel, SelectorClicksReachEveryPosition)
+{
+    int solves = host.solves;
+    for (int p : {7, 2, 20, 1, 16, 17, 6, 12, 3, 4, 5, 8, 9, 10, 11, 13, 14, 15, 18, 19}) {
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, labelPoint(p));
+        EXPECT_EQ(mm().state, p);
+        EXPECT_EQ(host.solves, ++solves) << "position " << p;
+    }
+    const MultimeterGroup groups[] = {MultimeterGroup::Off, MultimeterGroup::Ohms, MultimeterGroup::Volts,
+                                      MultimeterGroup::Amperes};
+    struct Span {
+        int from, to;
+        MultimeterGroup group;
+    };
+    for (const Span& span : {Span{1, 1, groups[0]}, Span{2, 6, groups[1]}, Span{7, 16, groups[2]}, Span{17, 20, groups[3]}})
+        for (int p = span.from; p <= span.to; ++p)
+            EXPECT_EQ(multimeterRange(p).group, span.group) << p;
+    EXPECT_TRUE(host.lab.doc.experimentUndoStack.isEmpty());
+}
+
+TEST_F(MultimeterPanel, KnobHalvesStepRoundAndTheDrawnKnobFollows)
+{
+    const QPoint c = multimeterSelectorCentre();
+    const QImage off = canvas()->backImage();
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, c + QPoint(20, 0));  // right half: clockwise
+    EXPECT_EQ(mm().state, 7);
+    EXPECT_NE(canvas()->backImage(), off);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, c - QPoint(20, 0));
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, c - QPoint(20, 0));  // back past OFF to ×10k
+    EXPECT_EQ(mm().state, 6);
+    // Off the selector nothing turns.
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(140, 480));
+    EXPECT_EQ(mm().state, 6);
+}
+
+// An ohm range: the knob scales the deflection, and the solve shows it on the needle.
+TEST_F(MultimeterPanel, OhmZeroKnobTurnsInStepsAndSolves)
+{
+    host.lab.resistor(QStringLiteral("电阻1"), 15.0);
+    Component& m = mm();
+    m.state = 2;  // ×1
+    host.lab.wire(QStringLiteral("多用表1∧"), QStringLiteral("电阻1∧"));
+    host.lab.wire(QStringLiteral("多用表1∨"), QStringLiteral("电阻1∨"));
+    host.solveCircuit();
+    const double before = mm().needleAngle;
+    const QPoint o = ohmZeroKnobCentre();
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, o + QPoint(6, 0));
+    EXPECT_DOUBLE_EQ(mm().extra, kOhmZeroStepDegrees);
+    EXPECT_GT(mm().needleAngle, before);  // more deflection
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, o - QPoint(6, 0));
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, o - QPoint(6, 0));
+    EXPECT_DOUBLE_EQ(mm().extra, -kOhmZeroStepDegrees);
+    EXPECT_LT(mm().needleAngle, before);
+    for (int i = 0; i < 100; ++i)
+        windows.turnOhmZeroKnob(1);
+    EXPECT_DOUBLE_EQ(mm().extra, kOhmZeroLimitDegrees);
+}
+
+TEST_F(MultimeterPanel, ZeroScrewOnlyWhileManualZeroing)
+{
+    const QRect screw = multimeterZeroScrewRect();
+    const QPoint right(screw.right() - 3, screw.center().y());
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, right);
+    EXPECT_EQ(mm().state2, 0);
+    host.values.manualZeroing = 1;
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, right);
+    EXPECT_NEAR(mm().value, 230.8 + kZeroScrewStepDegrees, 1e-9);
+    EXPECT_EQ(mm().state2, 2);
+}
+
+class ResistanceBoxPanel : public ::testing::Test {
+protected:
+    TestHost host;
+    InstrumentWindows windows{host};
+    Component* box = nullptr;
+
+    void SetUp() override
+    {
+        box = &host.lab.add(kind::ResistanceBox, QStringLiteral("电阻箱1"), QStringLiteral("R1"));
+        box->resistance = 0.0;
+        host.lab.add(kind::ResistanceBox, QStringLiteral("电阻箱2"), QStringLiteral("R2")).resistance = 47.5;
+        box = &host.lab.part(QStringLiteral("电阻箱1"));
+    }
+    BackImageWidget* canvas() { return windows.resistanceBoxPanel()->findChild<BackImageWidget*>(QStringLiteral("电阻箱画板")); }
+    void click(int decade, bool up)
+    {
+        const QRect r = resistanceBoxDialRect(decade);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(up ? r.right() - 10 : r.left() + 10, r.center().y()));
+    }
+};
+
+TEST(ResistanceBoxDigits, ValuesAndDigitsRoundTrip)
+{
+    struct Case {
+        double ohms;
+        DecadeDigits digits;
+        bool dialable;  // the dials show exactly this value, so it comes back from them
+    };
+    const Case cases[] = {{0.0, {0, 0, 0, 0, 0}, true},      {9999.9, {9, 9, 9, 9, 9}, true},
+                          {1234.5, {1, 2, 3, 4, 5}, true},   {0.1, {0, 0, 0, 0, 1}, true},
+                          {47.25, {0, 0, 4, 7, 3}, false},   {12000.0, {9, 9, 9, 9, 9}, false},
+                          {-3.0, {0, 0, 0, 0, 0}, false},    {NAN, {0, 0, 0, 0, 0}, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(resistanceBoxDigits(c.ohms), c.digits) << c.ohms;
+        if (c.dialable) {
+            EXPECT_DOUBLE_EQ(resistanceFromDigits(c.digits), c.ohms);
+        }
+    }
+    EXPECT_EQ(resistanceBoxStatusText(1234.5), QStringLiteral("电阻值：1234.5Ω"));
+}
+
+TEST_F(ResistanceBoxPanel, RightReleasesOpenSwitchAndCloseWithPicturesReleasedOnce)
+{
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
+    const InstrumentWindowState& s = windows.state();
+    EXPECT_EQ(s.resistanceBoxPanelOpen, 1);
+    EXPECT_EQ(s.resistanceBoxShown, QStringLiteral("电阻箱1"));
+    EXPECT_EQ(windows.resistanceBoxDialImages().size(), 10);
+    EXPECT_EQ(windows.resistanceBoxPanel()->windowTitle(), QStringLiteral("电阻箱设置面板—R1"));
+    EXPECT_EQ(host.dockedBox, windows.resistanceBoxPanel());
+
+    // Another box switches the panel to it; its dials show the new value.
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱2"));
+    EXPECT_EQ(s.resistanceBoxShown, QStringLiteral("电阻箱2"));
+    EXPECT_EQ(windows.resistanceBoxPanel()->windowTitle(), QStringLiteral("电阻箱设置面板—R2"));
+
+    // The same box again closes it; everything it held goes with it, exactly once.
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱2"));
+    EXPECT_EQ(s.resistanceBoxPanelOpen, 0);
+    EXPECT_TRUE(s.resistanceBoxShown.isEmpty());
+    EXPECT_TRUE(windows.resistanceBoxDialImages().isEmpty());
+    EXPECT_EQ(windows.resistanceBoxPanel(), nullptr);
+    EXPECT_EQ(host.focusReturns, 1);
+    windows.closeResistanceBoxPanel();  // a second close finds nothing to release
+    EXPECT_EQ(host.focusReturns, 1);
+
+    // Closed by its close box, the next right release opens it again.
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
+    windows.resistanceBoxPanel()->close();
+    EXPECT_EQ(s.resistanceBoxPanelOpen, 0);
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
+    EXPECT_EQ(s.resistanceBoxPanelOpen, 1);
+    // The settings panel's opener never closes it, and captions it its own way.
+    windows.showResistanceBoxPanel(QStringLiteral("电阻箱1"));
+    EXPECT_EQ(s.resistanceBoxPanelOpen, 1);
+    EXPECT_EQ(windows.resistanceBoxPanel()->windowTitle(), QStringLiteral("R1设置面板"));
+}
+
+TEST_F(ResistanceBoxPanel, DialClicksCoverTheWholeRangeAndSolve)
+{
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
+    for (int d = 0; d < kResistanceBoxDecades; ++d)
+        for (int i = 0; i < 9; ++i)
+            click(d, true);
+    EXPECT_DOUBLE_EQ(box->resistance, 9999.9);
+    EXPECT_EQ(host.solves, 45);
+    EXPECT_EQ(host.settingsShown, 45);
+    click(4, true);  // 9 turns round to 0
+    EXPECT_DOUBLE_EQ(box->resistance, 9999.0);
+    for (int d = 0; d < kResistanceBoxDecades - 1; ++d)
+        for (int i = 0; i < 9; ++i)
+            click(d, false);
+    EXPECT_DOUBLE_EQ(box->resistance, 0.0);
+    click(0, false);  // 0 turns round to 9
+    EXPECT_DOUBLE_EQ(box->resistance, 9000.0);
+    EXPECT_TRUE(host.lab.doc.experimentUndoStack.isEmpty());
+}
+
+TEST_F(ResistanceBoxPanel, OnlyChangedDialsAreRedrawnAfterTheFirst)
+{
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));  // first drawing: all five
+    EXPECT_EQ(windows.drawResistanceBoxDials(1234.5), (QList<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(windows.drawResistanceBoxDials(1234.5), QList<int>{});
+    EXPECT_EQ(windows.drawResistanceBoxDials(1284.5), QList<int>{2});
+    EXPECT_EQ(windows.drawResistanceBoxDials(1284.6), QList<int>{4});
+    // What stays is still on the canvas: the same picture as drawn from scratch.
+    const QImage incremental = canvas()->backImage();
+    windows.closeResistanceBoxPanel();
+    box->resistance = 1284.6;
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
+    EXPECT_EQ(canvas()->backImage(), incremental);
+}
+
+}  // namespace
+}  // namespace qm::test
