@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "platform/back_image_widget.h"
 #include "render/hint_texts.h"
+#include "render/instruments.h"
 
 namespace qm {
 
@@ -21,11 +22,19 @@ ExperimentViews::ExperimentViews(Application& app) : app_(app)
                 box->setText(text);
     };
     targets.setHint = [&w](const QString& text) { w.setHint(text); };
+    targets.redrawInstrumentViews = [this] {
+        if (instruments_)
+            instruments_->windows().redrawOpenWindows();
+    };
     repaint_ = std::make_unique<ExperimentRepaint>(sources, *w.experimentCanvas(), std::move(targets));
 
     ShellHooks& hooks = app.hooks();
     if (!hooks.redrawExperiment) {
-        hooks.redrawExperiment = [this](int withHints) { repaint_->redrawExperiment(withHints); };
+        hooks.redrawExperiment = [this](int withHints) {
+            if (instruments_)
+                motion_ = motionOf(instruments_->clock(), app_.experiment());
+            repaint_->redrawExperiment(withHints);
+        };
         filledRedraw_ = true;
     }
 }
@@ -35,6 +44,11 @@ ExperimentViews::~ExperimentViews()
     // The window outlives these views by a moment: nothing may call into them then.
     if (filledRedraw_)
         app_.hooks().redrawExperiment = nullptr;
+}
+
+void ExperimentViews::attachInstruments(Instruments& instruments)
+{
+    instruments_ = &instruments;
 }
 
 void ExperimentViews::showColourStripHint()

@@ -10,6 +10,7 @@
 namespace qm {
 
 class Application;
+class Instruments;
 
 class ExperimentViews {
 public:
@@ -23,12 +24,17 @@ public:
 
     // The hint box explains the colour strips for the current tool.
     void showColourStripHint();
+    // From now on every repaint shows the motion the instruments' clock keeps (flask temperatures,
+    // the clock's minutes, rotors, the bell's hammer), and a repaint with hints redraws the open
+    // dial windows and the multimeter panel. The instruments outlive these views.
+    void attachInstruments(Instruments& instruments);
 
 private:
     Application& app_;
     CanvasGesture gesture_;
     ApparatusMotion motion_;
     int circuitHintsHidden_ = 0;
+    Instruments* instruments_ = nullptr;
     std::unique_ptr<ExperimentRepaint> repaint_;
     bool filledRedraw_ = false;
 };

@@ -8,10 +8,11 @@
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "render/drawing.h"
+#include "render/experiment_clock.h"
+#include "render/instrument_faces.h"
 #include "render/hint_texts.h"
 #include "render/note_box.h"
 #include "solver/apparatus.h"
-#include "solver/meter_dial.h"
 
 namespace qm {
 
@@ -37,16 +38,6 @@ bool isSingleMeter(const QString& k)
     return k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
 }
 
-// The needle's angle in radians: the solver's, or the rest angle for a part it has not solved yet
-// (a stored angle is never 0: the scale spans roughly 225° to 315°).
-double needleRadians(const Component& c, int manualZeroing)
-{
-    if (c.needleAngle != 0.0 && std::isfinite(c.needleAngle))
-        return c.needleAngle;
-    const bool centreZero = c.kind == kind::Galvanometer;
-    return needleAngle(needleRestDegrees(c, manualZeroing), 0.0, centreZero);
-}
-
 // A cable hanging from a socket to a probe's handle: a sagging curve.
 QList<QPoint> cablePoints(QPoint from, QPoint to)
 {
@@ -70,17 +61,17 @@ QPoint clockFacePosition(int canvasWidth)
     return {canvasWidth - kClockFaceSize.width() - 8, 3};
 }
 
-int multimeterSelectorDegrees(int selector)
+ApparatusMotion motionOf(const ExperimentClock& clock, const ExperimentDocument& experiment)
 {
-    if (selector == 1)
-        return 0;
-    if (selector >= 2 && selector <= 6)  // ohms ×1 … ×10k, up the left side
-        return -90 + 18 * (selector - 2);
-    if (selector >= 7 && selector <= 16)  // DC volts, down the right side
-        return 18 * (selector - 6);
-    if (selector >= 17 && selector <= 20)  // DC current, bottom left
-        return 180 + 18 * (selector - 16);
-    return 0;
+    ApparatusMotion motion;
+    motion.frame = clock.frame();
+    motion.heatingMinutes = clock.clockMinutes();
+    motion.flaskCelsius = clock.flaskTemperatures();
+    for (const Component& c : experiment.componentList) {
+        if (c.kind == kind::Motor)
+            motion.motorFrames.insert(c.id, clock.motorFrame(c.id));
+    }
+    return motion;
 }
 
 bool sourceShorted(const Component& source)
@@ -176,16 +167,16 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
         canvas.drawPicture(c.x + c.state, c.y, src_.pictures.benchClip(1));
         canvas.drawPicture(c.x + c.state2 + kBenchClip2Dx, c.y, src_.pictures.benchClip(2));
     } else if (c.kind == kind::Multimeter) {
-        drawMeterNeedle(canvas, c.x, c.y, c.kind, needleRadians(c, src_.settings.manualZeroing));
+        drawMeterNeedle(canvas, c.x, c.y, c.kind, storedNeedleRadians(c, src_.settings.manualZeroing));
         canvas.drawPicture(c.x + kMultimeterKnobCentre.x() - kMultimeterKnobSize / 2,
                            c.y + kMultimeterKnobCentre.y() - kMultimeterKnobSize / 2,
-                           src_.pictures.multimeterKnob(multimeterSelectorDegrees(c.state)));
+                           src_.pictures.multimeterKnob(selectorDegrees(c.state)));
     } else {
         const MeterGeometry g = meterGeometry(c.kind);
         if (g.needleLength > 0) {
             canvas.drawPicture(c.x + g.zeroScrew.x(), c.y + g.zeroScrew.y(),
                                src_.pictures.zeroScrew(std::clamp(c.state2, 1, 10)));
-            drawMeterNeedle(canvas, c.x, c.y, c.kind, needleRadians(c, src_.settings.manualZeroing));
+            drawMeterNeedle(canvas, c.x, c.y, c.kind, storedNeedleRadians(c, src_.settings.manualZeroing));
         }
     }
 

@@ -20,6 +20,7 @@ namespace qm {
 
 class BackImageWidget;
 class Canvas;
+class ExperimentClock;
 class PainterCanvas;
 class PictureCache;
 
@@ -48,6 +49,9 @@ struct ApparatusMotion {
     double celsius(const QString& flaskId) const { return flaskCelsius.value(flaskId, kRoomCelsius); }
 };
 
+// The motion as the experiment's 100 ms clock keeps it, for the parts of the experiment.
+ApparatusMotion motionOf(const ExperimentClock& clock, const ExperimentDocument& experiment);
+
 // What the repaint reads. Every member is owned elsewhere and outlives the repaint.
 struct RepaintSources {
     const ExperimentDocument& experiment;
@@ -73,9 +77,6 @@ struct RepaintTargets {
 
 // The clock corner of the experiment canvas: the clock face's top-left for a canvas width.
 QPoint clockFacePosition(int canvasWidth);
-// The multimeter selector knob's turn (degrees clockwise from OFF at the top) for a selector
-// position 1-20 (off, ohms ×1-×10k, DC volts, DC current); 0 for any other.
-int multimeterSelectorDegrees(int selector);
 // True when a power source is shorted: an unbounded current, or its terminals joined by a zero
 // resistance while it delivers current.
 bool sourceShorted(const Component& source);

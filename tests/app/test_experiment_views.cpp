@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/experiment_views.h"
+#include "render/instruments.h"
 #include "model/components.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
@@ -87,6 +88,50 @@ TEST_F(ExperimentViewsTest, ColourStripHintFollowsTheCurrentTool)
     app->window().setCurrentPaletteTool(QStringLiteral("箭头"));
     app->views().showColourStripHint();
     EXPECT_EQ(hintShown(), QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+}
+
+// The instruments as the shell will hold them, over the application's own documents and hooks.
+class AppHost final : public InstrumentHost {
+public:
+    explicit AppHost(Application& app) : app_(app) {}
+    ExperimentDocument& experiment() override { return app_.experiment(); }
+    const SettingsValues& settings() const override { return app_.settings(); }
+    PictureCache& pictures() override { return app_.pictures(); }
+    void solveCircuit() override { callHook(app_.hooks().solveCircuit); }
+    void redrawExperiment(int withHints) override { callHook(app_.hooks().redrawExperiment, withHints); }
+
+private:
+    Application& app_;
+};
+
+TEST_F(ExperimentViewsTest, AttachedInstrumentsDriveTheMotionAndTheirWindowsFollowTheRepaint)
+{
+    AppHost host(*app);
+    Instruments instruments(host, app->settings().showPoweredClock, app->clockFrozen);
+    app->views().attachInstruments(instruments);
+
+    ExperimentDocument& e = app->experiment();
+    const int source = add(kind::PowerSource, 20, 20);
+    const int flask = add(kind::Flask, 300, 40);
+    const QString s = e.componentList.at1(source).id, f = e.componentList.at1(flask).id;
+    e.wireList.append(Wire{0, {{20, 37}, {340, 37}, {340, 265}}, 0x0000C0, s + mark::Positive, f + mark::Positive});
+    e.wireList.append(Wire{0, {{236, 37}, {380, 37}, {380, 265}}, 0x202020, s + mark::Negative, f + mark::Negative});
+    const int meter = add(kind::AmmeterSingle, 20, 200);
+    callHook(app->hooks().solveCircuit);
+
+    for (int i = 0; i < 50; ++i)
+        instruments.tick();  // each tick that heats asks for a repaint
+    EXPECT_GT(app->views().motion().celsius(f), ApparatusMotion::kRoomCelsius);
+    EXPECT_EQ(app->views().motion().heatingMinutes, instruments.clock().clockMinutes());
+
+    // A repaint with hints redraws the open dial windows: one whose meter is gone closes.
+    instruments.windows().openDialWindow(e.componentList.at1(meter).id);
+    ASSERT_EQ(instruments.windows().state().dialWindow1Open, 1);
+    e.componentList.removeAt(meter - 1);
+    callHook(app->hooks().redrawExperiment, 0);
+    EXPECT_EQ(instruments.windows().state().dialWindow1Open, 1);
+    callHook(app->hooks().redrawExperiment, 1);
+    EXPECT_EQ(instruments.windows().state().dialWindow1Open, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "render/drawing.h"
+#include "render/experiment_clock.h"
 #include "render/hint_texts.h"
 #include "render_bench.h"
 #include "solver/hints.h"
@@ -432,18 +433,6 @@ TEST(Primitives, PolylineUsesTheGivenPen)
     EXPECT_TRUE(canvas.calls()[1].startsWith(QStringLiteral("polyline 1,2 30,2 30,40")));
 }
 
-TEST(Primitives, MultimeterSelectorPositionsAreDistinct)
-{
-    QSet<int> seen;
-    for (int selector = 1; selector <= 20; ++selector)
-        seen.insert((multimeterSelectorDegrees(selector) % 360 + 360) % 360);
-    EXPECT_EQ(seen.size(), 20);
-    EXPECT_EQ(multimeterSelectorDegrees(1), 0);
-    EXPECT_EQ(multimeterSelectorDegrees(0), 0);
-    EXPECT_EQ(multimeterSelectorDegrees(21), 0);
-}
-
-
 // The rotor picture of a motor after a number of clock frames.
 QImage rotorAfter(int frames, int speed)
 {
@@ -517,6 +506,43 @@ TEST(Layers, EveryTerminalAnchorLandsOnTheDrawnPart)
                 << c.kind.toStdString() << " " << c.state << "/" << c.state2 << " " << m.toStdString();
         }
     }
+}
+
+
+TEST(Motion, TheThermometerAndTheClockShowWhatTheInstrumentsClockKept)
+{
+    RenderBench b(700, 500);
+    const int flask = b.place(kind::Flask, 100, 20);
+    b.part(flask).state2 = 1;  // thermometer shown
+    const int source = b.place(kind::PowerSource, 300, 300);
+    b.wire(source, mark::Positive, flask, mark::Positive);
+    b.wire(flask, mark::Negative, source, mark::Negative);
+    b.solve();
+    ASSERT_EQ(b.circuit.flaskHeating, 1);
+
+    int shown = 1, frozen = 0;
+    ExperimentClock clock(b.doc, [](int) {}, nullptr);
+    clock.setClockShown(&shown);
+    clock.setClockFrozen(&frozen);
+    const FlaskThermometer t;
+    const QPoint column(100 + t.columnX, 20 + t.columnTop(30.0));
+    auto red = [&] { return qRed(b.pixel(column.x(), column.y())) > 150 && qGreen(b.pixel(column.x(), column.y())) < 90; };
+
+    b.motion = motionOf(clock, b.doc);
+    b.repaint->redrawExperiment(0);
+    EXPECT_FALSE(red()) << "at room temperature the column stays below 30 °C";
+    const QImage cold = b.image();
+
+    for (int i = 0; i < 1500; ++i)
+        clock.tick();
+    b.motion = motionOf(clock, b.doc);
+    EXPECT_GT(b.motion.celsius(b.part(flask).id), 30.0);
+    EXPECT_DOUBLE_EQ(b.motion.heatingMinutes, clock.clockMinutes());
+    b.repaint->redrawExperiment(0);
+    EXPECT_TRUE(red()) << "the heated column passes 30 °C";
+    // The clock's hand has moved on too.
+    const QRect corner(700 - 135, 0, 135, 78);
+    EXPECT_NE(b.image().copy(corner), cold.copy(corner));
 }
 
 }  // namespace
