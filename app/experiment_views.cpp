@@ -10,6 +10,28 @@
 
 namespace qm {
 
+namespace {
+
+// The instruments' view of the running program.
+class ApplicationHost final : public InstrumentHost {
+public:
+    explicit ApplicationHost(Application& app) : app_(app) {}
+    ExperimentDocument& experiment() override { return app_.experiment(); }
+    const SettingsValues& settings() const override { return app_.settings(); }
+    PictureCache& pictures() override { return app_.pictures(); }
+    void solveCircuit() override { callHook(app_.hooks().solveCircuit); }
+    void redrawExperiment(int withHints) override { callHook(app_.hooks().redrawExperiment, withHints); }
+    void showComponentSettings() override { callHook(app_.hooks().showComponentSettings); }
+    void dockMultimeterPanel(QWidget* panel) override { app_.window().dockMultimeterPanel(panel); }
+    void dockResistanceBoxPanel(QWidget* panel) override { app_.window().dockResistanceBoxPanel(panel); }
+    void focusExperimentCanvas() override { app_.window().experimentCanvas()->setFocus(); }
+
+private:
+    Application& app_;
+};
+
+}  // namespace
+
 ExperimentViews::ExperimentViews(Application& app) : app_(app)
 {
     MainWindow& w = app.window();
@@ -37,13 +59,30 @@ ExperimentViews::ExperimentViews(Application& app) : app_(app)
         };
         filledRedraw_ = true;
     }
+    if (!hooks.clockTick) {
+        ownHost_ = std::make_unique<ApplicationHost>(app);
+        ownInstruments_ =
+            std::make_unique<Instruments>(*ownHost_, app.settings().showPoweredClock, app.clockFrozen, &w);
+        attachInstruments(*ownInstruments_);
+        hooks.clockTick = [this] { ownInstruments_->tick(); };
+        filledClock_ = true;
+        if (!hooks.releaseExperimentViews) {
+            hooks.releaseExperimentViews = [this] { ownInstruments_->release(); };
+            filledRelease_ = true;
+        }
+    }
 }
 
 ExperimentViews::~ExperimentViews()
 {
     // The window outlives these views by a moment: nothing may call into them then.
+    ShellHooks& hooks = app_.hooks();
     if (filledRedraw_)
-        app_.hooks().redrawExperiment = nullptr;
+        hooks.redrawExperiment = nullptr;
+    if (filledClock_)
+        hooks.clockTick = nullptr;
+    if (filledRelease_)
+        hooks.releaseExperimentViews = nullptr;
 }
 
 void ExperimentViews::attachInstruments(Instruments& instruments)

@@ -1,6 +1,7 @@
 // What the running program draws the experiment with: the canvas gestures and the motion of the
 // apparatus, and the repaint over them and the application's documents, circuit state and
-// pictures. It fills the shell's repaint hook (when no one else has).
+// pictures. It fills the shell's repaint hook, and with instruments of its own (the dial windows,
+// the panels, the 100 ms clock and the bell) the clock and release hooks, when no one else has.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 namespace qm {
 
 class Application;
+class InstrumentHost;
 class Instruments;
 
 class ExperimentViews {
@@ -35,6 +37,11 @@ private:
     ApparatusMotion motion_;
     int circuitHintsHidden_ = 0;
     Instruments* instruments_ = nullptr;
+    // The instruments these views made because no one had filled the clock hook.
+    std::unique_ptr<InstrumentHost> ownHost_;
+    std::unique_ptr<Instruments> ownInstruments_;
+    bool filledClock_ = false;
+    bool filledRelease_ = false;
     std::unique_ptr<ExperimentRepaint> repaint_;
     bool filledRedraw_ = false;
 };
