@@ -30,6 +30,8 @@ public:
     // the clock's minutes, rotors, the bell's hammer), and a repaint with hints redraws the open
     // dial windows and the multimeter panel. The instruments outlive these views.
     void attachInstruments(Instruments& instruments);
+    // The instruments attached, nullptr none.
+    Instruments* instruments() { return instruments_; }
 
 private:
     Application& app_;

@@ -90,25 +90,11 @@ TEST_F(ExperimentViewsTest, ColourStripHintFollowsTheCurrentTool)
     EXPECT_EQ(hintShown(), QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
 }
 
-// The instruments as the shell will hold them, over the application's own documents and hooks.
-class AppHost final : public InstrumentHost {
-public:
-    explicit AppHost(Application& app) : app_(app) {}
-    ExperimentDocument& experiment() override { return app_.experiment(); }
-    const SettingsValues& settings() const override { return app_.settings(); }
-    PictureCache& pictures() override { return app_.pictures(); }
-    void solveCircuit() override { callHook(app_.hooks().solveCircuit); }
-    void redrawExperiment(int withHints) override { callHook(app_.hooks().redrawExperiment, withHints); }
-
-private:
-    Application& app_;
-};
-
-TEST_F(ExperimentViewsTest, AttachedInstrumentsDriveTheMotionAndTheirWindowsFollowTheRepaint)
+TEST_F(ExperimentViewsTest, TheInstrumentsDriveTheMotionAndTheirWindowsFollowTheRepaint)
 {
-    AppHost host(*app);
-    Instruments instruments(host, app->settings().showPoweredClock, app->clockFrozen);
-    app->views().attachInstruments(instruments);
+    // No one else filled the clock hook, so the views run instruments of their own.
+    ASSERT_NE(app->views().instruments(), nullptr);
+    Instruments& instruments = *app->views().instruments();
 
     ExperimentDocument& e = app->experiment();
     const int source = add(kind::PowerSource, 20, 20);
@@ -120,7 +106,7 @@ TEST_F(ExperimentViewsTest, AttachedInstrumentsDriveTheMotionAndTheirWindowsFoll
     callHook(app->hooks().solveCircuit);
 
     for (int i = 0; i < 50; ++i)
-        instruments.tick();  // each tick that heats asks for a repaint
+        callHook(app->hooks().clockTick);  // each tick that heats asks for a repaint
     EXPECT_GT(app->views().motion().celsius(f), ApparatusMotion::kRoomCelsius);
     EXPECT_EQ(app->views().motion().heatingMinutes, instruments.clock().clockMinutes());
 
@@ -132,6 +118,11 @@ TEST_F(ExperimentViewsTest, AttachedInstrumentsDriveTheMotionAndTheirWindowsFoll
     EXPECT_EQ(instruments.windows().state().dialWindow1Open, 1);
     callHook(app->hooks().redrawExperiment, 1);
     EXPECT_EQ(instruments.windows().state().dialWindow1Open, 0);
+
+    // A new experiment releases them: the flasks are cold again.
+    app->newExperiment();
+    EXPECT_EQ(instruments.clock().flaskTemperatures().value(f, ApparatusMotion::kRoomCelsius),
+              ApparatusMotion::kRoomCelsius);
 }
 
 }  // namespace
