@@ -306,4 +306,19 @@ void Application::shutDown()
             top->close();
 }
 
+void Application::openParameterDialog()
+{
+    ParameterDialogSetup setup;
+    setup.state = &parameterDialog_;
+    const bool board = parameterDialog_.parameterKind == param::BoardPartName;
+    if (!board && experiment_.componentList.valid1(experiment_.selectedComponent))
+        setup.partKind = experiment_.componentList.at1(experiment_.selectedComponent).kind;
+    setup.frameHeightCorrection = window_->frameHeightCorrection;
+    setup.experimentCanvas = window_->experimentCanvas();
+    setup.boardCanvas = findBoardCanvas();
+    setup.parent = board && setup.boardCanvas ? setup.boardCanvas->window() : window_.get();
+    setup.applyParameter = applyParameter;
+    runParameterDialog(setup);
+}
+
 }  // namespace qm

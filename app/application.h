@@ -19,6 +19,7 @@
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
 #include "solver/circuit_solver.h"
+#include "panel/parameter_dialog.h"
 
 namespace qm {
 
@@ -68,6 +69,8 @@ public:
     const QString& runDirectory() const { return runDirectory_; }
     CircuitState& circuit() { return circuit_; }
     PictureCache& pictures() { return pictures_; }
+    // What the parameter dialog's openers record; read again by its apply step.
+    ParameterDialogState& parameterDialog() { return parameterDialog_; }
     int currentColour = 0;
     int clockFrozen = 0;
     bool started() const { return started_; }
@@ -86,6 +89,10 @@ public:
     void showAbout();
     QString passPhrase() const;
     QString aboutText() const;
+    // Loads the parameter dialog modally for what parameterDialog() holds; returns when it
+    // has closed. OK runs applyParameter, or only closes the dialog while there is none.
+    void openParameterDialog();
+    std::function<void(ParameterDialog&)> applyParameter;
 
 Q_SIGNALS:
     void mainWindowShown();
@@ -105,6 +112,7 @@ private:
     PictureCache pictures_;
     QString runDirectory_;
     ExperimentDocument experiment_;
+    ParameterDialogState parameterDialog_;
     CircuitState circuit_;
     BoardDocument board_;
     SettingsValues settings_;
