@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "app/experiment_views.h"
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
@@ -60,6 +61,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
     connectWindow();
     connectPanel();
+    views_ = std::make_unique<ExperimentViews>(*this);
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
