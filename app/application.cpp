@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/picture_export.h"
 #include "platform/back_image_widget.h"
+#include "render/instruments.h"
 
 namespace qm {
 
@@ -110,6 +111,37 @@ void Application::connectCanvas()
     CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_,
                      &pictures_};
     canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, std::move(h));
+    connectToggles();
+}
+
+void Application::connectToggles()
+{
+    MainWindow& w = *window_;
+    ToggleHooks t;
+    t.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
+    t.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
+    t.showComponentSettings = [this](int, int) { callHook(hooks_.showComponentSettings); };
+    t.refreshPanelAfterEdit = [this] { panel_->refreshPanelAfterEdit(); };
+    t.commitNoteEdit = [this] { noteEditor_->commitNoteEdit(); };
+    t.selectTool = [this] { canvas_->selectTool(); };
+    t.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
+    t.setPoweredClockShown = [this](int shown) { window_->setPoweredClockShown(shown); };
+    t.openParameterDialog = [this](const QString& kind, double oldValue) {
+        parameterDialog_.parameterKind = kind;
+        parameterDialog_.parameterOldValue = oldValue;
+        openParameterDialog();
+    };
+    t.instrumentWindows = [this]() -> InstrumentWindows* {
+        Instruments* instruments = views_ ? views_->instruments() : nullptr;
+        return instruments ? &instruments->windows() : nullptr;
+    };
+    ToggleBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &circuit_.flaskHeating};
+    toggles_ = std::make_unique<CanvasToggles>(b, w.client(), w.experimentCanvas(), std::move(t));
+    CanvasHooks& h = canvas_->hooks();
+    h.doubleClicked = [this](int x, int y) { toggles_->onExperimentCanvasDoubleClicked(x, y); };
+    h.rightPressed = [this](int x, int y) { toggles_->onExperimentCanvasRightPressed(x, y); };
+    h.rightReleased = [this](int x, int y) { toggles_->onExperimentCanvasRightReleased(x, y); };
+    h.wheelTurned = [this](int notches) { toggles_->onExperimentCanvasWheel(notches); };
 }
 
 void Application::connectPanel()

@@ -11,6 +11,7 @@
 #include "app/document_services.h"
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
+#include "canvas/canvas_toggles.h"
 #include "canvas/experiment_canvas.h"
 #include "model/gesture_state.h"
 #include "model/document.h"
@@ -62,6 +63,8 @@ public:
     PartsBoxState& partsBox() { return partsBox_; }
     GestureState& gesture() { return gesture_; }
     ExperimentCanvas& canvas() { return *canvas_; }
+    // The double click, right press and release and wheel of the experiment canvas.
+    CanvasToggles& toggles() { return *toggles_; }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
     SettingsPanel& settingsPanel() { return *panel_; }
@@ -103,6 +106,7 @@ Q_SIGNALS:
 private:
     void connectWindow();
     void connectCanvas();
+    void connectToggles();
     void connectPanel();
     void fillNoteFontLists();
     void resetSettingsPanel();
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
     std::unique_ptr<ExperimentCanvas> canvas_;
+    std::unique_ptr<CanvasToggles> toggles_;
     std::unique_ptr<ExperimentViews> views_;
     QTimer clock_;
     bool started_ = false;

@@ -1,0 +1,97 @@
+// Operating the apparatus on the experiment canvas: the double click (switches, faults, meter
+// ranges, source types, the flask's heating resistor; with the delete tool, clearing every wire,
+// note and arrow), the right press (abandoning the action in progress, the clock corner), the
+// right release (dial windows, instrument panels, the flask's thermometer, shorting) and the
+// wheel (the rheostat's slider). It works on state the application owns and reaches the panel,
+// the solve, the instrument windows and the shell through hooks.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "model/components.h"
+#include "model/document.h"
+#include "model/gesture_state.h"
+#include "platform/settings_values.h"
+
+class QWidget;
+
+namespace qm {
+
+class InstrumentWindows;
+
+struct ToggleBindings {
+    ExperimentDocument* doc = nullptr;
+    GestureState* gesture = nullptr;
+    const SettingsValues* settings = nullptr;
+    const QString* currentTool = nullptr;
+    // 1 while a heating flask carries current after the last solve.
+    const int* flaskHeating = nullptr;
+};
+
+// An empty hook does nothing.
+struct ToggleHooks {
+    std::function<void(int withHints)> redrawExperiment;
+    std::function<void()> solveCircuit;
+    // Fills the settings panel for the selected part (the selection is set before the call).
+    std::function<void(int source, int index)> showComponentSettings;
+    std::function<void()> refreshPanelAfterEdit;
+    std::function<void()> commitNoteEdit;
+    std::function<void()> selectTool;
+    std::function<void()> pushExperimentSnapshot;
+    std::function<void(int shown)> setPoweredClockShown;
+    // Records the dialog's subject and old value and loads it modally; returns once it closed.
+    std::function<void(const QString& parameterKind, double oldValue)> openParameterDialog;
+    // The dial windows and panels; nullptr while there are none.
+    std::function<InstrumentWindows*()> instrumentWindows;
+};
+
+// The flask's heating-resistor hot spot and the rheostat's slider knob, as offsets from the part.
+inline constexpr int kFlaskResistorLeft = 30, kFlaskResistorRight = 90;
+inline constexpr int kFlaskResistorTop = 383, kFlaskResistorBottom = 400;
+inline constexpr int kDoubleThrowLeftPart = 103;  // x at most left + 103 throws to the left
+// The clock corner of the canvas: x from width - 135, y up to 77.
+inline constexpr int kClockCornerWidth = 135, kClockCornerHeight = 77;
+
+// 1 when (x, y) lies on the slider knob of a rheostat, edges included.
+int rheostatKnobAt(const Component& rheostat, int x, int y);
+
+class CanvasToggles {
+public:
+    // client: where the tool radio 实物_选择 is found; canvas: 显示画板 (its width places the clock corner).
+    CanvasToggles(ToggleBindings bindings, QWidget* client, QWidget* canvas, ToggleHooks hooks = {});
+
+    ToggleHooks& hooks() { return hooks_; }
+    // Draws the zero error of a converted meter; the program's is uniform.
+    RandomInt randomInt;
+
+    void onExperimentCanvasDoubleClicked(int x, int y);
+    void onExperimentCanvasRightPressed(int x, int y);
+    void onExperimentCanvasRightReleased(int x, int y);
+    void onExperimentCanvasWheel(int distance);
+
+    // Set by a right press that changed the tool state; the next right release then does nothing.
+    int rightPressHandled = 0;
+
+private:
+    bool selectToolReady() const;
+    void clearWiresNotesAndArrows();
+    // One row of the double-click table for part n: true when it acted (the walk ends).
+    bool doubleClickPart(int n, int x, int y);
+    void convertMeterRange(int n);
+    bool stepSourceType(Component& source);
+    void showPart(int n);
+    InstrumentWindows* windows() const;
+
+    ExperimentDocument& doc() { return *b_.doc; }
+    GestureState& g() { return *b_.gesture; }
+    const QString& tool() const { return *b_.currentTool; }
+
+    ToggleBindings b_;
+    QPointer<QWidget> client_;
+    QPointer<QWidget> canvas_;
+    ToggleHooks hooks_;
+};
+
+}  // namespace qm
