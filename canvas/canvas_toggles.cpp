@@ -224,6 +224,9 @@ bool CanvasToggles::stepSourceType(Component& s)
 void CanvasToggles::onExperimentCanvasRightPressed(int x, int y)
 {
     GestureState& s = g();
+    // A release outside the canvas never arrives: what an earlier press decided ends here, or
+    // it would swallow this press's release.
+    rightPressHandled = 0;
     if (s.grabbedWire > 0)
         s.grabbedWire = 0;
     if (tool() == kToolWire && s.wirePending == 1) {

@@ -469,6 +469,19 @@ TEST_F(TogglesTest, ARightPressAbandonsTheActionInProgressAndItsReleaseDoesNothi
     EXPECT_EQ(snapshots(), snapshotsBefore + 1);
 }
 
+TEST_F(TogglesTest, ARightPressReleasedOffTheCanvasDoesNotSwallowTheNextClick)
+{
+    const int meter = add(kind::AmmeterSingle, 300, 60);
+    chooseTool("实物_导线");
+    rightPress(320, 80);
+    ASSERT_EQ(tool(), kToolSelect);
+    // The release lands on the parts box, outside the canvas: the canvas never hears of it.
+    QTest::mouseRelease(handle(), Qt::RightButton, {}, inWindow({-40, 80}));
+    EXPECT_EQ(dials().dialWindow1Open, 0);
+    rightClick(320, 80);
+    EXPECT_EQ(dials().dialWindow1Meter, part(meter).id);
+}
+
 TEST_F(TogglesTest, ARightPressWhileANoteIsTypedCommitsIt)
 {
     canvas().selectPartTool(kToolNote);
