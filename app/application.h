@@ -13,7 +13,7 @@
 #include "app/shell_hooks.h"
 #include "canvas/canvas_toggles.h"
 #include "canvas/experiment_canvas.h"
-#include "model/gesture_state.h"
+#include "canvas/gesture_state.h"
 #include "model/document.h"
 #include "panel/note_editor.h"
 #include "panel/settings_panel.h"
@@ -130,9 +130,9 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
+    std::unique_ptr<ExperimentViews> views_;
     std::unique_ptr<ExperimentCanvas> canvas_;
     std::unique_ptr<CanvasToggles> toggles_;
-    std::unique_ptr<ExperimentViews> views_;
     QTimer clock_;
     bool started_ = false;
 };

@@ -35,7 +35,7 @@ private:
 ExperimentViews::ExperimentViews(Application& app) : app_(app)
 {
     MainWindow& w = app.window();
-    RepaintSources sources{app.experiment(), app.settings(),    app.circuit(),   gesture_,           motion_,
+    RepaintSources sources{app.experiment(), app.settings(),    app.circuit(),   app.gesture(),      motion_,
                            app.pictures(),   app.currentColour, app.clockFrozen, circuitHintsHidden_, app.usageHint()};
     RepaintTargets targets;
     targets.setContactTexts = [&w](const QString& text) {

@@ -1,6 +1,6 @@
-// What the running program draws the experiment with: the canvas gestures and the motion of the
-// apparatus, and the repaint over them and the application's documents, circuit state and
-// pictures. It fills the shell's repaint hook, and with instruments of its own (the dial windows,
+// What the running program draws the experiment with: the motion of the apparatus, and the
+// repaint over it and the application's documents, canvas gestures, circuit state and pictures.
+// It fills the shell's repaint hook, and with instruments of its own (the dial windows,
 // the panels, the 100 ms clock and the bell) the clock and release hooks, when no one else has.
 #pragma once
 
@@ -19,7 +19,6 @@ public:
     explicit ExperimentViews(Application& app);
     ~ExperimentViews();
 
-    CanvasGesture& gesture() { return gesture_; }
     ApparatusMotion& motion() { return motion_; }
     int& circuitHintsHidden() { return circuitHintsHidden_; }
     ExperimentRepaint& repaint() { return *repaint_; }
@@ -35,7 +34,6 @@ public:
 
 private:
     Application& app_;
-    CanvasGesture gesture_;
     ApparatusMotion motion_;
     int circuitHintsHidden_ = 0;
     Instruments* instruments_ = nullptr;

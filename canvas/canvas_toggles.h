@@ -12,7 +12,7 @@
 
 #include "model/components.h"
 #include "model/document.h"
-#include "model/gesture_state.h"
+#include "canvas/gesture_state.h"
 #include "platform/settings_values.h"
 
 class QWidget;

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "model/document.h"
-#include "model/gesture_state.h"
+#include "canvas/gesture_state.h"
 #include "platform/pictures.h"
 #include "platform/settings_values.h"
 
