@@ -1,5 +1,6 @@
 // Operating the apparatus: double clicks, right clicks and the wheel on the real 显示画板,
 // through Qt's own delivery.
+#include <QLineEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -108,6 +109,27 @@ TEST_F(TogglesTest, DoubleClicksOperateEachKindAsTheTableSays)
         if (!c.acts)
             EXPECT_EQ(part(n), before);
     }
+}
+
+TEST_F(TogglesTest, ClosingASwitchByDoubleClickLightsTheLampItFeeds)
+{
+    const int source = add(kind::PowerSource, 20, 20, 4);
+    const int sw = add(kind::Switch, 100, 200, 0);
+    const int lamp = add(kind::Lamp, 350, 200, 0);
+    auto join = [&](int a, const QString& ma, int b, const QString& mb) {
+        doc().wireList.append(Wire{0, {{0, 0}, {1, 1}}, 0, part(a).id + ma, part(b).id + mb});
+    };
+    join(source, mark::Positive, sw, mark::Positive);
+    join(sw, mark::Negative, lamp, mark::Positive);
+    join(lamp, mark::Negative, source, mark::Negative);
+    callHook(app->hooks().solveCircuit);
+    ASSERT_EQ(part(lamp).state, 0);
+    doubleClick(120, 220);
+    EXPECT_EQ(part(sw).state, 1);
+    EXPECT_GT(part(lamp).state, 0);
+    EXPECT_LT(part(lamp).state, 7);
+    doubleClick(120, 220);
+    EXPECT_EQ(part(lamp).state, 0);
 }
 
 TEST_F(TogglesTest, ADoubleClickActsOnTheFirstPartUnderThePointThatHasARow)
@@ -369,6 +391,13 @@ TEST_F(TogglesTest, RightReleasesOpenDialWindowsInTurn)
     EXPECT_EQ(dials().dialWindow2Open, 1);
     ASSERT_NE(windows().dialWindow(1), nullptr);
     EXPECT_TRUE(windows().dialWindow(1)->isVisible());
+    // The enlarged dial is drawn.
+    const QImage& face = windows().dialWindow(1)->canvas()->backImage();
+    int inked = 0;
+    for (int y = 0; y < face.height(); y += 2)
+        for (int x = 0; x < face.width(); x += 2)
+            inked += face.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 100);
 }
 
 TEST_F(TogglesTest, RightReleasesOpenSwitchAndCloseTheResistanceBoxPanel)
@@ -416,8 +445,10 @@ TEST_F(TogglesTest, RightReleasesShortPartsAndShowTheFlasksThermometer)
     part(flask).state2 = 0;
     const auto snapshotsBefore = snapshots();
     const int solvesBefore = solves;
+    part(lamp).label = QStringLiteral("L7");
     rightClick(120, 80);
     EXPECT_EQ(part(lamp).state, -1);  // burnt becomes shorted
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("名称编辑框小"))->text(), QStringLiteral("L7"));
     rightClick(120, 80);
     EXPECT_EQ(part(lamp).state, 0);
     rightClick(320, 80);
