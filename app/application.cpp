@@ -151,8 +151,8 @@ void Application::connectToggles()
     t.selectTool = [this] { canvas_->selectTool(); };
     t.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
     t.setPoweredClockShown = [this](int shown) { window_->setPoweredClockShown(shown); };
-    t.openParameterDialog = [this](const QString& kind, double oldValue) {
-        parameterDialog_.parameterKind = kind;
+    t.openResistanceDialog = [this](double oldValue) {
+        parameterDialog_.parameterKind = param::Resistance;
         parameterDialog_.parameterOldValue = oldValue;
         openParameterDialog();
     };

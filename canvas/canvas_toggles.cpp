@@ -7,7 +7,6 @@
 
 #include "canvas/experiment_canvas.h"
 #include "canvas/hit_tests.h"
-#include "panel/parameter_dialog.h"
 #include "render/instrument_windows.h"
 
 namespace qm {
@@ -159,7 +158,7 @@ bool CanvasToggles::doubleClickPart(int n, int x, int y)
         // The dialog edits the selected part: it must be this flask.
         const double old = c.resistance;
         showPart(n);
-        run(hooks_.openParameterDialog, param::Resistance, old);
+        run(hooks_.openResistanceDialog, old);
     }
     return false;
 }

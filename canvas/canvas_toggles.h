@@ -41,8 +41,9 @@ struct ToggleHooks {
     std::function<void()> selectTool;
     std::function<void()> pushExperimentSnapshot;
     std::function<void(int shown)> setPoweredClockShown;
-    // Records the dialog's subject and old value and loads it modally; returns once it closed.
-    std::function<void(const QString& parameterKind, double oldValue)> openParameterDialog;
+    // Loads the parameter dialog modally for the selected part's resistance ("修改电阻值"), with
+    // the value it had; returns once the dialog closed.
+    std::function<void(double oldValue)> openResistanceDialog;
     // The dial windows and panels; nullptr while there are none.
     std::function<InstrumentWindows*()> instrumentWindows;
 };
