@@ -231,10 +231,12 @@ TEST_F(TogglesTest, WithManualZeroingAConvertedMeterRestsOffZeroByItsListsError)
 TEST_F(TogglesTest, ADialWindowShowingAMeterFollowsItsConversion)
 {
     const int a = add(kind::AmmeterSingle, 100, 60);
+    part(a).id = QStringLiteral("电流表1");
     rightClick(120, 80);
     ASSERT_EQ(dials().dialWindow1Open, 1);
-    ASSERT_EQ(dials().dialWindow1Meter, part(a).id);
+    ASSERT_EQ(dials().dialWindow1Meter, QStringLiteral("电流表1"));
     doubleClick(120, 80);
+    EXPECT_EQ(part(a).id, QStringLiteral("理想电流表1"));
     EXPECT_EQ(dials().dialWindow1Meter, part(a).id);
     EXPECT_EQ(redraws.last(), 1);  // with hints: the open window is redrawn
     ASSERT_NE(windows().dialWindow(1), nullptr);
