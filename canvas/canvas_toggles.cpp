@@ -266,9 +266,6 @@ void CanvasToggles::onExperimentCanvasRightReleased(int x, int y)
     if (n > d.componentList.size())
         return;
     showPart(n);
-    // The panel may have changed the list; the part is looked up again.
-    if (!d.componentList.valid1(n))
-        return;
     Component& c = d.componentList.at1(n);
     InstrumentWindows* w = windows();
     if (c.kind == kind::ResistanceBox) {
