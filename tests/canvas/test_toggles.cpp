@@ -298,19 +298,18 @@ TEST_F(TogglesTest, TheFlasksDoubleClickEditsThatFlasksHeatingResistor)
     EXPECT_EQ(part(sw).state, 1);
     EXPECT_EQ(snapshots(), snapshotsBefore + 1);  // the switch's; the dialog closed without OK
 
-    // Elsewhere on the flask no dialog opens.
+    // Elsewhere on the flask no dialog opens (one that did would be closed by the guard).
     seen.clear();
     QTimer guard;
-    guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
         if (auto* d = QApplication::activeModalWidget()) {
             seen << QStringLiteral("opened");
             d->close();
         }
     });
-    guard.start(0);
+    guard.start(10);
     doubleClick(100 + 60, 0 + 200);
-    QApplication::processEvents();
+    guard.stop();
     EXPECT_TRUE(seen.isEmpty());
 }
 
