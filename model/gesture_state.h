@@ -8,7 +8,19 @@
 #include <QPoint>
 #include <QString>
 
+#include "model/document.h"
+
 namespace qm {
+
+// A wire that follows a dragged part or test-bench clip, with copies taken when it was collected.
+struct FollowerWire {
+    int wireIndex = 0;  // 1-based into wireList
+    QList<QPoint> points;
+    QString startTerminal;
+    QString endTerminal;
+
+    friend bool operator==(const FollowerWire&, const FollowerWire&) = default;
+};
 
 struct GestureState {
     // The last left press on the canvas, canvas pixels; the start of a new arrow.
@@ -21,7 +33,7 @@ struct GestureState {
     int sliderDrag = 0;
     int clip1Drag = 0;
     int clip2Drag = 0;
-    double dragStartValue = 0.0;
+    int dragStartValue = 0;  // the slider position or the held clip's x offset at the press
     int grabbedArrow = 0;  // 1-based into arrowList, 0 none
     int grabbedNote = 0;   // 1-based into annotationList, 0 none
     int grabOffsetX = 0;
@@ -33,6 +45,17 @@ struct GestureState {
     QList<QPoint> grabbedWireOriginalPoints;
     int wireBendMoved = 0;
     int heldProbe = 0;  // 0, or 1 / 2 while probe ∧ / ∨ is picked up
+
+    // The wires that follow a dragged part or clip: start end on it, end end on it, or the
+    // whole wire on it (or one end on it and the other free).
+    QList<FollowerWire> followerWiresAtStart;
+    QList<FollowerWire> followerWiresAtEnd;
+    QList<FollowerWire> followerWiresWhole;
+    // The lists as the last select press found them; the pan moves everything from these.
+    QList<Component> panSnapshotComponents;
+    QList<Wire> panSnapshotWires;
+    QList<Annotation> panSnapshotAnnotations;
+    QList<Arrow> panSnapshotArrows;
 
     // The wire being drawn with the wire tool.
     int wirePending = 0;
