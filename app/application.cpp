@@ -14,14 +14,34 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "app/experiment_views.h"
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
 #include "platform/back_image_widget.h"
+#include "render/hint_texts.h"
+#include "render/instruments.h"
 
 namespace qm {
 
 namespace {
+
+// A deleted part takes the dial windows and panels that show it with it.
+void closeViewsOfPart(InstrumentWindows& windows, const Component& part)
+{
+    const InstrumentWindowState& s = windows.state();
+    for (int window : {1, 2}) {
+        const int open = window == 1 ? s.dialWindow1Open : s.dialWindow2Open;
+        const QString& meter = window == 1 ? s.dialWindow1Meter : s.dialWindow2Meter;
+        if (open == 1 && meter == part.id)
+            windows.closeDialWindow(window);
+    }
+    if (s.resistanceBoxPanelOpen == 1 && s.resistanceBoxShown == part.id)
+        windows.closeResistanceBoxPanel();
+    if (part.kind == kind::Multimeter && s.multimeterPanelOpen == 1)
+        windows.closeMultimeterPanel();
+}
+
 // Where the help goes when the program's folder cannot be written.
 QString helpDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 }  // namespace
@@ -60,6 +80,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
     connectWindow();
     connectPanel();
+    views_ = std::make_unique<ExperimentViews>(*this);
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
@@ -103,8 +124,15 @@ void Application::connectCanvas()
     h.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
     h.setHint = [this](const QString& text) { window_->setHint(text); };
     h.drawArrowPreviews = [this] { window_->redrawArrowPreviews(); };
-    // Until the repaint's filter of hidden circuit hints is wired, the solve's hint as it stands.
-    h.circuitHint = [this] { return circuit_.hintText; };
+    h.circuitHint = [this] { return filterCircuitHint(views_->circuitHintsHidden(), circuit_.hintText); };
+    h.clearZeroScrewHover = [this] {
+        if (Instruments* instruments = views_->instruments())
+            instruments->windows().clearZeroScrewHover();
+    };
+    h.closeViewsOf = [this](const Component& part) {
+        if (Instruments* instruments = views_->instruments())
+            closeViewsOfPart(instruments->windows(), part);
+    };
     CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_,
                      &pictures_};
     b.clockFrozen = &clockFrozen;

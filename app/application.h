@@ -12,7 +12,7 @@
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
 #include "canvas/experiment_canvas.h"
-#include "model/gesture_state.h"
+#include "canvas/gesture_state.h"
 #include "model/document.h"
 #include "panel/note_editor.h"
 #include "panel/settings_panel.h"
@@ -25,6 +25,7 @@
 
 namespace qm {
 
+class ExperimentViews;
 class MainWindow;
 
 // The placing usage text, shown while the experiment has no wires.
@@ -65,6 +66,8 @@ public:
     DesktopServices& desktop() { return desktop_; }
     SettingsPanel& settingsPanel() { return *panel_; }
     NoteEditor& noteEditor() { return *noteEditor_; }
+    // The repaint of the experiment, and what it reads.
+    ExperimentViews& views() { return *views_; }
     const QString& usageHint() const { return usageHint_; }
     const QString& runDirectory() const { return runDirectory_; }
     CircuitState& circuit() { return circuit_; }
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
+    std::unique_ptr<ExperimentViews> views_;
     std::unique_ptr<ExperimentCanvas> canvas_;
     QTimer clock_;
     bool started_ = false;

@@ -18,6 +18,8 @@
 #include <cmath>
 
 #include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "render/drawing.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
 // The parts box and the colour strips show these pictures.
@@ -715,21 +717,12 @@ void MainWindow::setArrowType(int step)
 
 void MainWindow::redrawArrowPreviews()
 {
-    // The arrow itself is drawn by the repaint's arrow primitive; here the previews are
-    // cleared and a plain shaft stands in until it is hooked up.
     const std::pair<const char*, int> previews[] = {{"实物箭头画板小", 48}, {"实物箭头画板大", 90}};
     for (auto [name, dx] : previews) {
         auto* preview = find<BackImageWidget>(QString::fromUtf8(name));
-        preview->resizeBackImage();
-        preview->backImage().fill(Qt::white);
-        QPainter p(&preview->backImage());
-        p.setPen(QPen(Qt::black, settings_.arrowShaftWidth));
-        p.drawLine(0, 16, dx - settings_.arrowHeadLength, 16);
-        const QPolygon head({QPoint(dx, 16), QPoint(dx - settings_.arrowHeadLength, 16 - settings_.arrowHeadLength / 2),
-                             QPoint(dx - settings_.arrowHeadLength, 16 + settings_.arrowHeadLength / 2)});
-        p.setBrush(settings_.arrowType == 0 ? Qt::black : Qt::white);
-        p.setPen(QPen(Qt::black, 1));
-        p.drawPolygon(head);
+        PainterCanvas canvas(preview->width(), preview->height(), true);
+        drawArrow(canvas, settings_.arrowType, 0, settings_.arrowHeadLength, settings_.arrowShaftWidth, 0, 16, dx, 0);
+        preview->backImage() = *canvas.image();
         preview->present();
     }
 }

@@ -1,5 +1,6 @@
 // Finishing a wire drawn with a long mouse trail: thinning and smoothing a trail of 2,000
-// points, storing the wire, solving a 100-part experiment and pushing the undo snapshot.
+// points, storing the wire, solving a 100-part experiment and pushing the undo snapshot; the
+// second figure also repaints the experiment with hints, as the program's solve does.
 // Goal: median <= 10 ms.
 #include <QApplication>
 #include <QRandomGenerator>
@@ -10,6 +11,7 @@
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
 #include "platform/desktop.h"
+#include "render/experiment_repaint.h"
 #include "solver/circuit_solver.h"
 
 using namespace qm;
@@ -65,7 +67,7 @@ QList<QPoint> trail(QPoint start)
     return points;
 }
 
-void BM_FinishWire(benchmark::State& state)
+void finishWire(benchmark::State& state, bool withRepaint)
 {
     ExperimentDocument doc;
     buildExperiment(doc);
@@ -80,10 +82,14 @@ void BM_FinishWire(benchmark::State& state)
     canvasWidget->resize(1800, 1400);
     DesktopServices desktop;
     CircuitState circuit;
-    CanvasHooks hooks;
-    hooks.solveCircuit = [&] { solveCircuit(doc, SolverSettings{}, circuit); };
-    hooks.pushExperimentSnapshot = [&] { pushExperimentSnapshot(doc); };
     PictureCache pictures;
+    const ApparatusMotion motion;
+    const int clockFrozen = 0, hintsHidden = 0;
+    ExperimentRepaint repaint({doc, settings, circuit, gesture, motion, pictures, colour, clockFrozen, hintsHidden, usage},
+                              *canvasWidget);
+    CanvasHooks hooks;
+    hooks.solveCircuit = [&] { solveCircuit(doc, SolverSettings{}, circuit, withRepaint ? &repaint : nullptr); };
+    hooks.pushExperimentSnapshot = [&] { pushExperimentSnapshot(doc); };
     ExperimentCanvas canvas({&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget,
                             desktop, std::move(hooks));
 
@@ -105,6 +111,9 @@ void BM_FinishWire(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+void BM_FinishWire(benchmark::State& state) { finishWire(state, false); }
+void BM_FinishWireAndRepaint(benchmark::State& state) { finishWire(state, true); }
+BENCHMARK(BM_FinishWireAndRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FinishWire)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

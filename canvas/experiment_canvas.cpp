@@ -515,16 +515,11 @@ void ExperimentCanvas::noteToolPressed(int x, int y)
 {
     GestureState& s = g();
     s.noteEditing = 1;
-    auto* editor = canvas_->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
-    if (editor && (s.noteCharWidth <= 0 || s.noteLineHeight <= 0)) {
-        // Not measured yet: the editor's own font gives the box of one line of "aaa".
-        const QFontMetrics metrics(editor->font());
-        s.noteCharWidth = metrics.horizontalAdvance(QStringLiteral("aaa"));
-        s.noteLineHeight = metrics.height();
-    }
+    // The note editor measured noteCharWidth and noteLineHeight in its font.
     s.noteEditorWidth = s.noteCharWidth;
     s.noteEditorHeight = s.noteLineHeight + 8;
     setTab(1);
+    auto* editor = canvas_->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
     if (!editor)
         return;
     editor->clear();

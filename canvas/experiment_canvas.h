@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "model/document.h"
-#include "model/gesture_state.h"
+#include "canvas/gesture_state.h"
 #include "platform/pictures.h"
 #include "platform/settings_values.h"
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "model/document.h"
-#include "model/gesture_state.h"
+#include "canvas/gesture_state.h"
 
 namespace qm {
 

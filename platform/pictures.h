@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCursor>
+#include <algorithm>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -59,14 +60,20 @@ QPoint multimeterSocket(int probe);
 // The multimeter's selector knob centre, and its picture's size.
 constexpr QPoint kMultimeterKnobCentre{70, 166};
 constexpr int kMultimeterKnobSize = 45;
-// The flask's thermometer: column centre x, the bulb's top y, and the y of 0 °C and 100 °C.
+// The flask's thermometer, scaled 0-80 °C: column centre x, the bulb's top y, and the y of 0 °C
+// and of the scale's top.
 struct FlaskThermometer {
     int columnX = 60;
     int bulbY = 346;
     int zeroY = 200;
-    int hundredY = 30;
-    // The top of the red column at a temperature.
-    int columnTop(double celsius) const { return zeroY - static_cast<int>(celsius * (zeroY - hundredY) / 100.0); }
+    int topY = 30;
+    double topCelsius = 80.0;
+    // The top of the red column at a temperature, held on the scale.
+    int columnTop(double celsius) const
+    {
+        const double c = std::clamp(celsius, 0.0, topCelsius);
+        return zeroY - static_cast<int>(c * (zeroY - topY) / topCelsius);
+    }
 };
 // The clock face picture's size and its hand's centre.
 constexpr QSize kClockFaceSize{72, 72};

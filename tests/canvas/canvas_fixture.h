@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         ShellHooks hooks;
-        hooks.redrawExperiment = [this](int withHints) { redraws << withHints; };
+        if (!realRepaint)
+            hooks.redrawExperiment = [this](int withHints) { redraws << withHints; };
         hooks.solveCircuit = [this] {
             ++solves;
             CircuitState state;
@@ -109,6 +110,8 @@ protected:
     }
     qsizetype snapshots() { return doc().experimentUndoStack.size(); }
 
+    // Off: repaints are only counted; on: the program's own repaint draws the canvas.
+    bool realRepaint = false;
     QTemporaryDir runDirectory;
     std::unique_ptr<Application> app;
     QList<int> redraws;

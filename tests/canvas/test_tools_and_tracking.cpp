@@ -3,7 +3,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "app/experiment_views.h"
 #include "canvas_fixture.h"
+#include "render/instruments.h"
 #include "canvas/hit_tests.h"
 
 namespace qm::test {
@@ -439,6 +441,32 @@ TEST_F(CanvasTest, ANewExperimentForgetsTheGestureStateOfTheOldOne)
     EXPECT_EQ(gesture().grabbedWire, 0);
     EXPECT_EQ(gesture().grabbedArrow, 0);
     EXPECT_EQ(gesture().noteLineHeight, 12);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+
+namespace qm::test {
+namespace {
+
+TEST_F(CanvasTest, DeletingAPartClosesTheDialWindowsAndPanelsThatShowIt)
+{
+    const int ammeter = place(QStringLiteral("流表双"), 200, 150);
+    const int voltmeter = place(QStringLiteral("压表双"), 420, 150);
+    place(QStringLiteral("多用表"), 300, 300);
+    ASSERT_NE(app->views().instruments(), nullptr);
+    InstrumentWindows& windows = app->views().instruments()->windows();
+    windows.openDialWindow(doc().componentList.at1(ammeter).id);
+    windows.openDialWindow(doc().componentList.at1(voltmeter).id);
+    windows.openMultimeterPanel();
+    ASSERT_EQ(windows.state().dialWindow1Open + windows.state().dialWindow2Open, 2);
+    canvas().deleteComponent(ammeter);
+    EXPECT_EQ(windows.state().dialWindow1Open + windows.state().dialWindow2Open, 1);
+    EXPECT_EQ(windows.state().multimeterPanelOpen, 1);
+    canvas().deleteComponent(doc().multimeterIndex);
+    EXPECT_EQ(windows.state().multimeterPanelOpen, 0);
+    EXPECT_EQ(windows.state().dialWindow1Open + windows.state().dialWindow2Open, 1);
 }
 
 }  // namespace

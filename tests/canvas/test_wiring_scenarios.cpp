@@ -251,3 +251,41 @@ TEST_F(CanvasTest, ADoubleClickRunsThePressHandlerOnce)
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+class RepaintedCanvasTest : public CanvasTest {
+protected:
+    RepaintedCanvasTest() { realRepaint = true; }
+};
+
+// The repaint draws the wire being drawn from the canvas's own gesture state, so a full repaint
+// between two moves (the clock's) keeps the trail, and an abandoned wire is gone at the next one.
+TEST_F(RepaintedCanvasTest, RepaintShowsThePendingWireFromTheGestureState)
+{
+    const int lamp = place(QStringLiteral("电灯"), 300, 300);
+    canvas().selectWireTool();
+    const QPoint a = anchor(lamp, QStringLiteral("∧"));
+    click(a.x(), a.y());
+    move(200, 200);
+    move(100, 100);
+    auto pixel = [this] { return canvasWidget()->backImage().pixelColor(150, 150); };
+    EXPECT_EQ(pixel(), QColor(Qt::black));
+    app->hooks().redrawExperiment(0);
+    EXPECT_EQ(pixel(), QColor(Qt::black));
+    moveOver(control(QStringLiteral("工具箱底标签")));  // abandons the wire and repaints
+    EXPECT_EQ(pixel(), QColor(Qt::white));
+
+    // A finished wire is drawn by the repaint from the wire list.
+    click(a.x(), a.y());
+    move(100, 100);
+    click(100, 100);
+    ASSERT_EQ(doc().wireList.size(), 1);
+    app->hooks().redrawExperiment(0);
+    const QPoint mid = doc().wireList.at1(1).points.at(doc().wireList.at1(1).points.size() / 2);
+    EXPECT_EQ(canvasWidget()->backImage().pixelColor(mid), QColor(Qt::black));
+}
+
+}  // namespace
+}  // namespace qm::test

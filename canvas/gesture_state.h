@@ -1,7 +1,7 @@
 // The experiment canvas's gesture state: set by the left press, read by the mouse moves, the
-// release and the repaint (which draws the pending wire and the arrow being drawn from it).
-// Owned by the application next to the experiment document; plain data, QtCore only, so the
-// repaint can read it without depending on the canvas.
+// release and the repaint. The part the repaint draws (the pending wire and the arrow being
+// drawn, from the last press) is the repaint's CanvasGesture, which this state extends, so
+// there is one copy of it. Owned by the application next to the experiment document.
 #pragma once
 
 #include <QList>
@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "model/document.h"
+#include "render/experiment_repaint.h"
 
 namespace qm {
 
@@ -22,10 +23,9 @@ struct FollowerWire {
     friend bool operator==(const FollowerWire&, const FollowerWire&) = default;
 };
 
-struct GestureState {
-    // The last left press on the canvas, canvas pixels; the start of a new arrow.
-    int pressX = 0;
-    int pressY = 0;
+// From CanvasGesture: pressX, pressY (the last left press on the canvas, canvas pixels; the
+// start of a new arrow), wirePending, pendingWirePoints, arrowDrawn, arrowEndX, arrowEndY.
+struct GestureState : CanvasGesture {
     // Set by the select and arrow presses; while set, moves drag, pan or stretch.
     int canvasDragArmed = 0;
     int dragActive = 0;
@@ -57,15 +57,9 @@ struct GestureState {
     QList<Annotation> panSnapshotAnnotations;
     QList<Arrow> panSnapshotArrows;
 
-    // The wire being drawn with the wire tool.
-    int wirePending = 0;
-    QString pendingWireStart;        // its start terminal text
-    QList<QPoint> pendingWirePoints; // start anchor, press point, then every move
-
-    // The arrow being drawn with the arrow tool.
-    int arrowDrawn = 0;  // 1 once the pointer moved 2 px from the press
-    int arrowEndX = 0;
-    int arrowEndY = 0;
+    // The start terminal text of the wire being drawn; its trail (start anchor, press point,
+    // then every move) is pendingWirePoints.
+    QString pendingWireStart;
 
     int lastMouseX = 0;
     int lastMouseY = 0;

@@ -1,0 +1,128 @@
+#include "render/drawing.h"
+
+#include <cmath>
+
+#include "platform/canvas.h"
+
+namespace qm {
+
+void drawPolyline(Canvas& canvas, const QList<QPoint>& points, int penWidth, int colour)
+{
+    canvas.setPen(PenStyle::Solid, penWidth, colour);
+    if (points.size() == 1)
+        canvas.dot(points.first().x(), points.first().y());
+    else if (points.size() > 1)
+        canvas.polyline(points);
+}
+
+void drawArrow(Canvas& canvas, int type, int colour, int headLength, int shaftWidth, int x, int y, int dx, int dy)
+{
+    if (type != 0 && type != 1)
+        return;
+    const double length = std::hypot(double(dx), double(dy));
+    if (length < 1.0)
+        return;
+    const double ux = dx / length, uy = dy / length;  // along the arrow
+    const double nx = -uy, ny = ux;                   // across it
+    const double head = std::min<double>(std::max(headLength, 1), length);
+    const double halfWidth = head / 2.0;
+    const QPoint tip(x + dx, y + dy);
+    auto at = [&](double along, double across) {
+        return QPoint(static_cast<int>(tip.x() - ux * along + nx * across),
+                      static_cast<int>(tip.y() - uy * along + ny * across));
+    };
+    const QPoint left = at(head, halfWidth), right = at(head, -halfWidth);
+    if (type == 0) {
+        // The shaft stops inside the head so its round cap never pokes through the tip.
+        const QPoint shaftEnd = at(head * 0.6, 0);
+        canvas.setPen(PenStyle::Solid, shaftWidth, colour);
+        if (length > head * 0.6)
+            canvas.line(x, y, shaftEnd.x(), shaftEnd.y());
+        canvas.setPen(PenStyle::Solid, 1, colour);
+        canvas.setBrush(colour);
+        canvas.polygon({tip, left, right});
+        canvas.setNoBrush();
+    } else {
+        canvas.setPen(PenStyle::Solid, shaftWidth, colour);
+        canvas.line(x, y, tip.x(), tip.y());
+        canvas.line(tip.x(), tip.y(), left.x(), left.y());
+        canvas.line(tip.x(), tip.y(), right.x(), right.y());
+        // A line leaves out its last pixel: put the tip's own pixel back.
+        canvas.dot(tip.x(), tip.y());
+    }
+}
+
+LabelParts splitLabel(const QString& label)
+{
+    for (int i = 0; i < label.size(); ++i) {
+        if (label.at(i).isDigit())
+            return {label.left(i), label.mid(i)};
+    }
+    return {label, QString()};
+}
+
+namespace {
+
+struct LabelFonts {
+    CanvasFont letters;
+    CanvasFont digits;
+    int drop = 0;
+};
+
+LabelFonts labelFonts(LabelTarget target, int style, const QString& face, bool italicR, int sizePoints)
+{
+    const bool ascii = style == 1;
+    const bool diagram = target == LabelTarget::Diagram;
+    LabelFonts f;
+    f.letters.face = f.digits.face = face;
+    if (diagram) {
+        f.letters.pointSize = ascii ? 11 : 9;
+        f.digits.pointSize = 8;
+        f.drop = ascii ? 3 : 2;
+    } else {
+        f.letters.pointSize = ascii ? 14 : 11;
+        f.letters.bold = ascii;
+        f.digits.pointSize = 10;
+        f.drop = ascii ? 5 : 3;
+    }
+    if (sizePoints > 0)
+        f.letters.pointSize = sizePoints;
+    f.letters.italic = italicR;
+    return f;
+}
+
+}  // namespace
+
+int subscriptLabelWidth(Canvas& canvas, LabelTarget target, const QString& label, int style, const QString& face,
+                        int sizePoints)
+{
+    const LabelParts parts = splitLabel(label);
+    const LabelFonts f = labelFonts(target, style, face, false, sizePoints);
+    canvas.setFont(f.letters);
+    int width = canvas.textWidth(parts.letters);
+    if (!parts.digits.isEmpty()) {
+        canvas.setFont(f.digits);
+        width += canvas.textWidth(parts.digits);
+    }
+    return width;
+}
+
+void drawSubscriptLabel(Canvas& canvas, LabelTarget target, const QString& label, int style, int x, int y,
+                        const QString& face, int italicResistorLetter, int sizePoints)
+{
+    if (label.isEmpty())
+        return;
+    const LabelParts parts = splitLabel(label);
+    const bool italicR = italicResistorLetter == 1 && parts.letters == QLatin1String("R");
+    const LabelFonts f = labelFonts(target, style, face, italicR, sizePoints);
+    const int lx = italicR ? x - 1 : x;
+    canvas.setFont(f.letters);
+    canvas.text(lx, y, parts.letters);
+    if (parts.digits.isEmpty())
+        return;
+    const int digitsX = lx + canvas.textWidth(parts.letters);
+    canvas.setFont(f.digits);
+    canvas.text(digitsX, y + f.drop, parts.digits);
+}
+
+}  // namespace qm

@@ -1,0 +1,43 @@
+// Drawing primitives shared by the experiment repaint, the board and the diagram: polylines,
+// arrows and labels with subscript digits. They draw on whatever canvas they are given.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+namespace qm {
+
+class Canvas;
+
+// Joins consecutive points with straight lines of the given width and colour (0xBBGGRR).
+void drawPolyline(Canvas& canvas, const QList<QPoint>& points, int penWidth, int colour);
+
+// One arrow from (x, y) to (x + dx, y + dy): type 0 a solid triangular head on a shaft of
+// shaftWidth, type 1 an open head of two barbs drawn with the shaft's pen. Any other type, or a
+// zero vector, draws nothing.
+void drawArrow(Canvas& canvas, int type, int colour, int headLength, int shaftWidth, int x, int y, int dx, int dy);
+
+// Where a label with subscript digits is written; the sizes differ.
+enum class LabelTarget { Experiment, Board, Diagram };
+
+// Writes a label's letters with their top-left corner at (x, y) and its digits (from the first
+// digit on) after them as a smaller subscript, in the given face. style 1 is an ASCII label
+// (bold letters on the experiment and the board), 0 another. The letters "R" alone are written
+// in italic, 1 px further left, when italicResistorLetter is 1. The caller sets the text colour
+// before; sizePoints > 0 overrides the letters' size.
+void drawSubscriptLabel(Canvas& canvas, LabelTarget target, const QString& label, int style, int x, int y,
+                        const QString& face, int italicResistorLetter, int sizePoints = 0);
+
+// The width drawSubscriptLabel takes for a label (it sets the canvas's font).
+int subscriptLabelWidth(Canvas& canvas, LabelTarget target, const QString& label, int style, const QString& face,
+                        int sizePoints = 0);
+
+// The label split before its first digit.
+struct LabelParts {
+    QString letters;
+    QString digits;
+};
+LabelParts splitLabel(const QString& label);
+
+}  // namespace qm

@@ -1,0 +1,370 @@
+#include "render/experiment_repaint.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "platform/pictures.h"
+#include "render/drawing.h"
+#include "render/experiment_clock.h"
+#include "render/instrument_faces.h"
+#include "render/hint_texts.h"
+#include "render/note_box.h"
+#include "solver/apparatus.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kBackground = 0xFFFFFF;
+constexpr int kLabelColour = 0x8B0000;      // dark blue (0xBBGGRR)
+constexpr int kMarkColour = 0x10108A;       // dark red
+constexpr int kProbeCableRed = 0x2020C8;
+constexpr int kProbeCableBlack = 0x202020;
+constexpr int kThermometerRed = 0x1818D0;
+constexpr int kCableWidth = 3;
+const QString kAsciiFace = QStringLiteral("Arial");
+const QString kChineseFace = QStringLiteral("宋体");
+
+bool isLamp(const QString& k)
+{
+    return k == kind::Lamp || k == kind::TemperatureLamp;
+}
+
+bool isSingleMeter(const QString& k)
+{
+    return k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
+}
+
+// A cable hanging from a socket to a probe's handle: a sagging curve.
+QList<QPoint> cablePoints(QPoint from, QPoint to)
+{
+    const double sag = 20.0 + std::abs(to.x() - from.x()) * 0.15;
+    const QPointF control((from.x() + to.x()) / 2.0, std::max(from.y(), to.y()) + sag);
+    QList<QPoint> points;
+    constexpr int kSteps = 16;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = double(i) / kSteps, u = 1.0 - t;
+        const double x = u * u * from.x() + 2 * u * t * control.x() + t * t * to.x();
+        const double y = u * u * from.y() + 2 * u * t * control.y() + t * t * to.y();
+        points << QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    }
+    return points;
+}
+
+}  // namespace
+
+QPoint clockFacePosition(int canvasWidth)
+{
+    return {canvasWidth - kClockFaceSize.width() - 8, 3};
+}
+
+ApparatusMotion motionOf(const ExperimentClock& clock, const ExperimentDocument& experiment)
+{
+    ApparatusMotion motion;
+    motion.frame = clock.frame();
+    motion.heatingMinutes = clock.clockMinutes();
+    motion.flaskCelsius = clock.flaskTemperatures();
+    for (const Component& c : experiment.componentList) {
+        if (c.kind == kind::Motor)
+            motion.motorFrames.insert(c.id, clock.motorFrame(c.id));
+    }
+    return motion;
+}
+
+bool sourceShorted(const Component& source)
+{
+    if (source.kind != kind::PowerSource)
+        return false;
+    if (std::abs(source.current) >= kUnboundedReading * 0.999)
+        return true;
+    return source.voltage == 0.0 && std::abs(source.current) > 1e-9 && sourceEmf(source) > 0.0;
+}
+
+ExperimentRepaint::ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets)
+    : src_(sources), display_(display), targets_(std::move(targets)),
+      back_(std::make_unique<PainterCanvas>(std::max(1, display.width()), std::max(1, display.height()), true,
+                                            kBackground))
+{
+}
+
+ExperimentRepaint::~ExperimentRepaint() = default;
+
+const QImage& ExperimentRepaint::backImage() const
+{
+    return *back_->image();
+}
+
+void ExperimentRepaint::redrawExperiment(int withHints)
+{
+    // A fresh white image every time: the last one is shared with the display, and painting
+    // over it would first copy it.
+    static_assert(kBackground == 0xFFFFFF, "resize() clears to white");
+    back_->resize(std::max(1, display_.width()), std::max(1, display_.height()));
+    Canvas& canvas = *back_;
+
+    drawParts(canvas);
+    drawWires(canvas);
+    drawProbes(canvas);
+    drawThermometers(canvas);
+    drawFire(canvas);
+    drawLabels(canvas);
+    drawRheostatMarks(canvas);
+    drawNotes(canvas);
+    drawArrows(canvas);
+    drawClock(canvas);
+    drawGesture(canvas);
+
+    display_.backImage() = *back_->image();
+    display_.present();
+
+    const bool wired = !src_.experiment.wireList.isEmpty();
+    if (withHints == 1) {
+        if (wired)
+            src_.circuit.hintText = composeHintText(src_.circuit.hints);
+        if (targets_.redrawInstrumentViews)
+            targets_.redrawInstrumentViews();
+    }
+    if (targets_.setHint)
+        targets_.setHint(wired ? filterCircuitHint(src_.circuitHintsHidden, src_.circuit.hintText) : src_.usageHint);
+}
+
+void ExperimentRepaint::drawParts(Canvas& canvas)
+{
+    const auto& parts = src_.experiment.componentList;
+    for (int i = 1; i <= parts.size(); ++i)
+        drawPart(canvas, parts.at1(i), i == src_.experiment.selectedComponent);
+}
+
+void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool selected)
+{
+    PartLook look;
+    look.kind = c.kind;
+    look.state = c.state;
+    look.state2 = c.state2;
+    if (isLamp(c.kind) && c.state == kLampBurnt && src_.settings.burntLampLook != 1) {
+        look.state = 0;  // without the broken-bulb look a burnt lamp just stays dark
+    } else if (c.kind == kind::Diode) {
+        look.ledColour = std::isfinite(c.value) ? static_cast<int>(std::clamp(c.value, 0.0, 2.0)) : 0;
+        look.lit = c.diodeLit != 0;
+    } else if (c.kind == kind::Bell) {
+        look.frame = c.ringing != 0 ? src_.motion.frame % 2 : 0;
+    } else if (c.kind == kind::Motor) {
+        // The rotor looks the same every quarter turn, drawn in four steps: one step per frame
+        // at most, or a fast rotor would seem to turn backwards. Slower classes step less often.
+        const int steps = (src_.motion.frame * std::abs(c.motorSpeed)) / 3 % 4;
+        look.frame = src_.motion.motorFrames.value(c.id, c.motorSpeed >= 0 ? steps : (4 - steps) % 4);
+    } else if (isSingleMeter(c.kind)) {
+        look.fullScale = c.kind == kind::VoltmeterSingle ? c.voltageRating : c.currentRange;
+    }
+    canvas.drawPicture(c.x, c.y, src_.pictures.part(look));
+
+    if (c.kind == kind::Rheostat) {
+        canvas.drawPicture(c.x + std::clamp(c.state, 0, 100) + kRheostatKnobDx, c.y, src_.pictures.rheostatKnob());
+    } else if (c.kind == kind::TestBench) {
+        canvas.drawPicture(c.x + c.state, c.y, src_.pictures.benchClip(1));
+        canvas.drawPicture(c.x + c.state2 + kBenchClip2Dx, c.y, src_.pictures.benchClip(2));
+    } else if (c.kind == kind::Multimeter) {
+        drawMeterNeedle(canvas, c.x, c.y, c.kind, storedNeedleRadians(c, src_.settings.manualZeroing));
+        canvas.drawPicture(c.x + kMultimeterKnobCentre.x() - kMultimeterKnobSize / 2,
+                           c.y + kMultimeterKnobCentre.y() - kMultimeterKnobSize / 2,
+                           src_.pictures.multimeterKnob(selectorDegrees(c.state)));
+    } else {
+        const MeterGeometry g = meterGeometry(c.kind);
+        if (g.needleLength > 0) {
+            canvas.drawPicture(c.x + g.zeroScrew.x(), c.y + g.zeroScrew.y(),
+                               src_.pictures.zeroScrew(std::clamp(c.state2, 1, 10)));
+            drawMeterNeedle(canvas, c.x, c.y, c.kind, storedNeedleRadians(c, src_.settings.manualZeroing));
+        }
+    }
+
+    if (selected && isLamp(c.kind) && c.valueHidden == 0 && targets_.setContactTexts)
+        targets_.setContactTexts(lampStateText(c.state));
+}
+
+void ExperimentRepaint::drawWires(Canvas& canvas)
+{
+    for (const Wire& wire : src_.experiment.wireList) {
+        if (!wire.points.isEmpty())
+            drawPolyline(canvas, wire.points, src_.settings.wireThickness, wire.colour);
+    }
+}
+
+void ExperimentRepaint::drawProbes(Canvas& canvas)
+{
+    const ExperimentDocument& e = src_.experiment;
+    if (!e.componentList.valid1(e.multimeterIndex))
+        return;
+    const Component& m = e.componentList.at1(e.multimeterIndex);
+    if (m.kind != kind::Multimeter)
+        return;
+    const QPoint origin(m.x, m.y);
+    const QPoint tips[2] = {{m.probe1X, m.probe1Y}, {m.probe2X, m.probe2Y}};
+    // Cables first, so each probe lies on its own cable's end.
+    for (int probe = 1; probe <= 2; ++probe) {
+        const QPoint topLeft = tips[probe - 1] - probeTipOffset(probe);
+        const QPoint handle = topLeft + probeHandleEnd(probe);
+        const QPoint socket = origin + multimeterSocket(probe);
+        drawPolyline(canvas, cablePoints(socket, handle), kCableWidth, probe == 1 ? kProbeCableRed : kProbeCableBlack);
+    }
+    for (int probe = 1; probe <= 2; ++probe) {
+        const QPoint topLeft = tips[probe - 1] - probeTipOffset(probe);
+        canvas.drawPicture(topLeft.x(), topLeft.y(), src_.pictures.probe(probe));
+    }
+}
+
+void ExperimentRepaint::drawThermometers(Canvas& canvas)
+{
+    const FlaskThermometer t;
+    for (const Component& c : src_.experiment.componentList) {
+        if (c.kind != kind::Flask || c.state2 == 0)
+            continue;
+        const int x = c.x + t.columnX;
+        canvas.setPen(PenStyle::Solid, 3, kThermometerRed);
+        canvas.line(x, c.y + t.bulbY, x, c.y + t.columnTop(src_.motion.celsius(c.id)));
+    }
+}
+
+void ExperimentRepaint::drawFire(Canvas& canvas)
+{
+    if (src_.settings.fireEffect != 1)
+        return;
+    const QImage& fire = src_.pictures.fire(src_.motion.frame);
+    for (const Component& c : src_.experiment.componentList) {
+        if (!sourceShorted(c))
+            continue;
+        const QSize size = partPictureSize(c.kind, c.state);
+        // Flames rise from the middle of the source's top.
+        canvas.drawPicture(c.x + size.width() / 2 - fire.width() / 2, c.y + std::min(size.height(), 60) - fire.height(),
+                           fire);
+    }
+}
+
+const QImage& ExperimentRepaint::labelPicture(const Component& c)
+{
+    const int italic = src_.settings.italicResistorLetter;
+    const QString key = QStringLiteral("%1|%2|%3").arg(c.labelIsAscii).arg(italic).arg(c.label);
+    auto it = labelPictures_.constFind(key);
+    if (it != labelPictures_.constEnd())
+        return *it;
+    // Shaping text is the dearest thing the repaint does; a label is drawn once onto white, and its
+    // coverage becomes the alpha of a picture in the label colour.
+    const QString& face = c.labelIsAscii == 1 ? kAsciiFace : kChineseFace;
+    PainterCanvas scratch(1, 1, true);
+    const int width = subscriptLabelWidth(scratch, LabelTarget::Experiment, c.label, c.labelIsAscii, face) + 4;
+    constexpr int kHeight = 40;
+    PainterCanvas ink(width, kHeight, true);
+    ink.setTextColour(0);
+    drawSubscriptLabel(ink, LabelTarget::Experiment, c.label, c.labelIsAscii, 1, 0, face, italic);
+    const QImage& drawn = *ink.image();
+    QImage picture(width, kHeight, QImage::Format_ARGB32_Premultiplied);
+    const QColor colour = colourFromBgr(kLabelColour);
+    int bottom = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = 255 - qGray(from[x]);
+            to[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+            if (alpha > 0)
+                bottom = y + 1;
+        }
+    }
+    return *labelPictures_.insert(key, picture.copy(0, 0, width, std::max(1, bottom)));
+}
+
+void ExperimentRepaint::drawLabels(Canvas& canvas)
+{
+    for (const Component& c : src_.experiment.componentList) {
+        if (c.label.isEmpty() || !partLabelShown(c.kind, src_.settings.partLabelVisibility))
+            continue;
+        const QImage& label = labelPicture(c);
+        const QSize size = partPictureSize(c.kind, c.state);
+        // Centred under the picture.
+        canvas.drawPicture(c.x + (size.width() - (label.width() - 4)) / 2 - 1, c.y + size.height() + 1, label);
+    }
+}
+
+void ExperimentRepaint::drawRheostatMarks(Canvas& canvas)
+{
+    const int mode = src_.settings.rheostatMarkMode;
+    if (mode != 1 && mode != 2)
+        return;
+    CanvasFont font;
+    font.face = kAsciiFace;
+    font.pointSize = 10;
+    font.bold = true;
+    canvas.setFont(font);
+    canvas.setTextColour(kMarkColour);
+    for (const Component& c : src_.experiment.componentList) {
+        if (c.kind != kind::Rheostat)
+            continue;
+        // P beside the slider's knob; A and B under the coil's end posts, C and D over the bar's.
+        canvas.text(c.x + std::clamp(c.state, 0, 100) + kRheostatKnobDx + 29, c.y - 2, QStringLiteral("P"));
+        if (mode == 2) {
+            canvas.text(c.x + 43, c.y + 75, QStringLiteral("A"));
+            canvas.text(c.x + 155, c.y + 75, QStringLiteral("B"));
+            canvas.text(c.x + 4, c.y - 16, QStringLiteral("C"));
+            canvas.text(c.x + 195, c.y - 16, QStringLiteral("D"));
+        }
+    }
+}
+
+void ExperimentRepaint::drawNotes(Canvas& canvas)
+{
+    for (const Annotation& note : src_.experiment.annotationList) {
+        canvas.setFont(canvasFontOf(note.font));
+        canvas.setTextColour(note.colour);
+        const int step = note.lineHeight > 0 ? note.lineHeight : canvas.textHeight();
+        // Lines follow one another down the text's own slant.
+        const double a = note.font.angle / 10.0 * M_PI / 180.0;
+        const QStringList lines = note.text.split(QStringLiteral("\r\n"));
+        for (int i = 0; i < lines.size(); ++i) {
+            const int x = note.x + static_cast<int>(i * step * std::sin(a));
+            const int y = note.y + static_cast<int>(i * step * std::cos(a));
+            canvas.text(x, y, lines.at(i));
+        }
+    }
+}
+
+void ExperimentRepaint::drawArrows(Canvas& canvas)
+{
+    for (const Arrow& a : src_.experiment.arrowList)
+        drawArrow(canvas, a.style, a.colour, a.headLength, a.shaftWidth, a.x, a.y, a.dx, a.dy);
+}
+
+void ExperimentRepaint::drawClock(Canvas& canvas)
+{
+    if (src_.settings.showPoweredClock != 1 || src_.circuit.flaskHeating != 1)
+        return;
+    const QPoint at = clockFacePosition(canvas.width());
+    canvas.drawPicture(at.x(), at.y(), src_.pictures.clockFace());
+    drawClockHand(canvas, at.x(), at.y(), src_.motion.heatingMinutes);
+    CanvasFont font;
+    font.face = kChineseFace;
+    font.pointSize = 9;
+    canvas.setFont(font);
+    canvas.setTextColour(0x202020);
+    const QString minutes = QString::number(static_cast<int>(src_.motion.heatingMinutes)) + QStringLiteral("分钟");
+    canvas.text(at.x() - 4 - canvas.textWidth(minutes), at.y() + 22, minutes);
+    if (src_.clockFrozen == 1) {
+        const QString frozen = QStringLiteral("已冻结");
+        canvas.setTextColour(0x1010C0);
+        canvas.text(at.x() - 4 - canvas.textWidth(frozen), at.y() + 40, frozen);
+    }
+}
+
+void ExperimentRepaint::drawGesture(Canvas& canvas)
+{
+    const CanvasGesture& g = src_.gesture;
+    const SettingsValues& s = src_.settings;
+    if (g.wirePending == 1)
+        drawPolyline(canvas, g.pendingWirePoints, s.wireThickness, src_.currentColour);
+    else if (g.arrowDrawn == 1)
+        drawArrow(canvas, s.arrowType, src_.currentColour, s.arrowHeadLength, s.arrowShaftWidth, g.pressX, g.pressY,
+                  g.arrowEndX - g.pressX, g.arrowEndY - g.pressY);
+}
+
+}  // namespace qm

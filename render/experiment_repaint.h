@@ -1,0 +1,119 @@
+// The repaint of the experiment: every part, wire, probe, note and arrow on a back canvas the
+// size of the experiment canvas (显示画板), which then shows it. It reads everything by reference
+// from the structs their owners keep and writes only the back image, the hint text and the few
+// panel texts it is responsible for.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "model/document.h"
+#include "platform/settings_values.h"
+#include "solver/circuit_solver.h"
+
+namespace qm {
+
+class BackImageWidget;
+class Canvas;
+class ExperimentClock;
+class PainterCanvas;
+class PictureCache;
+
+// The gestures of the experiment canvas that the repaint draws last: the wire being drawn and the
+// arrow being stretched. The canvas editor fills it.
+struct CanvasGesture {
+    int wirePending = 0;
+    QList<QPoint> pendingWirePoints;
+    int arrowDrawn = 0;
+    int pressX = 0;
+    int pressY = 0;
+    int arrowEndX = 0;
+    int arrowEndY = 0;
+};
+
+// What moves with time, advanced by the 100 ms clock: the animation frame of bells, motors and the
+// fire, the heating clock's minutes and each flask's oil temperature.
+struct ApparatusMotion {
+    int frame = 0;
+    double heatingMinutes = 0.0;
+    QHash<QString, double> flaskCelsius;  // by flask id; kRoomCelsius when absent
+    // By motor id, when the clock steps each rotor itself (0-3); else the rotor follows `frame`.
+    QHash<QString, int> motorFrames;
+
+    static constexpr double kRoomCelsius = 20.0;
+    double celsius(const QString& flaskId) const { return flaskCelsius.value(flaskId, kRoomCelsius); }
+};
+
+// The motion as the experiment's 100 ms clock keeps it, for the parts of the experiment.
+ApparatusMotion motionOf(const ExperimentClock& clock, const ExperimentDocument& experiment);
+
+// What the repaint reads. Every member is owned elsewhere and outlives the repaint.
+struct RepaintSources {
+    const ExperimentDocument& experiment;
+    const SettingsValues& settings;
+    CircuitState& circuit;  // the repaint with hints writes its hintText
+    const CanvasGesture& gesture;
+    const ApparatusMotion& motion;
+    PictureCache& pictures;
+    const int& currentColour;
+    const int& clockFrozen;
+    const int& circuitHintsHidden;
+    const QString& usageHint;
+};
+
+// Where the repaint's texts go; an empty slot is skipped.
+struct RepaintTargets {
+    // Both contact boxes of the settings panel (触点位编辑框小, 触点位编辑框大).
+    std::function<void(const QString&)> setContactTexts;
+    std::function<void(const QString&)> setHint;
+    // Redraws the open enlarged dial windows and the open multimeter panel.
+    std::function<void()> redrawInstrumentViews;
+};
+
+// The clock corner of the experiment canvas: the clock face's top-left for a canvas width.
+QPoint clockFacePosition(int canvasWidth);
+// True when a power source is shorted: an unbounded current, or its terminals joined by a zero
+// resistance while it delivers current.
+bool sourceShorted(const Component& source);
+
+class ExperimentRepaint final : public RepaintRequest {
+public:
+    ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets = {});
+    ~ExperimentRepaint() override;
+
+    // Repaints everything on the back canvas and shows it; withHints 1 also rebuilds the hint
+    // text and redraws the instrument windows.
+    void redrawExperiment(int withHints = 0) override;
+    // The back canvas as last drawn.
+    const QImage& backImage() const;
+
+    RepaintTargets& targets() { return targets_; }
+
+private:
+    void drawParts(Canvas& canvas);
+    void drawPart(Canvas& canvas, const Component& c, bool selected);
+    void drawWires(Canvas& canvas);
+    void drawProbes(Canvas& canvas);
+    void drawThermometers(Canvas& canvas);
+    void drawFire(Canvas& canvas);
+    void drawLabels(Canvas& canvas);
+    const QImage& labelPicture(const Component& c);
+    void drawRheostatMarks(Canvas& canvas);
+    void drawNotes(Canvas& canvas);
+    void drawArrows(Canvas& canvas);
+    void drawClock(Canvas& canvas);
+    void drawGesture(Canvas& canvas);
+
+    RepaintSources src_;
+    BackImageWidget& display_;
+    RepaintTargets targets_;
+    std::unique_ptr<PainterCanvas> back_;
+    QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
+};
+
+}  // namespace qm

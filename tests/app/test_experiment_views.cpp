@@ -1,0 +1,129 @@
+// The running program draws and solves the experiment through the repaint: with no one else
+// filling the shell's hooks, the application's own views do.
+#include <QLineEdit>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "app/experiment_views.h"
+#include "render/instruments.h"
+#include "model/components.h"
+#include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "shell_fixture.h"
+#include "solver/hints.h"
+
+namespace qm::test {
+namespace {
+
+class ExperimentViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(),
+                                            std::make_unique<FakeDocuments>(calls), ShellHooks{}, dir.path());
+        StartOptions options;
+        options.arguments = {QStringLiteral("quenmoor")};
+        options.show = false;
+        app->start(options);
+        app->window().experimentCanvas()->resize(621, 502);
+    }
+
+    int add(const QString& kindText, int x, int y)
+    {
+        Component c;
+        initComponent(kindText, app->experiment().componentList, kExperimentMode, 1, x, y, c);
+        app->experiment().componentList.append(c);
+        return int(app->experiment().componentList.size());
+    }
+
+    QString hintShown() const { return app->window().hintBox()->toPlainText(); }
+    QString contactBox(const char* name) const
+    {
+        return app->window().client()->findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+    }
+
+    QTemporaryDir dir;
+    FakeDocuments::Calls calls;
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(ExperimentViewsTest, SolvingDrawsTheCircuitAndShowsItsHint)
+{
+    ExperimentDocument& e = app->experiment();
+    const int source = add(kind::PowerSource, 20, 20);  // three cells: ∧ at (0, 17), ∨ at (216, 17)
+    const int lamp = add(kind::Lamp, 300, 200);         // ∧ at (22, 96), ∨ at (128, 96)
+    const QString s = e.componentList.at1(source).id, l = e.componentList.at1(lamp).id;
+    e.wireList.append(Wire{0, {{20, 37}, {20, 296}, {322, 296}}, 0x0000C0, s + mark::Positive, l + mark::Positive});
+    e.wireList.append(Wire{0, {{236, 37}, {428, 37}, {428, 296}}, 0x202020, s + mark::Negative, l + mark::Negative});
+    e.selectedComponent = lamp;
+
+    callHook(app->hooks().solveCircuit);
+
+    EXPECT_GT(e.componentList.at1(lamp).state, 0);  // 4.5 V on a 6 V lamp glows
+    const QImage& shown = app->window().experimentCanvas()->backImage();
+    EXPECT_EQ(shown.pixel(20, 150), colourFromBgr(0x0000C0).rgb());  // the wire
+    EXPECT_NE(shown.pixel(377, 296), QColor(Qt::white).rgb());        // the lamp's base
+    EXPECT_EQ(hintShown(), kHintCircuitClosed);
+    EXPECT_EQ(contactBox("触点位编辑框小"), QStringLiteral("正常"));
+    EXPECT_EQ(contactBox("触点位编辑框大"), QStringLiteral("正常"));
+
+    e.componentList.at1(lamp).state = 7;
+    e.wireList.removeLast();
+    callHook(app->hooks().solveCircuit);
+    EXPECT_EQ(contactBox("触点位编辑框小"), QStringLiteral("断路"));
+    EXPECT_EQ(hintShown(), kHintNoClosedPath);
+}
+
+TEST_F(ExperimentViewsTest, AnEmptyExperimentShowsTheUsageHintAndAWhiteCanvas)
+{
+    add(kind::Switch, 50, 50);
+    app->clearExperiment();
+    EXPECT_EQ(hintShown(), QString(app->usageHint()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QImage& shown = app->window().experimentCanvas()->backImage();
+    EXPECT_EQ(shown.pixel(100, 90), QColor(Qt::white).rgb());
+}
+
+TEST_F(ExperimentViewsTest, ColourStripHintFollowsTheCurrentTool)
+{
+    app->window().setCurrentPaletteTool(QStringLiteral("箭头"));
+    app->views().showColourStripHint();
+    EXPECT_EQ(hintShown(), QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+}
+
+TEST_F(ExperimentViewsTest, TheInstrumentsDriveTheMotionAndTheirWindowsFollowTheRepaint)
+{
+    // No one else filled the clock hook, so the views run instruments of their own.
+    ASSERT_NE(app->views().instruments(), nullptr);
+    Instruments& instruments = *app->views().instruments();
+
+    ExperimentDocument& e = app->experiment();
+    const int source = add(kind::PowerSource, 20, 20);
+    const int flask = add(kind::Flask, 300, 40);
+    const QString s = e.componentList.at1(source).id, f = e.componentList.at1(flask).id;
+    e.wireList.append(Wire{0, {{20, 37}, {340, 37}, {340, 265}}, 0x0000C0, s + mark::Positive, f + mark::Positive});
+    e.wireList.append(Wire{0, {{236, 37}, {380, 37}, {380, 265}}, 0x202020, s + mark::Negative, f + mark::Negative});
+    const int meter = add(kind::AmmeterSingle, 20, 200);
+    callHook(app->hooks().solveCircuit);
+
+    for (int i = 0; i < 50; ++i)
+        callHook(app->hooks().clockTick);  // each tick that heats asks for a repaint
+    EXPECT_GT(app->views().motion().celsius(f), ApparatusMotion::kRoomCelsius);
+    EXPECT_EQ(app->views().motion().heatingMinutes, instruments.clock().clockMinutes());
+
+    // A repaint with hints redraws the open dial windows: one whose meter is gone closes.
+    instruments.windows().openDialWindow(e.componentList.at1(meter).id);
+    ASSERT_EQ(instruments.windows().state().dialWindow1Open, 1);
+    e.componentList.removeAt(meter - 1);
+    callHook(app->hooks().redrawExperiment, 0);
+    EXPECT_EQ(instruments.windows().state().dialWindow1Open, 1);
+    callHook(app->hooks().redrawExperiment, 1);
+    EXPECT_EQ(instruments.windows().state().dialWindow1Open, 0);
+
+    // A new experiment releases them: the flasks are cold again.
+    app->newExperiment();
+    EXPECT_EQ(instruments.clock().flaskTemperatures().value(f, ApparatusMotion::kRoomCelsius),
+              ApparatusMotion::kRoomCelsius);
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -1,0 +1,549 @@
+// What the repaint decides besides the pictures: which labels it writes, what the hint box and the
+// contact boxes say, the order of its last layers, and the primitives it draws with.
+#include <QRgb>
+#include <cmath>
+#include <limits>
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "render/drawing.h"
+#include "render/experiment_clock.h"
+#include "render/hint_texts.h"
+#include "render_bench.h"
+#include "solver/hints.h"
+#include "solver/meter_dial.h"
+
+namespace qm::test {
+namespace {
+
+bool isBackground(QRgb p) { return qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245; }
+
+// Non-background pixels in a box of the back image.
+int inkIn(const QImage& img, QRect box)
+{
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink += !isBackground(img.pixel(x, y));
+    return ink;
+}
+
+QRgb rgbOf(int bgr) { return colourFromBgr(bgr).rgb(); }
+
+// ------------------------------------------------------------------ labels
+
+TEST(Labels, VisibilityByKind)
+{
+    struct Case {
+        QString visibility;
+        QString kind;
+        bool shown;
+    };
+    const Case cases[] = {
+        {kLabelsAll, kind::PowerSource, true},     {kLabelsAll, kind::Lamp, true},
+        {kLabelsNoSource, kind::PowerSource, false}, {kLabelsNoSource, kind::Lamp, true},
+        {kLabelsNoSource, kind::Rheostat, true},   {kLabelsNone, kind::PowerSource, false},
+        {kLabelsNone, kind::Lamp, false},          {QStringLiteral("乱码"), kind::PowerSource, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(partLabelShown(c.kind, c.visibility), c.shown)
+            << c.visibility.toStdString() << " " << c.kind.toStdString();
+}
+
+TEST(Labels, RepaintWritesOnlyTheVisibleLabelsUnderTheirParts)
+{
+    struct Case {
+        QString visibility;
+        bool sourceLabel, lampLabel;
+    };
+    for (const Case& c : {Case{kLabelsAll, true, true}, Case{kLabelsNoSource, false, true},
+                          Case{kLabelsNone, false, false}}) {
+        RenderBench b(500, 200);
+        b.settings.partLabelVisibility = c.visibility;
+        b.place(kind::PowerSource, 10, 10);  // three cells, 217 x 35
+        b.place(kind::Lamp, 300, 10);        // 154 x 114
+        b.repaint->redrawExperiment(0);
+        const QRect underSource(10, 46, 217, 22), underLamp(300, 125, 154, 24);
+        EXPECT_EQ(inkIn(b.image(), underSource) > 0, c.sourceLabel) << c.visibility.toStdString();
+        EXPECT_EQ(inkIn(b.image(), underLamp) > 0, c.lampLabel) << c.visibility.toStdString();
+    }
+}
+
+TEST(Labels, SubscriptLayoutOnTheExperimentAndTheDiagram)
+{
+    RecordingCanvas canvas(200, 100);
+    drawSubscriptLabel(canvas, LabelTarget::Experiment, QStringLiteral("R12"), 1, 50, 20, QStringLiteral("Arial"), 1);
+    const QStringList& calls = canvas.calls();
+    ASSERT_EQ(calls.size(), 4);
+    EXPECT_EQ(calls[0], QStringLiteral("font Arial 14bi 0"));
+    EXPECT_EQ(calls[1], QStringLiteral("text 49 20 R"));  // italic R, one pixel left
+    EXPECT_EQ(calls[2], QStringLiteral("font Arial 10 0"));
+    EXPECT_TRUE(calls[3].startsWith(QStringLiteral("text "))) << calls[3].toStdString();
+    EXPECT_TRUE(calls[3].endsWith(QStringLiteral(" 25 12")));  // 5 px lower
+
+    struct Case {
+        LabelTarget target;
+        QString label;
+        int style, italicSetting;
+        QStringList expected;  // font and text calls, digits' x left out
+    };
+    const Case cases[] = {
+        {LabelTarget::Experiment, QStringLiteral("R1"), 1, 0, {"font F 14b 0", "text 50 20 R", "font F 10 0", "20+5 1"}},
+        {LabelTarget::Experiment, QStringLiteral("灯2"), 0, 1, {"font F 11 0", "text 50 20 灯", "font F 10 0", "20+3 2"}},
+        {LabelTarget::Experiment, QStringLiteral("电源"), 0, 1, {"font F 11 0", "text 50 20 电源"}},
+        {LabelTarget::Diagram, QStringLiteral("L3"), 1, 1, {"font F 11 0", "text 50 20 L", "font F 8 0", "20+3 3"}},
+        {LabelTarget::Diagram, QStringLiteral("R3"), 1, 1, {"font F 11i 0", "text 49 20 R", "font F 8 0", "20+3 3"}},
+        {LabelTarget::Diagram, QStringLiteral("灯3"), 0, 0, {"font F 9 0", "text 50 20 灯", "font F 8 0", "20+2 3"}},
+        {LabelTarget::Board, QStringLiteral("RP4"), 1, 1, {"font F 14b 0", "text 50 20 RP", "font F 10 0", "20+5 4"}},
+    };
+    for (const Case& c : cases) {
+        RecordingCanvas rec(200, 100);
+        drawSubscriptLabel(rec, c.target, c.label, c.style, 50, 20, QStringLiteral("F"), c.italicSetting);
+        ASSERT_EQ(rec.calls().size(), c.expected.size()) << c.label.toStdString();
+        for (int i = 0; i < c.expected.size(); ++i) {
+            const QString& want = c.expected[i];
+            if (want.contains(QLatin1Char('+'))) {
+                // "y+drop digits": the digits after the letters, lower by the drop.
+                const QStringList parts = rec.calls()[i].split(QLatin1Char(' '));
+                const int y = want.section(QLatin1Char('+'), 0, 0).toInt();
+                const int drop = want.section(QLatin1Char('+'), 1).section(QLatin1Char(' '), 0, 0).toInt();
+                EXPECT_GT(parts[1].toInt(), 50) << c.label.toStdString();
+                EXPECT_EQ(parts[2].toInt(), y + drop) << c.label.toStdString();
+                EXPECT_EQ(parts[3], want.section(QLatin1Char(' '), 1)) << c.label.toStdString();
+            } else {
+                EXPECT_EQ(rec.calls()[i], want) << c.label.toStdString();
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------------ hints
+
+TEST(Hints, FilterHidesOnlyCircuitHintsWhileHidden)
+{
+    struct Case {
+        int hidden;
+        QString text;
+        QString expected;
+    };
+    const QString meter = hintOverRange(QStringLiteral("A1"));
+    const Case cases[] = {
+        {1, kHintCircuitClosed, kCircuitHintsHiddenText},
+        {1, kHintNoClosedPath, kCircuitHintsHiddenText},
+        {1, kHintSourceShortedIdeal, kCircuitHintsHiddenText},
+        {1, QStringLiteral("提示：开关短接了"), kCircuitHintsHiddenText},
+        {1, meter, meter},
+        {1, QString(), QString()},
+        {0, kHintCircuitClosed, kHintCircuitClosed},
+        {0, kHintNoClosedPath, kHintNoClosedPath},
+        {2, kHintCircuitClosed, kHintCircuitClosed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(filterCircuitHint(c.hidden, c.text), c.expected) << c.hidden << " " << c.text.toStdString();
+    // Every circuit hint the solver gives hides; the part hints never do.
+    for (const QString& circuit : {kHintCircuitClosed, kHintNoClosedPath, kHintNoSource, kHintSourceShortedIdeal,
+                                   hintSourceShorted(3.0)})
+        EXPECT_EQ(filterCircuitHint(1, circuit), kCircuitHintsHiddenText) << circuit.toStdString();
+    for (const QString& part : {hintLampBurnt(QStringLiteral("L1")), hintReversed(QStringLiteral("V1")),
+                                hintOhmsInLiveCircuit(), kHintUnsolvable})
+        EXPECT_EQ(filterCircuitHint(1, part), part) << part.toStdString();
+}
+
+TEST(Hints, ColourStripTextFollowsTheTool)
+{
+    EXPECT_EQ(colourStripHint(QStringLiteral("导线")),
+              QStringLiteral("当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"));
+    EXPECT_EQ(colourStripHint(QStringLiteral("注释")),
+              QStringLiteral("当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"));
+    EXPECT_EQ(colourStripHint(QStringLiteral("箭头")),
+              QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+    for (const QString& other : {QString(), QStringLiteral("染色"), QStringLiteral("电灯")})
+        EXPECT_TRUE(colourStripHint(other).startsWith(QStringLiteral("颜料刷子用法："))) << other.toStdString();
+}
+
+TEST(Hints, HintBoxShowsUsageWithoutWiresAndTheFilteredCircuitHintWithThem)
+{
+    RenderBench b(1000, 560);
+    b.repaint->redrawExperiment(1);
+    EXPECT_EQ(b.hint, b.usageHint);
+
+    buildLab(b);
+    b.solve();  // repaints with hints
+    EXPECT_EQ(b.circuit.hintText, kHintCircuitClosed);
+    EXPECT_EQ(b.hint, kHintCircuitClosed);
+    EXPECT_EQ(b.instrumentRedraws, 2);
+
+    b.circuitHintsHidden = 1;
+    b.repaint->redrawExperiment(0);
+    EXPECT_EQ(b.hint, kCircuitHintsHiddenText);
+    EXPECT_EQ(b.instrumentRedraws, 2);  // only a repaint with hints redraws the dial windows
+
+    // A meter's warning shows even while the circuit hints are hidden.
+    b.circuit.hints.meters = {hintOverRange(QStringLiteral("A1"))};
+    b.repaint->redrawExperiment(1);
+    EXPECT_EQ(b.hint, hintOverRange(QStringLiteral("A1")));
+
+    // Without hints the last composed text stays.
+    b.circuit.hints = {};
+    b.circuitHintsHidden = 0;
+    b.repaint->redrawExperiment(0);
+    EXPECT_EQ(b.hint, hintOverRange(QStringLiteral("A1")));
+
+    b.doc.wireList.clear();
+    b.repaint->redrawExperiment(1);
+    EXPECT_EQ(b.hint, b.usageHint);
+}
+
+// ------------------------------------------------------------------ contact boxes
+
+TEST(ContactBoxes, TheSelectedLampTellsItsState)
+{
+    struct Case {
+        QString kind;
+        int state, valueHidden;
+        bool selected;
+        QString expected;  // empty: the boxes are not written
+    };
+    const Case cases[] = {
+        {kind::Lamp, 7, 0, true, QStringLiteral("断路")},
+        {kind::Lamp, -1, 0, true, QStringLiteral("短路")},
+        {kind::Lamp, 0, 0, true, QStringLiteral("正常")},
+        {kind::Lamp, 4, 0, true, QStringLiteral("正常")},
+        {kind::TemperatureLamp, 7, 0, true, QStringLiteral("断路")},
+        {kind::TemperatureLamp, -1, 0, true, QStringLiteral("短路")},
+        {kind::Lamp, 7, 1, true, QString()},   // values hidden
+        {kind::Lamp, 7, 0, false, QString()},  // not the selected part
+        {kind::Resistor, 1, 0, true, QString()},
+    };
+    for (const Case& c : cases) {
+        RenderBench b(300, 200);
+        b.place(kind::Switch, 100, 100);
+        const int i = b.place(c.kind, 10, 10);
+        b.part(i).state = c.state;
+        b.part(i).valueHidden = c.valueHidden;
+        b.doc.selectedComponent = c.selected ? i : 1;
+        b.repaint->redrawExperiment(0);
+        EXPECT_EQ(b.contactWrites, c.expected.isEmpty() ? 0 : 1) << c.kind.toStdString() << " " << c.state;
+        EXPECT_EQ(b.contactText, c.expected) << c.kind.toStdString() << " " << c.state;
+    }
+}
+
+// ------------------------------------------------------------------ layers
+
+TEST(Layers, ThePendingWireAndTheArrowBeingDrawnLieOverEverything)
+{
+    RenderBench b(500, 300);
+    const int lamp = b.place(kind::Lamp, 100, 50);
+    b.part(lamp).state = 6;
+    Annotation note;
+    note.x = 100;
+    note.y = 120;
+    note.text = QStringLiteral("████████");
+    note.font.size = 20;
+    b.doc.annotationList.append(note);
+    b.doc.arrowList.append(Arrow{0, 0x00FF00, 20, 6, 90, 130, 200, 0});
+    b.currentColour = 0xFF00FF;
+
+    b.gesture.wirePending = 1;
+    b.gesture.pendingWirePoints = {{20, 130}, {400, 130}, {400, 280}};
+    b.gesture.arrowDrawn = 1;  // the pending wire takes precedence
+    b.gesture.pressX = 150;
+    b.gesture.pressY = 10;
+    b.gesture.arrowEndX = 150;
+    b.gesture.arrowEndY = 290;
+    b.repaint->redrawExperiment(0);
+    for (int x : {40, 120, 177, 250, 300})
+        EXPECT_EQ(b.pixel(x, 130), rgbOf(0xFF00FF)) << x;
+    EXPECT_NE(b.pixel(150, 60), rgbOf(0xFF00FF));  // no arrow while the wire is pending
+
+    b.gesture.wirePending = 0;
+    b.repaint->redrawExperiment(0);
+    for (int y : {20, 80, 130, 200})
+        EXPECT_EQ(b.pixel(150, y), rgbOf(0xFF00FF)) << y;
+    EXPECT_NE(b.pixel(300, 130), rgbOf(0xFF00FF));
+}
+
+TEST(Layers, WiresLieOverPartsAndLabelsOverWires)
+{
+    RenderBench b(400, 260);
+    const int r = b.place(kind::Resistor, 50, 50);
+    const int post = b.place(kind::TerminalPost, 250, 50);
+    b.wire(r, mark::Negative, post, mark::Positive, 0x00C000);
+    b.doc.wireList.last().points = {b.anchorOf(r, mark::Negative), {173, 110}, {299, 110}, b.anchorOf(post, mark::Positive)};
+    b.settings.wireThickness = 6;
+    b.repaint->redrawExperiment(0);
+    // The wire leaves the terminal over the resistor's own picture.
+    EXPECT_EQ(b.pixel(173, 80), rgbOf(0x00C000));
+    EXPECT_EQ(b.pixel(173, 90), rgbOf(0x00C000));
+}
+
+TEST(Layers, MovingPiecesAndProbeTipsSitOnTheirTerminals)
+{
+    RenderBench b(800, 600);
+    const int bench = b.place(kind::TestBench, 10, 500);
+    b.part(bench).state = 200;
+    b.part(bench).state2 = 300;
+    const int mm = b.place(kind::Multimeter, 300, 10);
+    b.part(mm).probe1X = 600;
+    b.part(mm).probe1Y = 300;
+    b.repaint->redrawExperiment(0);
+    // The clips' posts are where the bench's terminals are (s1 + 17, 17) and (s2 + 26, 17).
+    EXPECT_FALSE(isBackground(b.pixel(10 + 200 + 17, 500 + 17)));
+    EXPECT_FALSE(isBackground(b.pixel(10 + 300 + 26, 500 + 17)));
+    // The probe tips are where the record puts them.
+    EXPECT_FALSE(isBackground(b.pixel(600, 299)));
+    EXPECT_FALSE(isBackground(b.pixel(300 + 77, 10 + 347)));
+    // Nothing of the clips is left at the default positions.
+    EXPECT_TRUE(isBackground(b.pixel(10 + 106 + 17, 500 - 1)));
+}
+
+TEST(Layers, FireOnlyOnAShortedSourceAndOnlyWithTheSetting)
+{
+    for (int fire : {1, 0}) {
+        RenderBench b(400, 200);
+        b.settings.fireEffect = fire;
+        const int s = b.place(kind::PowerSource, 100, 100);
+        b.part(s).state = 1;
+        const int ok = b.place(kind::PowerSource, 250, 100);
+        b.part(ok).state = 1;
+        b.wire(s, mark::Positive, s, mark::Negative);
+        b.doc.wireList.last().points = {{100, 117}, {100, 170}, {172, 170}, {172, 117}};
+        b.solve();
+        EXPECT_TRUE(sourceShorted(b.part(s)));
+        EXPECT_FALSE(sourceShorted(b.part(ok)));
+        // The flames rise over the shorted source only.
+        EXPECT_EQ(inkIn(b.image(), QRect(110, 40, 50, 50)) > 100, fire == 1);
+        EXPECT_EQ(inkIn(b.image(), QRect(260, 40, 50, 50)), 0);
+    }
+}
+
+TEST(Layers, TheClockShowsInItsCornerWhileAFlaskHeats)
+{
+    for (int shown : {1, 0}) {
+        for (int heating : {1, 0}) {
+            RenderBench b(500, 200);
+            b.settings.showPoweredClock = shown;
+            b.circuit.flaskHeating = heating;
+            b.repaint->redrawExperiment(0);
+            const QRect corner(500 - 135, 0, 135, 78);
+            EXPECT_EQ(inkIn(b.image(), corner) > 0, shown == 1 && heating == 1) << shown << heating;
+            EXPECT_EQ(inkIn(b.image(), QRect(0, 0, 500 - 135, 200)), 0);
+        }
+    }
+}
+
+TEST(Layers, ABurntLampShowsItsBrokenBulbOnlyWithTheSetting)
+{
+    RenderBench broken(200, 150), dark(200, 150), cold(200, 150);
+    broken.part(broken.place(kind::Lamp, 10, 10)).state = 7;
+    dark.settings.burntLampLook = 0;
+    dark.part(dark.place(kind::Lamp, 10, 10)).state = 7;
+    cold.part(cold.place(kind::Lamp, 10, 10)).state = 0;
+    for (RenderBench* b : {&broken, &dark, &cold})
+        b->repaint->redrawExperiment(0);
+    EXPECT_EQ(dark.image(), cold.image());
+    EXPECT_NE(broken.image(), cold.image());
+}
+
+TEST(Layers, OddRecordsFromAFileDrawWithoutHarm)
+{
+    RenderBench b(300, 200);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int diode = b.place(kind::Diode, 10, 10);
+    b.part(diode).value = nan;
+    const int meter = b.place(kind::AmmeterSingle, 100, 10);
+    b.part(meter).needleAngle = nan;
+    b.part(meter).state2 = 99;
+    const int lamp = b.place(kind::Lamp, -50, 150);
+    b.part(lamp).state = 99;
+    const int rheostat = b.place(kind::Rheostat, 20, 100);
+    b.part(rheostat).state = -500;
+    const int source = b.place(kind::PowerSource, 2000000, -2000000);
+    b.part(source).state = 42;
+    Component unknown;
+    unknown.kind = QStringLiteral("未知");
+    unknown.label = QStringLiteral("X1");
+    b.doc.componentList.append(unknown);
+    b.doc.multimeterIndex = 77;  // names no part
+    b.doc.wireList.append(Wire{0, {{5, 5}}, 0xFF, {}, {}});
+    b.doc.arrowList.append(Arrow{0, 0, 15, 3, 0, 0, 1000000000, -1000000000});
+    Annotation note;
+    note.lineHeight = -4;
+    note.text = QStringLiteral("\r\n\r\n");
+    b.doc.annotationList.append(note);
+    b.repaint->redrawExperiment(1);
+    EXPECT_EQ(b.image().size(), QSize(300, 200));
+    // The meter's needle rests at zero when its stored angle is unusable.
+    const MeterGeometry g = meterGeometry(kind::AmmeterSingle);
+    const double zero = kNeedleZeroDegrees * M_PI / 180.0;
+    const QPoint half(100 + g.pivot.x() + int(g.needleLength / 2 * std::cos(zero)),
+                      10 + g.pivot.y() + int(g.needleLength / 2 * std::sin(zero)));
+    EXPECT_LT(qGray(b.pixel(half.x(), half.y())), 80);
+}
+
+TEST(Layers, TheBackImageFollowsTheDisplaySize)
+{
+    RenderBench b(300, 200);
+    b.repaint->redrawExperiment(0);
+    EXPECT_EQ(b.image().size(), QSize(300, 200));
+    b.display.resize(420, 310);
+    b.repaint->redrawExperiment(0);
+    EXPECT_EQ(b.image().size(), QSize(420, 310));
+}
+
+// ------------------------------------------------------------------ primitives
+
+TEST(Primitives, ArrowTypesAndDegenerateArrows)
+{
+    RecordingCanvas none(100, 100);
+    drawArrow(none, 2, 0xFF, 15, 3, 10, 10, 50, 0);
+    drawArrow(none, -1, 0xFF, 15, 3, 10, 10, 50, 0);
+    drawArrow(none, 0, 0xFF, 15, 3, 10, 10, 0, 0);
+    EXPECT_TRUE(none.calls().isEmpty());
+
+    RecordingCanvas solid(100, 100);
+    drawArrow(solid, 0, 0xFF, 16, 3, 10, 20, 60, 0);
+    EXPECT_TRUE(solid.calls().contains(QStringLiteral("polygon 70,20 54,28 54,12"))) << solid.calls().join('\n').toStdString();
+
+    RecordingCanvas open(100, 100);
+    drawArrow(open, 1, 0xFF, 16, 3, 10, 20, 60, 0);
+    EXPECT_TRUE(open.calls().contains(QStringLiteral("line 10 20 70 20")));
+    EXPECT_TRUE(open.calls().contains(QStringLiteral("line 70 20 54 28")));
+    EXPECT_TRUE(open.calls().contains(QStringLiteral("line 70 20 54 12")));
+    EXPECT_FALSE(open.calls().join('\n').contains(QStringLiteral("polygon")));
+
+    // Drawn, the tip and the shaft carry the colour in any direction.
+    for (auto [dx, dy] : {std::pair{60, 0}, {0, -60}, {-42, 42}}) {
+        for (int type : {0, 1}) {
+            PainterCanvas canvas(200, 200);
+            drawArrow(canvas, type, 0x0000FF, 15, 3, 100, 100, dx, dy);
+            EXPECT_EQ(canvas.image()->pixel(100 + dx / 2, 100 + dy / 2), rgbOf(0x0000FF)) << dx << dy << type;
+            EXPECT_EQ(canvas.image()->pixel(100 + dx * 95 / 100, 100 + dy * 95 / 100), rgbOf(0x0000FF))
+                << dx << dy << type;
+        }
+    }
+}
+
+TEST(Primitives, PolylineUsesTheGivenPen)
+{
+    RecordingCanvas canvas(100, 100);
+    drawPolyline(canvas, {{1, 2}, {30, 2}, {30, 40}}, 5, 0x123456);
+    ASSERT_EQ(canvas.calls().size(), 2);
+    EXPECT_EQ(canvas.calls()[0], QStringLiteral("pen solid 5 #123456"));
+    EXPECT_TRUE(canvas.calls()[1].startsWith(QStringLiteral("polyline 1,2 30,2 30,40")));
+}
+
+// The rotor picture of a motor after a number of clock frames.
+QImage rotorAfter(int frames, int speed)
+{
+    RenderBench b(170, 125);
+    b.settings.partLabelVisibility = kLabelsNone;
+    b.part(b.place(kind::Motor, 0, 0)).motorSpeed = speed;
+    b.motion.frame = frames;
+    b.repaint->redrawExperiment(0);
+    return b.image();
+}
+
+TEST(Motion, RotorsNeverStepMoreThanOnePictureAFrameAndTurnByTheirSign)
+{
+    // The four rotor pictures in clockwise order.
+    QList<QImage> clockwise;
+    PictureCache pictures;
+    for (int frame = 0; frame < 4; ++frame) {
+        PartLook look{kind::Motor};
+        look.frame = frame;
+        PainterCanvas canvas(170, 125, true);
+        canvas.drawPicture(0, 0, pictures.part(look));
+        clockwise << *canvas.image();
+    }
+    auto pictureOf = [&](const QImage& img) { return int(clockwise.indexOf(img)); };
+    for (int speed : {1, 2, 3, -1, -3}) {
+        int previous = pictureOf(rotorAfter(0, speed));
+        int moved = 0;
+        for (int frame = 1; frame <= 12; ++frame) {
+            const int now = pictureOf(rotorAfter(frame, speed));
+            ASSERT_GE(now, 0) << speed;
+            const int step = ((now - previous) % 4 + 4) % 4;
+            EXPECT_EQ(step, step == 0 ? 0 : (speed > 0 ? 1 : 3)) << speed << " frame " << frame;
+            moved += step != 0;
+            previous = now;
+        }
+        EXPECT_EQ(moved, 12 * std::abs(speed) / 3) << speed;  // faster classes turn more often
+    }
+    EXPECT_EQ(rotorAfter(5, 0), rotorAfter(0, 0));  // a still motor stays
+}
+
+
+TEST(Layers, EveryTerminalAnchorLandsOnTheDrawnPart)
+{
+    struct Case {
+        QString kind;
+        int state, state2;
+        QStringList marks;
+    };
+    const QStringList two = {mark::Positive, mark::Negative};
+    const QList<Case> cases = {
+        {kind::PowerSource, 0, 0, two}, {kind::PowerSource, 0, 1, two}, {kind::PowerSource, 1, 0, two},
+        {kind::PowerSource, 3, 1, two}, {kind::PowerSource, 4, 0, two}, {kind::Switch, 0, 0, two},
+        {kind::Switch, 1, 0, two},      {kind::Lamp, 7, 0, two},        {kind::TemperatureLamp, -1, 0, two},
+        {kind::Resistor, 1, 0, two},    {kind::Bell, 0, 0, two},        {kind::Motor, 0, 0, two},
+        {kind::TerminalPost, 0, 0, {mark::Positive}},
+        {kind::Rheostat, 0, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
+        {kind::Rheostat, 100, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
+        {kind::AmmeterDual, 1, 1, two}, {kind::VoltmeterDual, 2, 1, two}, {kind::Galvanometer, 0, 1, two},
+        {kind::Flask, 0, 0, two},
+    };
+    for (const Case& c : cases) {
+        RenderBench b(700, 500);
+        b.settings.partLabelVisibility = kLabelsNone;
+        const int i = b.place(c.kind, 30, 30);
+        b.part(i).state = c.state;
+        b.part(i).state2 = c.state2;
+        b.repaint->redrawExperiment(0);
+        for (const QString& m : c.marks) {
+            const QPoint at = b.anchorOf(i, m);
+            EXPECT_FALSE(isBackground(b.pixel(at.x(), at.y())))
+                << c.kind.toStdString() << " " << c.state << "/" << c.state2 << " " << m.toStdString();
+        }
+    }
+}
+
+
+TEST(Motion, TheThermometerAndTheClockShowWhatTheInstrumentsClockKept)
+{
+    RenderBench b(700, 500);
+    const int flask = b.place(kind::Flask, 100, 20);
+    b.part(flask).state2 = 1;  // thermometer shown
+    const int source = b.place(kind::PowerSource, 300, 300);
+    b.wire(source, mark::Positive, flask, mark::Positive);
+    b.wire(flask, mark::Negative, source, mark::Negative);
+    b.solve();
+    ASSERT_EQ(b.circuit.flaskHeating, 1);
+
+    int shown = 1, frozen = 0;
+    ExperimentClock clock(b.doc, [](int) {}, nullptr);
+    clock.setClockShown(&shown);
+    clock.setClockFrozen(&frozen);
+    const FlaskThermometer t;
+    const QPoint column(100 + t.columnX, 20 + t.columnTop(30.0));
+    auto red = [&] { return qRed(b.pixel(column.x(), column.y())) > 150 && qGreen(b.pixel(column.x(), column.y())) < 90; };
+
+    b.motion = motionOf(clock, b.doc);
+    b.repaint->redrawExperiment(0);
+    EXPECT_FALSE(red()) << "at room temperature the column stays below 30 °C";
+    const QImage cold = b.image();
+
+    for (int i = 0; i < 1500; ++i)
+        clock.tick();
+    b.motion = motionOf(clock, b.doc);
+    EXPECT_GT(b.motion.celsius(b.part(flask).id), 30.0);
+    EXPECT_DOUBLE_EQ(b.motion.heatingMinutes, clock.clockMinutes());
+    b.repaint->redrawExperiment(0);
+    EXPECT_TRUE(red()) << "the heated column passes 30 °C";
+    // The clock's hand has moved on too.
+    const QRect corner(700 - 135, 0, 135, 78);
+    EXPECT_NE(b.image().copy(corner), cold.copy(corner));
+}
+
+}  // namespace
+}  // namespace qm::test
