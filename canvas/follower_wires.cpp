@@ -148,18 +148,26 @@ void liftProbeForWire(Component& m, const Wire& w, int& positiveLifted, int& neg
 QList<int> removeProbeWires(OneBasedList<Wire>& wires, int f1, int f2, QList<FollowerWire>& atStart,
                             QList<FollowerWire>& atEnd, QList<FollowerWire>& whole)
 {
-    auto on = [&](const Wire& w, const QString& probe) { return w.startTerminal == probe || w.endTerminal == probe; };
     QList<int> removed;
     OneBasedList<Wire> kept;
     QList<int> newIndex(wires.size() + 1, 0);  // old 1-based index -> new, 0 when removed
+    auto lifted = [&](const QString& t) { return (f1 == 1 && t == kProbePositive) || (f2 == 1 && t == kProbeNegative); };
     for (int i = 1; i <= wires.size(); ++i) {
-        const Wire& w = wires.at1(i);
-        if ((f1 == 1 && on(w, kProbePositive)) || (f2 == 1 && on(w, kProbeNegative))) {
-            removed.append(i);
-        } else {
+        Wire w = wires.at1(i);
+        if (!lifted(w.startTerminal) && !lifted(w.endTerminal)) {
             kept.append(w);
-            newIndex[i] = int(kept.size());
+        } else if (w.points.isEmpty()) {
+            removed.append(i);  // the probe's own link
+            continue;
+        } else {
+            // A wire the pupil drew keeps its shape; its end is no longer touched by the probe.
+            if (lifted(w.startTerminal))
+                w.startTerminal.clear();
+            if (lifted(w.endTerminal))
+                w.endTerminal.clear();
+            kept.append(w);
         }
+        newIndex[i] = int(kept.size());
     }
     wires = std::move(kept);
     // Renumbered by position rather than by terminal texts: two followers with the same texts

@@ -49,9 +49,9 @@ void shiftFollowerWirePoints(QList<Wire>& wires, const QList<FollowerWire>& atSt
 // Lifts the multimeter's probe(s) at the wire's ends 20 px (parting two tips on one point by
 // 40 px) and sets the flag of each.
 void liftProbeForWire(Component& multimeter, const Wire& wire, int& positiveLifted, int& negativeLifted);
-// Takes every wire on a flagged probe out of the list (links and wires with points alike) and
-// renumbers the follower items to the new list; the items whose wire went are dropped, so no
-// item can name another wire. The 1-based indexes removed, ascending.
+// Takes the links of a flagged probe out of the list and frees the probe's end of the wires drawn
+// to it, then renumbers the follower items to the new list; an item whose wire went is dropped,
+// so no item can name another wire. The 1-based indexes removed, ascending.
 QList<int> removeProbeWires(OneBasedList<Wire>& wires, int positiveLifted, int negativeLifted,
                             QList<FollowerWire>& atStart, QList<FollowerWire>& atEnd, QList<FollowerWire>& whole);
 
