@@ -525,5 +525,83 @@ TEST_F(DragTest, ArrowsAndNotesFollowThePointerByTheirGrabOffset)
     EXPECT_EQ(gesture().grabbedNote, 0);
 }
 
+TEST_F(DragTest, AHeldProbeTouchesAFreeWireEndJoinsTheOtherProbeAndStaysHeldOnItsOwnShaft)
+{
+    const int lamp = place(QStringLiteral("电灯"), 200, 200);
+    const int meter = place(QStringLiteral("多用表"), 480, 100);
+    const QPoint loose = anchor(lamp, kDown) + QPoint(0, 160);
+    const int w = addWire(anchor(lamp, kDown), loose, term(lamp, kDown), QString());
+    selectTool();
+    const qsizetype snaps = snapshots();
+    int solvesBefore = solves;
+
+    // Within 20 px of a free wire end: the tip goes onto the end and the end onto the probe.
+    click(part(meter).probe1X + 40, part(meter).probe1Y - 40);
+    ASSERT_EQ(gesture().heldProbe, 1);
+    click(loose.x() + 9, loose.y() - 5);
+    EXPECT_EQ(QPoint(part(meter).probe1X, part(meter).probe1Y), loose);
+    EXPECT_EQ(wireAt(w).endTerminal, kProbePositive);
+    EXPECT_EQ(solves, ++solvesBefore);
+
+    // Probe ∨ put down by probe ∧'s tip: the tips meet and a link joins the probes.
+    click(part(meter).probe2X - 40, part(meter).probe2Y - 40);
+    ASSERT_EQ(gesture().heldProbe, 2);
+    click(loose.x() + 2, loose.y() - 3);
+    EXPECT_EQ(QPoint(part(meter).probe2X, part(meter).probe2Y), loose);
+    EXPECT_EQ(doc().wireList.last(), (Wire{0, {}, 0, kProbePositive, kProbeNegative}));
+    EXPECT_EQ(solves, ++solvesBefore);
+    EXPECT_EQ(snapshots(), snaps + 2);
+
+    // Probe ∧ picked up from the shared point hands the wire end over to probe ∨ and lets its
+    // link go; a press on its own shaft keeps it held and solves for the links now left.
+    const QPoint shaft(loose.x() + 40, loose.y() - 40);
+    click(shaft.x(), shaft.y());
+    ASSERT_EQ(gesture().heldProbe, 1);
+    click(shaft.x() + 1, shaft.y() + 1);
+    EXPECT_EQ(gesture().heldProbe, 1);
+    EXPECT_EQ(wireAt(w).endTerminal, kProbeNegative);
+    EXPECT_EQ(doc().wireList.size(), 1);
+    EXPECT_EQ(solves, ++solvesBefore);
+    EXPECT_EQ(snapshots(), snaps + 2);
+
+    // Down on empty canvas: nothing left to let go, only a repaint and the snapshot.
+    click(100, 470);
+    EXPECT_EQ(gesture().heldProbe, 0);
+    EXPECT_EQ(QPoint(part(meter).probe1X, part(meter).probe1Y), QPoint(100, 470));
+    EXPECT_EQ(solves, solvesBefore);
+    EXPECT_EQ(snapshots(), snaps + 3);
+}
+
+TEST_F(DragTest, TheClockCornerStopsAndRestartsTheHeatingClockOnlyWhileAFlaskHeats)
+{
+    selectTool();
+    app->settings().showPoweredClock = 1;
+    app->circuit().flaskHeating = 1;
+    const QPoint corner(canvasWidget()->width() - 100, 50);
+    press(corner.x(), corner.y());
+    EXPECT_EQ(app->clockFrozen, 1);
+    EXPECT_EQ(gesture().canvasDragArmed, 0);  // nothing else: no pan
+    release(corner.x(), corner.y());
+    click(corner.x(), corner.y());
+    EXPECT_EQ(app->clockFrozen, 0);
+
+    app->circuit().flaskHeating = 0;
+    press(corner.x(), corner.y());
+    EXPECT_EQ(app->clockFrozen, 0);
+    EXPECT_EQ(gesture().canvasDragArmed, 1);  // an ordinary select press
+    release(corner.x(), corner.y());
+}
+
+TEST_F(DragTest, ArrowsAndNotesAreGrabbedBeforeThePartsUnderThem)
+{
+    const int lamp = place(QStringLiteral("电灯"), 250, 250);
+    const QPoint body(part(lamp).x + 75, part(lamp).y + 60);
+    doc().arrowList.append(Arrow{0, 0, 15, 3, body.x() - 20, body.y(), 40, 0});
+    selectTool();
+    drag(body, body + QPoint(10, 10));
+    EXPECT_EQ(doc().arrowList.at1(1).x, body.x() - 10);
+    EXPECT_EQ(QPoint(part(lamp).x + 75, part(lamp).y + 60), body);
+}
+
 }  // namespace
 }  // namespace qm::test
