@@ -603,5 +603,52 @@ TEST_F(DragTest, ArrowsAndNotesAreGrabbedBeforeThePartsUnderThem)
     EXPECT_EQ(QPoint(part(lamp).x + 75, part(lamp).y + 60), body);
 }
 
+// Fault: a press that deleted a half-free wire left the pan's copies one wire longer than the
+// list, so the pan wrote each later wire's neighbour's points into it.
+TEST_F(DragTest, APanAfterAPressDeletedAWireMovesEveryWireFromItsOwnCopy)
+{
+    const int source = place(QStringLiteral("电源"), 220, 100);
+    const QPoint up = anchor(source, kUp);
+    addWire(up, {30, 260}, term(source, kUp), QString());
+    const int other = addWire({300, 400}, {450, 420}, QString(), QString());
+    const QList<QPoint> otherPoints = wireAt(other).points;
+    selectTool();
+    const QList<QPoint>& first = doc().wireList.at1(1).points;
+    const QPoint mid = first.at(first.size() / 2);
+    click(mid.x(), mid.y());
+    ASSERT_EQ(gesture().grabbedWire, 1);
+    press(up.x() - 10, up.y());  // by its attached end: the wire goes, and the press pans
+    ASSERT_EQ(doc().wireList.size(), 1);
+    move(up.x() + 10, up.y() + 10);
+    EXPECT_EQ(doc().wireList.at1(1).points, shifted(otherPoints, {20, 10}));
+    release(up.x() + 10, up.y() + 10);
+}
+
+TEST_F(DragTest, AWireEndOnADualRangeMetersFreeTerminalSetsItsRange)
+{
+    const int source = place(QStringLiteral("电源"), 120, 60);
+    const int meter = place(QStringLiteral("流表双"), 350, 300);
+    const int back = addWire(QPoint(part(meter).x + 29, part(meter).y + 139), anchor(source, kDown), term(meter, kDown),
+                             term(source, kDown));
+    const int w = addWire(anchor(source, kUp), {150, 300}, term(source, kUp), QString());
+    ASSERT_EQ(part(meter).state, 0);
+    selectTool();
+    const QPoint end = wireAt(w).points.last();
+    click(wireAt(w).points.at(10).x(), wireAt(w).points.at(10).y());
+    press(end.x(), end.y());
+    ASSERT_EQ(gesture().draggingWireEnd, 1);
+    const QPoint middle(part(meter).x + 74, part(meter).y + 139);
+    move(middle.x(), middle.y());
+    const int solvesBefore = solves;
+    release(middle.x(), middle.y());
+    EXPECT_EQ(wireAt(w).endTerminal, term(meter, kUp));
+    EXPECT_EQ(part(meter).state, 1);
+    EXPECT_DOUBLE_EQ(part(meter).currentRange, 0.6);
+    EXPECT_EQ(doc().selectedComponent, meter);
+    EXPECT_EQ(solves, solvesBefore + 1);
+    EXPECT_GT(std::abs(part(meter).current), 0.0);
+    Q_UNUSED(back);
+}
+
 }  // namespace
 }  // namespace qm::test
