@@ -299,8 +299,7 @@ void CanvasDrags::putDownProbe(int x, int y)
     }
     d.wireList = std::move(kept);
     followWireRemoval(removed);
-    if (changed)
-        run(hooks_.refreshPanelAfterEdit);
+    run(hooks_.refreshPanelAfterEdit);
 
     int target = 0;
     if (h == 1 && within(x, y, m->probe2X, m->probe2Y, 6))
@@ -667,7 +666,7 @@ void CanvasDrags::dropWireEnd(int x, int y)
             hit = true;
             refused = t == kept || wireExists(d.wireList, kept, t) == 1;
             Component& c = d.componentList.at1(i);
-            if (!isDualMeter(c) || code == 0 || code < 0 || code > 2) {
+            if (!isDualMeter(c) || (code != 1 && code != 2)) {
                 ti = refused ? 0 : i;
             } else {
                 const int other = code == 1 ? 2 : 1;
