@@ -650,5 +650,26 @@ TEST_F(DragTest, AWireEndOnADualRangeMetersFreeTerminalSetsItsRange)
     Q_UNUSED(back);
 }
 
+class RepaintedDragTest : public DragTest {
+protected:
+    RepaintedDragTest() { realRepaint = true; }
+};
+
+TEST_F(RepaintedDragTest, ThePanRepaintsTheWiresWhereTheyWentAtEveryMove)
+{
+    addWire({100, 450}, {300, 450}, QString(), QString());
+    selectTool();
+    auto pixel = [this](int x, int y) { return canvasWidget()->backImage().pixelColor(x, y); };
+    app->hooks().redrawExperiment(0);
+    ASSERT_EQ(pixel(200, 450), QColor(Qt::black));
+    press(400, 300);
+    move(400, 280);
+    move(400, 260);
+    EXPECT_EQ(pixel(200, 450), QColor(Qt::white));
+    EXPECT_EQ(pixel(200, 410), QColor(Qt::black));
+    release(400, 260);
+    EXPECT_EQ(pixel(200, 410), QColor(Qt::black));
+}
+
 }  // namespace
 }  // namespace qm::test
