@@ -135,6 +135,8 @@ void Application::connectCanvas()
     };
     CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_,
                      &pictures_};
+    b.clockFrozen = &clockFrozen;
+    b.flaskHeating = &circuit_.flaskHeating;
     canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, std::move(h));
     connectToggles();
 }

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
+#include "canvas/drag.h"
 #include "canvas/hit_tests.h"
 #include "canvas/terminals.h"
 #include "canvas/wire_path.h"
@@ -90,6 +91,14 @@ ExperimentCanvas::ExperimentCanvas(CanvasBindings bindings, QWidget* client, Bac
                                    DesktopServices& desktop, CanvasHooks hooks)
     : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), hooks_(std::move(hooks))
 {
+    // The select tool's gestures, unless the caller brings its own.
+    drags_ = std::make_unique<CanvasDrags>(b_, hooks_, client, canvas, desktop);
+    if (!hooks_.selectToolPressed)
+        hooks_.selectToolPressed = [this](int x, int y) { drags_->selectToolPressed(x, y); };
+    if (!hooks_.dragMoved)
+        hooks_.dragMoved = [this](int x, int y) { drags_->dragMoved(x, y); };
+    if (!hooks_.leftReleased)
+        hooks_.leftReleased = [this](int x, int y) { drags_->leftReleased(x, y); };
     canvas_->installEventFilter(this);
     // Moves over the controls around the canvas reach them (or the client, which has tracking)
     // without a button held; the application-wide filter sees them, copies of the parts-box

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "model/document.h"
 #include "canvas/gesture_state.h"
@@ -20,6 +21,7 @@ class QMouseEvent;
 namespace qm {
 
 class BackImageWidget;
+class CanvasDrags;
 class DesktopServices;
 
 // Usage texts of the tools (two lines joined by CR LF).
@@ -47,6 +49,9 @@ struct CanvasBindings {
     const int* currentColour = nullptr;
     const QString* usageHint = nullptr;
     PictureCache* pictures = nullptr;  // the brush and eraser pointers
+    // The heating clock: 1 while it stands still; 1 while a flask carries current.
+    int* clockFrozen = nullptr;
+    const int* flaskHeating = nullptr;
 };
 
 // The neighbours the canvas calls. An empty hook does nothing.
@@ -99,6 +104,7 @@ public:
     ~ExperimentCanvas() override;
 
     CanvasHooks& hooks() { return hooks_; }
+    CanvasDrags& drags() { return *drags_; }
 
     // Tools.
     void selectTool();
@@ -167,6 +173,7 @@ private:
     QPointer<BackImageWidget> canvas_;
     DesktopServices& desktop_;
     CanvasHooks hooks_;
+    std::unique_ptr<CanvasDrags> drags_;
 };
 
 }  // namespace qm

@@ -8,9 +8,20 @@
 #include <QPoint>
 #include <QString>
 
+#include "model/document.h"
 #include "render/experiment_repaint.h"
 
 namespace qm {
+
+// A wire that follows a dragged part or test-bench clip, with copies taken when it was collected.
+struct FollowerWire {
+    int wireIndex = 0;  // 1-based into wireList
+    QList<QPoint> points;
+    QString startTerminal;
+    QString endTerminal;
+
+    friend bool operator==(const FollowerWire&, const FollowerWire&) = default;
+};
 
 // From CanvasGesture: pressX, pressY (the last left press on the canvas, canvas pixels; the
 // start of a new arrow), wirePending, pendingWirePoints, arrowDrawn, arrowEndX, arrowEndY.
@@ -22,7 +33,7 @@ struct GestureState : CanvasGesture {
     int sliderDrag = 0;
     int clip1Drag = 0;
     int clip2Drag = 0;
-    double dragStartValue = 0.0;
+    int dragStartValue = 0;  // the slider position or the held clip's x offset at the press
     int grabbedArrow = 0;  // 1-based into arrowList, 0 none
     int grabbedNote = 0;   // 1-based into annotationList, 0 none
     int grabOffsetX = 0;
@@ -34,6 +45,17 @@ struct GestureState : CanvasGesture {
     QList<QPoint> grabbedWireOriginalPoints;
     int wireBendMoved = 0;
     int heldProbe = 0;  // 0, or 1 / 2 while probe ∧ / ∨ is picked up
+
+    // The wires that follow a dragged part or clip: start end on it, end end on it, or the
+    // whole wire on it (or one end on it and the other free).
+    QList<FollowerWire> followerWiresAtStart;
+    QList<FollowerWire> followerWiresAtEnd;
+    QList<FollowerWire> followerWiresWhole;
+    // The lists as the last select press found them; the pan moves everything from these.
+    QList<Component> panSnapshotComponents;
+    QList<Wire> panSnapshotWires;
+    QList<Annotation> panSnapshotAnnotations;
+    QList<Arrow> panSnapshotArrows;
 
     // The start terminal text of the wire being drawn; its trail (start anchor, press point,
     // then every move) is pendingWirePoints.

@@ -378,8 +378,10 @@ TEST_F(CanvasTest, StaleGestureStateNeverReachesAnotherRecordOrPastAList)
     gesture().grabbedArrow = 2;
     gesture().grabbedNote = 1;
     chooseTool("实物_删除");
-    click(100, 100);
+    press(100, 100);
     EXPECT_EQ(gesture().grabbedArrow, 1);
+    release(100, 100);  // the release ends any arrow move
+    EXPECT_EQ(gesture().grabbedArrow, 0);
     click(430, 60);
     EXPECT_EQ(gesture().grabbedNote, 0);
 

@@ -1,0 +1,117 @@
+// One step of a rheostat-slider drag on a crowded experiment: the canvas's mouse move sets the
+// slider, solves the circuit of 100 parts and 150 wires and repaints it with hints, as the
+// program does on every move while the slider is held. Goal: median <= 16 ms (60 frames a second).
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "canvas/experiment_canvas.h"
+#include "model/components.h"
+#include "platform/back_image_widget.h"
+#include "platform/desktop.h"
+#include "render/experiment_repaint.h"
+#include "solver/circuit_solver.h"
+
+using namespace qm;
+
+namespace {
+
+int place(ExperimentDocument& doc, const QString& k, int x, int y)
+{
+    const KindInfo* info = kindInfo(k);
+    Component part;
+    initComponent(k, doc.componentList, kExperimentMode, ++doc.kindCounter(info->slot), x, y, part);
+    doc.componentList.append(part);
+    return int(doc.componentList.size());
+}
+
+void addWire(ExperimentDocument& doc, const QString& from, const QString& to, QPoint a, QPoint b)
+{
+    Wire w;
+    w.startTerminal = from;
+    w.endTerminal = to;
+    w.points = {a, QPoint(a.x(), (a.y() + b.y()) / 2), QPoint(b.x(), (a.y() + b.y()) / 2), b};
+    doc.wireList.append(w);
+}
+
+// A source, a rheostat and 98 lamps, resistors and bells in a chain with branches back to the
+// source, topped up with loose wires to 150; the rheostat's slider is at 50. Returns its index.
+int buildExperiment(ExperimentDocument& doc)
+{
+    const int source = place(doc, kind::PowerSource, 20, 20);
+    const int rheostat = place(doc, kind::Rheostat, 300, 10);
+    const QString src = doc.componentList.at1(source).id, rh = doc.componentList.at1(rheostat).id;
+    addWire(doc, src + mark::Positive, rh + QStringLiteral("左∧"), {20, 37}, {348, 66});
+    QString previous = rh + QStringLiteral("右∧");
+    for (int i = 1; i <= 98; ++i) {
+        const QString& k = i % 7 == 0 ? kind::Bell : i % 3 == 0 ? kind::Lamp : kind::Resistor;
+        const int p = place(doc, k, 20 + (i % 10) * 105, 100 + (i / 10) * 58);
+        const Component& c = doc.componentList.at1(p);
+        addWire(doc, previous, c.id + mark::Positive, {c.x - 10, c.y}, {c.x + 20, c.y + 20});
+        if (i % 3 == 0)
+            addWire(doc, c.id + mark::Negative, src + mark::Negative, {c.x + 100, c.y + 20}, {236, 37});
+        previous = c.id + mark::Negative;
+    }
+    addWire(doc, previous, src + mark::Negative, {1000, 680}, {236, 37});
+    for (int i = 1; doc.wireList.size() < 150; ++i) {
+        const Component& c = doc.componentList.at1(2 + i);
+        addWire(doc, c.id + mark::Positive, QString(), {c.x + 20, c.y + 20}, {c.x + 60, c.y + 50});
+    }
+    return rheostat;
+}
+
+void BM_SliderDragStep(benchmark::State& state)
+{
+    ExperimentDocument doc;
+    const int rheostat = buildExperiment(doc);
+    GestureState gesture;
+    SettingsValues settings;
+    QString tool;  // the select tool
+    int colour = 0;
+    const QString usage;
+    QWidget client;
+    auto* canvasWidget = new BackImageWidget(&client);
+    canvasWidget->setObjectName(QStringLiteral("显示画板"));
+    canvasWidget->resize(1100, 700);
+    DesktopServices desktop;
+    CircuitState circuit;
+    PictureCache pictures;
+    const ApparatusMotion motion;
+    const int clockFrozen = 0, hintsHidden = 0;
+    ExperimentRepaint repaint({doc, settings, circuit, gesture, motion, pictures, colour, clockFrozen, hintsHidden, usage},
+                              *canvasWidget);
+    CanvasHooks hooks;
+    hooks.solveCircuit = [&] { solveCircuit(doc, SolverSettings{}, circuit, &repaint); };
+    hooks.redrawExperiment = [&](int withHints) { repaint.redrawExperiment(withHints); };
+    ExperimentCanvas canvas({&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget,
+                            desktop, std::move(hooks));
+    repaint.redrawExperiment(1);  // pictures rendered once, as after start-up
+
+    const Component& r = doc.componentList.at1(rheostat);
+    const QPoint grip(r.x + r.state + 55, r.y + 16);
+    canvas.onExperimentCanvasLeftPressed(grip.x(), grip.y());
+    if (gesture.sliderDrag != 1)
+        state.SkipWithError("the slider was not grabbed");
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 7) % 60;  // a new slider position at every move
+        canvas.onExperimentCanvasMouseMoved(grip.x() - 30 + step, grip.y());
+        benchmark::DoNotOptimize(canvasWidget->backImage().constBits());
+    }
+    canvas.onExperimentCanvasLeftReleased(grip.x(), grip.y());
+    state.counters["source_mA"] = doc.componentList.at1(1).current * 1000.0;
+    if (circuit.hintText.isEmpty())
+        state.SkipWithError("the circuit was not solved");
+}
+BENCHMARK(BM_SliderDragStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,737 @@
+#include "canvas/drag.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdlib>
+#include <QTabWidget>
+
+#include "canvas/follower_wires.h"
+#include "canvas/hit_tests.h"
+#include "canvas/terminals.h"
+#include "canvas/wire_path.h"
+#include "model/components.h"
+#include "platform/desktop.h"
+
+namespace qm {
+
+const QString kProbeDropMessage = QStringLiteral("程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。");
+
+namespace {
+
+template <typename F, typename... A>
+void run(const F& hook, A&&... args)
+{
+    if (hook)
+        hook(std::forward<A>(args)...);
+}
+
+bool within(int x, int y, int px, int py, int d) { return std::abs(x - px) <= d && std::abs(y - py) <= d; }
+
+bool isDualMeter(const Component& c) { return c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual; }
+
+// A dual-range meter switched to the range of its positive terminal `code` (1 or 2).
+void useRange(Component& meter, int code)
+{
+    meter.state = code;
+    if (meter.kind == kind::AmmeterDual)
+        meter.currentRange = code == 1 ? 0.6 : 3.0;
+    else
+        meter.voltageRating = code == 1 ? 3.0 : 15.0;
+}
+
+}  // namespace
+
+CanvasDrags::CanvasDrags(const CanvasBindings& bindings, const CanvasHooks& hooks, QWidget* client, QWidget* canvas,
+                         DesktopServices& desktop)
+    : b_(bindings), hooks_(hooks), client_(client), canvas_(canvas), desktop_(desktop)
+{
+}
+
+// ---- Panel and lookups ---------------------------------------------------------------------
+
+void CanvasDrags::showPart(int index)
+{
+    doc().selectedComponent = index;
+    run(hooks_.showComponentSettings, 1, index);
+}
+
+void CanvasDrags::setTab(int page)
+{
+    if (!client_)
+        return;
+    for (const char* name : {"实物选择夹小", "实物选择夹大"})
+        if (auto* tabs = client_->findChild<QTabWidget*>(QString::fromUtf8(name)))
+            tabs->setCurrentIndex(page);
+}
+
+void CanvasDrags::setPanelText(const char* box, const QString& text)
+{
+    if (!client_)
+        return;
+    for (const char* size : {"小", "大"})
+        if (auto* edit = client_->findChild<QLineEdit*>(QString::fromUtf8(box) + QString::fromUtf8(size)))
+            edit->setText(text);
+}
+
+void CanvasDrags::setPanelEnabled(const char* box, bool enabled)
+{
+    if (!client_)
+        return;
+    for (const char* size : {"小", "大"})
+        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(box) + QString::fromUtf8(size)))
+            w->setEnabled(enabled);
+}
+
+Component* CanvasDrags::selected()
+{
+    ExperimentDocument& d = doc();
+    return d.componentList.valid1(d.selectedComponent) ? &d.componentList.at1(d.selectedComponent) : nullptr;
+}
+
+Component* CanvasDrags::multimeter()
+{
+    ExperimentDocument& d = doc();
+    return d.componentList.valid1(d.multimeterIndex) ? &d.componentList.at1(d.multimeterIndex) : nullptr;
+}
+
+void CanvasDrags::followWireRemoval(const QList<int>& removed)
+{
+    GestureState& s = g();
+    if (s.grabbedWire == 0 || removed.isEmpty())
+        return;
+    if (removed.contains(s.grabbedWire)) {
+        s.grabbedWire = 0;
+        s.grabbedWirePoint = 0;
+        s.draggingWireEnd = 0;
+        s.wireBendMoved = 0;
+        s.grabbedWireOriginalPoints.clear();
+        return;
+    }
+    s.grabbedWire -= int(std::count_if(removed.begin(), removed.end(), [&](int r) { return r < s.grabbedWire; }));
+}
+
+// ---- Press ---------------------------------------------------------------------------------
+
+void CanvasDrags::selectToolPressed(int x, int y)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    setTab(0);
+    if (b_.settings && b_.settings->showPoweredClock == 1 && b_.flaskHeating && *b_.flaskHeating == 1 &&
+        b_.clockFrozen && canvas_ && x >= canvas_->width() - 135 && y <= 77) {
+        *b_.clockFrozen = *b_.clockFrozen == 1 ? 0 : 1;
+        run(hooks_.redrawExperiment, 0);
+        return;
+    }
+    s.canvasDragArmed = 1;
+    s.panSnapshotComponents = d.componentList;
+    s.panSnapshotWires = d.wireList;
+    s.panSnapshotAnnotations = d.annotationList;
+    s.panSnapshotArrows = d.arrowList;
+
+    if ((s.grabbedArrow = arrowAt(d.arrowList, x, y)) > 0) {
+        s.grabOffsetX = x - d.arrowList.at1(s.grabbedArrow).x;
+        s.grabOffsetY = y - d.arrowList.at1(s.grabbedArrow).y;
+        return;
+    }
+    if ((s.grabbedNote = annotationAt(d.annotationList, x, y)) > 0) {
+        s.grabOffsetX = x - d.annotationList.at1(s.grabbedNote).x;
+        s.grabOffsetY = y - d.annotationList.at1(s.grabbedNote).y;
+        return;
+    }
+    if (s.heldProbe > 0) {
+        putDownProbe(x, y);
+        return;
+    }
+    if (d.multimeterIndex > 0) {
+        s.heldProbe = probeAt(d.componentList, d.multimeterIndex, x, y);
+        if (s.heldProbe > 0) {
+            s.canvasDragArmed = 0;
+            s.grabbedWire = 0;
+            s.draggingWireEnd = 0;
+            s.draggingComponent = 0;
+            showPart(d.multimeterIndex);
+            return;
+        }
+    }
+    const qsizetype wiresBefore = d.wireList.size();
+    grabWireEnd(x, y);
+    if (d.wireList.size() != wiresBefore)
+        s.panSnapshotWires = d.wireList;  // a half-free wire went: the pan must not bring it back
+    if (s.draggingWireEnd != 0 || s.grabbedWirePoint != 0)
+        return;
+
+    int i = int(d.componentList.size());
+    while (i > 0 && componentAt(d.componentList, i, x, y) != 1)
+        --i;
+    if (i == 0)
+        return;  // empty canvas: the pan stays armed
+    Component& c = d.componentList.at1(i);
+    const int x0 = c.x, y0 = c.y;
+    if (c.kind == kind::Rheostat && x >= x0 + c.state + 41 && x <= x0 + c.state + 69 && y >= y0 && y <= y0 + 32) {
+        d.selectedComponent = i;
+        s.sliderDrag = 1;
+        s.dragStartValue = c.state;
+        showPart(i);
+        return;
+    }
+    if (c.kind == kind::TestBench && y >= y0 && y <= y0 + 48) {
+        const bool clip1 = x >= x0 + c.state && x <= x0 + c.state + 36;
+        const bool clip2 = !clip1 && x >= x0 + c.state2 + 4 && x <= x0 + c.state2 + 40;
+        if (clip1 || clip2) {
+            d.selectedComponent = i;
+            s.dragStartValue = clip1 ? c.state : c.state2;
+            s.grabbedWire = 0;
+            (clip1 ? s.clip1Drag : s.clip2Drag) = 1;
+            s.dragActive = 1;
+            collectTerminalWires(d.wireList, c.id + (clip1 ? mark::Positive : mark::Negative), s.followerWiresAtStart,
+                                 s.followerWiresAtEnd, s.followerWiresWhole);
+            showPart(i);
+            return;
+        }
+    }
+    showPart(i);
+    s.draggingComponent = 1;
+    s.dragActive = 1;
+    s.grabOffsetX = x - x0;
+    s.grabOffsetY = y - y0;
+    if (c.id != kMultimeterId)
+        collectComponentWires(d.wireList, c.id, s.followerWiresAtStart, s.followerWiresAtEnd, s.followerWiresWhole);
+}
+
+void CanvasDrags::grabWireEnd(int x, int y)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    // A grabbed wire that no longer names a drawn wire (a part's deletion took it, or it is a
+    // probe's link) counts as none.
+    if (s.grabbedWire != 0 && (!d.wireList.valid1(s.grabbedWire) || d.wireList.at1(s.grabbedWire).points.isEmpty()))
+        s.grabbedWire = 0;
+    bool search = s.grabbedWire == 0;
+    if (!search) {
+        Wire& w = d.wireList.at1(s.grabbedWire);
+        const QPoint f = w.points.first(), l = w.points.last();
+        const bool nearFirst = within(f.x(), f.y(), x, y, 15);
+        if (nearFirst || within(l.x(), l.y(), x, y, 15)) {
+            QString& grabbed = nearFirst ? w.startTerminal : w.endTerminal;
+            const QString& other = nearFirst ? w.endTerminal : w.startTerminal;
+            if (!grabbed.isEmpty() && !other.isEmpty()) {
+                grabbed.clear();
+                s.grabbedWireOriginalPoints = w.points;
+                s.draggingWireEnd = 1;
+                run(hooks_.refreshPanelAfterEdit);
+                run(hooks_.solveCircuit);
+                return;
+            }
+            if (grabbed.isEmpty() && !other.isEmpty()) {
+                s.draggingWireEnd = 1;
+                s.grabbedWireOriginalPoints = w.points;
+                return;
+            }
+            if (!grabbed.isEmpty()) {
+                // The attached end of a wire whose other end is free: the wire goes.
+                d.wireList.removeAt(s.grabbedWire - 1);
+                s.grabbedWire = 0;
+                s.draggingWireEnd = 0;
+                run(hooks_.refreshPanelAfterEdit);
+                run(hooks_.redrawExperiment, 0);
+                return;
+            }
+            search = true;  // both ends free: picked again by the search below
+        } else {
+            for (int k = 1; k <= w.points.size(); ++k)
+                if (within(w.points.at(k - 1).x(), w.points.at(k - 1).y(), x, y, 10)) {
+                    s.grabbedWirePoint = k;
+                    s.grabbedWireOriginalPoints = w.points;
+                    return;
+                }
+            s.grabbedWire = 0;
+            search = true;
+        }
+    }
+    if (search)
+        if (const int i = wireAt(d.wireList, x, y, 10); i > 0)
+            s.grabbedWire = i;
+}
+
+void CanvasDrags::putDownProbe(int x, int y)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    s.canvasDragArmed = 0;
+    Component* m = multimeter();
+    if (!m) {
+        s.heldProbe = 0;
+        return;
+    }
+    const int h = s.heldProbe;
+    const QString& t = h == 1 ? kProbePositive : kProbeNegative;
+    const QString& other = h == 1 ? kProbeNegative : kProbePositive;
+    auto setTip = [&](int tx, int ty) {
+        (h == 1 ? m->probe1X : m->probe2X) = tx;
+        (h == 1 ? m->probe1Y : m->probe2Y) = ty;
+    };
+
+    // Where both tips share a point, the wires there stay with the probe left behind.
+    if (m->probe1X == m->probe2X && m->probe1Y == m->probe2Y)
+        for (Wire& w : d.wireList) {
+            if (w.startTerminal == t && w.endTerminal != other)
+                w.startTerminal = other;
+            else if (w.endTerminal == t && w.startTerminal != other)
+                w.endTerminal = other;
+        }
+    // Letting go: the probe's links go, the wires drawn to it keep their shape with a free end.
+    bool changed = false;
+    QList<int> removed;
+    OneBasedList<Wire> kept;
+    for (int i = 1; i <= d.wireList.size(); ++i) {
+        Wire w = d.wireList.at1(i);
+        QString* end = w.startTerminal == t ? &w.startTerminal : w.endTerminal == t ? &w.endTerminal : nullptr;
+        if (end) {
+            changed = true;
+            if (w.points.isEmpty()) {
+                removed.append(i);
+                continue;
+            }
+            end->clear();
+        }
+        kept.append(w);
+    }
+    d.wireList = std::move(kept);
+    followWireRemoval(removed);
+    run(hooks_.refreshPanelAfterEdit);
+
+    int target = 0;
+    if (h == 1 && within(x, y, m->probe2X, m->probe2Y, 6))
+        target = 2;
+    else if (h == 2 && within(x, y, m->probe1X, m->probe1Y, 6))
+        target = 1;
+    else
+        target = probeAt(*m, x, y);
+    if (target == h) {
+        // Still held; the readings follow the links already let go.
+        if (changed)
+            run(hooks_.solveCircuit);
+        return;
+    }
+    if (target != 0) {
+        setTip(h == 1 ? m->probe2X : m->probe1X, h == 1 ? m->probe2Y : m->probe1Y);
+        d.wireList.append(Wire{0, {}, 0, kProbePositive, kProbeNegative});
+        s.heldProbe = 0;
+        run(hooks_.solveCircuit);
+        run(hooks_.pushExperimentSnapshot);
+        return;
+    }
+
+    bool found = false;
+    bool touched = false;
+    QString terminal;
+    int ax = 0, ay = 0;
+    for (int i = 1; i <= d.componentList.size() && !found; ++i) {
+        QString ti;
+        int code = -1;
+        if (terminalAt(d.componentList, i, x, y, ti, ax, ay, code) != 1)
+            continue;
+        Component& c = d.componentList.at1(i);
+        if (!isDualMeter(c) || code == 0) {
+            found = true;
+            terminal = ti;
+            showPart(i);
+            if (c.kind == kind::PowerSource)
+                setPanelEnabled("触点位编辑框", false);
+        } else if (code == 1 || code == 2) {
+            found = true;
+            if (c.state == (code == 1 ? 2 : 1)) {
+                setTip(ax, ay - 30);  // the other range is wired: the probe rests above, unlinked
+            } else {
+                useRange(c, code);
+                terminal = ti;
+                showPart(i);
+            }
+        }
+        // Any other code: the next part is tried.
+    }
+    // showPart may have run panel code; the multimeter's record is looked up again.
+    m = multimeter();
+    if (!terminal.isEmpty()) {
+        setTip(ax, ay);
+        d.wireList.append(Wire{0, {}, 0, t, terminal});
+    }
+    if (!found) {
+        for (Wire& w : d.wireList) {
+            if (w.points.isEmpty() || (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty()))
+                continue;
+            if (w.startTerminal.isEmpty() && within(x, y, w.points.first().x(), w.points.first().y(), 20)) {
+                setTip(w.points.first().x(), w.points.first().y());
+                w.startTerminal = t;
+                touched = true;
+                break;
+            }
+            if (w.endTerminal.isEmpty() && within(x, y, w.points.last().x(), w.points.last().y(), 20)) {
+                setTip(w.points.last().x(), w.points.last().y());
+                w.endTerminal = t;
+                touched = true;
+                break;
+            }
+        }
+        if (!touched)
+            setTip(x, y);
+    }
+    s.heldProbe = 0;
+    if (found || touched || changed)
+        run(hooks_.solveCircuit);
+    else
+        run(hooks_.redrawExperiment, 0);
+    run(hooks_.pushExperimentSnapshot);
+}
+
+// ---- Drag steps ----------------------------------------------------------------------------
+
+void CanvasDrags::dragMoved(int x, int y)
+{
+    GestureState& s = g();
+    const int dx = x - s.pressX, dy = y - s.pressY;
+    if (s.sliderDrag == 1)
+        slideRheostat(dx);
+    else if (s.clip1Drag == 1)
+        moveClip(1, dx);
+    else if (s.clip2Drag == 1)
+        moveClip(2, dx);
+    else if (s.grabbedArrow > 0 || s.grabbedNote > 0) {
+        ExperimentDocument& d = doc();
+        s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+        if (s.grabbedArrow > 0 && d.arrowList.valid1(s.grabbedArrow)) {
+            d.arrowList.at1(s.grabbedArrow).x = x - s.grabOffsetX;
+            d.arrowList.at1(s.grabbedArrow).y = y - s.grabOffsetY;
+        } else if (s.grabbedNote > 0 && d.annotationList.valid1(s.grabbedNote)) {
+            d.annotationList.at1(s.grabbedNote).x = x - s.grabOffsetX;
+            d.annotationList.at1(s.grabbedNote).y = y - s.grabOffsetY;
+        }
+        run(hooks_.redrawExperiment, 0);
+    } else if (s.draggingComponent == 1)
+        moveComponent(x, y, dx, dy);
+    else if (s.draggingWireEnd == 1)
+        moveWireEnd(dx, dy);
+    else if (s.grabbedWirePoint > 0)
+        bendWire(dx, dy);
+    else if (s.canvasDragArmed == 1)
+        pan(dx, dy);
+}
+
+void CanvasDrags::slideRheostat(int dx)
+{
+    GestureState& s = g();
+    Component* c = selected();
+    if (!c)
+        return;
+    const int v = std::clamp(s.dragStartValue + dx, 0, 100);
+    s.dragChanged = v != s.dragStartValue ? 1 : 0;
+    c->state = v;
+    setPanelText("触点位编辑框", QString::number(v));
+    run(hooks_.solveCircuit);
+}
+
+void CanvasDrags::moveClip(int clip, int dx)
+{
+    GestureState& s = g();
+    Component* c = selected();
+    if (!c)
+        return;
+    int v = s.dragStartValue + dx;
+    if (clip == 1)
+        v = v <= 13 ? 13 : std::min(v, c->state2 - 29);
+    else
+        v = v <= c->state + 29 ? c->state + 29 : std::min(v, 525);
+    dx = v - s.dragStartValue;  // the wires follow the clip, not the pointer
+    s.dragChanged = v != s.dragStartValue ? 1 : 0;
+    (clip == 1 ? c->state : c->state2) = v;
+    c->voltageRating = clipLengthFromX(c->state, c->state2);
+    c->resistance = wireResistance(int(c->value), c->voltageRating, c->currentRange);
+    const QString terminal = c->id + (clip == 1 ? mark::Positive : mark::Negative);
+    run(hooks_.showComponentSettings, 1, doc().selectedComponent);
+    moveFollowerWires(terminal, dx);
+    run(hooks_.solveCircuit);
+}
+
+template <typename Pred>
+bool CanvasDrags::liftProbesOf(Pred linked)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    Component* m = multimeter();
+    if (!m)
+        return false;
+    int positive = 0, negative = 0;
+    for (const Wire& w : d.wireList)
+        if (linked(w))
+            liftProbeForWire(*m, w, positive, negative);
+    if (positive == 0 && negative == 0)
+        return false;
+    followWireRemoval(removeProbeWires(d.wireList, positive, negative, s.followerWiresAtStart, s.followerWiresAtEnd,
+                                       s.followerWiresWhole));
+    return true;
+}
+
+void CanvasDrags::moveFollowerWires(const QString& terminal, int dx)
+{
+    GestureState& s = g();
+    bool lifted = false;
+    if (s.dragActive == 1 && doc().multimeterIndex > 0)
+        lifted = liftProbesOf([&](const Wire& w) {
+            return (w.startTerminal == terminal && isProbeTerminal(w.endTerminal)) ||
+                   (w.endTerminal == terminal && isProbeTerminal(w.startTerminal));
+        });
+    s.dragActive = 0;
+    if (lifted)
+        run(hooks_.refreshPanelAfterEdit);
+    shiftFollowerWirePoints(doc().wireList, s.followerWiresAtStart, s.followerWiresAtEnd, s.followerWiresWhole, dx, 0);
+}
+
+void CanvasDrags::moveComponent(int x, int y, int dx, int dy)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    Component* c = selected();
+    if (!c)
+        return;
+    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    bool solve = false;
+    c->x = x - s.grabOffsetX;
+    c->y = y - s.grabOffsetY;
+    if (c->id == kMultimeterId) {
+        const QPoint p1 = probePositiveRest(*c), p2 = probeNegativeRest(*c);
+        c->probe1X = p1.x();
+        c->probe1Y = p1.y();
+        c->probe2X = p2.x();
+        c->probe2Y = p2.y();
+        if (s.dragActive == 1) {
+            // The probes go home: their links go, the wires they touched keep a free end there.
+            QList<int> removed;
+            OneBasedList<Wire> kept;
+            for (int i = 1; i <= d.wireList.size(); ++i) {
+                Wire w = d.wireList.at1(i);
+                const bool onStart = isProbeTerminal(w.startTerminal), onEnd = isProbeTerminal(w.endTerminal);
+                if (!onStart && !onEnd) {
+                    kept.append(w);
+                    continue;
+                }
+                solve = true;
+                if (w.points.isEmpty()) {
+                    removed.append(i);
+                    continue;
+                }
+                if (onStart)
+                    w.startTerminal.clear();
+                if (onEnd)
+                    w.endTerminal.clear();
+                kept.append(w);
+            }
+            d.wireList = std::move(kept);
+            followWireRemoval(removed);
+        }
+    } else if (s.dragActive == 1 && d.multimeterIndex > 0) {
+        const QString id = c->id;
+        solve = liftProbesOf([&](const Wire& w) {
+            return w.points.isEmpty() &&
+                   ((terminalOwnerName(w.startTerminal) == id && isProbeTerminal(w.endTerminal)) ||
+                    (terminalOwnerName(w.endTerminal) == id && isProbeTerminal(w.startTerminal)));
+        });
+    }
+    s.dragActive = 0;
+    shiftFollowerWirePoints(d.wireList, s.followerWiresAtStart, s.followerWiresAtEnd, s.followerWiresWhole, dx, dy);
+    if (solve) {
+        run(hooks_.refreshPanelAfterEdit);
+        run(hooks_.solveCircuit);
+    } else {
+        run(hooks_.redrawExperiment, 0);
+    }
+}
+
+void CanvasDrags::moveWireEnd(int dx, int dy)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    if (!d.wireList.valid1(s.grabbedWire) || s.grabbedWireOriginalPoints.isEmpty())
+        return;
+    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    Wire& w = d.wireList.at1(s.grabbedWire);
+    smoothWirePath(stretchPoints(s.grabbedWireOriginalPoints, dx, dy, w.startTerminal.isEmpty()), w.points);
+    run(hooks_.redrawExperiment, 0);
+}
+
+void CanvasDrags::bendWire(int dx, int dy)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    if (!d.wireList.valid1(s.grabbedWire) || s.grabbedWireOriginalPoints.isEmpty())
+        return;
+    s.wireBendMoved = 1;
+    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    smoothWirePath(bendPoints(s.grabbedWireOriginalPoints, s.grabbedWirePoint, dx, dy),
+                   d.wireList.at1(s.grabbedWire).points);
+    run(hooks_.redrawExperiment, 0);
+}
+
+void CanvasDrags::pan(int dx, int dy)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    const QPoint by(dx, dy);
+    for (qsizetype i = 0; i < std::min(d.arrowList.size(), s.panSnapshotArrows.size()); ++i) {
+        d.arrowList[i].x = s.panSnapshotArrows[i].x + dx;
+        d.arrowList[i].y = s.panSnapshotArrows[i].y + dy;
+    }
+    for (qsizetype i = 0; i < std::min(d.annotationList.size(), s.panSnapshotAnnotations.size()); ++i) {
+        d.annotationList[i].x = s.panSnapshotAnnotations[i].x + dx;
+        d.annotationList[i].y = s.panSnapshotAnnotations[i].y + dy;
+    }
+    for (qsizetype i = 0; i < std::min(d.componentList.size(), s.panSnapshotComponents.size()); ++i) {
+        Component& c = d.componentList[i];
+        const Component& o = s.panSnapshotComponents[i];
+        c.x = o.x + dx;
+        c.y = o.y + dy;
+        if (i + 1 == d.multimeterIndex) {
+            c.probe1X = o.probe1X + dx;
+            c.probe1Y = o.probe1Y + dy;
+            c.probe2X = o.probe2X + dx;
+            c.probe2Y = o.probe2Y + dy;
+        }
+    }
+    for (qsizetype i = 0; i < std::min(d.wireList.size(), s.panSnapshotWires.size()); ++i) {
+        QList<QPoint>& points = d.wireList[i].points;
+        points = s.panSnapshotWires[i].points;
+        for (QPoint& p : points)
+            p += by;
+    }
+    run(hooks_.redrawExperiment, 0);
+}
+
+// ---- Release -------------------------------------------------------------------------------
+
+void CanvasDrags::snapshotRule()
+{
+    GestureState& s = g();
+    if (s.dragChanged == 1) {
+        s.dragChanged = 0;
+        run(hooks_.pushExperimentSnapshot);
+    }
+}
+
+void CanvasDrags::leftReleased(int x, int y)
+{
+    GestureState& s = g();
+    if (s.grabbedArrow > 0) {
+        s.grabbedArrow = 0;
+    } else if (s.grabbedNote > 0) {
+        s.grabbedNote = 0;
+    } else if (s.draggingComponent == 1) {
+        s.draggingComponent = 0;
+        s.followerWiresAtStart.clear();
+        s.followerWiresAtEnd.clear();
+        s.followerWiresWhole.clear();
+    } else if (s.draggingWireEnd == 1) {
+        dropWireEnd(x, y);
+        return;
+    } else if (s.grabbedWirePoint > 0) {
+        s.grabbedWirePoint = 0;
+        s.grabbedWireOriginalPoints.clear();
+        if (s.wireBendMoved == 1) {
+            s.wireBendMoved = 0;
+            s.grabbedWire = 0;
+        }
+    }
+    snapshotRule();
+}
+
+void CanvasDrags::dropWireEnd(int x, int y)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    bool target = false;
+    bool probeMessage = false;
+    if (d.wireList.valid1(s.grabbedWire) && !d.wireList.at1(s.grabbedWire).points.isEmpty()) {
+        const int wi = s.grabbedWire;
+        auto W = [&]() -> Wire& { return d.wireList.at1(wi); };
+        const bool movedStart = W().startTerminal.isEmpty();
+        const QString kept = movedStart ? W().endTerminal : W().startTerminal;
+        const QPoint drop = movedStart ? W().points.first() : W().points.last();
+        bool hit = false, refused = false;
+        QString t;
+        int ti = 0, ax = 0, ay = 0;
+        for (int i = 1; i <= d.componentList.size(); ++i) {
+            int code = -1;
+            if (terminalAt(d.componentList, i, x, y, t, ax, ay, code) != 1)
+                continue;
+            hit = true;
+            refused = t == kept || wireExists(d.wireList, kept, t) == 1;
+            Component& c = d.componentList.at1(i);
+            if (!isDualMeter(c) || (code != 1 && code != 2)) {
+                ti = refused ? 0 : i;
+            } else {
+                const int other = code == 1 ? 2 : 1;
+                if (c.state == other) {
+                    // The other range is in use: the end is pulled back out of the terminals.
+                    dropPointsNear(W().points, c.x + (code == 1 ? 67 : 97), c.y + 131, 80);
+                    refused = false;
+                } else if (!refused) {
+                    useRange(c, code);
+                    ti = i;
+                }
+            }
+            break;
+        }
+        if (ti > 0) {
+            target = true;
+            if (W().startTerminal.isEmpty()) {
+                W().startTerminal = t;
+                W().points.prepend(QPoint(ax, ay));
+            } else {
+                W().endTerminal = t;
+                W().points.append(QPoint(ax, ay));
+            }
+            showPart(ti);
+        } else if (refused || kept.contains(QStringLiteral("多用表"))) {
+            d.wireList.removeAt(wi - 1);
+            s.grabbedWire = 0;
+            s.draggingWireEnd = 0;
+        }
+        if (s.grabbedWire != 0 && !hit) {
+            if (const Component* m = multimeter()) {
+                if (within(drop.x(), drop.y(), m->probe1X, m->probe1Y, 15)) {
+                    dropPointsNear(W().points, m->probe1X, m->probe1Y, 30);
+                    probeMessage = true;
+                } else if (within(drop.x(), drop.y(), m->probe2X, m->probe2Y, 15)) {
+                    dropPointsNear(W().points, m->probe2X, m->probe2Y, 30);
+                    probeMessage = true;
+                }
+            }
+        }
+    }
+    s.draggingWireEnd = 0;
+    s.grabbedWire = 0;
+    s.grabbedWireOriginalPoints.clear();
+
+    // Short wires with a free end go; so does a wire the pull-backs left without points.
+    const qsizetype before = d.wireList.size();
+    d.wireList.removeIf([](const Wire& w) {
+        if (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty())
+            return false;
+        if (w.points.isEmpty())
+            return true;
+        const QPoint f = w.points.first(), l = w.points.last();
+        return std::abs(f.x() - l.x()) < 70 && std::abs(f.y() - l.y()) < 70;
+    });
+    if (d.wireList.size() != before)
+        run(hooks_.refreshPanelAfterEdit);
+    if (target)
+        run(hooks_.solveCircuit);
+    else
+        run(hooks_.redrawExperiment, 0);
+    snapshotRule();
+    if (probeMessage)
+        desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), kProbeDropMessage,
+                          MessageIcon::None, MessageButtons::Ok});
+}
+
+}  // namespace qm

@@ -1,0 +1,66 @@
+// The select tool on the experiment canvas: its press (what the following moves will do, the
+// multimeter's probes, the clock corner), every drag step (rheostat slider, test-bench clips,
+// arrows, notes, parts with their wires, wire ends, wire bends, the pan) and the left release
+// that ends the drag, drops a wire end and pushes the drag's one undo snapshot.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include "canvas/experiment_canvas.h"
+
+namespace qm {
+
+class CanvasDrags {
+public:
+    // hooks: the canvas's own, read at each call; client: where the panel's controls are found.
+    CanvasDrags(const CanvasBindings& bindings, const CanvasHooks& hooks, QWidget* client, QWidget* canvas,
+                DesktopServices& desktop);
+
+    // The select branch of the canvas's left press.
+    void selectToolPressed(int x, int y);
+    // One step of the drag the press started, from the pointer's travel since the press.
+    void dragMoved(int x, int y);
+    // The left release after the canvas cleared the drag flags and finished a new arrow.
+    void leftReleased(int x, int y);
+
+    // Picks a wire, detaches one of its ends for dragging or picks a point for a bend.
+    void grabWireEnd(int x, int y);
+    // The wires of a test-bench clip's terminal follow the clip's sideways travel since the
+    // press; on the first step the probes resting on that terminal are lifted off.
+    void moveFollowerWires(const QString& terminal, int dx);
+
+private:
+    void putDownProbe(int x, int y);
+    void slideRheostat(int dx);
+    void moveClip(int clip, int dx);
+    void moveComponent(int x, int y, int dx, int dy);
+    void moveWireEnd(int dx, int dy);
+    void bendWire(int dx, int dy);
+    void pan(int dx, int dy);
+    void dropWireEnd(int x, int y);
+    void snapshotRule();
+    // Lifts the probes whose links pass the filter and takes their links off; true when any was.
+    template <typename Pred>
+    bool liftProbesOf(Pred linked);
+    // The grabbed wire keeps naming its own record after wires were taken out.
+    void followWireRemoval(const QList<int>& removed);
+    void showPart(int index);
+    void setTab(int page);
+    void setPanelText(const char* box, const QString& text);
+    void setPanelEnabled(const char* box, bool enabled);
+    Component* selected();
+    Component* multimeter();
+
+    ExperimentDocument& doc() { return *b_.doc; }
+    GestureState& g() { return *b_.gesture; }
+
+    CanvasBindings b_;
+    const CanvasHooks& hooks_;
+    QPointer<QWidget> client_;
+    QPointer<QWidget> canvas_;
+    DesktopServices& desktop_;
+};
+
+}  // namespace qm
