@@ -105,8 +105,11 @@ TEST_F(TogglesTest, DoubleClicksOperateEachKindAsTheTableSays)
         EXPECT_EQ(part(n).state, c.stateAfter);
         EXPECT_EQ(snapshots(), snapshotsBefore + (c.acts ? 1 : 0));
         EXPECT_EQ(solves, solvesBefore + (c.acts ? 1 : 0));
-        EXPECT_EQ(doc().selectedComponent, c.acts ? n : 0);
-        if (!c.acts)
+        // The press before the double click selects whatever the select tool hits, so only an
+        // acting kind's selection is the double click's own doing.
+        if (c.acts)
+            EXPECT_EQ(doc().selectedComponent, n);
+        else
             EXPECT_EQ(part(n), before);
     }
 }
