@@ -222,6 +222,25 @@ TEST(Pictures, SingleRangeScalesFollowTheirRange)
     EXPECT_EQ(cache.enlargedDial(volts, 10.0).size(), cache.enlargedDial(volts).size());
 }
 
+// Callers hold a picture while they ask for the next one: what the cache handed out must stay
+// in place, with its pixels, however many pictures are rendered after it.
+TEST(Pictures, AHandedOutPictureSurvivesLaterOnes)
+{
+    PictureCache cache;
+    const QImage& first = cache.part({QStringLiteral("电阻")});
+    const QImage copy = first;
+    for (int frame = 0; frame < 3; ++frame)
+        cache.fire(frame);
+    for (int picture = 1; picture <= 10; ++picture)
+        cache.zeroScrew(picture);
+    for (int degrees = 0; degrees < 360; degrees += 2)
+        cache.multimeterKnob(degrees);
+    for (int digit = 0; digit <= 9; ++digit)
+        cache.resistanceBoxDial(digit);
+    EXPECT_EQ(&first, &cache.part({QStringLiteral("电阻")}));
+    EXPECT_EQ(first, copy);
+}
+
 TEST(Pictures, SmallPicturesHaveTheirSizes)
 {
     PictureCache cache;
