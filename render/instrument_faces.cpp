@@ -247,10 +247,8 @@ void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component
     }
 
     const MeterGeometry g = meterGeometry(kind::Multimeter);
-    const double rest = needleRestDegrees(mm, settings.manualZeroing);
-    const double radians = mm.needleAngle != 0.0 && std::isfinite(mm.needleAngle) ? mm.needleAngle
-                                                                                  : needleAngle(rest, 0.0, false);
-    drawNeedle(canvas, g.pivot * kMultimeterPanelZoom, g.needleLength * kMultimeterPanelZoom, radians, 2);
+    drawNeedle(canvas, g.pivot * kMultimeterPanelZoom, g.needleLength * kMultimeterPanelZoom,
+               storedNeedleRadians(mm, settings.manualZeroing), 2);
 }
 
 // ---- The resistance-box panel ----
