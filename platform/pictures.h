@@ -36,7 +36,7 @@ struct PartLook {
 // a kind or source type that has none. Only the power source's size depends on the state.
 QSize partPictureSize(const QString& kind, int state = 0);
 
-// Where the moving pieces of the instruments sit, as offsets from the part's top-left corner.
+// Where the moving parts of the instruments sit, as offsets from the part's top-left corner.
 struct MeterGeometry {
     QPoint pivot;  // needle pivot
     int needleLength = 0;

@@ -109,7 +109,7 @@ TEST(Pictures, EveryTerminalAnchorLiesOnADrawnTerminal)
             }
         }
     }
-    // The moving pieces carry their own terminals and contacts.
+    // The sliding parts carry their own terminals and contacts.
     EXPECT_TRUE(opaqueAt(cache.benchClip(1), {17, 17}));
     EXPECT_TRUE(opaqueAt(cache.benchClip(2), {22, 17}));
     for (int probe = 1; probe <= 2; ++probe) {
@@ -148,7 +148,7 @@ TEST(Pictures, SolidContentStaysInsideTheHitBox)
     }
 }
 
-// The moving pieces meet what they slide on over their whole travel.
+// The sliding parts meet what they slide on over their whole travel.
 TEST(Pictures, SlidersAndClipsTouchTheirTracks)
 {
     PictureCache cache;
