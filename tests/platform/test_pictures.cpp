@@ -142,8 +142,9 @@ TEST(Pictures, SolidContentStaysInsideTheHitBox)
             const QImage& img = cache.part({QString::fromUtf8(b.kind), b.state, pol});
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
-                    if (qAlpha(img.pixel(x, y)) > 128)
+                    if (qAlpha(img.pixel(x, y)) > 128) {
                         ASSERT_TRUE(b.box.contains(x, y)) << b.kind << " " << b.state << " at " << x << "," << y;
+                    }
         }
     }
 }
@@ -266,8 +267,9 @@ TEST(Pictures, SmallPicturesHaveTheirSizes)
               QSize(kMultimeterKnobSize * kMultimeterPanelZoom, kMultimeterKnobSize * kMultimeterPanelZoom));
     for (int digit = 0; digit <= 9; ++digit) {
         EXPECT_EQ(cache.resistanceBoxDial(digit).size(), kResistanceBoxDialSize);
-        if (digit > 0)
+        if (digit > 0) {
             EXPECT_NE(cache.resistanceBoxDial(digit), cache.resistanceBoxDial(digit - 1)) << digit;
+        }
     }
     EXPECT_EQ(cache.zeroScrewHand(2), cache.zeroScrewHand(1).mirrored(true, false));
     EXPECT_GT(qAlpha(cache.zeroScrewHand(1).pixel(kZeroScrewHandTip + QPoint(1, 2))), 128);
