@@ -263,6 +263,25 @@ TEST(Layers, ThePendingWireAndTheArrowBeingDrawnLieOverEverything)
     EXPECT_NE(b.pixel(300, 130), rgbOf(0xFF00FF));
 }
 
+// A note whose line height (read from a file) sends its later lines far off the canvas still
+// draws its first line where it stands, and nothing overflows on the way.
+TEST(Layers, ANoteWithAnAbsurdLineHeightDrawsItsFirstLine)
+{
+    RenderBench b(300, 200);
+    Annotation note;
+    note.x = 40;
+    note.y = 60;
+    note.lineHeight = 2000000000;
+    note.text = QStringLiteral("██\r\n██\r\n██");
+    note.font.size = 20;
+    note.colour = 0x0000FF;
+    b.doc.annotationList.append(note);
+    b.repaint->redrawExperiment(0);
+    EXPECT_EQ(b.pixel(45, 70), rgbOf(0x0000FF));
+    for (int y = 100; y < 200; y += 10)
+        EXPECT_NE(b.pixel(45, y), rgbOf(0x0000FF)) << y;
+}
+
 TEST(Layers, WiresLieOverPartsAndLabelsOverWires)
 {
     RenderBench b(400, 260);
