@@ -339,7 +339,7 @@ void InstrumentWindows::turnOhmZeroKnob(int step)
     Component* mm = multimeterOf(host_.experiment());
     if (!mm || step == 0)
         return;
-    const double turned = std::clamp(mm->extra + (step > 0 ? kOhmZeroStepDegrees : -kOhmZeroStepDegrees),
+    const double turned = std::clamp(ohmZeroKnobDegrees(*mm) + (step > 0 ? kOhmZeroStepDegrees : -kOhmZeroStepDegrees),
                                      -kOhmZeroLimitDegrees, kOhmZeroLimitDegrees);
     if (turned == mm->extra)
         return;
