@@ -1,5 +1,7 @@
 #include "render/drawing.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/canvas.h"
@@ -26,11 +28,13 @@ void drawArrow(Canvas& canvas, int type, int colour, int headLength, int shaftWi
     const double nx = -uy, ny = ux;                   // across it
     const double head = std::min<double>(std::max(headLength, 1), length);
     const double halfWidth = head / 2.0;
-    const QPoint tip(x + dx, y + dy);
+    // In doubles and held to the int range: an arrow read from a file may reach anywhere.
+    const double tipX = double(x) + dx, tipY = double(y) + dy;
+    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, double(INT_MIN), double(INT_MAX))); };
     auto at = [&](double along, double across) {
-        return QPoint(static_cast<int>(tip.x() - ux * along + nx * across),
-                      static_cast<int>(tip.y() - uy * along + ny * across));
+        return QPoint(pixel(tipX - ux * along + nx * across), pixel(tipY - uy * along + ny * across));
     };
+    const QPoint tip = at(0.0, 0.0);
     const QPoint left = at(head, halfWidth), right = at(head, -halfWidth);
     if (type == 0) {
         // The shaft stops inside the head so its round cap never pokes through the tip.

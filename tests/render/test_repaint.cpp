@@ -1,6 +1,7 @@
 // What the repaint decides besides the pictures: which labels it writes, what the hint box and the
 // contact boxes say, the order of its last layers, and the primitives it draws with.
 #include <QRgb>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
@@ -430,6 +431,12 @@ TEST(Primitives, ArrowTypesAndDegenerateArrows)
     EXPECT_TRUE(open.calls().contains(QStringLiteral("line 70 20 54 28")));
     EXPECT_TRUE(open.calls().contains(QStringLiteral("line 70 20 54 12")));
     EXPECT_FALSE(open.calls().join('\n').contains(QStringLiteral("polygon")));
+
+    // An arrow whose end lies beyond the int range (a damaged file) ends at the range's edge.
+    RecordingCanvas far(100, 100);
+    drawArrow(far, 1, 0xFF, 16, 3, INT_MAX - 40, 20, 100, 0);
+    EXPECT_TRUE(far.calls().contains(QStringLiteral("line %1 20 %2 20").arg(INT_MAX - 40).arg(INT_MAX)))
+        << far.calls().join('\n').toStdString();
 
     // Drawn, the tip and the shaft carry the colour in any direction.
     for (auto [dx, dy] : {std::pair{60, 0}, {0, -60}, {-42, 42}}) {
