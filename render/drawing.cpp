@@ -8,6 +8,13 @@
 
 namespace qm {
 
+int pixelOf(double coordinate)
+{
+    if (std::isnan(coordinate))
+        return 0;
+    return static_cast<int>(std::clamp(coordinate, double(INT_MIN), double(INT_MAX)));
+}
+
 void drawPolyline(Canvas& canvas, const QList<QPoint>& points, int penWidth, int colour)
 {
     canvas.setPen(PenStyle::Solid, penWidth, colour);
@@ -28,11 +35,9 @@ void drawArrow(Canvas& canvas, int type, int colour, int headLength, int shaftWi
     const double nx = -uy, ny = ux;                   // across it
     const double head = std::min<double>(std::max(headLength, 1), length);
     const double halfWidth = head / 2.0;
-    // In doubles and held to the int range: an arrow read from a file may reach anywhere.
     const double tipX = double(x) + dx, tipY = double(y) + dy;
-    auto pixel = [](double v) { return static_cast<int>(std::clamp(v, double(INT_MIN), double(INT_MAX))); };
     auto at = [&](double along, double across) {
-        return QPoint(pixel(tipX - ux * along + nx * across), pixel(tipY - uy * along + ny * across));
+        return QPoint(pixelOf(tipX - ux * along + nx * across), pixelOf(tipY - uy * along + ny * across));
     };
     const QPoint tip = at(0.0, 0.0);
     const QPoint left = at(head, halfWidth), right = at(head, -halfWidth);

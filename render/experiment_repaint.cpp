@@ -321,13 +321,9 @@ void ExperimentRepaint::drawNotes(Canvas& canvas)
         // Lines follow one another down the text's own slant.
         const double a = note.font.angle / 10.0 * M_PI / 180.0;
         const QStringList lines = note.text.split(QStringLiteral("\r\n"));
-        // In doubles and held to a range ints keep: a line height read from a file may be anything.
-        auto place = [](int from, double offset) {
-            return static_cast<int>(std::clamp(from + offset, -1e9, 1e9));
-        };
         for (int i = 0; i < lines.size(); ++i) {
-            const double along = double(i) * step;
-            canvas.text(place(note.x, along * std::sin(a)), place(note.y, along * std::cos(a)), lines.at(i));
+            const double along = double(i) * step;  // a line height read from a file may be anything
+            canvas.text(pixelOf(note.x + along * std::sin(a)), pixelOf(note.y + along * std::cos(a)), lines.at(i));
         }
     }
 }
