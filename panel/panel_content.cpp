@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/components.h"
+#include "render/hint_texts.h"
 
 namespace qm {
 
@@ -92,11 +93,6 @@ struct KindRules {
     unsigned hidden;
     unsigned closedWhileWired;
 };
-
-QString lampStateText(int state)
-{
-    return state == 7 ? QStringLiteral("断路") : state == -1 ? QStringLiteral("短路") : QStringLiteral("正常");
-}
 
 QString resistorStateText(int state)
 {

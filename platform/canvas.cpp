@@ -166,7 +166,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
         p.setPen(pen);
         p.translate(0.5, 0.5);
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-        dotPhase_ += int(steps % kDotPeriod);
+        dotPhase_ = int((dotPhase_ + steps) % kDotPeriod);
         return;
     }
     qint64 err = dx + dy;
@@ -194,10 +194,10 @@ void PainterCanvas::line(int x1, int y1, int x2, int y2)
         onePixelLine(x1, y1, x2, y2);
         return;
     }
-    QPainter p(&image_);
-    preparePainter(p, true);
     if (x1 == x2 && y1 == y2)
         return;  // a zero-length line draws nothing; dot() draws the round cap
+    QPainter p(&image_);
+    preparePainter(p, true);
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 

@@ -753,9 +753,8 @@ const QImage& PictureCache::part(const PartLook& look)
         k == QStringLiteral("流表单") || k == QStringLiteral("压表单") || k == QStringLiteral("流计单");
     if (singleMeter && look.fullScale > 0)
         key += QLatin1Char('|') + QString::number(look.fullScale, 'g', 13);
-    auto it = cache_.constFind(key);
-    if (it != cache_.constEnd())
-        return *it;
+    if (const auto it = cache_.find(key); it != cache_.end())
+        return it->second;
 
     QImage img;
     if (k == QStringLiteral("电源"))
@@ -790,7 +789,7 @@ const QImage& PictureCache::part(const PartLook& look)
         img = meter(k, 1, singleMeter ? look.fullScale : 0);
     if (img.isNull())
         return empty_;
-    return *cache_.insert(key, img);
+    return cache_.emplace(key, std::move(img)).first->second;
 }
 
 const QImage& PictureCache::enlargedDial(const QString& kind, double fullScale)

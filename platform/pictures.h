@@ -5,13 +5,14 @@
 #pragma once
 
 #include <QCursor>
-#include <algorithm>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace qm {
@@ -35,7 +36,7 @@ struct PartLook {
 // a kind or source type that has none. Only the power source's size depends on the state.
 QSize partPictureSize(const QString& kind, int state = 0);
 
-// Where the moving pieces of the instruments sit, as offsets from the part's top-left corner.
+// Where the moving parts of the instruments sit, as offsets from the part's top-left corner.
 struct MeterGeometry {
     QPoint pivot;  // needle pivot
     int needleLength = 0;
@@ -99,6 +100,7 @@ void drawClockHand(Canvas& canvas, int x, int y, double minutes);
 const QStringList& paletteKinds();
 
 // Renders and keeps pictures. Owned by the application and passed by reference; not thread-safe.
+// A returned picture stays where it is while the cache lives, however many pictures follow it.
 class PictureCache {
 public:
     PictureCache();
@@ -142,11 +144,12 @@ private:
     {
         auto it = cache_.find(key);
         if (it == cache_.end())
-            it = cache_.insert(key, make());
-        return *it;
+            it = cache_.emplace(key, make()).first;
+        return it->second;
     }
 
-    QHash<QString, QImage> cache_;
+    // Node-based, so references handed out survive later insertions (a QHash moves its values).
+    std::unordered_map<QString, QImage> cache_;
     QImage empty_;
 };
 

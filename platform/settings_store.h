@@ -48,9 +48,8 @@ private:
     QHash<QString, QString> texts_;
 };
 
-// ~/.config/Tamblin/qmoorapp.conf (honours XDG_CONFIG_HOME and QSettings::setPath for
-// the native format); never a
-// system-wide location.
+// ~/.config/Tamblin/qmoorapp.conf (honours XDG_CONFIG_HOME and QSettings::setPath for the
+// native format); never a system-wide location.
 QString userSettingsFilePath();
 
 // True when runDirectory lies below /media or /run/media, where removable drives are mounted.

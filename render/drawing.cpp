@@ -1,10 +1,19 @@
 #include "render/drawing.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/canvas.h"
 
 namespace qm {
+
+int pixelOf(double coordinate)
+{
+    if (std::isnan(coordinate))
+        return 0;
+    return static_cast<int>(std::clamp(coordinate, double(INT_MIN), double(INT_MAX)));
+}
 
 void drawPolyline(Canvas& canvas, const QList<QPoint>& points, int penWidth, int colour)
 {
@@ -26,11 +35,11 @@ void drawArrow(Canvas& canvas, int type, int colour, int headLength, int shaftWi
     const double nx = -uy, ny = ux;                   // across it
     const double head = std::min<double>(std::max(headLength, 1), length);
     const double halfWidth = head / 2.0;
-    const QPoint tip(x + dx, y + dy);
+    const double tipX = double(x) + dx, tipY = double(y) + dy;
     auto at = [&](double along, double across) {
-        return QPoint(static_cast<int>(tip.x() - ux * along + nx * across),
-                      static_cast<int>(tip.y() - uy * along + ny * across));
+        return QPoint(pixelOf(tipX - ux * along + nx * across), pixelOf(tipY - uy * along + ny * across));
     };
+    const QPoint tip = at(0.0, 0.0);
     const QPoint left = at(head, halfWidth), right = at(head, -halfWidth);
     if (type == 0) {
         // The shaft stops inside the head so its round cap never pokes through the tip.

@@ -10,6 +10,10 @@ namespace qm {
 
 class Canvas;
 
+// A computed coordinate as a pixel, truncated toward zero and held to the int range: records read
+// from a file may place things anywhere.
+int pixelOf(double coordinate);
+
 // Joins consecutive points with straight lines of the given width and colour (0xBBGGRR).
 void drawPolyline(Canvas& canvas, const QList<QPoint>& points, int penWidth, int colour);
 

@@ -322,9 +322,8 @@ void ExperimentRepaint::drawNotes(Canvas& canvas)
         const double a = note.font.angle / 10.0 * M_PI / 180.0;
         const QStringList lines = note.text.split(QStringLiteral("\r\n"));
         for (int i = 0; i < lines.size(); ++i) {
-            const int x = note.x + static_cast<int>(i * step * std::sin(a));
-            const int y = note.y + static_cast<int>(i * step * std::cos(a));
-            canvas.text(x, y, lines.at(i));
+            const double along = double(i) * step;  // a line height read from a file may be anything
+            canvas.text(pixelOf(note.x + along * std::sin(a)), pixelOf(note.y + along * std::cos(a)), lines.at(i));
         }
     }
 }

@@ -14,13 +14,13 @@
 
 #include "model/document.h"
 #include "platform/settings_values.h"
+#include "render/experiment_clock.h"
 #include "solver/circuit_solver.h"
 
 namespace qm {
 
 class BackImageWidget;
 class Canvas;
-class ExperimentClock;
 class PainterCanvas;
 class PictureCache;
 
@@ -45,7 +45,7 @@ struct ApparatusMotion {
     // By motor id, when the clock steps each rotor itself (0-3); else the rotor follows `frame`.
     QHash<QString, int> motorFrames;
 
-    static constexpr double kRoomCelsius = 20.0;
+    static constexpr double kRoomCelsius = kRoomTemperature;
     double celsius(const QString& flaskId) const { return flaskCelsius.value(flaskId, kRoomCelsius); }
 };
 

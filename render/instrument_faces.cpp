@@ -148,6 +148,11 @@ void turnZeroScrew(Component& meter, int half)
 
 // ---- The multimeter panel ----
 
+double ohmZeroKnobDegrees(const Component& multimeter)
+{
+    return std::isfinite(multimeter.extra) ? multimeter.extra : 0.0;
+}
+
 QSize multimeterPanelSize() { return {141 * kMultimeterPanelZoom, 252 * kMultimeterPanelZoom}; }
 QPoint multimeterSelectorCentre() { return kMultimeterKnobCentre * kMultimeterPanelZoom; }
 QPoint ohmZeroKnobCentre() { return QPoint(118, 126) * kMultimeterPanelZoom; }
@@ -236,7 +241,8 @@ void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component
     canvas.setTextColour(0xF0F0F0);
     const QString ohmZero = QStringLiteral("Ω0");
     canvas.text(o.x() - canvas.textWidth(ohmZero) / 2, o.y() + kOhmZeroKnobRadius + 2, ohmZero);
-    const double k = (std::clamp(mm.extra, -kOhmZeroLimitDegrees, kOhmZeroLimitDegrees) - 90.0) * std::numbers::pi / 180.0;
+    const double k = (std::clamp(ohmZeroKnobDegrees(mm), -kOhmZeroLimitDegrees, kOhmZeroLimitDegrees) - 90.0) *
+                     std::numbers::pi / 180.0;
     canvas.setPen(PenStyle::Solid, 2, 0x3A4AF0);
     canvas.line(o.x(), o.y(), o.x() + static_cast<int>((kOhmZeroKnobRadius - 2) * std::cos(k)),
                 o.y() + static_cast<int>((kOhmZeroKnobRadius - 2) * std::sin(k)));
@@ -247,10 +253,8 @@ void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component
     }
 
     const MeterGeometry g = meterGeometry(kind::Multimeter);
-    const double rest = needleRestDegrees(mm, settings.manualZeroing);
-    const double radians = mm.needleAngle != 0.0 && std::isfinite(mm.needleAngle) ? mm.needleAngle
-                                                                                  : needleAngle(rest, 0.0, false);
-    drawNeedle(canvas, g.pivot * kMultimeterPanelZoom, g.needleLength * kMultimeterPanelZoom, radians, 2);
+    drawNeedle(canvas, g.pivot * kMultimeterPanelZoom, g.needleLength * kMultimeterPanelZoom,
+               storedNeedleRadians(mm, settings.manualZeroing), 2);
 }
 
 // ---- The resistance-box panel ----

@@ -53,6 +53,9 @@ inline constexpr int kSelectorRingRadius = 88;
 inline constexpr int kOhmZeroKnobRadius = 13;
 inline constexpr double kOhmZeroStepDegrees = 5.0;
 inline constexpr double kOhmZeroLimitDegrees = 150.0;
+// The ohm-zero knob's angle (`extra`); one that is not a number, from a file, stands at zero as
+// the solver reads it.
+double ohmZeroKnobDegrees(const Component& multimeter);
 
 // The selector's 20 positions round the knob, clockwise from OFF at the top: the DC volt ranges on
 // the right, the current ranges below, the ohm ranges on the left (degrees clockwise from up).

@@ -266,12 +266,21 @@ void InstrumentWindows::afterChange()
 
 // ---- Multimeter panel ----
 
+namespace {
+// The experiment's multimeter, when its index still names one.
+Component* multimeterOf(ExperimentDocument& doc)
+{
+    const int index = doc.multimeterIndex;
+    if (!doc.componentList.valid1(index) || doc.componentList.at1(index).kind != kind::Multimeter)
+        return nullptr;
+    return &doc.componentList.at1(index);
+}
+}  // namespace
+
 void InstrumentWindows::openMultimeterPanel()
 {
-    const int index = host_.experiment().multimeterIndex;
-    const Component* mm = host_.experiment().componentList.valid1(index) ? &host_.experiment().componentList.at1(index)
-                                                                         : nullptr;
-    if (!mm || mm->kind != kind::Multimeter)
+    const Component* mm = multimeterOf(host_.experiment());
+    if (!mm)
         return;
     if (multimeter_) {
         multimeter_->raise();
@@ -304,27 +313,16 @@ void InstrumentWindows::drawMultimeterPanel()
 {
     if (!multimeter_)
         return;
-    const int index = host_.experiment().multimeterIndex;
-    if (!host_.experiment().componentList.valid1(index) ||
-        host_.experiment().componentList.at1(index).kind != kind::Multimeter) {
+    const Component* mm = multimeterOf(host_.experiment());
+    if (!mm) {
         closeMultimeterPanel();
         return;
     }
     const QSize size = multimeterPanelSize();
     PainterCanvas canvas(size.width(), size.height(), true);
-    qm::drawMultimeterPanel(canvas, host_.pictures(), host_.experiment().componentList.at1(index), host_.settings());
+    qm::drawMultimeterPanel(canvas, host_.pictures(), *mm, host_.settings());
     multimeter_->present(*canvas.image());
 }
-
-namespace {
-Component* multimeterOf(ExperimentDocument& doc)
-{
-    const int index = doc.multimeterIndex;
-    if (!doc.componentList.valid1(index) || doc.componentList.at1(index).kind != kind::Multimeter)
-        return nullptr;
-    return &doc.componentList.at1(index);
-}
-}  // namespace
 
 void InstrumentWindows::setMultimeterSelector(int position)
 {
@@ -341,7 +339,7 @@ void InstrumentWindows::turnOhmZeroKnob(int step)
     Component* mm = multimeterOf(host_.experiment());
     if (!mm || step == 0)
         return;
-    const double turned = std::clamp(mm->extra + (step > 0 ? kOhmZeroStepDegrees : -kOhmZeroStepDegrees),
+    const double turned = std::clamp(ohmZeroKnobDegrees(*mm) + (step > 0 ? kOhmZeroStepDegrees : -kOhmZeroStepDegrees),
                                      -kOhmZeroLimitDegrees, kOhmZeroLimitDegrees);
     if (turned == mm->extra)
         return;

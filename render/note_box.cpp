@@ -32,22 +32,22 @@ NoteBoxSize measureNoteBox(const QString& text, Canvas& canvas, const NoteFont& 
         size.height = size.lineHeight + 8;
         return size;
     }
-    QStringList pieces = text.split(kLineBreak);
+    QStringList textLines = text.split(kLineBreak);
     const bool endsWithBreak = text.endsWith(kLineBreak);
     if (endsWithBreak)
-        pieces.removeLast();  // a trailing break starts no piece of its own
-    const int lines = std::max<int>(1, pieces.size()) + (endsWithBreak ? 1 : 0);
+        textLines.removeLast();  // empty after a trailing break: no width, but its line counts below
+    const int lines = std::max<int>(1, textLines.size()) + (endsWithBreak ? 1 : 0);
     size.height = size.lineHeight * lines + 8;
     // The widest line is counted in GBK bytes, not drawn pixels: the first with the most bytes.
     int widest = -1, widestBytes = 0;
-    for (int i = 0; i < pieces.size(); ++i) {
-        const int bytes = gbkByteLength(pieces[i]);
+    for (int i = 0; i < textLines.size(); ++i) {
+        const int bytes = gbkByteLength(textLines[i]);
         if (bytes > widestBytes) {
             widestBytes = bytes;
             widest = i;
         }
     }
-    size.width = widest < 0 ? size.charWidth : canvas.textWidth(pieces[widest]) + size.charWidth;
+    size.width = widest < 0 ? size.charWidth : canvas.textWidth(textLines[widest]) + size.charWidth;
     return size;
 }
 

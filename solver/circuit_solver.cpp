@@ -339,9 +339,6 @@ QString partName(const Component& c)
     return name;
 }
 
-// A meter's full scale: a dual-range meter's from the post in use.
-double fullScale(const Component& c) { return meterFullScale(c); }
-
 // Clears what a solve writes; the needles go to rest.
 void resetResults(ExperimentDocument& experiment, const SolverSettings& settings)
 {
@@ -519,9 +516,9 @@ private:
                 if (std::fabs(c.current) > currentSlack)
                     state_.flaskHeating = 1;
             } else if (isAmmeter(k)) {
-                readMeter(c, c.current, fullScale(c), k == kind::Galvanometer, settings_, state_.hints.meters);
+                readMeter(c, c.current, meterFullScale(c), k == kind::Galvanometer, settings_, state_.hints.meters);
             } else if (isVoltmeter(k)) {
-                readMeter(c, c.voltage, fullScale(c), false, settings_, state_.hints.meters);
+                readMeter(c, c.voltage, meterFullScale(c), false, settings_, state_.hints.meters);
             } else if (k == kind::Multimeter) {
                 ohmmeterMeasures = readMultimeter(c, part, currentSlack) || ohmmeterMeasures;
             }

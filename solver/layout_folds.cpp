@@ -10,8 +10,6 @@ namespace qm {
 
 namespace {
 
-
-
 // The part name of a terminal as a view into it (the text less its one end mark).
 QStringView nameView(const QString& terminal)
 {

@@ -2,7 +2,7 @@
 // generator folds the circuit into nested virtual parts that carry grid sizes.
 //
 // Every fold appends one record through appendVirtualPart ("拟组件N", N its place in the table)
-// and rewrites the nodes: the folded pieces' outer terminals become "拟组件N∧" and "拟组件N∨",
+// and rewrites the nodes: the folded parts' outer terminals become "拟组件N∧" and "拟组件N∨",
 // their inner terminals are removed. A node a fold leaves empty stays in the list until
 // removeDanglingParts drops it. The virtual source "拟电源1" is never folded.
 #pragma once

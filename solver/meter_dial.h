@@ -11,11 +11,12 @@
 // ways, to full scale at either end.
 #pragma once
 
+#include "model/components.h"
 #include "model/records.h"
 
 namespace qm {
 
-inline constexpr double kNeedleZeroDegrees = 230.8;
+inline constexpr double kNeedleZeroDegrees = kNeedleRestAngle;  // where a new meter's needle rests
 inline constexpr double kNeedleSweepDegrees = 78.4;
 inline constexpr double kNeedleStopMarginDegrees = 6.0;
 inline constexpr double kNeedleLowStopDegrees = kNeedleZeroDegrees - kNeedleStopMarginDegrees;

@@ -411,9 +411,9 @@ TEST_F(MalformedText, BrokenFieldsAreRefused)
 
 TEST_F(MalformedText, MangledTextsNeverHalfParse)
 {
-    // Random cuts, copies and insertions of pieces of the format: whatever is accepted is a
+    // Random cuts, copies and insertions of fragments of the format: whatever is accepted is a
     // whole document that writes back as it reads; whatever is refused leaves nothing.
-    const QStringList pieces{"‖", "|", "0", "-7", "元件", "导线", "注释", "箭头", "真", "假", "\\", "\\u{4E00}",
+    const QStringList fragments{"‖", "|", "0", "-7", "元件", "导线", "注释", "箭头", "真", "假", "\\", "\\u{4E00}",
                              "电灯", "1e308", "nan", "inf", "x", "\r\n", "99999999999"};
     std::mt19937 rng(3);
     auto pick = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(rng)); };
@@ -425,7 +425,7 @@ TEST_F(MalformedText, MangledTextsNeverHalfParse)
             switch (pick(4)) {
             case 0: t.remove(at, pick(8)); break;
             case 1: t.insert(at, t.mid(pick(t.size() + 1), pick(30))); break;
-            case 2: t.insert(at, pieces.at(pick(pieces.size()))); break;
+            case 2: t.insert(at, fragments.at(pick(fragments.size()))); break;
             default: if (at < t.size()) t[at] = QChar(u'0' + char16_t(pick(10)));
             }
         }

@@ -109,7 +109,7 @@ TEST(Pictures, EveryTerminalAnchorLiesOnADrawnTerminal)
             }
         }
     }
-    // The moving pieces carry their own terminals and contacts.
+    // The sliding parts carry their own terminals and contacts.
     EXPECT_TRUE(opaqueAt(cache.benchClip(1), {17, 17}));
     EXPECT_TRUE(opaqueAt(cache.benchClip(2), {22, 17}));
     for (int probe = 1; probe <= 2; ++probe) {
@@ -142,13 +142,14 @@ TEST(Pictures, SolidContentStaysInsideTheHitBox)
             const QImage& img = cache.part({QString::fromUtf8(b.kind), b.state, pol});
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
-                    if (qAlpha(img.pixel(x, y)) > 128)
+                    if (qAlpha(img.pixel(x, y)) > 128) {
                         ASSERT_TRUE(b.box.contains(x, y)) << b.kind << " " << b.state << " at " << x << "," << y;
+                    }
         }
     }
 }
 
-// The moving pieces meet what they slide on over their whole travel.
+// The sliding parts meet what they slide on over their whole travel.
 TEST(Pictures, SlidersAndClipsTouchTheirTracks)
 {
     PictureCache cache;
@@ -222,6 +223,25 @@ TEST(Pictures, SingleRangeScalesFollowTheirRange)
     EXPECT_EQ(cache.enlargedDial(volts, 10.0).size(), cache.enlargedDial(volts).size());
 }
 
+// Callers hold a picture while they ask for the next one: what the cache handed out must stay
+// in place, with its pixels, however many pictures are rendered after it.
+TEST(Pictures, AHandedOutPictureSurvivesLaterOnes)
+{
+    PictureCache cache;
+    const QImage& first = cache.part({QStringLiteral("电阻")});
+    const QImage copy = first;
+    for (int frame = 0; frame < 3; ++frame)
+        cache.fire(frame);
+    for (int picture = 1; picture <= 10; ++picture)
+        cache.zeroScrew(picture);
+    for (int degrees = 0; degrees < 360; degrees += 2)
+        cache.multimeterKnob(degrees);
+    for (int digit = 0; digit <= 9; ++digit)
+        cache.resistanceBoxDial(digit);
+    EXPECT_EQ(&first, &cache.part({QStringLiteral("电阻")}));
+    EXPECT_EQ(first, copy);
+}
+
 TEST(Pictures, SmallPicturesHaveTheirSizes)
 {
     PictureCache cache;
@@ -247,8 +267,9 @@ TEST(Pictures, SmallPicturesHaveTheirSizes)
               QSize(kMultimeterKnobSize * kMultimeterPanelZoom, kMultimeterKnobSize * kMultimeterPanelZoom));
     for (int digit = 0; digit <= 9; ++digit) {
         EXPECT_EQ(cache.resistanceBoxDial(digit).size(), kResistanceBoxDialSize);
-        if (digit > 0)
+        if (digit > 0) {
             EXPECT_NE(cache.resistanceBoxDial(digit), cache.resistanceBoxDial(digit - 1)) << digit;
+        }
     }
     EXPECT_EQ(cache.zeroScrewHand(2), cache.zeroScrewHand(1).mirrored(true, false));
     EXPECT_GT(qAlpha(cache.zeroScrewHand(1).pixel(kZeroScrewHandTip + QPoint(1, 2))), 128);

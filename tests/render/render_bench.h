@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -116,18 +117,23 @@ struct RenderBench {
         return QPoint(c.x, c.y) + terminalAnchor(c, mark);
     }
 
+    // A wire from one terminal to another through the given bends.
+    void route(int from, const QString& fromMark, int to, const QString& toMark, int colour, const QList<QPoint>& bends)
+    {
+        Wire w;
+        w.colour = colour;
+        w.startTerminal = part(from).id + fromMark;
+        w.endTerminal = part(to).id + toMark;
+        w.points = QList<QPoint>{anchorOf(from, fromMark)} + bends + QList<QPoint>{anchorOf(to, toMark)};
+        doc.wireList.append(w);
+    }
+
     // A wire from one terminal to another, bent once at a right angle (through `via` when given).
     void wire(int from, const QString& fromMark, int to, const QString& toMark, int colour = 0x0000C0,
               QPoint via = QPoint(-1, -1))
     {
         const QPoint a = anchorOf(from, fromMark), b = anchorOf(to, toMark);
-        Wire w;
-        w.colour = colour;
-        w.startTerminal = part(from).id + fromMark;
-        w.endTerminal = part(to).id + toMark;
-        const QPoint corner = via.x() >= 0 ? via : QPoint(b.x(), a.y());
-        w.points = {a, corner, b};
-        doc.wireList.append(w);
+        route(from, fromMark, to, toMark, colour, {via.x() >= 0 ? via : QPoint(b.x(), a.y())});
     }
 
     void solve()
@@ -158,21 +164,13 @@ inline void buildLab(RenderBench& b, bool switchClosed = true)
     b.part(voltmeter).state = 2;
     b.part(rheostat).state = 30;
     const int red = 0x0000C0, black = 0x202020, green = 0x00A000;
-    auto lay = [&](int from, const QString& fm, int to, const QString& tm, int colour, QList<QPoint> bends) {
-        Wire w;
-        w.colour = colour;
-        w.startTerminal = b.part(from).id + fm;
-        w.endTerminal = b.part(to).id + tm;
-        w.points = QList<QPoint>{b.anchorOf(from, fm)} + bends + QList<QPoint>{b.anchorOf(to, tm)};
-        b.doc.wireList.append(w);
-    };
-    lay(source, P, sw, P, red, {{20, 77}, {20, 40}, {353, 40}});
-    lay(sw, N, lamp, P, red, {{622, 72}});
-    lay(lamp, N, rheostat, slider, red, {});
-    lay(rheostat, coil, ammeter, P, black, {{576, 495}, {421, 495}});
-    lay(ammeter, N, source, N, black, {{329, 515}, {285, 515}, {285, 77}});
-    lay(lamp, P, voltmeter, P, green, {{622, 140}, {775, 140}, {775, 345}, {941, 345}});
-    lay(lamp, N, voltmeter, N, green, {{790, 96}, {790, 330}, {849, 330}});
+    b.route(source, P, sw, P, red, {{20, 77}, {20, 40}, {353, 40}});
+    b.route(sw, N, lamp, P, red, {{622, 72}});
+    b.route(lamp, N, rheostat, slider, red, {});
+    b.route(rheostat, coil, ammeter, P, black, {{576, 495}, {421, 495}});
+    b.route(ammeter, N, source, N, black, {{329, 515}, {285, 515}, {285, 77}});
+    b.route(lamp, P, voltmeter, P, green, {{622, 140}, {775, 140}, {775, 345}, {941, 345}});
+    b.route(lamp, N, voltmeter, N, green, {{790, 96}, {790, 330}, {849, 330}});
 }
 
 // The workshop: a 6 V source and a switch feeding a motor, a bell and a heating flask in
@@ -200,21 +198,13 @@ inline void buildWorkshop(RenderBench& b)
     m.probe2X = b.anchorOf(motor, N).x();
     m.probe2Y = b.anchorOf(motor, N).y();
     const int red = 0x0000C0, black = 0x202020;
-    auto lay = [&](int from, const QString& fm, int to, const QString& tm, int colour, QList<QPoint> bends) {
-        Wire w;
-        w.colour = colour;
-        w.startTerminal = b.part(from).id + fm;
-        w.endTerminal = b.part(to).id + tm;
-        w.points = QList<QPoint>{b.anchorOf(from, fm)} + bends + QList<QPoint>{b.anchorOf(to, tm)};
-        b.doc.wireList.append(w);
-    };
-    lay(source, P, sw, P, red, {{51, 82}});
-    lay(sw, N, motor, P, red, {{300, 82}, {300, 165}, {444, 165}});
-    lay(sw, N, bell, P, red, {{300, 82}, {300, 165}, {582, 165}});
-    lay(sw, N, flask, P, red, {{300, 82}, {300, 165}, {700, 165}, {700, 265}});
-    lay(motor, N, source, N, black, {{368, 500}, {110, 500}, {110, 180}, {84, 180}});
-    lay(bell, N, source, N, black, {{609, 500}, {110, 500}, {110, 180}, {84, 180}});
-    lay(flask, N, source, N, black, {{900, 265}, {900, 500}, {110, 500}, {110, 180}, {84, 180}});
+    b.route(source, P, sw, P, red, {{51, 82}});
+    b.route(sw, N, motor, P, red, {{300, 82}, {300, 165}, {444, 165}});
+    b.route(sw, N, bell, P, red, {{300, 82}, {300, 165}, {582, 165}});
+    b.route(sw, N, flask, P, red, {{300, 82}, {300, 165}, {700, 165}, {700, 265}});
+    b.route(motor, N, source, N, black, {{368, 500}, {110, 500}, {110, 180}, {84, 180}});
+    b.route(bell, N, source, N, black, {{609, 500}, {110, 500}, {110, 180}, {84, 180}});
+    b.route(flask, N, source, N, black, {{900, 265}, {900, 500}, {110, 500}, {110, 180}, {84, 180}});
     for (auto [probe, mark] : {std::pair{mark::Positive, P}, {mark::Negative, N}}) {
         Wire link;  // a probe resting on a terminal
         link.startTerminal = m.id + probe;

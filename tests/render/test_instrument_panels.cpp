@@ -1,5 +1,6 @@
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/back_image_widget.h"
@@ -106,6 +107,20 @@ TEST_F(MultimeterPanel, OhmZeroKnobTurnsInStepsAndSolves)
     for (int i = 0; i < 100; ++i)
         windows.turnOhmZeroKnob(1);
     EXPECT_DOUBLE_EQ(mm().extra, kOhmZeroLimitDegrees);
+}
+
+// A knob angle that is not a number (a file made elsewhere) draws as zero and turns from zero.
+TEST_F(MultimeterPanel, AKnobAngleThatIsNotANumberTurnsFromZero)
+{
+    mm().extra = std::numeric_limits<double>::quiet_NaN();
+    windows.drawMultimeterPanel();
+    const QImage drawn = canvas()->backImage();
+    mm().extra = 0.0;
+    windows.drawMultimeterPanel();
+    EXPECT_EQ(canvas()->backImage(), drawn);
+    mm().extra = std::numeric_limits<double>::quiet_NaN();
+    windows.turnOhmZeroKnob(1);
+    EXPECT_DOUBLE_EQ(mm().extra, kOhmZeroStepDegrees);
 }
 
 TEST_F(MultimeterPanel, ZeroScrewOnlyWhileManualZeroing)

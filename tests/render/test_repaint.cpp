@@ -1,6 +1,7 @@
 // What the repaint decides besides the pictures: which labels it writes, what the hint box and the
 // contact boxes say, the order of its last layers, and the primitives it draws with.
 #include <QRgb>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
@@ -263,6 +264,25 @@ TEST(Layers, ThePendingWireAndTheArrowBeingDrawnLieOverEverything)
     EXPECT_NE(b.pixel(300, 130), rgbOf(0xFF00FF));
 }
 
+// A note whose line height (read from a file) sends its later lines far off the canvas still
+// draws its first line where it stands, and nothing overflows on the way.
+TEST(Layers, ANoteWithAnAbsurdLineHeightDrawsItsFirstLine)
+{
+    RenderBench b(300, 200);
+    Annotation note;
+    note.x = 40;
+    note.y = 60;
+    note.lineHeight = 2000000000;
+    note.text = QStringLiteral("██\r\n██\r\n██");
+    note.font.size = 20;
+    note.colour = 0x0000FF;
+    b.doc.annotationList.append(note);
+    b.repaint->redrawExperiment(0);
+    EXPECT_EQ(b.pixel(45, 70), rgbOf(0x0000FF));
+    for (int y = 100; y < 200; y += 10)
+        EXPECT_NE(b.pixel(45, y), rgbOf(0x0000FF)) << y;
+}
+
 TEST(Layers, WiresLieOverPartsAndLabelsOverWires)
 {
     RenderBench b(400, 260);
@@ -411,6 +431,12 @@ TEST(Primitives, ArrowTypesAndDegenerateArrows)
     EXPECT_TRUE(open.calls().contains(QStringLiteral("line 70 20 54 28")));
     EXPECT_TRUE(open.calls().contains(QStringLiteral("line 70 20 54 12")));
     EXPECT_FALSE(open.calls().join('\n').contains(QStringLiteral("polygon")));
+
+    // An arrow whose end lies beyond the int range (a damaged file) ends at the range's edge.
+    RecordingCanvas far(100, 100);
+    drawArrow(far, 1, 0xFF, 16, 3, INT_MAX - 40, 20, 100, 0);
+    EXPECT_TRUE(far.calls().contains(QStringLiteral("line %1 20 %2 20").arg(INT_MAX - 40).arg(INT_MAX)))
+        << far.calls().join('\n').toStdString();
 
     // Drawn, the tip and the shaft carry the colour in any direction.
     for (auto [dx, dy] : {std::pair{60, 0}, {0, -60}, {-42, 42}}) {

@@ -448,7 +448,7 @@ TEST(LayoutFolds, RandomSeriesParallelAndBridgeNetworksFoldToOnePart)
         ASSERT_EQ(f.foldAll(branches), "") << "round " << round;
         ASSERT_EQ(f.nodes.size(), 2) << "round " << round;
         EXPECT_TRUE(branches.isEmpty());
-        // Every piece, real or virtual, but the top one went into exactly one fold.
+        // Every part, real or virtual, but the top one went into exactly one fold.
         QStringList folded;
         for (const VirtualPart& part : std::as_const(f.table))
             for (const QString& m : part.members)
