@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/experiment_views.h"
+#include "canvas/follower_wires.h"
 #include "model/components.h"
 #include "panel/parameter_apply.h"
 #include "parameter_fixture.h"
@@ -500,6 +501,27 @@ TEST_F(ParameterTest, WireLengthMovesTheClipsAndTheirWires)
 
     EXPECT_FALSE(edit([](ParameterDialog& d) { type(d, QStringLiteral("82.4")); }));
     EXPECT_EQ(part(n).voltageRating, 82.4);
+}
+
+// As in a drag of the clip, a probe resting on clip 2 is lifted off, even when the length (and
+// so the clip) stays where it was.
+TEST_F(ParameterTest, WireLengthLiftsAProbeOffTheClip)
+{
+    const int meter = addPart(kind::Multimeter);
+    doc().multimeterIndex = meter;
+    const int n = select(addPart(kind::TestBench));
+    const int probeY = part(meter).probe1Y;
+    Wire link;
+    link.startTerminal = kProbePositive;
+    link.endTerminal = part(n).id + mark::Negative;
+    doc().wireList.append(link);
+    state().parameterKind = param::WireLength;
+    state().parameterOldRating = 50;
+    EXPECT_FALSE(edit([](ParameterDialog& d) { type(d, QStringLiteral("50")); }));
+    EXPECT_TRUE(doc().wireList.isEmpty());
+    EXPECT_NE(part(meter).probe1Y, probeY);
+    EXPECT_EQ(app->gesture().dragActive, 0);
+    EXPECT_EQ(snapshots(), 1);  // the length did not change
 }
 
 TEST_F(ParameterTest, WireDiameterAndMetal)

@@ -7,6 +7,7 @@
 #include "render/instrument_windows.h"
 #include "render/instruments.h"
 #include "app/experiment_views.h"
+#include "platform/back_image_widget.h"
 
 namespace qm::test {
 namespace {
@@ -99,6 +100,8 @@ TEST_F(ParameterTest, NameAndCategoryRecordTheOldText)
     EXPECT_EQ(state().parameterKind, param::Category);
     EXPECT_EQ(state().parameterOldText, kind::Lamp);
     EXPECT_EQ(lamp, doc().selectedComponent);
+    // The keyboard goes back to the experiment, not to the box pressed.
+    EXPECT_EQ(window().focusWidget(), static_cast<QWidget*>(window().experimentCanvas()));
 }
 
 TEST_F(ParameterTest, NothingSelectedOpensNothing)
