@@ -41,6 +41,7 @@ TEST_F(ParameterTest, EachBoxAndCaptionOpensItsParameter)
         {"电源", [](Component& c) { c.state = 0; }, "电压编辑框大", "修改电源电压", valueOf(&Component::value), {}},
         {"电源", [](Component& c) { c.state = 2; }, "电压标签小", "修改干电池数", valueOf(&Component::value), {}},
         {"电源", [](Component& c) { c.state = 6; }, "电压编辑框小", "修改蓄电池数", valueOf(&Component::value), {}},
+        {"电源", [](Component& c) { c.state = 0; c.valueHidden = 1; }, "电压标签小", "", {}, {}},  // box closed
         {"二极管", {}, "电压编辑框小", "修改二极管颜色", valueOf(&Component::value), {}},
         {"电灯", {}, "额压编辑框大", "修改电灯额定电压", valueOf(&Component::resistance),
          valueOf(&Component::voltageRating)},
