@@ -18,6 +18,9 @@
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
+#include "canvas/drag.h"
+#include "canvas/follower_wires.h"
+#include "model/undo.h"
 #include "platform/back_image_widget.h"
 #include "render/hint_texts.h"
 #include "render/instruments.h"
@@ -81,6 +84,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     connectWindow();
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
+    connectParameterDialog();
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
@@ -186,6 +190,63 @@ void Application::connectPanel()
                                                currentColour);
     noteEditor_->redrawExperiment = [this] { callHook(hooks_.redrawExperiment, 0); };
     noteEditor_->pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
+}
+
+void Application::connectParameterDialog()
+{
+    const auto windows = [this]() -> InstrumentWindows* {
+        Instruments* instruments = views_ ? views_->instruments() : nullptr;
+        return instruments ? &instruments->windows() : nullptr;
+    };
+    ParameterApplyHooks a;
+    a.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
+    a.pushBoardSnapshot = [this] { qm::pushBoardSnapshot(board_); };
+    a.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
+    a.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
+    a.showComponentSettings = [this] { callHook(hooks_.showComponentSettings); };
+    a.drawBoard = [this] { callHook(hooks_.drawBoard); };
+    a.meterRenamed = [windows](const QString& oldId, const QString& newId) {
+        if (InstrumentWindows* w = windows())
+            w->meterRenamed(oldId, newId);
+    };
+    a.closeDialWindowsOf = [windows](const QString& id) {
+        if (InstrumentWindows* w = windows())
+            for (int window : {1, 2}) {
+                const InstrumentWindowState& s = w->state();
+                if ((window == 1 ? s.dialWindow1Open : s.dialWindow2Open) == 1 &&
+                    (window == 1 ? s.dialWindow1Meter : s.dialWindow2Meter) == id)
+                    w->closeDialWindow(window);
+            }
+    };
+    // The clip's wires move as in a drag of the clip: a probe on it is lifted off.
+    a.moveClipWires = [this](const QString& terminal, int dx) {
+        gesture_.dragActive = 1;
+        collectTerminalWires(experiment_.wireList, terminal, gesture_.followerWiresAtStart,
+                             gesture_.followerWiresAtEnd, gesture_.followerWiresWhole);
+        canvas_->drags().moveFollowerWires(terminal, dx);
+        gesture_.followerWiresAtStart.clear();
+        gesture_.followerWiresAtEnd.clear();
+        gesture_.followerWiresWhole.clear();
+    };
+    a.showBoardLabel = [](const QString& label) {
+        if (QWidget* canvas = findBoardCanvas())
+            if (auto* box = canvas->window()->findChild<QLineEdit*>(QStringLiteral("名称编辑框")))
+                box->setText(label);
+    };
+    a.inform = [this](const QString& title, const QString& text) {
+        desktop_.inform(QApplication::activeModalWidget(), title, text);
+    };
+    applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(),
+                                                  std::move(a));
+    applyParameter = [this](ParameterDialog& dialog) { applier_->applyParameter(dialog); };
+
+    ParameterOpenerHooks o;
+    o.openParameterDialog = [this] { openParameterDialog(); };
+    o.showResistanceBoxPanel = [windows](const QString& boxId) {
+        if (InstrumentWindows* w = windows())
+            w->showResistanceBoxPanel(boxId, InstrumentWindows::BoxOpener::SettingsPanel);
+    };
+    openers_ = std::make_unique<ParameterOpeners>(window_->client(), experiment_, parameterDialog_, *panel_, std::move(o));
 }
 
 void Application::start(const StartOptions& options)

@@ -22,7 +22,9 @@
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
 #include "solver/circuit_solver.h"
+#include "panel/parameter_apply.h"
 #include "panel/parameter_dialog.h"
+#include "panel/parameter_openers.h"
 
 namespace qm {
 
@@ -99,6 +101,9 @@ public:
     // has closed. OK runs applyParameter, or only closes the dialog while there is none.
     void openParameterDialog();
     std::function<void(ParameterDialog&)> applyParameter;
+    // OK's apply step and the panel's presses that open the dialog.
+    ParameterApplier& parameterApplier() { return *applier_; }
+    ParameterOpeners& parameterOpeners() { return *openers_; }
 
 Q_SIGNALS:
     void mainWindowShown();
@@ -108,6 +113,7 @@ private:
     void connectCanvas();
     void connectToggles();
     void connectPanel();
+    void connectParameterDialog();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -133,6 +139,8 @@ private:
     std::unique_ptr<ExperimentViews> views_;
     std::unique_ptr<ExperimentCanvas> canvas_;
     std::unique_ptr<CanvasToggles> toggles_;
+    std::unique_ptr<ParameterApplier> applier_;
+    std::unique_ptr<ParameterOpeners> openers_;
     QTimer clock_;
     bool started_ = false;
 };

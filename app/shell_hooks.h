@@ -18,6 +18,8 @@ struct ShellHooks {
     // Opens (or brings to the front) the hand-drawing board and the diagram window.
     std::function<void()> openBoardWindow;
     std::function<void()> openDiagramWindow;
+    // Repaints the hand-drawing board while its window is open.
+    std::function<void()> drawBoard;
     // Loads the pictures the repaint draws (once, at start-up).
     std::function<void()> loadPictures;
     // One tick of the 100 ms clock.

@@ -1,0 +1,555 @@
+#include "panel/parameter_apply.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "model/components.h"
+#include "panel/panel_content.h"
+#include "panel/settings_panel.h"
+
+namespace qm {
+
+namespace {
+
+const QString kVoltageStem = QStringLiteral("电压编辑框");
+const QString kResistanceStem = QStringLiteral("电阻值编辑框");
+const QString kRatedVoltageStem = QStringLiteral("额压编辑框");
+const QString kRatedCurrentStem = QStringLiteral("额流编辑框");
+const QString kNameStem = QStringLiteral("名称编辑框");
+const QString kIdealMark = QStringLiteral("理想");
+
+bool isZeroText(const QString& t) { return t == QLatin1String("0") || t == QStringLiteral("≈0"); }
+bool isInfiniteText(const QString& t) { return t == QStringLiteral("∞") || t == QStringLiteral("无穷大"); }
+bool isNameKind(const QString& k) { return k == param::PartName || k == param::BoardPartName; }
+bool isMeterResistance(const QString& k)
+{
+    return k == param::VoltmeterResistance || k == param::GalvanometerResistance || k == param::AmmeterResistance;
+}
+bool isLampPair(const QString& k)
+{
+    return k == param::ColdResistance || k == param::LampResistance || k == param::LampRatedVoltage;
+}
+
+// The value of the common item at p, -1 none.
+double pick(const std::initializer_list<double>& values, int p)
+{
+    return p >= 0 && p < int(values.size()) ? values.begin()[p] : 0;
+}
+
+template <typename F, typename... A>
+void run(const F& hook, A&&... args)
+{
+    if (hook)
+        hook(std::forward<A>(args)...);
+}
+
+}  // namespace
+
+bool differs(double a, double b) { return std::fabs(a - b) > 1e-7; }
+
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return 0;
+    const double v = m.captured(0).toDouble();
+    return std::isfinite(v) ? v : 0;  // an overflowing exponent is no number a part can take
+}
+
+QString upperLatin(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return out;
+}
+
+void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId)
+{
+    for (const QString& m : {mark::Positive, mark::Negative}) {
+        const QString from = id + m, to = newId + m;
+        for (Wire& w : wires) {
+            if (w.startTerminal == from)
+                w.startTerminal = to;
+            if (w.endTerminal == from)
+                w.endTerminal = to;
+        }
+    }
+}
+
+ParameterApplier::ParameterApplier(ExperimentDocument& experiment, BoardDocument& board, ParameterDialogState& state,
+                                   QWidget* panelRoot, ParameterApplyHooks hooks)
+    : experiment_(experiment), board_(board), state_(state), root_(panelRoot), hooks_(std::move(hooks))
+{
+}
+
+void ParameterApplier::applyParameter(ParameterDialog& dialog)
+{
+    const ApplyOutcome outcome = apply({dialog.commonValueChosen(), dialog.typedValueChosen(),
+                                        dialog.chosenPosition(), dialog.enteredText()});
+    if (!outcome.refused()) {
+        dialog.closeDialog();
+        return;
+    }
+    run(hooks_.inform, outcome.title, outcome.refusal);
+    dialog.retryEntry();
+}
+
+Component* ParameterApplier::part()
+{
+    if (state_.parameterKind == param::BoardPartName)
+        return board_.boardParts.valid1(board_.boardSelectedPart) ? &board_.boardParts.at1(board_.boardSelectedPart)
+                                                                  : nullptr;
+    return experiment_.componentList.valid1(experiment_.selectedComponent)
+               ? &experiment_.componentList.at1(experiment_.selectedComponent)
+               : nullptr;
+}
+
+ApplyOutcome ParameterApplier::apply(const ParameterInput& in)
+{
+    const QString& k = state_.parameterKind;
+    Component* selected = part();
+    if (!selected)
+        return {};  // the part went while the dialog was open: nothing to write
+    Component& c = *selected;
+
+    if (k == param::DryCells || k == param::StorageCells || k == param::WireMetal || k == param::DiodeColour ||
+        k == param::PartState || k == param::Category) {
+        applyListChoice(c, in.position);
+        return {};
+    }
+    if (in.commonChosen) {
+        applyCommonChoice(c, in.position);
+        run(hooks_.solveCircuit);
+        run(hooks_.showComponentSettings);
+        return {};
+    }
+    if (in.typedChosen && in.entered.isEmpty()) {
+        if (isNameKind(k))
+            setLabel(QString());
+        return {};
+    }
+    if (!in.typedChosen)
+        return {};
+    const QString t = withoutBlanks(in.entered);
+    if (t.isEmpty()) {
+        if (isNameKind(k)) {
+            setLabel(QString());
+            return {};
+        }
+        return {kBadInputText, kBadInputTitle};
+    }
+    if (isNameKind(k)) {
+        setLabel(upperLatin(t));
+        return {};
+    }
+    if (isZeroText(t))
+        return applyZero(c);
+    const double v = leadingNumber(t);
+    if (v > 1e-7)
+        return applyTyped(c, t, v);
+    if (isInfiniteText(t) && k == param::VoltmeterResistance) {
+        applyInfinite(c);
+        run(hooks_.solveCircuit);
+        return {};
+    }
+    return {kBadInputText, kBadInputTitle};
+}
+
+// ---- Names ----
+
+void ParameterApplier::setLabel(const QString& label)
+{
+    Component& c = *part();
+    const QString before = c.label;
+    c.label = label;
+    c.labelIsAscii = isAsciiText(label);
+    if (state_.parameterKind == param::BoardPartName) {
+        run(hooks_.showBoardLabel, label);
+        if (label != before)
+            run(hooks_.pushBoardSnapshot);
+        run(hooks_.drawBoard);
+        return;
+    }
+    setBoxes(kNameStem, label);
+    if (label != state_.parameterOldText)
+        run(hooks_.pushExperimentSnapshot);
+    run(hooks_.redrawExperiment, 1);
+}
+
+// ---- List choices ----
+
+void ParameterApplier::applyListChoice(Component& c, int p)
+{
+    const QString& k = state_.parameterKind;
+    if (k == param::DryCells || k == param::StorageCells)
+        applyCells(c, p);
+    else if (k == param::WireMetal)
+        applyMetal(c, p);
+    else if (k == param::DiodeColour)
+        applyDiodeColour(c, p);
+    else if (k == param::PartState)
+        applyPartState(c, p);
+    else
+        applyCategory(c, p);
+}
+
+void ParameterApplier::applyCells(Component& c, int p)
+{
+    const bool dry = state_.parameterKind == param::DryCells;
+    const int n = p + 1;
+    if (n >= 1 && n <= (dry ? 4 : 3)) {
+        c.value = dry ? n * 1.5 : n * 2.0;
+        c.state = dry ? n : n + 4;
+        setBoxes(kVoltageStem, QString::number(n));
+    }
+    snapshotIfChanged(c.value, state_.parameterOldValue);
+    run(hooks_.redrawExperiment, 0);
+}
+
+void ParameterApplier::applyDiodeColour(Component& c, int p)
+{
+    const QStringList colours = parameterItems(param::DiodeColour, c.kind);
+    if (p >= 0 && p < colours.size()) {
+        c.value = p;
+        setBoxes(kVoltageStem, colours.at(p));
+    }
+    snapshotIfChanged(c.value, state_.parameterOldValue);
+    run(hooks_.redrawExperiment, 0);
+}
+
+void ParameterApplier::applyPartState(Component& c, int p)
+{
+    const bool lamp = c.kind == kind::Lamp || c.kind == kind::TemperatureLamp;
+    if (p == 0)
+        c.state = 0;
+    else if (p == 1 && c.kind == kind::Resistor)
+        c.state = 1;
+    else if (p == 1 && lamp)
+        c.state = 7;
+    else if (p == 2)
+        c.state = -1;
+    snapshotIfChanged(c.state, state_.parameterOldValue);
+    run(hooks_.showComponentSettings);
+    run(hooks_.solveCircuit);
+}
+
+void ParameterApplier::applyCategory(Component& c, int p)
+{
+    bool lampConverted = false;
+    const auto resetSource = [&](int state) {
+        c.state = state;
+        c.state2 = 0;
+        c.value = 6.0;
+        c.resistance = 0;
+        run(hooks_.showComponentSettings);
+    };
+    // A meter changing its range kind is always ideal; its dial windows follow it, except that
+    // a meter becoming single-range leaves the dial windows (they show dual-range meters only).
+    const auto convertMeter = [&](const QString& newKind, bool single) {
+        if (single)
+            run(hooks_.closeDialWindowsOf, c.id);
+        renameMeter(c, idealMeterId(c.id));
+        c.kind = newKind;
+        c.resistance = 0;
+        c.state = 0;
+        c.valueHidden = 0;
+    };
+    if (c.kind == kind::PowerSource) {
+        if (p == 0 && (c.state < 1 || c.state > 4))
+            resetSource(4);
+        else if (p == 1 && c.state < 5)
+            resetSource(7);
+        else if (p == 2 && c.state > 0)
+            resetSource(0);
+    } else if (c.kind == kind::AmmeterSingle && p == 0) {
+        convertMeter(kind::AmmeterDual, false);
+        c.currentRange = 3.0;
+    } else if (c.kind == kind::AmmeterDual && p == 1) {
+        convertMeter(kind::AmmeterSingle, true);
+        c.currentRange = 1.0;
+    } else if (c.kind == kind::VoltmeterSingle && p == 0) {
+        convertMeter(kind::VoltmeterDual, false);
+        c.voltageRating = 15.0;
+    } else if (c.kind == kind::VoltmeterDual && p == 1) {
+        convertMeter(kind::VoltmeterSingle, true);
+        c.voltageRating = 10.0;
+    } else if (c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0) {
+        experiment_.hasTemperatureLamp = 1;
+        experiment_.kindCounter(16) = 1;
+        const QString newId = QStringLiteral("温变电灯1");
+        renameWireTerminals(experiment_.wireList, c.id, newId);
+        c.id = newId;
+        c.kind = kind::TemperatureLamp;
+        c.resistance = 10.0;
+        c.voltageRating = 6.0;
+        c.extra = 10.0;
+        c.state = 0;
+        c.valueHidden = 0;
+        lampConverted = true;
+    } else if (c.kind == kind::TemperatureLamp && p == 0) {
+        experiment_.hasTemperatureLamp = 0;
+        experiment_.kindCounter(16) = 0;
+        const QString newId = kind::Lamp + QString::number(++experiment_.kindCounter(3));
+        renameWireTerminals(experiment_.wireList, c.id, newId);
+        c.id = newId;
+        c.kind = kind::Lamp;
+        c.resistance = 10.0;
+        c.state = 0;
+        c.voltageRating = 6.0;
+        c.extra = 0;
+        c.valueHidden = 0;
+        lampConverted = true;
+    }
+    if (c.kind != state_.parameterOldText)
+        run(hooks_.pushExperimentSnapshot);
+    if (lampConverted)
+        run(hooks_.solveCircuit);
+    else
+        run(hooks_.redrawExperiment, 0);
+    run(hooks_.showComponentSettings);
+}
+
+// ---- Meters ----
+
+void ParameterApplier::renameMeter(Component& c, const QString& newId)
+{
+    if (newId == c.id)
+        return;
+    renameWireTerminals(experiment_.wireList, c.id, newId);
+    run(hooks_.meterRenamed, c.id, newId);
+    c.id = newId;
+}
+
+void ParameterApplier::makeMeterIdeal(Component& c)
+{
+    if (!c.id.contains(kIdealMark))
+        renameMeter(c, kIdealMark + c.id);
+}
+
+void ParameterApplier::makeMeterReal(Component& c)
+{
+    if (c.id.contains(kIdealMark))
+        renameMeter(c, realMeterId(c.id));
+}
+
+// ---- Common values ----
+
+void ParameterApplier::applyCommonChoice(Component& c, int p)
+{
+    const QString& k = state_.parameterKind;
+    const bool chosen = p >= 0 && p < 5;
+    if (isMeterResistance(k)) {
+        makeMeterIdeal(c);
+        c.resistance = 0;
+        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+    } else if (k == param::SourceResistance || k == param::Resistance) {
+        if (chosen) {
+            if (k == param::SourceResistance)
+                c.resistance = pick({0, 1, 2, 5, 10}, p);
+            else if (c.kind == kind::Rheostat)
+                c.resistance = pick({10, 20, 50, 100, 200}, p);
+            else
+                c.resistance = pick({1, 2, 5, 10, 20}, p);
+        }
+        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+    } else if (isLampPair(k)) {
+        double& field = c.kind == kind::TemperatureLamp ? c.extra : c.resistance;
+        if (p == 0 || p == 1) {
+            field = pick({8.0, 12.0}, p);
+            c.voltageRating = pick({2.5, 3.8}, p);
+        }
+        if (differs(field, state_.parameterOldValue) || differs(c.voltageRating, state_.parameterOldRating))
+            run(hooks_.pushExperimentSnapshot);
+    } else if (k == param::RatedVoltage) {
+        if (chosen)
+            c.voltageRating = c.kind == kind::VoltmeterSingle ? pick({10, 15, 30, 60, 300}, p)
+                                                              : pick({1.5, 3.0, 4.5, 6.0, 10}, p);
+        snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+    } else if (k == param::RatedCurrent) {
+        if (chosen)
+            c.currentRange = pick({0.003, 1, 3, 6, 10}, p);
+        snapshotIfChanged(c.currentRange, state_.parameterOldValue);
+    } else if (k == param::RatedPower) {
+        if (chosen)
+            c.extra = pick({1, 2, 3, 5, 10}, p);
+        // A rating of no power would give no resistance at all; the part keeps its own.
+        if (c.extra > 1e-7)
+            c.resistance = c.voltageRating * c.voltageRating / c.extra;
+        snapshotIfChanged(c.extra, state_.parameterOldValue);
+    }
+}
+
+// ---- Typed values ----
+
+ApplyOutcome ParameterApplier::applyZero(Component& c)
+{
+    const QString& k = state_.parameterKind;
+    if (k == param::GalvanometerResistance || k == param::AmmeterResistance || k == param::SourceResistance) {
+        const bool meter = k != param::SourceResistance;
+        if (meter)
+            makeMeterIdeal(c);
+        c.resistance = 0;
+        setBoxes(kResistanceStem, meter ? kIdealAmmeterText : QStringLiteral("0"));
+        setResistanceColour(false);
+        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+        run(hooks_.solveCircuit);
+        return {};
+    }
+    if (k == param::WireLength) {
+        // A wire of no length: clip 2 comes to clip 1, which stays where it is.
+        c.voltageRating = 0;
+        c.resistance = 0;
+        moveClip(c, true, testBoardClip2Offset(0, c.state));
+        snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+        run(hooks_.showComponentSettings);
+        run(hooks_.solveCircuit);
+        return {};
+    }
+    static const QStringList noZero = {param::SourceVoltage,   param::Resistance,    param::ColdResistance,
+                                       param::LampResistance,  param::LampRatedVoltage, param::RatedVoltage,
+                                       param::RatedCurrent,    param::RatedPower,    param::WireDiameter,
+                                       param::VoltmeterResistance};
+    if (noZero.contains(k))
+        return {kZeroText, kRangeTitle};
+    return {kBadInputText, kBadInputTitle};
+}
+
+ApplyOutcome ParameterApplier::applyTyped(Component& c, const QString& t, double v)
+{
+    const QString& k = state_.parameterKind;
+    if (k == param::WireLength)
+        return applyLength(c, t, v);
+    if (k == param::WireDiameter)
+        return applyDiameter(c, v);
+    if (isMeterResistance(k) || k == param::SourceResistance) {
+        setBoxes(kResistanceStem, t);
+        setResistanceColour(true);
+        if (k != param::SourceResistance)
+            makeMeterReal(c);
+        c.resistance = v;
+        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+    } else if (k == param::Resistance || k == param::LampResistance || k == param::ColdResistance) {
+        setBoxes(kResistanceStem, t);
+        (k == param::ColdResistance ? c.extra : c.resistance) = v;
+        snapshotIfChanged(v, state_.parameterOldValue);
+    } else if (k == param::LampRatedVoltage || k == param::RatedVoltage) {
+        setBoxes(kRatedVoltageStem, t);
+        c.voltageRating = v;
+        snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+    } else if (k == param::RatedCurrent) {
+        setBoxes(kRatedCurrentStem, t);
+        c.currentRange = v;
+        snapshotIfChanged(c.currentRange, state_.parameterOldValue);
+    } else if (k == param::RatedPower) {
+        setBoxes(kRatedCurrentStem, t);
+        c.resistance = c.voltageRating * c.voltageRating / v;
+        c.extra = v;
+        snapshotIfChanged(c.extra, state_.parameterOldValue);
+    } else if (k == param::SourceVoltage) {
+        setBoxes(kVoltageStem, t);
+        c.value = v;
+        snapshotIfChanged(c.value, state_.parameterOldValue);
+    } else {
+        return {kBadInputText, kBadInputTitle};  // a kind that takes no typed value
+    }
+    run(hooks_.solveCircuit);
+    return {};
+}
+
+void ParameterApplier::applyInfinite(Component& c)
+{
+    makeMeterIdeal(c);
+    c.resistance = 0;
+    setBoxes(kResistanceStem, kIdealVoltmeterText);
+    setResistanceColour(false);
+    snapshotIfChanged(c.resistance, state_.parameterOldValue);
+}
+
+// ---- The test bench ----
+
+void ParameterApplier::applyMetal(Component& c, int p)
+{
+    const QStringList metals = parameterItems(param::WireMetal, c.kind);
+    if (p >= 0 && p < metals.size()) {
+        c.value = p + 1;
+        c.resistance = wireResistance(int(c.value), c.voltageRating, c.currentRange);
+        if (c.valueHidden == 0)
+            setBoxes(kResistanceStem, panelReal(std::round(c.resistance * 1e6) / 1e6));
+        setBoxes(kVoltageStem, metals.at(p));
+    }
+    snapshotIfChanged(c.value, state_.parameterOldValue);
+    run(hooks_.solveCircuit);
+}
+
+void ParameterApplier::moveClip(Component& c, bool second, int offset)
+{
+    int& field = second ? c.state2 : c.state;
+    run(hooks_.moveClipWires, c.id + (second ? mark::Negative : mark::Positive), offset - field);
+    field = offset;
+}
+
+// Clip 2 goes the whole centimetres of the length right of clip 1; past the bench's end clip 1
+// gives way to the left.
+void ParameterApplier::setLength(Component& c, double length)
+{
+    c.voltageRating = length;
+    const int whole = int(length);  // the fraction counts in the resistance, not in the picture
+    int c2 = testBoardClip2Offset(whole, c.state);
+    if (c2 > kRightmostClip2Offset) {
+        moveClip(c, false, testBoardClip1Offset(whole, kRightmostClip2Offset));
+        c2 = kRightmostClip2Offset;
+    }
+    moveClip(c, true, c2);
+}
+
+ApplyOutcome ParameterApplier::applyLength(Component& c, const QString&, double v)
+{
+    if (v - kLongestTestWire > 1e-7)
+        return {kTooLongText, kRangeTitle};
+    setLength(c, v);
+    c.resistance = wireResistance(int(c.value), c.voltageRating, c.currentRange);
+    run(hooks_.showComponentSettings);
+    snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+    run(hooks_.solveCircuit);
+    return {};
+}
+
+ApplyOutcome ParameterApplier::applyDiameter(Component& c, double v)
+{
+    if (v - kThickestTestWire > 1e-7)
+        return {kTooThickText, kRangeTitle};
+    c.currentRange = v;
+    c.resistance = wireResistance(int(c.value), c.voltageRating, c.currentRange);
+    run(hooks_.showComponentSettings);
+    snapshotIfChanged(c.currentRange, state_.parameterOldValue);
+    run(hooks_.solveCircuit);
+    return {};
+}
+
+// ---- Shared steps ----
+
+void ParameterApplier::snapshotIfChanged(double now, double before)
+{
+    if (differs(now, before))
+        run(hooks_.pushExperimentSnapshot);
+}
+
+void ParameterApplier::setBoxes(const QString& stem, const QString& text)
+{
+    if (root_)
+        PanelTwins(root_).setText(stem, text);
+}
+
+void ParameterApplier::setResistanceColour(bool red)
+{
+    if (!root_)
+        return;
+    for (QWidget* w : PanelTwins(root_).both(kResistanceStem))
+        if (w)
+            w->setStyleSheet(red ? QStringLiteral("color:rgb(255,0,0);") : QStringLiteral("color:black;"));
+}
+
+}  // namespace qm
