@@ -47,14 +47,6 @@ int transformed(int code, int Transforms::*column)
     return kTransforms[code - 1].*column;
 }
 
-bool oneOf(int code, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 SideTerminals sideTerminalMarks(int code)
@@ -65,37 +57,37 @@ SideTerminals sideTerminalMarks(int code)
     const QString rightUp = QStringLiteral("右") + up;
     const QString rightDown = QStringLiteral("右") + down;
     SideTerminals m;
-    if (oneOf(code, {1, 5, 6, 21, 23, 25, 27, 33, 35, 39, 43, 47})) {
+    if (codeIn(code, {1, 5, 6, 21, 23, 25, 27, 33, 35, 39, 43, 47})) {
         m.left = up;
         m.right = down;
-    } else if (oneOf(code, {2, 36, 40, 44, 48})) {
+    } else if (codeIn(code, {2, 36, 40, 44, 48})) {
         m.left = down;
         m.right = up;
-    } else if (oneOf(code, {3, 7, 8, 22, 24, 26, 28, 34, 37, 41, 45, 49})) {
+    } else if (codeIn(code, {3, 7, 8, 22, 24, 26, 28, 34, 37, 41, 45, 49})) {
         m.top = up;
         m.bottom = down;
-    } else if (oneOf(code, {4, 38, 42, 46, 50})) {
+    } else if (codeIn(code, {4, 38, 42, 46, 50})) {
         m.top = down;
         m.bottom = up;
-    } else if (oneOf(code, {9, 10, 11, 29, 51, 52})) {
+    } else if (codeIn(code, {9, 10, 11, 29, 51, 52})) {
         if (code != 52)
             m.left = leftUp;
         m.top = rightUp;
         if (code != 51)
             m.right = rightDown;
-    } else if (oneOf(code, {12, 13, 14, 30, 53, 54})) {
+    } else if (codeIn(code, {12, 13, 14, 30, 53, 54})) {
         if (code != 54)
             m.left = leftUp;
         if (code != 53)
             m.right = rightDown;
         m.bottom = rightUp;
-    } else if (oneOf(code, {15, 16, 17, 31, 55, 56})) {
+    } else if (codeIn(code, {15, 16, 17, 31, 55, 56})) {
         m.left = rightUp;
         if (code != 56)
             m.top = leftUp;
         if (code != 55)
             m.bottom = rightDown;
-    } else if (oneOf(code, {18, 19, 20, 32, 57, 58})) {
+    } else if (codeIn(code, {18, 19, 20, 32, 57, 58})) {
         if (code != 58)
             m.top = leftUp;
         m.right = rightUp;

@@ -3,6 +3,8 @@
 // Codes 1-58 are stored symbols; 59-64 are the letterless motor and meter circles, pictures only.
 #pragma once
 
+#include <initializer_list>
+
 #include <QString>
 
 #include "model/components.h"  // stateOfShapeCode
@@ -40,6 +42,15 @@ int shapeCodeTurnedCounterClockwise(int code);
 
 // The parts-box category of a code ("电源" … "二极管"); empty for 59-64 and outside 1-64.
 QString shapeCodeCategory(int code);
+
+// 1 when code is one of codes.
+inline bool codeIn(int code, std::initializer_list<int> codes)
+{
+    for (int c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
 
 // Rheostat codes (29-32 and the wiring variants 51-58), meters (35-46), motor and meters (33-46).
 bool isRheostatCode(int code);
