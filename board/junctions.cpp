@@ -271,14 +271,17 @@ void rebuildPartJunctions(BoardDocument& board, int partIndex)
     OneBasedList<Wire> kept;
     QList<int> deleted;
     for (const Wire& wire : board.boardWires) {
-        if (liesInsideBlock(wire, block))
+        // A dropped wire of fewer than two points leaves the junctions too, so none of them
+        // names a wire that no longer exists.
+        if (liesInsideBlock(wire, block) || wire.points.size() < 2)
             deleted.append(wire.number);
-        else if (wire.points.size() >= 2)
+        else
             kept.append(wire);
     }
     board.boardWires = kept;
     for (int number : deleted)
-        replaceInJunctions(board.boardJunctions, number, 0, number, 0);
+        if (number > 0)
+            replaceInJunctions(board.boardJunctions, number, 0, number, 0);
 
     for (int i = 1; i <= board.boardParts.size(); ++i) {
         if (i == partIndex)

@@ -229,6 +229,32 @@ TEST_F(BoardJunctions, WireBendingAtTheCentreIsDeleted)
     }
 }
 
+// A wire too short to draw is dropped, and with it every junction entry naming it.
+TEST_F(BoardJunctions, DroppedShortWireLeavesNoNumberInTheJunctions)
+{
+    const int lone = addWire({{9, 9}});
+    const int other = addWire({{9, 9}, {12, 9}});
+    addToJunction(board.boardJunctions, {9, 9}, lone, other, 0, 0, kR2Up);
+    const int part = addPart(QStringLiteral("电阻1"), 25, 0, 0);
+
+    rebuildPartJunctions(board, part);
+
+    EXPECT_EQ(wireNumbers(), QList<int>{other});
+    ASSERT_EQ(board.boardJunctions.size(), 1);
+    EXPECT_EQ(board.boardJunctions.at1(1), junction({9, 9}, {other}, {}, {kR2Up}));
+}
+
+TEST_F(BoardJunctions, AttachToAMissingWireChangesNothing)
+{
+    addWire({{0, 0}, {4, 0}});
+    const BoardDocument before = board;
+    attachWireToJunction(board, 3, 0, kR1Up, WireAtNode{5, 2, 0}, {2, 0});
+    attachWireToJunction(board, 3, 0, kR1Up, WireAtNode{}, {2, 0});
+    EXPECT_EQ(board.boardWires, before.boardWires);
+    EXPECT_EQ(board.boardJunctions, before.boardJunctions);
+    EXPECT_EQ(board.boardHighestWireNumber, before.boardHighestWireNumber);
+}
+
 TEST_F(BoardJunctions, SideBySideSymbolsShareANodeWithoutADot)
 {
     addPart(QStringLiteral("电阻1"), 25, 0, 0);
