@@ -299,5 +299,39 @@ TEST_F(BoardDrawing, TheDraggedSymbolIsDrawnOnlyAtTheDragPositionOverNotes)
     EXPECT_LT(notePos, int(rec.calls().indexOf(pics.first())));
 }
 
+TEST_F(BoardDrawing, ArrowsAndThePendingWireMoveWithThePanButTheDraggedArrowOnlyWithTheMouse)
+{
+    grid.boardGridShown = 0;
+    Arrow arrow;
+    arrow.colour = 0x0000FF;
+    arrow.x = 100;
+    arrow.y = 100;
+    arrow.dx = 80;
+    board.boardArrows.append(arrow);
+    board.boardPendingWire.colour = 0x00FF00;
+    board.boardPendingWire.points = {{1, 8}, {5, 8}};
+    gesture.boardPanOffset = {0, 20};
+    draw();
+    EXPECT_EQ(pixel(back, 40 + 120, 41 + 120), arrow.colour);
+    EXPECT_NE(pixel(back, 40 + 120, 41 + 100), arrow.colour);
+    EXPECT_EQ(pixel(back, node(3, 8).x(), node(3, 8).y() + 20), board.boardPendingWire.colour);
+
+    gesture.boardPanOffset = {};
+    gesture.boardArrowDragging = 1;
+    gesture.boardArrowHit = 1;
+    gesture.boardDragPosition = {300, 400};
+    draw();
+    EXPECT_NE(pixel(back, 40 + 120, 41 + 100), arrow.colour);
+    EXPECT_EQ(pixel(back, 320, 400), arrow.colour);
+
+    gesture.boardArrowDragging = 0;
+    gesture.boardArrowDrawing = 1;
+    gesture.boardColour = 0xFF0000;
+    gesture.boardPressPoint = {50, 450};
+    gesture.boardArrowEnd = {150, 450};
+    draw();
+    EXPECT_EQ(pixel(back, 70, 450), 0xFF0000);
+}
+
 }  // namespace
 }  // namespace qm
