@@ -56,6 +56,50 @@ TEST(ShapeCodes, TransformsStayInTheirFamilyAndTheStateFollowsTheNewCode)
     EXPECT_EQ(stateOfShapeCode(shapeCodeTurnedClockwise(5)), 0);
 }
 
+// Where a transform moves each side: left, right, top, bottom.
+SideTerminals moved(const SideTerminals& s, Transform t)
+{
+    if (t == shapeCodeFlippedLeftRight)
+        return {s.right, s.left, s.top, s.bottom};
+    if (t == shapeCodeFlippedVertically)
+        return {s.left, s.right, s.bottom, s.top};
+    if (t == shapeCodeTurnedClockwise)
+        return {s.bottom, s.top, s.left, s.right};
+    return {s.top, s.bottom, s.right, s.left};
+}
+
+SideTerminals presence(const SideTerminals& s)
+{
+    auto mark = [](const QString& m) { return m.isEmpty() ? QString() : QStringLiteral("x"); };
+    return {mark(s.left), mark(s.right), mark(s.top), mark(s.bottom)};
+}
+
+// The tables are geometric: the terminals of the new code sit where the transform carries the old
+// ones, and the polar parts' marks travel with them.
+TEST(ShapeCodes, TerminalSidesMoveWithThePicture)
+{
+    for (int code = 1; code <= 50; ++code) {
+        for (Transform t : {shapeCodeFlippedLeftRight, shapeCodeFlippedVertically, shapeCodeTurnedClockwise,
+                            shapeCodeTurnedCounterClockwise}) {
+            const int out = t(code);
+            SCOPED_TRACE(testing::Message() << code << " -> " << out);
+            const SideTerminals expected = moved(sideTerminalMarks(code), t);
+            const bool polar = code <= 4 || code >= 35;
+            if (polar)
+                EXPECT_EQ(sideTerminalMarks(out), expected);
+            else
+                EXPECT_EQ(presence(sideTerminalMarks(out)), presence(expected));
+        }
+    }
+    // The mirror along a variant's missing lead keeps the variant.
+    for (int code : {51, 52, 53, 54})
+        EXPECT_EQ(sideTerminalMarks(shapeCodeFlippedVertically(code)),
+                  moved(sideTerminalMarks(code), shapeCodeFlippedVertically));
+    for (int code : {55, 56, 57, 58})
+        EXPECT_EQ(presence(sideTerminalMarks(shapeCodeFlippedLeftRight(code))),
+                  presence(moved(sideTerminalMarks(code), shapeCodeFlippedLeftRight)));
+}
+
 TEST(ShapeCodes, TableRowsAndFixedCycles)
 {
     struct Row {
