@@ -83,7 +83,7 @@ enum class Family {
 struct Placement {
     Family family = Family::None;
     Orientation orientation;
-    int variant = 0;        // switch and double throw: blade position; diode unused
+    int variant = 0;        // switch: 1 closed; double throw: blade 0 middle, 1 on 左∧, 2 on 右∨
     QString letter;         // motor and meters
     int plusSide = 0;       // meters: 1 left, 2 right, 3 top, 4 bottom; 0 none
 };
@@ -107,14 +107,13 @@ Placement placementOf(int code)
         p.variant = variant;
     };
     const Orientation twoWay[] = {kH, kCw};
-    const Orientation fourWay[] = {kH, kLr, kCw, kCcw};  // plus (or long plate, arrow) left, right, top, bottom
+    const Orientation fourWay[] = {kH, kLr, kCw, kCcw};  // the frame's left end to the left, right, top, bottom
     if (code >= 1 && code <= 4) {
         set(Family::Source, fourWay[code - 1]);
     } else if (code >= 5 && code <= 8) {
         set(Family::Switch, twoWay[(code - 5) / 2], (code - 5) % 2);
     } else if (code >= 9 && code <= 20) {
-        // Frame: common at the top, the 左∧ throw left, the 右∨ throw right; blade 0 in the
-        // middle, 1 on 左∧, 2 on 右∨.
+        // Frame: common at the top, the 左∧ throw left, the 右∨ throw right.
         set(Family::DoubleThrow, kCrossFamilies[(code - 9) / 3], (code - 9) % 3);
     } else if (code >= 21 && code <= 28) {
         const Family f[] = {Family::Lamp, Family::Bell, Family::Resistor, Family::ResistanceBox};
@@ -213,7 +212,7 @@ void drawBody(Canvas& c, Frame& f, const Placement& p, int code)
         f.ellipse(12, -1, 14, 1);
         f.ellipse(-1, -9, 1, -7);
         const int tipU[] = {0, -12, 12};
-        const int tipV[] = {8, -2, -2};
+        const int tipV[] = {5, -2, -2};
         f.line(0, -8, tipU[p.variant], tipV[p.variant]);
         return;
     }
