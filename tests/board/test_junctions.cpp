@@ -266,6 +266,32 @@ TEST_F(BoardJunctions, SideBySideSymbolsShareANodeWithoutADot)
     EXPECT_EQ(board.boardJunctions.at1(1), junction({2, 1}, {}, {}, {kR1Down, kR2Up}));
 }
 
+// A drag: the symbol's links are removed, it moves, and it is linked again where it lands.
+TEST_F(BoardJunctions, MovingASymbolAwayUnlinksItAndLandingOnAWireLinksIt)
+{
+    addPart(QStringLiteral("电阻1"), 25, 0, 0);
+    const int moving = addPart(QStringLiteral("电阻2"), 25, 2, 0);
+    rebuildPartJunctions(board, moving);
+    ASSERT_EQ(board.boardJunctions.size(), 1);
+
+    const int w = addWire({{6, 0}, {6, 8}});
+    detachBoardPartTerminals(board, moving);
+    EXPECT_TRUE(board.boardJunctions.isEmpty());
+    board.boardParts.at1(moving).x = 5;
+    board.boardParts.at1(moving).y = 3;  // left node (5, 4), right node (7, 4): the wire runs through the centre
+    rebuildPartJunctions(board, moving);
+
+    // Cut at the top and bottom nodes (no terminals there); the piece through the centre is gone.
+    EXPECT_EQ(wireNumbers(), (QList<int>{w, 3}));
+    EXPECT_EQ(wire(w)->points, (QList<QPoint>{{6, 0}, {6, 3}}));
+    EXPECT_EQ(wire(3)->points, (QList<QPoint>{{6, 5}, {6, 8}}));
+    for (const JunctionNode& j : board.boardJunctions) {
+        EXPECT_FALSE(j.terminals.contains(QStringLiteral("电阻1∨")));
+        EXPECT_FALSE(containsInt(j.startingWires, 2));
+        EXPECT_FALSE(containsInt(j.endingWires, 2));
+    }
+}
+
 TEST_F(BoardJunctions, DiagonalNeighbourIsLinkedFromEitherSide)
 {
     const int horizontal = addPart(QStringLiteral("电阻1"), 25, 0, 0);  // right node (2, 1)
