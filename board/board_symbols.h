@@ -1,0 +1,19 @@
+// The 64 board symbol pictures, drawn in code: 58 x 58, white background (white is transparent
+// when the board draws them), lead lines on the axis through the picture's centre so that, drawn
+// at a symbol's top-left node plus (1, 1), they meet the leads to the side nodes.
+#pragma once
+
+#include <QImage>
+#include <QList>
+
+namespace qm {
+
+inline constexpr int kBoardSymbolSize = 58;
+
+// Picture for shape code n at [n - 1], n = 1..64.
+using BoardSymbolImages = QList<QImage>;
+
+QImage boardSymbolImage(int code);
+BoardSymbolImages makeBoardSymbolImages();
+
+}  // namespace qm
