@@ -165,9 +165,11 @@ bool PanelSteps::eventFilter(QObject* watched, QEvent* event)
     for (auto [title, cancels] : kTitleLabels) {
         if (name != QString::fromUtf8(title))
             continue;
-        if (type == QEvent::MouseMove)
+        if (type == QEvent::MouseMove) {
             onPanelTitleHovered(name);
-        else if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            return true;  // handled here: passed on to the client area it would end a gesture
+        }
+        if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
             run(hooks_.toggleSettingsPanelSize);
         return false;
     }
