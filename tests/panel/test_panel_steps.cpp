@@ -2,6 +2,7 @@
 // box's page label, the menu items' check marks and the panel titles' hover and double click.
 #include <QAction>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "app/experiment_views.h"
@@ -268,6 +269,7 @@ TEST_F(PanelStepsTest, MenuItemsSetTheValuesTheRepaintReads)
 
 struct TitleCase {
     const char* label;
+    int page;
     bool endsGesture;
 };
 
@@ -280,6 +282,11 @@ TEST_P(PanelTitleTest, HoverExplainsAndDoubleClickSwitchesThePanelSize)
     const TitleCase c = GetParam();
     QWidget* title = control(QString::fromUtf8(c.label));
     ASSERT_NE(title, nullptr);
+    // The panel and the page of the title are the ones shown, and the pointer is already over it.
+    window().setPanelSize(QString::fromUtf8(c.label).endsWith(QStringLiteral("大")) ? 0 : 1);
+    for (const char* set : {"实物选择夹小", "实物选择夹大"})
+        control<QTabWidget>(QString::fromUtf8(set))->setCurrentIndex(c.page);
+    QTest::mouseMove(title, QPoint(4, 4));
     gesture().wirePending = 1;
     gesture().pendingWireStart = QStringLiteral("电源1∧");
     QTest::mouseMove(title, QPoint(5, 5));
@@ -293,10 +300,10 @@ TEST_P(PanelTitleTest, HoverExplainsAndDoubleClickSwitchesThePanelSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, PanelTitleTest,
-                         ::testing::Values(TitleCase{"元件设置标签小", true}, TitleCase{"元件设置标签大", true},
-                                           TitleCase{"注释设置标签小", false}, TitleCase{"注释设置标签大", false},
-                                           TitleCase{"画箭头设置标签小", false},
-                                           TitleCase{"画箭头设置标签大", false}),
+                         ::testing::Values(TitleCase{"元件设置标签小", 0, true}, TitleCase{"元件设置标签大", 0, true},
+                                           TitleCase{"注释设置标签小", 1, false}, TitleCase{"注释设置标签大", 1, false},
+                                           TitleCase{"画箭头设置标签小", 2, false},
+                                           TitleCase{"画箭头设置标签大", 2, false}),
                          [](const auto& info) { return "title" + std::to_string(info.index); });
 
 }  // namespace
