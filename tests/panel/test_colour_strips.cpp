@@ -87,6 +87,18 @@ TEST_F(ColourStripTest, SamePointOnTheTwoSizesGivesDifferentColours)
     EXPECT_NE(colour(), small);
 }
 
+TEST_F(ColourStripTest, PointOutsideThePictureKeepsTheColourAndTheTool)
+{
+    pressStrip(QStringLiteral("实物元件彩条框小"), QPoint(70, 6));
+    const int picked = colour();
+    app->canvas().selectWireTool();
+    // The small picture is 130 x 24; the large one's points do not exist on it.
+    app->colourStrips().pickColourFromStrip(150, 30);
+    app->colourStrips().pickColourFromStrip(-1, 3);
+    EXPECT_EQ(colour(), picked);
+    EXPECT_EQ(tool(), kToolWire);
+}
+
 struct ToolCase {
     const char* tool;      // "" select, "删除", or a parts-box entry
     const char* expected;  // the tool after the press
