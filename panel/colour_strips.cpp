@@ -29,6 +29,15 @@ const QString kShaftSpinner = QStringLiteral("实物箭粗调节器");
 
 }  // namespace
 
+const QString& arrowUsageText()
+{
+    static const QString text = QStringLiteral(
+        "  画箭头：单击箭头按钮，在实验区按下并拖动鼠标即可画箭头。\n"
+        "  结束画箭头：右击实验区可停止画箭头，并切换到选择工具。\n"
+        "  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。");
+    return text;
+}
+
 int arrowShaftCap(int headLength) { return int(std::floor(headLength / 2.0)) - 3; }
 
 void drawArrowPreviews(QWidget* root, const SettingsValues& settings, int colour, bool clearFirst)
@@ -50,6 +59,7 @@ void drawArrowPreviews(QWidget* root, const SettingsValues& settings, int colour
 ColourStrips::ColourStrips(QWidget* root, ColourStripBindings bindings, ColourStripHooks hooks, QObject* parent)
     : QObject(parent), root_(root), b_(bindings), hooks_(std::move(hooks))
 {
+    PanelTwins(root_).setText(QStringLiteral("箭头说明标签"), arrowUsageText());
     for (const char* strip : kStrips)
         for (const QString& s : {kSmall, kLarge})
             if (QWidget* w = find(QString::fromUtf8(strip) + s))

@@ -20,6 +20,9 @@ class SettingsStore;
 // new arrows; clearFirst wipes the old preview, else the new one is drawn over it.
 void drawArrowPreviews(QWidget* root, const SettingsValues& settings, int colour, bool clearFirst);
 
+// The arrow page's usage text (lines joined by LF, as the label breaks them).
+const QString& arrowUsageText();
+
 // The largest shaft width a head length allows.
 int arrowShaftCap(int headLength);
 

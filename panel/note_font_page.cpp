@@ -39,6 +39,16 @@ struct DropControls {
 
 }  // namespace
 
+const QString& noteUsageText()
+{
+    static const QString text = QStringLiteral(
+        "  单击实验区可在相应位置输入注释文字。\n"
+        "  注释文字字体可在注释字体设置面板中预先设置或在输入过程中设置。\n"
+        "  注释文字颜色可通过点击彩条设置，可预先设置也可在输入过程中设置。\n"
+        "  右击实验区可结束注释，并切换到选择工具。");
+    return text;
+}
+
 const QStringList& noteFontSizes()
 {
     static const QStringList sizes = {
@@ -81,6 +91,7 @@ NoteFontPage::NoteFontPage(QWidget* root, NoteEditor& editor, QObject* parent)
     }
     const NoteFont& font = editor_.noteFont();
     PanelTwins twins(root_);
+    twins.setText(QStringLiteral("注释说明标签"), noteUsageText());
     twins.setText(kNameCaption, font.faceName);
     twins.setText(kSizeCaption, QString::number(font.size));
 }

@@ -16,6 +16,8 @@ namespace qm {
 
 class NoteEditor;
 
+// The note page's usage text (lines joined by LF, as the label breaks them).
+const QString& noteUsageText();
 // The sizes the size lists offer.
 const QStringList& noteFontSizes();
 

@@ -6,6 +6,7 @@
 
 #include "canvas/experiment_canvas.h"
 #include "panel/colour_strips.h"
+#include "panel/note_font_page.h"
 #include "panel_fixture.h"
 #include "platform/back_image_widget.h"
 #include "platform/pictures.h"
@@ -97,6 +98,16 @@ TEST_F(ColourStripTest, PointOutsideThePictureKeepsTheColourAndTheTool)
     app->colourStrips().pickColourFromStrip(-1, 3);
     EXPECT_EQ(colour(), picked);
     EXPECT_EQ(tool(), kToolWire);
+}
+
+TEST_F(ColourStripTest, PagesExplainNotesAndArrowsInBothSizes)
+{
+    for (const QString& s : {QStringLiteral("小"), QStringLiteral("大")}) {
+        EXPECT_EQ(controlText(control(QStringLiteral("注释说明标签") + s)), noteUsageText());
+        EXPECT_EQ(controlText(control(QStringLiteral("箭头说明标签") + s)), arrowUsageText());
+    }
+    EXPECT_TRUE(arrowUsageText().contains(QStringLiteral("点击彩条可预设箭头颜色")));
+    EXPECT_TRUE(noteUsageText().contains(QStringLiteral("注释文字颜色可通过点击彩条设置")));
 }
 
 struct ToolCase {
