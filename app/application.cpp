@@ -85,6 +85,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
     connectParameterDialog();
+    connectPanelPages();
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
@@ -95,6 +96,7 @@ void Application::connectWindow()
 {
     MainWindow& w = *window_;
     w.clockFrozen = &clockFrozen;
+    w.currentColour = &currentColour;
     w.pushSnapshot = [this] { pushExperimentSnapshot(); };
     w.newExperiment = [this] { newExperiment(); };
     w.openExperiment = [this] { openExperiment(); };
@@ -247,6 +249,32 @@ void Application::connectParameterDialog()
             w->showResistanceBoxPanel(boxId, InstrumentWindows::BoxOpener::SettingsPanel);
     };
     openers_ = std::make_unique<ParameterOpeners>(window_->client(), experiment_, parameterDialog_, *panel_, std::move(o));
+}
+
+void Application::connectPanelPages()
+{
+    MainWindow& w = *window_;
+    PanelStepBindings b{&experiment_,          &gesture_.dragChanged,        &gesture_.noteEditing,
+                        &views_->circuitHintsHidden(), &circuit_.hintText, &usageHint_,
+                        &partsBox_.paletteOffset, &partsBox_.paletteEntryCount, &pictures_};
+    PanelStepHooks h;
+    h.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
+    h.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
+    h.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
+    h.commitNoteEdit = [this] { noteEditor_->commitNoteEdit(); };
+    h.refreshPartPalette = [this] { window_->refreshPartPalette(); };
+    h.paletteButtonCount = [this] { return int(window_->paletteButtons().size()); };
+    h.cancelPendingActions = [this] { canvas_->cancelPendingActions(); };
+    h.toggleSettingsPanelSize = [this] { window_->toggleSettingsPanelSize(); };
+    h.setHint = [this](const QString& text) { window_->setHint(text); };
+    panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, std::move(h));
+    noteFontPage_ = std::make_unique<NoteFontPage>(w.client(), *noteEditor_);
+    ColourStripHooks c;
+    c.setHint = [this](const QString& text) { window_->setHint(text); };
+    c.refreshPartPalette = [this] { window_->refreshPartPalette(); };
+    colourStrips_ = std::make_unique<ColourStrips>(
+        w.client(), ColourStripBindings{&settings_, store_.get(), &partsBox_.currentTool, &currentColour, &pictures_},
+        std::move(c));
 }
 
 void Application::start(const StartOptions& options)

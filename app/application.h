@@ -15,7 +15,10 @@
 #include "canvas/experiment_canvas.h"
 #include "canvas/gesture_state.h"
 #include "model/document.h"
+#include "panel/colour_strips.h"
 #include "panel/note_editor.h"
+#include "panel/note_font_page.h"
+#include "panel/panel_steps.h"
 #include "panel/settings_panel.h"
 #include "platform/desktop.h"
 #include "platform/pictures.h"
@@ -71,6 +74,10 @@ public:
     DesktopServices& desktop() { return desktop_; }
     SettingsPanel& settingsPanel() { return *panel_; }
     NoteEditor& noteEditor() { return *noteEditor_; }
+    // The panel's small handlers, the note font page and the colour strips with the arrow page.
+    PanelSteps& panelSteps() { return *panelSteps_; }
+    NoteFontPage& noteFontPage() { return *noteFontPage_; }
+    ColourStrips& colourStrips() { return *colourStrips_; }
     // The repaint of the experiment, and what it reads.
     ExperimentViews& views() { return *views_; }
     const QString& usageHint() const { return usageHint_; }
@@ -114,6 +121,7 @@ private:
     void connectToggles();
     void connectPanel();
     void connectParameterDialog();
+    void connectPanelPages();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -136,6 +144,9 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
+    std::unique_ptr<PanelSteps> panelSteps_;
+    std::unique_ptr<NoteFontPage> noteFontPage_;
+    std::unique_ptr<ColourStrips> colourStrips_;
     std::unique_ptr<ExperimentViews> views_;
     std::unique_ptr<ExperimentCanvas> canvas_;
     std::unique_ptr<CanvasToggles> toggles_;

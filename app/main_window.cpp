@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "panel/colour_strips.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "render/drawing.h"
@@ -717,14 +718,7 @@ void MainWindow::setArrowType(int step)
 
 void MainWindow::redrawArrowPreviews()
 {
-    const std::pair<const char*, int> previews[] = {{"实物箭头画板小", 48}, {"实物箭头画板大", 90}};
-    for (auto [name, dx] : previews) {
-        auto* preview = find<BackImageWidget>(QString::fromUtf8(name));
-        PainterCanvas canvas(preview->width(), preview->height(), true);
-        drawArrow(canvas, settings_.arrowType, 0, settings_.arrowHeadLength, settings_.arrowShaftWidth, 0, 16, dx, 0);
-        preview->backImage() = *canvas.image();
-        preview->present();
-    }
+    drawArrowPreviews(client_, settings_, currentColour ? *currentColour : 0, true);
 }
 
 void MainWindow::showSettings()

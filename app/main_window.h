@@ -104,6 +104,8 @@ public:
     std::function<void()> newExperiment, openExperiment, saveExperiment, undo, showAbout, savePicture, openHelp;
     // A clock freeze flag that the powered-clock setter clears.
     int* clockFrozen = nullptr;
+    // The current colour, which the arrow previews take.
+    const int* currentColour = nullptr;
     int rheostatMarkMode() const { return settings_.rheostatMarkMode; }
 
 Q_SIGNALS:

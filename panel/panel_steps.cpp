@@ -1,0 +1,194 @@
+#include "panel/panel_steps.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include "model/components.h"
+#include "panel/settings_panel.h"
+#include "platform/pictures.h"
+#include "render/hint_texts.h"
+
+namespace qm {
+
+namespace {
+
+const QString kContactBox = QStringLiteral("触点位编辑框");
+const QString kContactCaption = QStringLiteral("触点位标签");
+const QString kPageLabel = QStringLiteral("实物上下标签");
+const QString kPolarityPlus = QStringLiteral("┼");
+const QString kPolarityMinus = QStringLiteral("─");
+
+// The step labels and the step each gives.
+const std::pair<const char*, int> kStepLabels[] = {{"小减标签", -1}, {"大减标签", -1}, {"小加标签", 1}, {"大加标签", 1}};
+// The six title labels; the part page's two also end a pending gesture when hovered.
+const std::pair<const char*, bool> kTitleLabels[] = {
+    {"元件设置标签小", true},   {"元件设置标签大", true},   {"注释设置标签小", false},
+    {"注释设置标签大", false},  {"画箭头设置标签小", false}, {"画箭头设置标签大", false}};
+
+template <typename F, typename... A>
+void run(const F& f, A&&... args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
+}  // namespace
+
+PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, PanelStepHooks hooks, QObject* parent)
+    : QObject(parent), root_(root), b_(bindings), hooks_(std::move(hooks))
+{
+    for (auto [name, step] : kStepLabels)
+        if (QWidget* w = find(QString::fromUtf8(name)))
+            w->installEventFilter(this);
+    for (const QString& s : {QStringLiteral("小"), QStringLiteral("大")})
+        for (const QString& stem : {kContactBox, kContactCaption})
+            if (QWidget* w = find(stem + s))
+                w->installEventFilter(this);
+    for (auto [name, cancels] : kTitleLabels)
+        if (QWidget* w = find(QString::fromUtf8(name))) {
+            w->setMouseTracking(true);  // the hover hint comes without a button held
+            w->installEventFilter(this);
+        }
+    if (QWidget* page = find(kPageLabel))
+        page->installEventFilter(this);
+    if (auto* hintBox = root_->findChild<QAbstractScrollArea*>(QStringLiteral("实物提示超级编辑框"))) {
+        hintViewport_ = hintBox->viewport();  // a text box takes its clicks on its viewport
+        hintViewport_->installEventFilter(this);
+    }
+}
+
+QWidget* PanelSteps::find(const QString& name) const { return root_->findChild<QWidget*>(name); }
+
+void PanelSteps::focusCanvas()
+{
+    if (QWidget* canvas = find(QStringLiteral("显示画板")))
+        canvas->setFocus();
+}
+
+void PanelSteps::stepContactPosition(int step)
+{
+    ExperimentDocument& doc = *b_.doc;
+    // The step labels show only while a rheostat is selected; without a selection there is nothing to move.
+    if (!doc.componentList.valid1(doc.selectedComponent))
+        return;
+    Component& part = doc.componentList.at1(doc.selectedComponent);
+    const int v = step + part.state;
+    const int d = v <= 1e-7 ? 0 : (v >= 100 - 1e-7 ? 100 : v);
+    *b_.dragChanged = d != part.state ? 1 : 0;
+    part.state = d;
+    PanelTwins(root_).setText(kContactBox, QString::number(d));
+    run(hooks_.solveCircuit);
+}
+
+void PanelSteps::togglePolarity()
+{
+    QWidget* box = find(kContactBox + QStringLiteral("小"));
+    if (!box || !box->isEnabled())
+        return;
+    ExperimentDocument& doc = *b_.doc;
+    if (!doc.componentList.valid1(doc.selectedComponent))
+        return;
+    Component& part = doc.componentList.at1(doc.selectedComponent);
+    if (part.kind != kind::PowerSource && part.kind != kind::Diode)
+        return;
+    focusCanvas();
+    const bool wasPlus = controlText(box) == kPolarityPlus;
+    PanelTwins(root_).setText(kContactBox, wasPlus ? kPolarityMinus : kPolarityPlus);
+    part.state2 = wasPlus ? 1 : 0;
+    run(hooks_.redrawExperiment, 0);
+    run(hooks_.pushExperimentSnapshot);
+}
+
+void PanelSteps::toggleCircuitHints()
+{
+    focusCanvas();
+    *b_.noteEditing = 0;
+    run(hooks_.commitNoteEdit);
+    QWidget* status = find(QStringLiteral("提示状态标签"));
+    if (*b_.circuitHintsHidden == 1) {
+        run(hooks_.setHint, b_.doc->wireList.isEmpty() ? *b_.usageHint : *b_.hintText);
+        *b_.circuitHintsHidden = 0;
+        if (status)
+            status->hide();
+    } else {
+        *b_.circuitHintsHidden = 1;
+        if (status)
+            status->show();
+        auto* hintBox = root_->findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
+        const QString shown = hintBox ? hintBox->toPlainText() : QString();
+        run(hooks_.setHint, filterCircuitHint(1, shown));
+    }
+}
+
+void PanelSteps::onPartsBoxPagePressed()
+{
+    focusCanvas();
+    bool firstPage;
+    if (*b_.paletteOffset != 0) {
+        *b_.paletteOffset = 0;
+        firstPage = true;
+    } else {
+        const int buttons = hooks_.paletteButtonCount ? hooks_.paletteButtonCount() : 0;
+        *b_.paletteOffset = std::max(0, *b_.paletteEntryCount - buttons);
+        // Shown as the second page even when every entry has a button and nothing moved.
+        firstPage = false;
+    }
+    if (auto* page = root_->findChild<QLabel*>(kPageLabel))
+        page->setPixmap(QPixmap::fromImage(b_.pictures->pageTriangle(firstPage)));
+    run(hooks_.refreshPartPalette);
+}
+
+void PanelSteps::onPanelTitleHovered(const QString& name)
+{
+    for (auto [title, cancels] : kTitleLabels)
+        if (name == QString::fromUtf8(title) && cancels)
+            run(hooks_.cancelPendingActions);
+    run(hooks_.setHint, kPanelSizeHint);
+}
+
+bool PanelSteps::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == hintViewport_) {
+        if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            toggleCircuitHints();
+        return false;
+    }
+    const QString name = watched->objectName();
+    for (auto [title, cancels] : kTitleLabels) {
+        if (name != QString::fromUtf8(title))
+            continue;
+        if (type == QEvent::MouseMove) {
+            onPanelTitleHovered(name);
+            return true;  // handled here: passed on to the client area it would end a gesture
+        }
+        if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
+            run(hooks_.toggleSettingsPanelSize);
+        return false;
+    }
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    if (type == QEvent::MouseButtonPress) {
+        for (auto [label, step] : kStepLabels)
+            if (name == QString::fromUtf8(label)) {
+                stepContactPosition(step);
+                return true;
+            }
+        if (name == kPageLabel) {
+            onPartsBoxPagePressed();
+            return true;
+        }
+    }
+    if (type == QEvent::MouseButtonRelease && (name.startsWith(kContactBox) || name.startsWith(kContactCaption)))
+        togglePolarity();
+    return false;
+}
+
+}  // namespace qm
