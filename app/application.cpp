@@ -18,6 +18,7 @@
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
+#include "board/board_window.h"
 #include "canvas/drag.h"
 #include "canvas/follower_wires.h"
 #include "model/undo.h"
@@ -85,6 +86,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
     connectParameterDialog();
+    connectBoard();
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
@@ -247,6 +249,51 @@ void Application::connectParameterDialog()
             w->showResistanceBoxPanel(boxId, InstrumentWindows::BoxOpener::SettingsPanel);
     };
     openers_ = std::make_unique<ParameterOpeners>(window_->client(), experiment_, parameterDialog_, *panel_, std::move(o));
+}
+
+void Application::connectBoard()
+{
+    // A hook given from outside wins; the shell's own opens the board window.
+    if (!hooks_.openBoardWindow)
+        hooks_.openBoardWindow = [this] { openBoardWindow(); };
+    if (!hooks_.drawBoard)
+        hooks_.drawBoard = [this] {
+            if (boardWindow_)
+                boardWindow_->drawBoard();
+        };
+}
+
+void Application::openBoardWindow()
+{
+    if (boardWindow_) {
+        boardWindow_->showNormal();
+        boardWindow_->raise();
+        boardWindow_->activateWindow();
+        return;
+    }
+    BoardWindowServices s;
+    s.store = store_.get();
+    s.settings = &settings_;
+    s.desktop = &desktop_;
+    s.passPhrase = [this] { return passPhrase(); };
+    s.showComponentSettings = [this](int n) { panel_->showComponentSettings(2, n); };
+    s.openNameDialog = [this] {
+        if (!board_.boardParts.valid1(board_.boardSelectedPart))
+            return;
+        parameterDialog_.parameterKind = param::BoardPartName;
+        parameterDialog_.parameterOldText = board_.boardParts.at1(board_.boardSelectedPart).label;
+        openParameterDialog();
+    };
+    boardWindow_ = new BoardWindow(board_, std::move(s));
+    panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
+    if (board_.boardUndoStack.isEmpty())
+        qm::pushBoardSnapshot(board_);
+    // The panel must not keep the closed window.
+    connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr, nullptr); });
+    if (!boardWindow_->isBoardEmpty())
+        boardWindow_->selectBoardTool();  // a drawing opened from the command line
+    boardWindow_->show();
+    boardWindow_->drawBoard();
 }
 
 void Application::start(const StartOptions& options)

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "board/board_window.h"
+#include "board/junctions.h"
+#include "model/undo.h"
+#include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "platform/desktop.h"
+#include "platform/settings_store.h"
+
+namespace qm {
+namespace {
+
+class BoardWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        desktop.setMessageHook([this](const MessageRequest& r) {
+            messages.append(r.text);
+            return MessageAnswer::Ok;
+        });
+        desktop.setSaveFileHook([this](const FileDialogRequest&) { return path; });
+        desktop.setOpenFileHook([this](const FileDialogRequest&) { return path; });
+        path = dir.filePath(QStringLiteral("图.aip"));
+    }
+    void TearDown() override { delete window.data(); }
+
+    BoardWindow& open()
+    {
+        BoardWindowServices s;
+        s.store = &store;
+        s.settings = &values;
+        s.desktop = &desktop;
+        s.passPhrase = [] { return QStringLiteral("test"); };
+        window = new BoardWindow(board, s);
+        window->show();
+        pushBoardSnapshot(board);
+        return *window;
+    }
+    void close()
+    {
+        window->close();  // deletes itself
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window.isNull());
+    }
+    QPoint px(int c, int r) const { return window->grid().nodePixel({c, r}); }
+    void press(int c, int r, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(window->frontCanvas(), b, {}, px(c, r));
+    }
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromUtf8(name));
+    }
+    QRadioButton* categoryButton(const QString& name) const
+    {
+        for (QRadioButton* b : window->boardCategoryButtons)
+            if (b->text() == name)
+                return b;
+        return nullptr;
+    }
+    int pixel(QPoint p) const { return bgrFromColour(window->frontCanvas()->backImage().pixelColor(p)); }
+    // Chooses the resistor in the parts box and places one centred on node (c, r).
+    void placeResistor(int c, int r)
+    {
+        QTest::mouseClick(categoryButton(QStringLiteral("电阻")), Qt::LeftButton);
+        press(c, r);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    MemorySettingsStore store;
+    SettingsValues values;
+    DesktopServices desktop;
+    QStringList messages;
+    BoardDocument board;
+    QPointer<BoardWindow> window;
+};
+
+TEST_F(BoardWindowTest, ReadsItsSettingsAtEveryOpeningAndReleasesTheDrawingAtClosing)
+{
+    store.write(QStringLiteral("XSPBS"), QStringLiteral("Z"));
+    store.write(QStringLiteral("XSSHM"), QString());
+    store.write(QStringLiteral("SHJRC"), QStringLiteral("20"));
+    BoardWindow& w = open();
+    EXPECT_EQ(w.display().boardShowSliderMark, 1);
+    EXPECT_EQ(w.display().boardShowNames, 0);
+    EXPECT_EQ(w.display().boardShowPolarity, 1);  // missing: its default "Z"
+    EXPECT_EQ(child<QLineEdit>("手绘箭刃编辑框")->text(), QStringLiteral("20"));
+    EXPECT_EQ(child<QLineEdit>("手绘箭柄编辑框")->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.boardTool, QStringLiteral("电源"));
+    EXPECT_EQ(child<QWidget>("前绘画板")->geometry(), QRect(84, 68, 621, 502));
+    // 502 px of canvas give room for 14 of the 15 categories: the page label shows.
+    EXPECT_EQ(w.boardCategoryButtons.size(), 14);
+    EXPECT_TRUE(child<QLabel>("手绘上下标签")->isVisible());
+
+    placeResistor(5, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    close();
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    EXPECT_TRUE(board.boardUndoStack.isEmpty());
+    EXPECT_EQ(board.boardKindCounter(4), 0);
+
+    store.write(QStringLiteral("XSPBS"), QString());
+    BoardWindow& again = open();
+    EXPECT_EQ(again.display().boardShowSliderMark, 0);
+    EXPECT_EQ(again.boardTool, QStringLiteral("电源"));
+}
+
+TEST_F(BoardWindowTest, PagingThePartsBoxShowsTheLastCategoriesOnTheSameButtons)
+{
+    BoardWindow& w = open();
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    EXPECT_EQ(w.boardCategoryScroll, 1);
+    QTest::mouseClick(w.boardCategoryButtons.first(), Qt::LeftButton);
+    EXPECT_EQ(w.boardTool, QStringLiteral("开关"));  // not 电源, the first page's first
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    EXPECT_EQ(w.boardCategoryScroll, 0);
+}
+
+TEST_F(BoardWindowTest, PlacesASymbolFromThePartsBoxCentredOnThePressedNode)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    const Component& r = board.boardParts.at1(1);
+    EXPECT_EQ(r.kind, QStringLiteral("电阻"));
+    EXPECT_EQ(QPoint(r.x, r.y), QPoint(4, 4));
+    EXPECT_EQ(board.boardSelectedPart, 1);
+    EXPECT_EQ(w.boardTool, QStringLiteral("电阻"));  // the tool stays for the next one
+    EXPECT_EQ(board.boardUndoStack.size(), 2);
+    // The symbol's picture now covers its block.
+    bool drawn = false;
+    for (int dx = -25; dx <= 25 && !drawn; ++dx)
+        drawn = pixel(px(5, 5) + QPoint(dx, 0)) == 0;
+    EXPECT_TRUE(drawn);
+
+    // A press on the symbol selects it instead of placing a second one.
+    press(5, 5);
+    EXPECT_EQ(board.boardParts.size(), 1);
+    EXPECT_TRUE(w.boardTool.isEmpty());
+}
+
+TEST_F(BoardWindowTest, ASecondPowerSourceIsRefusedUntilTheFirstIsDeleted)
+{
+    BoardWindow& w = open();
+    press(5, 5);  // the tool at opening is 电源
+    ASSERT_EQ(board.boardParts.size(), 1);
+    QTest::mouseClick(categoryButton(QStringLiteral("电源")), Qt::LeftButton);
+    press(11, 5);
+    EXPECT_EQ(board.boardParts.size(), 1);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("手绘电路图目前只支持一个电源。")});
+    EXPECT_TRUE(w.boardTool.isEmpty());
+
+    QTest::mouseClick(child<QRadioButton>("手绘_删除"), Qt::LeftButton);
+    press(5, 5);
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    EXPECT_TRUE(board.boardUndoStack.isEmpty());  // nothing left to undo to
+    QTest::mouseClick(categoryButton(QStringLiteral("电源")), Qt::LeftButton);
+    press(11, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    EXPECT_EQ(board.boardParts.at1(1).id.right(1), QStringLiteral("1"));
+}
+
+// Two resistors joined by a wire, and a second wire from the middle of the first: three wire
+// ends meet there and the junction shows its dot; undo takes the second wire away again.
+TEST_F(BoardWindowTest, DrawsWiresOnGridPointsWithAJunctionDotWhereThreeMeet)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    placeResistor(11, 5);
+    ASSERT_FALSE(w.boardTerminalAtNode({6, 5}).isEmpty());
+    ASSERT_FALSE(w.boardTerminalAtNode({10, 5}).isEmpty());
+
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    ASSERT_EQ(w.boardTool, QStringLiteral("导线"));
+    press(6, 5);
+    EXPECT_EQ(w.gesture().boardWireDrawing, 1);
+    press(10, 5);
+    EXPECT_EQ(w.gesture().boardWireDrawing, 0);
+    ASSERT_EQ(board.boardWires.size(), 1);
+    EXPECT_EQ(board.boardWires.at1(1).points, (QList<QPoint>{{6, 5}, {10, 5}}));
+
+    press(8, 5);
+    // A diagonal press snaps onto the vertical axis (the larger distance).
+    QTest::mouseClick(w.frontCanvas(), Qt::LeftButton, {}, px(9, 9));
+    QTest::mouseClick(w.frontCanvas(), Qt::RightButton, {}, px(9, 9));
+    ASSERT_EQ(board.boardWires.size(), 3);  // the first wire was split at (8, 5)
+    EXPECT_EQ(board.boardPendingWire.points, QList<QPoint>{});
+    const Wire& branch = board.boardWires.last();
+    EXPECT_EQ(branch.points, (QList<QPoint>{{8, 5}, {8, 9}}));
+
+    int dots = 0;
+    for (const JunctionNode& j : board.boardJunctions)
+        if (j.point == QPoint(8, 5))
+            dots += j.dot;
+    EXPECT_EQ(dots, 1);
+    EXPECT_EQ(pixel(px(8, 5) + QPoint(-1, -2)), 0);  // the dot is wider than the wires
+
+    QTest::mouseClick(child<QPushButton>("手绘撤销按钮"), Qt::LeftButton);
+    EXPECT_EQ(board.boardWires.size(), 1);
+    EXPECT_EQ(board.boardParts.size(), 2);
+    for (const JunctionNode& j : board.boardJunctions)
+        EXPECT_EQ(j.dot, 0);
+    EXPECT_EQ(pixel(px(8, 5) + QPoint(-1, -2)), 0xFFFFFF);
+}
+
+TEST_F(BoardWindowTest, ARightPressAbandonsAWireThatHasOnlyItsStart)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    press(6, 5);
+    press(6, 5, Qt::RightButton);
+    EXPECT_TRUE(board.boardWires.isEmpty());
+    EXPECT_EQ(w.gesture().boardWireDrawing, 0);
+    for (const JunctionNode& j : board.boardJunctions)
+        EXPECT_FALSE(j.startingWires.contains(1));
+    press(6, 5, Qt::RightButton);  // not drawing: back to the select tool
+    EXPECT_TRUE(w.boardTool.isEmpty());
+}
+
+TEST_F(BoardWindowTest, DraggingASymbolDropsItOnTheNodeUnderThePointer)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    const int stack = int(board.boardUndoStack.size());
+    QWidget* canvas = w.frontCanvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, px(5, 5));
+    QTest::mouseMove(canvas, px(7, 6));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, px(7, 6) + QPoint(4, 0));
+    EXPECT_EQ(QPoint(board.boardParts.at1(1).x, board.boardParts.at1(1).y), QPoint(6, 5));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+}
+
+TEST_F(BoardWindowTest, APanOfOneAndAHalfCellsMovesTheDrawingByTwo)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    QWidget* canvas = w.frontCanvas();
+    const QPoint from = px(15, 12);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas, from + QPoint(45, 0));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(45, 14));
+    EXPECT_EQ(QPoint(board.boardParts.at1(1).x, board.boardParts.at1(1).y), QPoint(6, 4));
+}
+
+TEST_F(BoardWindowTest, SavesAndReopensADrawing)
+{
+    open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    press(6, 5);
+    press(9, 5);
+    press(9, 8, Qt::RightButton);
+    ASSERT_EQ(board.boardWires.size(), 1);
+    const BoardDocument saved = board;
+    QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);
+    close();
+    ASSERT_TRUE(board.boardParts.isEmpty());
+
+    BoardWindow& w = open();
+    QTest::mouseClick(child<QPushButton>("手绘打开按钮"), Qt::LeftButton);
+    EXPECT_EQ(board.boardParts, saved.boardParts);
+    EXPECT_EQ(board.boardWires, saved.boardWires);
+    EXPECT_EQ(board.boardJunctions, saved.boardJunctions);
+    EXPECT_TRUE(w.boardTool.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace qm
