@@ -279,5 +279,43 @@ TEST_F(BoardWindowTest, SavesAndReopensADrawing)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(BoardWindowTest, ASizeEventCorrectsTheHeightFirstAndTheWidthAtTheNext)
+{
+    BoardWindow& w = open();
+    w.resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(840, 648));
+    EXPECT_EQ(w.frontCanvas()->size(), QSize(840 - 229, 648 - 153));
+
+    // A canvas of 520 px and more holds all 15 categories: the page label goes, the scroll resets.
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    ASSERT_EQ(w.boardCategoryScroll, 2);  // 495 px: 13 buttons
+    w.resize(850, 520 + 153);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.boardCategoryButtons.size(), 15);
+    EXPECT_FALSE(child<QLabel>("手绘上下标签")->isVisible());
+    EXPECT_EQ(w.boardCategoryScroll, 0);
+    EXPECT_EQ(w.boardCategoryButtons.last()->text(), QStringLiteral("箭头"));
+}
+
+TEST_F(BoardWindowTest, AColourBarPressKeepsTheWireToolButTurnsTheSelectToolIntoTheBrush)
+{
+    BoardWindow& w = open();
+    auto* bar = child<QLabel>("手绘元件彩条框");
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    QTest::mousePress(bar, Qt::LeftButton, {}, {100, 12});
+    EXPECT_EQ(w.boardTool, QStringLiteral("导线"));
+    const int picked = w.boardColour;
+    EXPECT_NE(picked, 0);
+
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    const QString hint = child<QWidget>("手绘提示超级编辑框")->property("plainText").toString();
+    QTest::mousePress(bar, Qt::LeftButton, {}, {10, 12});
+    EXPECT_EQ(w.boardTool, QStringLiteral("染色"));
+    EXPECT_NE(w.boardColour, picked);
+    EXPECT_FALSE(child<QRadioButton>("手绘_选择")->isChecked());
+    EXPECT_EQ(child<QWidget>("手绘提示超级编辑框")->property("plainText").toString(), hint);
+}
+
 }  // namespace
 }  // namespace qm
