@@ -21,6 +21,7 @@
 #include "platform/desktop.h"
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
+#include "board/shape_codes.h"
 
 namespace qm {
 
@@ -165,6 +166,10 @@ void BoardWindow::buildControls()
         if (e->button() == Qt::LeftButton)
             onBoardCanvasLeftReleased(p.x(), p.y());
     });
+    connect(front_, &BackImageWidget::mouseDoubleClicked, this, [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton)
+            onBoardCanvasDoubleClicked(int(e->position().x()), int(e->position().y()));
+    });
     auto* noteEditor = new QTextEdit(front_);
     noteEditor->setObjectName(QStringLiteral("手绘注释编辑框"));
     noteEditor->hide();
@@ -194,6 +199,25 @@ void BoardWindow::buildControls()
     kindBox->setObjectName(QStringLiteral("类别编辑框"));
     kindBox->setGeometry(4, 30, 120, 22);
     kindBox->setReadOnly(true);
+    struct Turn {
+        const char* name;
+        const char* caption;
+        int (*transform)(int);
+    };
+    const Turn turns[] = {{"左右翻标签", "左右翻转", shapeCodeFlippedLeftRight},
+                          {"上下翻标签", "上下翻转", shapeCodeFlippedVertically},
+                          {"顺时针标签", "顺时针旋转90度", shapeCodeTurnedClockwise},
+                          {"逆时针标签", "逆时针旋转90度", shapeCodeTurnedCounterClockwise}};
+    int turnTop = 60;
+    for (const Turn& t : turns) {
+        auto* label = new QLabel(QString::fromUtf8(t.caption), pages_[0]);
+        label->setObjectName(QString::fromUtf8(t.name));
+        label->setGeometry(4, turnTop, 120, 20);
+        label->setCursor(Qt::PointingHandCursor);
+        turnLabels_.insert(label, t.transform);
+        label->installEventFilter(this);
+        turnTop += 24;
+    }
     fontList_ = new QListWidget(pages_[1]);
     fontList_->setObjectName(QStringLiteral("手绘字体名列表框"));
     fontList_->setGeometry(4, 30, 120, 200);
@@ -492,6 +516,10 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
                 switchBoardTool(boardTool);
                 uncheckTools();
                 wireRadio_->setChecked(true);
+                return true;
+            }
+            if (const auto turn = turnLabels_.constFind(watched); turn != turnLabels_.constEnd()) {
+                transformSelectedBoardPart(*turn);
                 return true;
             }
             if (watched->objectName() == QStringLiteral("名称编辑框")) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -111,6 +112,11 @@ public:
     void onBoardCanvasLeftReleased(int x, int y);
     void onBoardCanvasRightPressed();
     void onBoardCanvasLostFocus();
+    void onBoardCanvasDoubleClicked(int x, int y);
+    // 1: only the "右∨" end is joined; 2: only the "左∧" end; 0: both or neither.
+    int rheostatWiringVariant(int partIndex) const;
+    // The part page's four labels: turn or mirror the selected symbol about its centre node.
+    void transformSelectedBoardPart(int (*transform)(int));
     void finishBoardWire();
     void finishBoardArrow(int x, int y);
 
@@ -178,6 +184,7 @@ private:
     QLineEdit* arrowHeadBox_ = nullptr;
     QLineEdit* arrowShaftBox_ = nullptr;
     QListWidget* fontList_ = nullptr;
+    QHash<QObject*, int (*)(int)> turnLabels_;
     bool pageShowsUp_ = false;
     bool laidOut_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "board/board_window.h"
 #include "board/junctions.h"
+#include "board/shape_codes.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
@@ -315,6 +316,59 @@ TEST_F(BoardWindowTest, AColourBarPressKeepsTheWireToolButTurnsTheSelectToolInto
     EXPECT_NE(w.boardColour, picked);
     EXPECT_FALSE(child<QRadioButton>("手绘_选择")->isChecked());
     EXPECT_EQ(child<QWidget>("手绘提示超级编辑框")->property("plainText").toString(), hint);
+}
+
+TEST_F(BoardWindowTest, ADoubleClickClosesASwitchWithoutAnUndoStep)
+{
+    BoardWindow& w = open();
+    QTest::mouseClick(categoryButton(QStringLiteral("开关")), Qt::LeftButton);
+    press(5, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    const int code = board.boardParts.at1(1).picture;
+    ASSERT_TRUE(code == 5 || code == 7);
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    const int stack = int(board.boardUndoStack.size());
+    QTest::mouseDClick(w.frontCanvas(), Qt::LeftButton, {}, px(5, 5));
+    EXPECT_EQ(board.boardParts.at1(1).picture, code + 1);
+    EXPECT_EQ(board.boardParts.at1(1).state, stateOfShapeCode(code + 1));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack);
+}
+
+TEST_F(BoardWindowTest, FlippingTheSelectedBatteryMovesItsTerminalsAndNothingSelectedChangesNothing)
+{
+    BoardWindow& w = open();
+    press(5, 5);  // a power source, selected
+    const int code = board.boardParts.at1(1).picture;
+    const QString leftBefore = w.boardTerminalAtNode({4, 5});
+    ASSERT_FALSE(leftBefore.isEmpty());
+    const int stack = int(board.boardUndoStack.size());
+    QTest::mousePress(child<QLabel>("左右翻标签"), Qt::LeftButton);
+    EXPECT_EQ(board.boardParts.at1(1).picture, shapeCodeFlippedLeftRight(code));
+    EXPECT_NE(w.boardTerminalAtNode({4, 5}), leftBefore);
+    EXPECT_EQ(w.boardTerminalAtNode({6, 5}), leftBefore);
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+    EXPECT_TRUE(w.boardTool.isEmpty());
+
+    board.boardSelectedPart = 0;
+    QTest::mousePress(child<QLabel>("顺时针标签"), Qt::LeftButton);
+    EXPECT_EQ(board.boardParts.at1(1).picture, shapeCodeFlippedLeftRight(code));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+}
+
+TEST_F(BoardWindowTest, ADeleteToolDoubleClickOnEmptySpaceClearsWiresButKeepsSymbols)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    press(6, 5);
+    press(9, 5);
+    press(9, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardWires.size(), 1);
+    QTest::mouseClick(child<QRadioButton>("手绘_删除"), Qt::LeftButton);
+    QTest::mouseDClick(w.frontCanvas(), Qt::LeftButton, {}, px(15, 12));
+    EXPECT_TRUE(board.boardWires.isEmpty());
+    EXPECT_TRUE(board.boardJunctions.isEmpty());
+    EXPECT_EQ(board.boardParts.size(), 1);
 }
 
 }  // namespace
