@@ -284,14 +284,26 @@ void Application::openBoardWindow()
         parameterDialog_.parameterOldText = board_.boardParts.at1(board_.boardSelectedPart).label;
         openParameterDialog();
     };
+    s.savePicture = [this] {
+        if (boardWindow_)
+            qm::savePicture(desktop_, boardWindow_, boardWindow_->frontCanvas()->backImage(), PictureTarget::Board);
+    };
+    s.openDiagram = [this] { callHook(hooks_.openDiagramWindow); };
+    s.showLaboratory = [this] {
+        window_->showNormal();
+        window_->raise();
+        window_->activateWindow();
+    };
+    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder()); };
     boardWindow_ = new BoardWindow(board_, std::move(s));
     panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
-    if (board_.boardUndoStack.isEmpty())
-        qm::pushBoardSnapshot(board_);
     // The panel must not keep the closed window.
     connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr, nullptr); });
-    if (!boardWindow_->isBoardEmpty())
+    if (!boardWindow_->isBoardEmpty()) {
         boardWindow_->selectBoardTool();  // a drawing opened from the command line
+        if (board_.boardUndoStack.isEmpty())
+            qm::pushBoardSnapshot(board_);  // undo comes back to the opened drawing
+    }
     boardWindow_->show();
     boardWindow_->drawBoard();
 }

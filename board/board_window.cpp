@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -95,26 +96,7 @@ void BoardWindow::buildControls()
     };
     menuBar_ = place(new QWidget, "菜单工具条", {0, 0, 850, 28});
     toolBar_ = place(new QWidget, "手绘工具条", {0, 28, 850, 34});
-    struct Button {
-        const char* name;
-        const char* caption;
-        std::function<void()> run;
-    };
-    const QList<Button> buttons{
-        {"手绘新建按钮", "新建", [this] { newBoard(); }},
-        {"手绘打开按钮", "打开", [this] { openBoard(); }},
-        {"手绘保存按钮", "保存", [this] { saveBoard(); }},
-        {"手绘撤销按钮", "撤销", [this] { undoBoardStep(); }},
-    };
-    int bx = 4;
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), toolBar_);
-        button->setObjectName(QString::fromUtf8(b.name));
-        button->setGeometry(bx, 4, 56, 26);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, b.run);
-        bx += 60;
-    }
+    buildToolbars();
 
     place(new QLabel, "工具箱顶标签", {5, 68, 77, 20});
     selectRadio_ = static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("选择")), "手绘_选择", {5, 90, 77, 24}));
@@ -124,6 +106,9 @@ void BoardWindow::buildControls()
     wireLabel_->setAutoFillBackground(true);
     wireLabel_->installEventFilter(this);
     place(new QLabel, "工具箱底标签", {5, 166, 77, 20});
+    gridIcon_ = static_cast<QLabel*>(place(new QLabel, "手绘问对框", {66, 72, 12, 12}));
+    gridIcon_->setMouseTracking(true);
+    gridIcon_->installEventFilter(this);
     connect(selectRadio_, &QRadioButton::clicked, this, [this] { boardTool.clear(); switchBoardTool(boardTool); });
     connect(wireRadio_, &QRadioButton::clicked, this, [this] { boardTool = QStringLiteral("导线"); switchBoardTool(boardTool); });
     connect(deleteRadio_, &QRadioButton::clicked, this, [this] {
@@ -257,6 +242,7 @@ void BoardWindow::onBoardCreated()
     pageShowsUp_ = false;
     boardCategoryScroll = 0;
     tabs_->setCurrentIndex(0);
+    gridIcon_->setPixmap(QPixmap::fromImage(boardPictures().statePicture(true)));
     boardTool = QStringLiteral("电源");
     boardSymbolImages = makeBoardSymbolImages();
     grid_.boardGridMargin = 20;
@@ -284,6 +270,7 @@ void BoardWindow::applyBoardSettings()
         display_.boardShowNames = s.boardShowNames;
         display_.boardShowSliderMark = s.boardShowSliderMark;
     }
+    checkDisplayItems();
     const SettingsValues fallback;
     const SettingsValues& s = services_.settings ? *services_.settings : fallback;
     arrowHeadBox_->setText(QString::number(s.boardArrowHead));
@@ -307,7 +294,8 @@ void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
     else
         return;
     if (services_.store)
-        storeSetting(*services_.store, s, key);
+        storeSetting(*services_.store, s, key);  // a failed write is not reported
+    checkDisplayItems();
     drawBoard();
 }
 
@@ -536,6 +524,12 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
                     return true;
                 }
         }
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == gridIcon_) {
+        onBoardGridIconDoubleClicked();
+        return true;
+    } else if (event->type() == QEvent::MouseMove && watched == gridIcon_) {
+        setHint(QStringLiteral("√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标") + QStringLiteral("\r\n") +
+                QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
     } else if (event->type() == QEvent::FocusOut && watched == front_) {
         onBoardCanvasLostFocus();
     }
@@ -617,17 +611,16 @@ void BoardWindow::undoBoardStep()
 {
     g_ = BoardGestureState{};
     undoBoard(board_);
-    if (board_.boardUndoStack.isEmpty())
-        pushBoardSnapshot(board_);  // the emptied board is the state to come back to
     drawBoard();
+    if (board_.boardParts.valid1(board_.boardSelectedPart))
+        selectPart(board_.boardSelectedPart);
 }
 
 void BoardWindow::newBoard()
 {
     clearBoardModel(board_);
     board_.boardUndoStack.clear();
-    pushBoardSnapshot(board_);
-    selectBoardTool();
+    g_ = BoardGestureState{};
     drawBoard();
 }
 
@@ -651,14 +644,125 @@ void BoardWindow::openBoard()
     if (!services_.desktop)
         return;
     const QString path = services_.desktop->openFileName({this, QStringLiteral("打开"), kBoardFileFilter, {}});
-    if (path.isEmpty())
-        return;
-    clearBoardModel(board_);
+    if (!path.isEmpty()) {
+        clearBoardModel(board_);
+        loadBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString());
+        g_ = BoardGestureState{};
+        selectBoardTool();
+        drawBoard();
+    }
+    // Even a cancelled dialog starts the history afresh at what the board shows.
     board_.boardUndoStack.clear();
-    loadBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString());
     pushBoardSnapshot(board_);
-    g_ = BoardGestureState{};
-    selectBoardTool();
+}
+
+void BoardWindow::buildToolbars()
+{
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        std::function<void()> run;
+    };
+    auto call = [](const std::function<void()>& f) { return [&f] { if (f) f(); }; };
+    const QList<Button> buttons{
+        {"手绘开始按钮", "开始", "清空并开始新的手绘", [this] { newBoard(); }},
+        {"手绘打开按钮", "打开", "打开手绘文件", [this] { openBoard(); }},
+        {"手绘保存按钮", "保存", "保存手绘文件", [this] { saveBoard(); }},
+        {"手绘后退按钮", "后退", "后退一步", [this] { undoBoardStep(); }},
+        {"手绘存图片按钮", "存图片", "保存当前图片", call(services_.savePicture)},
+        {"手绘电路图按钮", "电路图", "生成简化电路图", call(services_.openDiagram)},
+        {"手绘实验室按钮", "实验室", "转回实验室", call(services_.showLaboratory)},
+        {"手绘帮助按钮", "帮助", "详细使用帮助", call(services_.openHelp)},
+        {"手绘退出按钮", "退出", "退出手绘板", [this] { close(); }},
+    };
+    int bx = 4;
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), toolBar_);
+        button->setObjectName(QString::fromUtf8(b.name));
+        button->setToolTip(QString::fromUtf8(b.tip));
+        button->setGeometry(bx, 4, 56, 26);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, run = b.run] {
+            g_.boardNoteEditing = 0;
+            run();
+        });
+        bx += (QString::fromUtf8(b.caption) == QStringLiteral("保存") || QString::fromUtf8(b.caption) == QStringLiteral("实验室")) ? 70 : 60;
+    }
+
+    auto* fileMenu = new QMenu(QStringLiteral("文件&F"), this);
+    fileMenu->setObjectName(QStringLiteral("文件&F"));
+    fileMenu->addAction(QStringLiteral("开始新的手绘"), this, [this] { newBoard(); });
+    fileMenu->addAction(QStringLiteral("打开手绘文件"), this, [this] { openBoard(); });
+    fileMenu->addAction(QStringLiteral("保存手绘文件"), this, [this] { saveBoard(); });
+    fileMenu->addSeparator();
+    fileMenu->addSeparator();
+    QMenu* habits = fileMenu->addMenu(QStringLiteral("手绘习惯设置"));
+    habits->setObjectName(QStringLiteral("手绘习惯设置"));
+    const struct {
+        const char* title;
+        const char* key;
+        const char* first;
+        const char* second;
+        bool firstIsOn;
+    } rows[] = {{"电表电动机画法", "XSDBDJ", "元件名写在圆圈内", "元件名写在圆圈外", true},
+                {"电表正负极显隐", "XSZFJ", "显示正负极", "隐藏正负极", true},
+                {"元件名标签显隐", "XSSHM", "显示元件名", "隐藏元件名", true},
+                {"动触头标识显隐", "XSPBS", "隐藏标识P", "显示标识P", false}};
+    for (const auto& row : rows) {
+        QMenu* sub = habits->addMenu(QString::fromUtf8(row.title));
+        const QString key = QString::fromUtf8(row.key);
+        for (const char* item : {row.first, row.second}) {
+            const bool on = (item == row.first) == row.firstIsOn;
+            QAction* a = sub->addAction(QString::fromUtf8(item), this, [this, key, on] { setBoardDisplaySetting(key, on); });
+            a->setCheckable(true);
+            a->setObjectName(QString::fromUtf8(item));
+            displayItems_.append({key, on, a});
+        }
+    }
+    habits->addAction(QStringLiteral("一键恢复默认值"), this, [this] { restoreBoardDefaults(); });
+    auto* helpMenu = new QMenu(QStringLiteral("帮助&H"), this);
+    helpMenu->setObjectName(QStringLiteral("帮助&H"));
+    helpMenu->addAction(QStringLiteral("使用帮助"), this, call(services_.openHelp));
+    int mx = 2;
+    for (QMenu* menu : {fileMenu, helpMenu}) {
+        auto* button = new QPushButton(menu == fileMenu ? QStringLiteral("文件") : QStringLiteral("帮助"), menuBar_);
+        button->setGeometry(mx, 2, 43, 24);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, menu, mx] {
+            g_.boardNoteEditing = 0;
+            menu->popup(menuBar_->mapToGlobal(QPoint(mx - 2, 34)));
+        });
+        mx += 45;
+    }
+}
+
+void BoardWindow::checkDisplayItems()
+{
+    for (const DisplayItem& item : displayItems_) {
+        int value = 0;
+        if (item.key == QStringLiteral("XSDBDJ"))
+            value = display_.boardNamesInCircle;
+        else if (item.key == QStringLiteral("XSZFJ"))
+            value = display_.boardShowPolarity;
+        else if (item.key == QStringLiteral("XSSHM"))
+            value = display_.boardShowNames;
+        else
+            value = display_.boardShowSliderMark;
+        item.action->setChecked((value == 1) == item.on);
+    }
+}
+
+void BoardWindow::restoreBoardDefaults()
+{
+    for (const auto& [key, on] : {std::pair{"XSDBDJ", true}, {"XSZFJ", true}, {"XSSHM", true}, {"XSPBS", false}})
+        setBoardDisplaySetting(QString::fromUtf8(key), on);
+}
+
+void BoardWindow::onBoardGridIconDoubleClicked()
+{
+    grid_.boardGridShown = grid_.boardGridShown ? 0 : 1;
+    gridIcon_->setPixmap(QPixmap::fromImage(boardPictures().statePicture(grid_.boardGridShown == 1)));
     drawBoard();
 }
 

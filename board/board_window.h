@@ -18,6 +18,7 @@
 #include "model/document.h"
 #include "platform/settings_values.h"
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QLineEdit;
@@ -66,6 +67,11 @@ struct BoardWindowServices {
     std::function<void(int n)> showComponentSettings;
     // Opens the name box's parameter dialog for the selected part.
     std::function<void()> openNameDialog;
+    // The toolbar's picture, diagram, laboratory and help buttons.
+    std::function<void()> savePicture;
+    std::function<void()> openDiagram;
+    std::function<void()> showLaboratory;
+    std::function<void()> openHelp;
 };
 
 const QStringList& boardCategoryNameTable();
@@ -135,6 +141,9 @@ public:
     void newBoard();
     // Menu toggles of the display settings; key is one of XSDBDJ, XSZFJ, XSSHM, XSPBS.
     void setBoardDisplaySetting(const QString& key, bool on);
+    // "一键恢复默认值": names in circles, signs and names shown, slider mark hidden.
+    void restoreBoardDefaults();
+    void onBoardGridIconDoubleClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -145,6 +154,8 @@ protected:
 
 private:
     void buildControls();
+    void buildToolbars();
+    void checkDisplayItems();
     void onBoardCreated();
     void onBoardResized();
     void onBoardClosed();
@@ -185,6 +196,13 @@ private:
     QLineEdit* arrowShaftBox_ = nullptr;
     QListWidget* fontList_ = nullptr;
     QHash<QObject*, int (*)(int)> turnLabels_;
+    QLabel* gridIcon_ = nullptr;
+    struct DisplayItem {
+        QString key;
+        bool on;
+        QAction* action;
+    };
+    QList<DisplayItem> displayItems_;
     bool pageShowsUp_ = false;
     bool laidOut_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -43,7 +44,6 @@ protected:
         s.passPhrase = [] { return QStringLiteral("test"); };
         window = new BoardWindow(board, s);
         window->show();
-        pushBoardSnapshot(board);
         return *window;
     }
     void close()
@@ -138,7 +138,7 @@ TEST_F(BoardWindowTest, PlacesASymbolFromThePartsBoxCentredOnThePressedNode)
     EXPECT_EQ(QPoint(r.x, r.y), QPoint(4, 4));
     EXPECT_EQ(board.boardSelectedPart, 1);
     EXPECT_EQ(w.boardTool, QStringLiteral("电阻"));  // the tool stays for the next one
-    EXPECT_EQ(board.boardUndoStack.size(), 2);
+    EXPECT_EQ(board.boardUndoStack.size(), 1);
     // The symbol's picture now covers its block.
     bool drawn = false;
     for (int dx = -25; dx <= 25 && !drawn; ++dx)
@@ -207,7 +207,7 @@ TEST_F(BoardWindowTest, DrawsWiresOnGridPointsWithAJunctionDotWhereThreeMeet)
     EXPECT_EQ(dots, 1);
     EXPECT_EQ(pixel(px(8, 5) + QPoint(-1, -2)), 0);  // the dot is wider than the wires
 
-    QTest::mouseClick(child<QPushButton>("手绘撤销按钮"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("手绘后退按钮"), Qt::LeftButton);
     EXPECT_EQ(board.boardWires.size(), 1);
     EXPECT_EQ(board.boardParts.size(), 2);
     for (const JunctionNode& j : board.boardJunctions)
@@ -369,6 +369,48 @@ TEST_F(BoardWindowTest, ADeleteToolDoubleClickOnEmptySpaceClearsWiresButKeepsSym
     EXPECT_TRUE(board.boardWires.isEmpty());
     EXPECT_TRUE(board.boardJunctions.isEmpty());
     EXPECT_EQ(board.boardParts.size(), 1);
+}
+
+TEST_F(BoardWindowTest, UndoingTheFirstChangeGivesTheEmptyBoardAndFurtherUndosKeepIt)
+{
+    open();
+    placeResistor(5, 5);
+    auto* back = child<QPushButton>("手绘后退按钮");
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    EXPECT_TRUE(board.boardUndoStack.isEmpty());
+}
+
+TEST_F(BoardWindowTest, DisplayMenuItemsStoreTheirSettingsAndDefaultsHideOnlyTheSliderMark)
+{
+    BoardWindow& w = open();
+    auto item = [&](const char* name) { return w.findChild<QAction*>(QString::fromUtf8(name)); };
+    ASSERT_TRUE(item("隐藏元件名"));
+    EXPECT_TRUE(item("显示元件名")->isChecked());
+    item("隐藏元件名")->trigger();
+    EXPECT_EQ(w.display().boardShowNames, 0);
+    EXPECT_EQ(store.read(QStringLiteral("XSSHM"), QStringLiteral("unset")), QString());
+    EXPECT_TRUE(item("隐藏元件名")->isChecked());
+    EXPECT_FALSE(item("显示元件名")->isChecked());
+    item("显示标识P")->trigger();
+    EXPECT_EQ(store.read(QStringLiteral("XSPBS")), QStringLiteral("Z"));
+
+    w.restoreBoardDefaults();
+    EXPECT_EQ(store.read(QStringLiteral("XSSHM")), QStringLiteral("Z"));
+    EXPECT_EQ(store.read(QStringLiteral("XSPBS"), QStringLiteral("unset")), QString());
+    EXPECT_EQ(w.display().boardShowSliderMark, 0);
+    EXPECT_TRUE(item("隐藏标识P")->isChecked());
+    EXPECT_TRUE(item("显示元件名")->isChecked());
+}
+
+TEST_F(BoardWindowTest, DoubleClickingTheGridIconHidesTheDashedGrid)
+{
+    BoardWindow& w = open();
+    EXPECT_EQ(w.grid().boardGridShown, 1);
+    QTest::mouseDClick(child<QLabel>("手绘问对框"), Qt::LeftButton);
+    EXPECT_EQ(w.grid().boardGridShown, 0);
 }
 
 }  // namespace
