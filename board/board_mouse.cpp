@@ -117,6 +117,7 @@ int BoardWindow::boardNoteAt(int x, int y) const
 void BoardWindow::onBoardCanvasLeftPressed(int x, int y)
 {
     g_.boardNoteEditing = 0;
+    commitBoardNoteEdit();
     g_.boardPressPoint = {x, y};
     if (boardKindSlot(boardTool) != 0)
         placeSymbol(x, y);
@@ -134,6 +135,7 @@ void BoardWindow::onBoardCanvasLeftPressed(int x, int y)
     else if (boardTool == kNoteTool) {
         g_.boardNoteEditing = 1;
         setTabPage(1);
+        openBoardNoteEditor(x, y);
     }
 }
 
@@ -433,11 +435,9 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
 void BoardWindow::finishBoardArrow(int x, int y)
 {
     Arrow a;
-    if (services_.settings) {
-        a.style = services_.settings->boardArrowType;
-        a.headLength = services_.settings->boardArrowHead;
-        a.shaftWidth = services_.settings->boardArrowShaft;
-    }
+    a.style = values().boardArrowType;
+    a.headLength = values().boardArrowHead;
+    a.shaftWidth = values().boardArrowShaft;
     a.colour = boardColour;
     a.x = g_.boardPressPoint.x() - grid_.boardOriginX;
     a.y = g_.boardPressPoint.y() - grid_.boardOriginY;
@@ -477,6 +477,7 @@ void BoardWindow::onBoardCanvasRightPressed()
             selectBoardTool();
     } else if (boardTool == kNoteTool && g_.boardNoteEditing) {
         g_.boardNoteEditing = 0;
+        commitBoardNoteEdit();
     } else if (!boardTool.isEmpty()) {
         selectBoardTool();
     }

@@ -22,6 +22,7 @@
 #include "platform/desktop.h"
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
+#include "platform/spinner.h"
 #include "board/shape_codes.h"
 
 namespace qm {
@@ -155,9 +156,14 @@ void BoardWindow::buildControls()
         if (e->button() == Qt::LeftButton)
             onBoardCanvasDoubleClicked(int(e->position().x()), int(e->position().y()));
     });
-    auto* noteEditor = new QTextEdit(front_);
-    noteEditor->setObjectName(QStringLiteral("手绘注释编辑框"));
-    noteEditor->hide();
+    noteEditor_ = new QTextEdit(front_);
+    noteEditor_->setObjectName(QStringLiteral("手绘注释编辑框"));
+    noteEditor_->setFrameShape(QFrame::NoFrame);
+    noteEditor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteEditor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteEditor_->hide();
+    noteEditor_->installEventFilter(this);
+    connect(noteEditor_, &QTextEdit::textChanged, this, [this] { onBoardNoteTextChanged(); });
 
     tabs_ = static_cast<QTabWidget*>(place(new QTabWidget, "手绘选择夹", {710, 62, 135, 510}));
     const char* pageNames[] = {"手绘元件分组框", "手绘注释分组框", "手绘箭头分组框"};
@@ -212,9 +218,23 @@ void BoardWindow::buildControls()
     arrowShaftBox_ = new QLineEdit(pages_[2]);
     arrowShaftBox_->setObjectName(QStringLiteral("手绘箭柄编辑框"));
     arrowShaftBox_->setGeometry(60, 110, 40, 22);
+    const struct {
+        const char* name;
+        int top;
+        void (BoardWindow::*set)(int);
+    } spinners[] = {{"手绘箭头调节器", 50, &BoardWindow::setBoardArrowType},
+                    {"手绘箭刃调节器", 80, &BoardWindow::setBoardArrowHead},
+                    {"手绘箭粗调节器", 110, &BoardWindow::setBoardArrowShaft}};
+    for (const auto& sp : spinners) {
+        auto* spinner = new Spinner(pages_[2]);
+        spinner->setObjectName(QString::fromUtf8(sp.name));
+        spinner->setGeometry(102, sp.top, 16, 22);
+        connect(spinner, &Spinner::stepped, this, [this, set = sp.set](int step) { (this->*set)(step); });
+    }
 
     hintBox_ = static_cast<QTextEdit*>(place(new QTextEdit, "手绘提示超级编辑框", {0, 578, 835, 70}));
     hintBox_->setReadOnly(true);
+    hintBox_->viewport()->installEventFilter(this);
 }
 
 void BoardWindow::onBoardCreated()
@@ -428,6 +448,7 @@ void BoardWindow::setHint(const QString& text) { hintBox_->setPlainText(text); }
 void BoardWindow::switchBoardTool(const QString& tool)
 {
     const QString crlf = QStringLiteral("\r\n");
+    commitBoardNoteEdit();
     if (tool == QStringLiteral("箭头")) {
         g_.boardNoteEditing = 0;
         setTabPage(2);
@@ -495,6 +516,10 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton) {
+            if (watched == hintBox_->viewport()) {
+                g_.boardNoteEditing = 0;
+                commitBoardNoteEdit();
+            }
             if (watched == pageLabel_) {
                 onBoardCategoryPaged();
                 return true;
@@ -523,6 +548,11 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
                         pickBoardColour(bgrFromColour(strip.pixelColor(p)));
                     return true;
                 }
+        }
+        if (e->button() == Qt::RightButton && watched == noteEditor_) {
+            g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
+            return true;
         }
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == gridIcon_) {
         onBoardGridIconDoubleClicked();
@@ -557,11 +587,9 @@ void BoardWindow::drawBoard()
     view.boardArrowDrawing = g_.boardArrowDrawing;
     view.boardPressPoint = g_.boardPressPoint;
     view.boardArrowEnd = g_.boardArrowEnd;
-    if (services_.settings) {
-        view.boardArrowType = services_.settings->boardArrowType;
-        view.boardArrowHead = services_.settings->boardArrowHead;
-        view.boardArrowShaft = services_.settings->boardArrowShaft;
-    }
+    view.boardArrowType = values().boardArrowType;
+    view.boardArrowHead = values().boardArrowHead;
+    view.boardArrowShaft = values().boardArrowShaft;
     view.boardColour = boardColour;
     BoardPainter painter(*back_, board_, grid_, display_, view, boardSymbolImages, noteFont_);
     painter.drawBoard();
@@ -685,6 +713,7 @@ void BoardWindow::buildToolbars()
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, run = b.run] {
             g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
             run();
         });
         bx += (QString::fromUtf8(b.caption) == QStringLiteral("保存") || QString::fromUtf8(b.caption) == QStringLiteral("实验室")) ? 70 : 60;
@@ -731,6 +760,7 @@ void BoardWindow::buildToolbars()
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, menu, mx] {
             g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
             menu->popup(menuBar_->mapToGlobal(QPoint(mx - 2, 34)));
         });
         mx += 45;

@@ -17,6 +17,7 @@
 #include "board/board_symbols.h"
 #include "model/document.h"
 #include "platform/settings_values.h"
+#include "render/note_box.h"
 
 class QAction;
 class QLabel;
@@ -134,6 +135,17 @@ public:
     int boardNoteAt(int x, int y) const;
     int isBoardEmpty() const;
 
+    // The note editor and the arrow settings page.
+    void commitBoardNoteEdit();
+    void openBoardNoteEditor(int x, int y);
+    void onBoardNoteTextChanged();
+    void setBoardArrowType(int step);
+    void setBoardArrowHead(int step);
+    void setBoardArrowShaft(int step);
+    int boardNoteCharWidth = 0;
+    int boardNoteLineHeight = 0;
+    QPoint boardNoteCaretPoint;
+
     // Toolbar commands.
     void undoBoardStep();
     bool saveBoard();
@@ -170,6 +182,10 @@ private:
     void uncheckTools();
     void drawRubberBand(int x, int y);
     void inform(const QString& text);
+    NoteBoxSize measureBoardNote(const QString& text);
+    QString noteEditorText() const;
+    void storeArrowSetting(const QString& key);
+    SettingsValues& values();
 
     BoardDocument& board_;
     BoardWindowServices services_;
@@ -192,6 +208,8 @@ private:
     QList<QWidget*> pages_;
     QList<QLabel*> colourBars_;
     QTextEdit* hintBox_ = nullptr;
+    QTextEdit* noteEditor_ = nullptr;
+    SettingsValues ownValues_;
     QLineEdit* arrowHeadBox_ = nullptr;
     QLineEdit* arrowShaftBox_ = nullptr;
     QListWidget* fontList_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include "board/board_window.h"
 #include "board/junctions.h"
@@ -411,6 +412,84 @@ TEST_F(BoardWindowTest, DoubleClickingTheGridIconHidesTheDashedGrid)
     EXPECT_EQ(w.grid().boardGridShown, 1);
     QTest::mouseDClick(child<QLabel>("手绘问对框"), Qt::LeftButton);
     EXPECT_EQ(w.grid().boardGridShown, 0);
+}
+
+TEST_F(BoardWindowTest, ANoteTypedOnTheCanvasIsStoredWhenCommittedAndBlankOnesAreNot)
+{
+    BoardWindow& w = open();
+    auto* editor = child<QTextEdit>("手绘注释编辑框");
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    ASSERT_EQ(w.boardTool, QStringLiteral("注释"));
+    press(5, 5);
+    ASSERT_TRUE(editor->isVisible());
+    const int narrow = editor->width();
+    QTest::keyClicks(editor, QStringLiteral("U = 3 V"));
+    EXPECT_GT(editor->width(), narrow);  // the editor grows with its text
+    const int stack = int(board.boardUndoStack.size());
+    press(5, 5, Qt::RightButton);  // commits, the tool stays
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).text, QStringLiteral("U = 3 V"));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+    EXPECT_EQ(w.boardTool, QStringLiteral("注释"));
+
+    press(9, 9);
+    QTest::keyClicks(editor, QStringLiteral("   "));
+    QTest::mousePress(child<QTextEdit>("手绘提示超级编辑框")->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+    EXPECT_TRUE(editor->toPlainText().isEmpty());
+}
+
+TEST_F(BoardWindowTest, ArrowSpinnersKeepTheShaftUnderHalfTheHeadAndStoreAtOnce)
+{
+    BoardWindow& w = open();
+    auto* head = child<QLineEdit>("手绘箭刃编辑框");
+    auto* shaft = child<QLineEdit>("手绘箭柄编辑框");
+    shaft->setText(QStringLiteral("4"));
+    w.setBoardArrowShaft(0);
+    EXPECT_EQ(values.boardArrowShaft, 4);  // head 15: at most 4
+    head->setText(QStringLiteral("11"));
+    w.setBoardArrowHead(-1);
+    EXPECT_EQ(values.boardArrowHead, 10);
+    EXPECT_EQ(shaft->text(), QStringLiteral("2"));
+    EXPECT_EQ(values.boardArrowShaft, 2);
+    EXPECT_EQ(store.read(QStringLiteral("SHJRC")), QStringLiteral("10"));
+    w.setBoardArrowHead(-1);
+    EXPECT_EQ(values.boardArrowHead, 10);
+    shaft->setText(QStringLiteral("1"));
+    w.setBoardArrowShaft(-1);
+    EXPECT_EQ(shaft->text(), QStringLiteral("1"));
+    EXPECT_EQ(store.read(QStringLiteral("SHJBC")), QStringLiteral("1"));
+    w.setBoardArrowType(1);
+    EXPECT_EQ(values.boardArrowType, 1);
+    w.setBoardArrowType(1);
+    EXPECT_EQ(values.boardArrowType, 0);
+    w.setBoardArrowType(-1);
+    EXPECT_EQ(values.boardArrowType, 1);
+    EXPECT_EQ(store.read(QStringLiteral("SHJLX")), QStringLiteral("1"));
+}
+
+TEST_F(BoardWindowTest, AnArrowDrawnWithTheArrowToolTakesTheArrowSettings)
+{
+    BoardWindow& w = open();
+    values.boardArrowHead = 20;
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);  // 箭头 is on the last page
+    QTest::mouseClick(categoryButton(QStringLiteral("箭头")), Qt::LeftButton);
+    ASSERT_EQ(w.boardTool, QStringLiteral("箭头"));
+    QWidget* canvas = w.frontCanvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {200, 200});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {201, 200});
+    EXPECT_TRUE(board.boardArrows.isEmpty());  // under 2 px: no arrow
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {200, 200});
+    QTest::mouseMove(canvas, {260, 230});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {260, 230});
+    ASSERT_EQ(board.boardArrows.size(), 1);
+    const Arrow& a = board.boardArrows.at1(1);
+    EXPECT_EQ(QPoint(a.dx, a.dy), QPoint(60, 30));
+    EXPECT_EQ(a.headLength, 20);
+    EXPECT_EQ(w.boardArrowAt(230, 215), 1);
 }
 
 }  // namespace
