@@ -656,22 +656,28 @@ bool BoardWindow::saveBoard()
 {
     if (!services_.desktop)
         return false;
-    const QString path = services_.desktop->saveFileName({this, QStringLiteral("保存"), kBoardFileFilter, {}});
+    QString path = services_.desktop->saveFileName({this, QStringLiteral("保存电路手绘文件"), kBoardFileFilter, {}});
     if (path.isEmpty())
         return false;
+    if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
+        path += QLatin1String(".aip");
     QString error;
-    if (!saveBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString(), &error)) {
-        inform(QStringLiteral("保存失败：") + error);
-        return false;
-    }
-    return true;
+    if (saveBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString(), &error))
+        return true;
+    // A failed write is said, never passed over as if the drawing were saved.
+    QString text = QStringLiteral("手绘文件保存失败，原有文件未被改动。");
+    if (!error.isEmpty())
+        text += QStringLiteral("\n") + error;
+    if (services_.desktop)
+        services_.desktop->inform(this, QStringLiteral("提示"), text);
+    return false;
 }
 
 void BoardWindow::openBoard()
 {
     if (!services_.desktop)
         return;
-    const QString path = services_.desktop->openFileName({this, QStringLiteral("打开"), kBoardFileFilter, {}});
+    const QString path = services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
         clearBoardModel(board_);
         loadBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString());

@@ -492,5 +492,19 @@ TEST_F(BoardWindowTest, AnArrowDrawnWithTheArrowToolTakesTheArrowSettings)
     EXPECT_EQ(w.boardArrowAt(230, 215), 1);
 }
 
+// Writing a drawing where it cannot be written says so (the file services report nothing by
+// themselves) instead of passing over it as if the drawing were saved.
+TEST_F(BoardWindowTest, AFailedSaveIsReported)
+{
+    open();
+    placeResistor(5, 5);
+    path = dir.filePath(QStringLiteral("no such folder/图.aip"));
+    QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("手绘文件保存失败，原有文件未被改动。")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(board.boardParts.size(), 1);
+}
+
 }  // namespace
 }  // namespace qm
