@@ -209,9 +209,7 @@ void BoardWindow::buildControls()
         label->installEventFilter(this);
         turnTop += 24;
     }
-    fontList_ = new QListWidget(pages_[1]);
-    fontList_->setObjectName(QStringLiteral("手绘字体名列表框"));
-    fontList_->setGeometry(4, 30, 120, 200);
+    buildNoteFontPage(pages_[1]);
     arrowHeadBox_ = new QLineEdit(pages_[2]);
     arrowHeadBox_->setObjectName(QStringLiteral("手绘箭刃编辑框"));
     arrowHeadBox_->setGeometry(60, 80, 40, 22);
@@ -274,6 +272,7 @@ void BoardWindow::onBoardCreated()
     boardUsageHint = boardUsageHintText();
     fontList_->clear();
     fontList_->addItems(QFontDatabase::families());
+    setBoardNoteDefaultFont();
     applyBoardSettings();
     relabelBoardCategoryButtons();
 }
@@ -519,6 +518,19 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
             if (watched == hintBox_->viewport()) {
                 g_.boardNoteEditing = 0;
                 commitBoardNoteEdit();
+            }
+            if (const auto flag = fontFlagLabels_.constFind(watched); flag != fontFlagLabels_.constEnd()) {
+                toggleBoardNoteFlag(*flag);
+                return true;
+            }
+            const QString name = watched->objectName();
+            if (name == QStringLiteral("手绘字体名标签") || name == QStringLiteral("手绘字体名下拉标签")) {
+                toggleBoardFontList(fontList_, fontNameLabel_);
+                return true;
+            }
+            if (name == QStringLiteral("手绘字体大小标签") || name == QStringLiteral("手绘字大小下拉标签")) {
+                toggleBoardFontList(sizeList_, fontSizeLabel_);
+                return true;
             }
             if (watched == pageLabel_) {
                 onBoardCategoryPaged();

@@ -183,6 +183,11 @@ private:
     void drawRubberBand(int x, int y);
     void inform(const QString& text);
     NoteBoxSize measureBoardNote(const QString& text);
+    void buildNoteFontPage(QWidget* page);
+    void setBoardNoteDefaultFont();
+    void toggleBoardNoteFlag(QLabel* value);
+    void toggleBoardFontList(QListWidget* list, QLabel* label);
+    void onBoardNoteFontChanged();
     QString noteEditorText() const;
     void storeArrowSetting(const QString& key);
     SettingsValues& values();
@@ -209,6 +214,10 @@ private:
     QList<QLabel*> colourBars_;
     QTextEdit* hintBox_ = nullptr;
     QTextEdit* noteEditor_ = nullptr;
+    QListWidget* sizeList_ = nullptr;
+    QLabel* fontNameLabel_ = nullptr;
+    QLabel* fontSizeLabel_ = nullptr;
+    QHash<QObject*, QLabel*> fontFlagLabels_;  // item or value label -> value label
     SettingsValues ownValues_;
     QLineEdit* arrowHeadBox_ = nullptr;
     QLineEdit* arrowShaftBox_ = nullptr;

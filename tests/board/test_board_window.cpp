@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -504,6 +505,34 @@ TEST_F(BoardWindowTest, AFailedSaveIsReported)
     EXPECT_TRUE(messages.first().startsWith(QStringLiteral("手绘文件保存失败，原有文件未被改动。")));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(board.boardParts.size(), 1);
+}
+
+TEST_F(BoardWindowTest, ALargerFontWhileTypingGrowsTheEditorAndTheNoteKeepsTheFont)
+{
+    open();
+    auto* editor = child<QTextEdit>("手绘注释编辑框");
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    press(5, 5);
+    QTest::keyClicks(editor, QStringLiteral("I = 0.5 A"));
+    const QSize small = editor->size();
+    QTest::mousePress(child<QLabel>("粗体标签"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("粗体标签")->text(), QStringLiteral("是"));
+    QTest::mousePress(child<QLabel>("手绘字体大小标签"), Qt::LeftButton);
+    auto* sizes = child<QListWidget>("手绘字体大小列表框");
+    ASSERT_TRUE(sizes->isVisible());
+    QListWidgetItem* item = sizes->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(item);
+    QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, sizes->visualItemRect(item).center());
+    EXPECT_FALSE(sizes->isVisible());
+    EXPECT_EQ(child<QLabel>("手绘字体大小标签")->text(), QStringLiteral("24"));
+    EXPECT_GT(editor->width(), small.width());
+    EXPECT_GT(editor->height(), small.height());
+    EXPECT_EQ(editor->textCursor().position(), editor->toPlainText().size());  // caret at the end
+
+    press(5, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).font.size, 24);
+    EXPECT_EQ(board.boardAnnotations.at1(1).font.bold, 1);
 }
 
 }  // namespace
