@@ -216,6 +216,7 @@ void BoardWindow::setBoardArrowType(int step)
     else if (type < 0)
         type = 1;
     storeArrowSetting(QStringLiteral("SHJLX"));
+    drawArrowPreview();
 }
 
 void BoardWindow::setBoardArrowHead(int step)
@@ -230,6 +231,7 @@ void BoardWindow::setBoardArrowHead(int step)
         values().boardArrowShaft = m;
     }
     setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(m) + QStringLiteral("。"));
+    drawArrowPreview();
 }
 
 void BoardWindow::setBoardArrowShaft(int step)
@@ -241,6 +243,7 @@ void BoardWindow::setBoardArrowShaft(int step)
     arrowShaftBox_->setText(QString::number(v));
     storeArrowSetting(QStringLiteral("SHJBC"));
     setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(m) + QStringLiteral("。"));
+    drawArrowPreview();
 }
 
 }  // namespace qm

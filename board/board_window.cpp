@@ -23,6 +23,7 @@
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
+#include "render/drawing.h"
 #include "board/shape_codes.h"
 
 namespace qm {
@@ -178,6 +179,7 @@ void BoardWindow::buildControls()
         bar->setPixmap(QPixmap::fromImage(boardPictures().colourStrip(false)));
         bar->setGeometry(0, 440, 130, 24);
         bar->installEventFilter(this);
+        bar->setMouseTracking(true);
         pages_.append(page);
         colourBars_.append(bar);
     }
@@ -216,6 +218,9 @@ void BoardWindow::buildControls()
     arrowShaftBox_ = new QLineEdit(pages_[2]);
     arrowShaftBox_->setObjectName(QStringLiteral("手绘箭柄编辑框"));
     arrowShaftBox_->setGeometry(60, 110, 40, 22);
+    arrowPreview_ = new BackImageWidget(pages_[2]);
+    arrowPreview_->setObjectName(QStringLiteral("手绘箭头画板"));
+    arrowPreview_->setGeometry(36, 14, 57, 32);
     const struct {
         const char* name;
         int top;
@@ -452,6 +457,7 @@ void BoardWindow::switchBoardTool(const QString& tool)
         g_.boardNoteEditing = 0;
         setTabPage(2);
         front_->setCursor(Qt::ArrowCursor);
+        drawArrowPreview();
         setHint({});
         return;
     }
@@ -508,6 +514,30 @@ void BoardWindow::pickBoardColour(int colour)
         front_->setCursor(boardPictures().brushCursor());
         uncheckTools();
     }
+    drawArrowPreview();
+}
+
+void BoardWindow::drawArrowPreview()
+{
+    PainterCanvas preview(57, 32);
+    const SettingsValues& v = values();
+    drawArrow(preview, v.boardArrowType, boardColour, v.boardArrowHead, v.boardArrowShaft, 0, 16, 48, 0);
+    arrowPreview_->backImage() = preview.image()->copy();
+    arrowPreview_->present();
+}
+
+void BoardWindow::showColourBarHint()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    if (boardTool == QStringLiteral("箭头"))
+        setHint(QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+    else if (boardTool == QStringLiteral("注释"))
+        setHint(QStringLiteral("当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"));
+    else if (boardTool == QStringLiteral("导线"))
+        setHint(QStringLiteral("当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"));
+    else
+        setHint(QStringLiteral("颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。") +
+                crlf + QStringLiteral("取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"));
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
@@ -569,6 +599,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == gridIcon_) {
         onBoardGridIconDoubleClicked();
         return true;
+    } else if (event->type() == QEvent::MouseMove && watched == colourBars_[0]) {
+        showColourBarHint();
     } else if (event->type() == QEvent::MouseMove && watched == gridIcon_) {
         setHint(QStringLiteral("√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标") + QStringLiteral("\r\n") +
                 QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));

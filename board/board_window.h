@@ -188,6 +188,8 @@ private:
     void toggleBoardNoteFlag(QLabel* value);
     void toggleBoardFontList(QListWidget* list, QLabel* label);
     void onBoardNoteFontChanged();
+    void drawArrowPreview();
+    void showColourBarHint();
     QString noteEditorText() const;
     void storeArrowSetting(const QString& key);
     SettingsValues& values();
@@ -214,6 +216,7 @@ private:
     QList<QLabel*> colourBars_;
     QTextEdit* hintBox_ = nullptr;
     QTextEdit* noteEditor_ = nullptr;
+    BackImageWidget* arrowPreview_ = nullptr;
     QListWidget* sizeList_ = nullptr;
     QLabel* fontNameLabel_ = nullptr;
     QLabel* fontSizeLabel_ = nullptr;

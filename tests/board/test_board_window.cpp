@@ -535,5 +535,24 @@ TEST_F(BoardWindowTest, ALargerFontWhileTypingGrowsTheEditorAndTheNoteKeepsTheFo
     EXPECT_EQ(board.boardAnnotations.at1(1).font.bold, 1);
 }
 
+TEST_F(BoardWindowTest, TheArrowPreviewAndTheColourBarHintFollowTheToolAndTheColour)
+{
+    BoardWindow& w = open();
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    QTest::mouseClick(categoryButton(QStringLiteral("箭头")), Qt::LeftButton);
+    auto* preview = w.findChild<BackImageWidget*>(QStringLiteral("手绘箭头画板"));
+    ASSERT_TRUE(preview);
+    auto shaftColour = [&] { return bgrFromColour(preview->backImage().pixelColor(10, 16)); };
+    EXPECT_EQ(shaftColour(), 0);
+    auto* bar = child<QLabel>("手绘箭头彩条框");
+    QTest::mousePress(bar, Qt::LeftButton, {}, {100, 12});
+    EXPECT_EQ(w.boardTool, QStringLiteral("箭头"));
+    EXPECT_EQ(shaftColour(), w.boardColour);
+
+    QTest::mouseMove(child<QLabel>("手绘元件彩条框"), {20, 10});
+    EXPECT_EQ(child<QTextEdit>("手绘提示超级编辑框")->toPlainText(),
+              QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+}
+
 }  // namespace
 }  // namespace qm
