@@ -212,6 +212,26 @@ void BoardWindow::buildControls()
         turnTop += 24;
     }
     buildNoteFontPage(pages_[1]);
+    const QString crlf = QStringLiteral("\r\n");
+    auto* noteHelp = new QLabel(QStringList{QStringLiteral("  单击绘图区可在相应位置输入注释文字。"),
+                                            QStringLiteral("  注释文字字体可在注释字体设置面板中可预先设置或在输入过程中设置。"),
+                                            QStringLiteral("  注释文字颜色可通过点击彩条设置，可预先设置也可在输入过程中设置。"),
+                                            QStringLiteral("  右击绘图区可停止文字输入，再次右击绘图区可结束注释并切换到选择工具。")}
+                                    .join(crlf),
+                                pages_[1]);
+    noteHelp->setObjectName(QStringLiteral("注释说明标签"));
+    noteHelp->setWordWrap(true);
+    noteHelp->setGeometry(4, 140, 126, 280);
+    noteHelp->lower();
+    auto* arrowHelp = new QLabel(QStringList{QStringLiteral("  画箭头：单击箭头按钮，在绘图区按下并拖动鼠标即可画箭头。"),
+                                             QStringLiteral("  结束画箭头：右击绘图区可停止画箭头，并切换到选择工具。"),
+                                             QStringLiteral("  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。")}
+                                         .join(crlf) +
+                                     crlf + QStringLiteral("  "),
+                                 pages_[2]);
+    arrowHelp->setObjectName(QStringLiteral("箭头说明标签"));
+    arrowHelp->setWordWrap(true);
+    arrowHelp->setGeometry(4, 140, 126, 280);
     arrowHeadBox_ = new QLineEdit(pages_[2]);
     arrowHeadBox_->setObjectName(QStringLiteral("手绘箭刃编辑框"));
     arrowHeadBox_->setGeometry(60, 80, 40, 22);
@@ -347,8 +367,8 @@ void BoardWindow::resizeEvent(QResizeEvent* event)
 
 void BoardWindow::onBoardResized()
 {
-    if (boardNotMinimised != 1 && !laidOut_)
-        return;
+    if (boardNotMinimised != 1)
+        return;  // a minimised window keeps its layout
     int w = width();
     int h = height();
     // One correction per size event, the height first.
