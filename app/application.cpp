@@ -18,6 +18,7 @@
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
+#include "board/board_window.h"
 #include "canvas/drag.h"
 #include "canvas/follower_wires.h"
 #include "model/undo.h"
@@ -86,6 +87,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     views_ = std::make_unique<ExperimentViews>(*this);
     connectParameterDialog();
     connectPanelPages();
+    connectBoard();
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
@@ -275,6 +277,63 @@ void Application::connectPanelPages()
     colourStrips_ = std::make_unique<ColourStrips>(
         w.client(), ColourStripBindings{&settings_, store_.get(), &partsBox_.currentTool, &currentColour, &pictures_},
         std::move(c));
+}
+
+void Application::connectBoard()
+{
+    // A hook given from outside wins; the shell's own opens the board window.
+    if (!hooks_.openBoardWindow)
+        hooks_.openBoardWindow = [this] { openBoardWindow(); };
+    if (!hooks_.drawBoard)
+        hooks_.drawBoard = [this] {
+            if (boardWindow_)
+                boardWindow_->drawBoard();
+        };
+}
+
+void Application::openBoardWindow()
+{
+    if (boardWindow_) {
+        boardWindow_->showNormal();
+        boardWindow_->raise();
+        boardWindow_->activateWindow();
+        return;
+    }
+    BoardWindowServices s;
+    s.store = store_.get();
+    s.settings = &settings_;
+    s.desktop = &desktop_;
+    s.passPhrase = [this] { return passPhrase(); };
+    s.showComponentSettings = [this](int n) { panel_->showComponentSettings(2, n); };
+    s.openNameDialog = [this] {
+        if (!board_.boardParts.valid1(board_.boardSelectedPart))
+            return;
+        parameterDialog_.parameterKind = param::BoardPartName;
+        parameterDialog_.parameterOldText = board_.boardParts.at1(board_.boardSelectedPart).label;
+        openParameterDialog();
+    };
+    s.savePicture = [this] {
+        if (boardWindow_)
+            qm::savePicture(desktop_, boardWindow_, boardWindow_->frontCanvas()->backImage(), PictureTarget::Board);
+    };
+    s.openDiagram = [this] { callHook(hooks_.openDiagramWindow); };
+    s.showLaboratory = [this] {
+        window_->showNormal();
+        window_->raise();
+        window_->activateWindow();
+    };
+    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder()); };
+    boardWindow_ = new BoardWindow(board_, std::move(s));
+    panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
+    // The panel must not keep the closed window.
+    connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr, nullptr); });
+    if (!boardWindow_->isBoardEmpty()) {
+        boardWindow_->selectBoardTool();  // a drawing opened from the command line
+        if (board_.boardUndoStack.isEmpty())
+            qm::pushBoardSnapshot(board_);  // undo comes back to the opened drawing
+    }
+    boardWindow_->show();
+    boardWindow_->drawBoard();
 }
 
 void Application::start(const StartOptions& options)

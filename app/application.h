@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/document_services.h"
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
+#include "board/board_window.h"
 #include "canvas/canvas_toggles.h"
 #include "canvas/experiment_canvas.h"
 #include "canvas/gesture_state.h"
@@ -111,6 +113,9 @@ public:
     // OK's apply step and the panel's presses that open the dialog.
     ParameterApplier& parameterApplier() { return *applier_; }
     ParameterOpeners& parameterOpeners() { return *openers_; }
+    // The hand-drawing board while its window is open, else null.
+    BoardWindow* boardWindow() const { return boardWindow_.data(); }
+    void openBoardWindow();
 
 Q_SIGNALS:
     void mainWindowShown();
@@ -122,6 +127,7 @@ private:
     void connectPanel();
     void connectParameterDialog();
     void connectPanelPages();
+    void connectBoard();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -152,6 +158,7 @@ private:
     std::unique_ptr<CanvasToggles> toggles_;
     std::unique_ptr<ParameterApplier> applier_;
     std::unique_ptr<ParameterOpeners> openers_;
+    QPointer<BoardWindow> boardWindow_;
     QTimer clock_;
     bool started_ = false;
 };

@@ -1,0 +1,492 @@
+// The board canvas's press, moves, release and right press.
+#include <cmath>
+
+#include "board/board_window.h"
+#include "board/junctions.h"
+#include "board/shape_codes.h"
+#include "model/components.h"
+#include "model/undo.h"
+#include "platform/back_image_widget.h"
+
+namespace qm {
+
+namespace {
+const QString kWireTool = QStringLiteral("导线");
+const QString kDeleteTool = QStringLiteral("删除元件及导线");
+const QString kBrushTool = QStringLiteral("染色");
+const QString kNoteTool = QStringLiteral("注释");
+const QString kArrowTool = QStringLiteral("箭头");
+
+int findItemByName(const QList<Component>& list, const QString& id)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).id == id)
+            return i + 1;
+    return 0;
+}
+
+// Halves away from zero.
+int roundAway(double v) { return int(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
+}  // namespace
+
+bool BoardWindow::boardGridPointAt(int x, int y, QPoint& node) const
+{
+    int column = -1;
+    for (int c = 0; c <= grid_.boardGridColumns; ++c) {
+        const int nx = grid_.boardOriginX + c * grid_.boardCellWidth;
+        if (nx - 15 <= x && x <= nx + 15) {
+            column = c;
+            break;
+        }
+    }
+    int row = -1;
+    for (int r = 0; r <= grid_.boardGridRows; ++r) {
+        const int ny = grid_.boardOriginY + r * grid_.boardCellHeight;
+        if (ny - 15 <= y && y < ny + 15) {
+            row = r;
+            break;
+        }
+    }
+    if (column < 0 || row < 0)
+        return false;
+    node = {column, row};
+    return true;
+}
+
+int BoardWindow::boardPartAt(int x, int y, int skip) const
+{
+    for (int i = 1; i <= board_.boardParts.size(); ++i) {
+        if (i == skip)
+            continue;
+        const Component& p = board_.boardParts.at1(i);
+        const int left = grid_.boardOriginX + p.x * grid_.boardCellWidth;
+        const int top = grid_.boardOriginY + p.y * grid_.boardCellHeight;
+        if (left + 2 <= x && x <= left + 57 && top + 2 <= y && y <= top + 57)
+            return i;
+    }
+    return 0;
+}
+
+QString BoardWindow::boardTerminalAtNode(QPoint node) const
+{
+    for (int i = 1; i <= board_.boardParts.size(); ++i) {
+        const Component& p = board_.boardParts.at1(i);
+        if (p.picture >= kFirstPictureOnlyCode)
+            continue;
+        const BlockNodes b = blockNodes(p.x, p.y);
+        const SideTerminals t = sideTerminalNames(p);
+        for (const auto& [at, name] : {std::pair{b.left, t.left}, {b.top, t.top}, {b.right, t.right}, {b.bottom, t.bottom}})
+            if (at == node && !name.isEmpty())
+                return name;
+    }
+    return {};
+}
+
+int BoardWindow::boardArrowAt(int x, int y) const
+{
+    for (int i = 1; i <= board_.boardArrows.size(); ++i) {
+        const Arrow& a = board_.boardArrows.at1(i);
+        const double sx = double(grid_.boardOriginX) + a.x;
+        const double sy = double(grid_.boardOriginY) + a.y;
+        const int n = std::max(int(int(std::sqrt(double(a.dx) * a.dx + double(a.dy) * a.dy)) / 7) - 1, 0);
+        QList<std::pair<double, double>> samples{{sx, sy}, {sx + a.dx, sy + a.dy}};
+        for (int j = 1; j <= n; ++j)
+            samples.append({double(int(sx + double(a.dx) / n * j)), double(int(sy + double(a.dy) / n * j))});
+        for (const auto& [px, py] : samples) {
+            const double ex = std::trunc(x - px);
+            const double ey = std::trunc(y - py);
+            if (ex * ex + ey * ey <= 100)
+                return i;
+        }
+    }
+    return 0;
+}
+
+int BoardWindow::boardNoteAt(int x, int y) const
+{
+    for (int i = int(board_.boardAnnotations.size()); i >= 1; --i) {
+        const Annotation& n = board_.boardAnnotations.at1(i);
+        const long long left = grid_.boardOriginX + (long long)n.x;
+        const long long top = grid_.boardOriginY + (long long)n.y;
+        if (left < x && x < left + n.width && top < y && y < top + n.height)
+            return i;
+    }
+    return 0;
+}
+
+void BoardWindow::onBoardCanvasLeftPressed(int x, int y)
+{
+    g_.boardNoteEditing = 0;
+    commitBoardNoteEdit();
+    g_.boardPressPoint = {x, y};
+    if (boardKindSlot(boardTool) != 0)
+        placeSymbol(x, y);
+    else if (boardTool.isEmpty())
+        pressSelect(x, y);
+    else if (boardTool == kArrowTool) {
+        setTabPage(2);
+        g_.boardPressArmed = 1;
+    } else if (boardTool == kWireTool)
+        pressWire(x, y);
+    else if (boardTool == kDeleteTool)
+        pressDelete(x, y);
+    else if (boardTool == kBrushTool)
+        pressBrush(x, y);
+    else if (boardTool == kNoteTool) {
+        g_.boardNoteEditing = 1;
+        setTabPage(1);
+        openBoardNoteEditor(x, y);
+    }
+}
+
+void BoardWindow::placeSymbol(int x, int y)
+{
+    setTabPage(0);
+    if (const int hit = boardPartAt(x, y, 0)) {
+        selectPart(hit);
+        selectBoardTool();
+        return;
+    }
+    QPoint node;
+    if (!boardGridPointAt(x, y, node))
+        return;
+    const int column = std::min(node.x() - 1, grid_.boardGridColumns - 2);
+    const int row = std::min(node.y() - 1, grid_.boardGridRows - 2);
+    const int slot = boardKindSlot(boardTool);
+    if (slot == 1 && board_.boardKindCounter(1) != 0) {
+        inform(QStringLiteral("手绘电路图目前只支持一个电源。"));
+        selectBoardTool();
+        return;
+    }
+    const int serial = ++board_.boardKindCounter(slot);
+    Component part;
+    initComponent(boardTool, board_.boardParts, 2, serial, column, row, part);
+    board_.boardParts.append(part);
+    const int index = int(board_.boardParts.size());
+    board_.boardSelectedPart = index;
+    rebuildPartJunctions(board_, index);
+    selectPart(index);
+    drawBoard();
+    pushBoardSnapshot(board_);
+}
+
+void BoardWindow::pressSelect(int x, int y)
+{
+    setTabPage(0);
+    g_.boardPressArmed = 1;
+    g_.boardArrowHit = boardArrowAt(x, y);
+    if (g_.boardArrowHit) {
+        const Arrow& a = board_.boardArrows.at1(g_.boardArrowHit);
+        g_.boardGrabPoint = {grid_.boardOriginX + a.x, grid_.boardOriginY + a.y};
+        return;
+    }
+    g_.boardNoteHit = boardNoteAt(x, y);
+    if (g_.boardNoteHit) {
+        const Annotation& n = board_.boardAnnotations.at1(g_.boardNoteHit);
+        g_.boardGrabPoint = {grid_.boardOriginX + n.x, grid_.boardOriginY + n.y};
+        return;
+    }
+    g_.boardPartHit = boardPartAt(x, y, 0);
+    if (g_.boardPartHit) {
+        const Component& p = board_.boardParts.at1(g_.boardPartHit);
+        g_.boardGrabPoint = grid_.nodePixel({p.x, p.y});
+        selectPart(g_.boardPartHit);
+    }
+}
+
+void BoardWindow::pressWire(int x, int y)
+{
+    setTabPage(0);
+    if (board_.boardParts.isEmpty())
+        return;
+    QPoint n;
+    if (!boardGridPointAt(x, y, n))
+        return;
+    Wire& pending = board_.boardPendingWire;
+    const QPoint anchor = g_.boardWireAnchor;
+    if (!pending.points.isEmpty() && n.x() != anchor.x() && n.y() != anchor.y()) {
+        if (std::abs(n.x() - anchor.x()) >= std::abs(n.y() - anchor.y()))
+            n.setY(anchor.y());
+        else
+            n.setX(anchor.x());
+    }
+    if (g_.boardWireDrawing && n == anchor)
+        return;
+    const WireAtNode w = findWireAtNode(board_, n);
+    const QString terminal = w.wireIndex ? QString() : boardTerminalAtNode(n);
+    const bool connects = w.wireIndex != 0 || !terminal.isEmpty();
+    if (!g_.boardWireDrawing && !connects) {
+        if (const int hit = boardPartAt(x, y, 0)) {
+            selectPart(hit);
+            selectBoardTool();
+            return;
+        }
+    }
+    if (!g_.boardWireDrawing) {
+        if (connects) {
+            g_.boardWireDrawing = 1;
+            pending.points.clear();
+            pending.number = ++board_.boardHighestWireNumber;
+            pending.colour = boardColour;
+            pending.points.append(n);
+            if (w.wireIndex == 0)
+                addToJunction(board_.boardJunctions, n, pending.number, 0, 0, 0, terminal);
+            else
+                attachWireToJunction(board_, pending.number, 0, {}, w, n);
+        }
+    } else {
+        pending.points.append(n);
+        if (connects) {
+            g_.boardWireDrawing = 0;
+            if (w.wireIndex == 0)
+                addToJunction(board_.boardJunctions, n, 0, 0, pending.number, 0, terminal);
+            else
+                attachWireToJunction(board_, 0, pending.number, {}, w, n);
+            Wire stored;
+            stored.number = pending.number;
+            stored.points = pending.points;
+            stored.colour = pending.colour;
+            board_.boardWires.append(stored);
+            pending.points.clear();
+            pushBoardSnapshot(board_);
+        }
+    }
+    g_.boardWireAnchor = n;
+    drawBoard();
+}
+
+void BoardWindow::pressDelete(int x, int y)
+{
+    g_.boardDeletedOnPress = 0;
+    setTabPage(0);
+    if (const int a = boardArrowAt(x, y)) {
+        board_.boardArrows.removeAt(a - 1);
+    } else if (const int n = boardNoteAt(x, y)) {
+        board_.boardAnnotations.removeAt(n - 1);
+    } else {
+        QPoint node;
+        const WireAtNode w = boardGridPointAt(x, y, node) ? findWireAtNode(board_, node) : WireAtNode{};
+        if (w.wireIndex) {
+            const int number = board_.boardWires.at1(w.wireIndex).number;
+            replaceInJunctions(board_.boardJunctions, number, 0, number, 0);
+            board_.boardWires.removeAt(w.wireIndex - 1);
+        } else if (const int p = boardPartAt(x, y, 0)) {
+            const QString selectedId = board_.boardParts.valid1(board_.boardSelectedPart)
+                                           ? board_.boardParts.at1(board_.boardSelectedPart).id
+                                           : QString();
+            detachBoardPartTerminals(board_, p);
+            if (board_.boardParts.at1(p).kind == QStringLiteral("电源"))
+                board_.boardKindCounter(1) = 0;
+            board_.boardParts.removeAt(p - 1);
+            board_.boardSelectedPart = selectedId.isEmpty() ? 0 : findItemByName(board_.boardParts, selectedId);
+        } else {
+            return;
+        }
+    }
+    g_.boardDeletedOnPress = 1;
+    drawBoard();
+    if (isBoardEmpty())
+        board_.boardUndoStack.clear();
+    else
+        pushBoardSnapshot(board_);
+}
+
+void BoardWindow::pressBrush(int x, int y)
+{
+    setTabPage(0);
+    if (const int a = boardArrowAt(x, y))
+        board_.boardArrows.at1(a).colour = boardColour;
+    else if (const int n = boardNoteAt(x, y))
+        board_.boardAnnotations.at1(n).colour = boardColour;
+    else {
+        QPoint node;
+        const WireAtNode w = boardGridPointAt(x, y, node) ? findWireAtNode(board_, node) : WireAtNode{};
+        if (!w.wireIndex)
+            return;
+        board_.boardWires.at1(w.wireIndex).colour = boardColour;
+    }
+    drawBoard();
+    pushBoardSnapshot(board_);
+}
+
+void BoardWindow::onBoardCanvasMouseMoved(int x, int y, bool leftHeld)
+{
+    const QPoint travel = QPoint(x, y) - g_.boardPressPoint;
+    if (boardTool == kArrowTool && g_.boardPressArmed) {
+        if (!g_.boardArrowDrawing && (std::abs(travel.x()) >= 2 || std::abs(travel.y()) >= 2))
+            g_.boardArrowDrawing = 1;
+        if (g_.boardArrowDrawing) {
+            g_.boardArrowEnd = {x, y};
+            drawBoard();
+            if (x < 15 || y < 15 || x > front_->width() - 15 || y > front_->height() - 15) {
+                g_.boardPressArmed = 0;
+                g_.boardArrowDrawing = 0;
+                finishBoardArrow(x, y);
+            }
+        }
+        return;
+    }
+    if (g_.boardWireDrawing) {
+        drawBoard();
+        drawRubberBand(x, y);
+        return;
+    }
+    if (!boardTool.isEmpty() || !g_.boardPressArmed || !leftHeld)
+        return;
+    if (g_.boardArrowHit >= 1) {
+        g_.boardArrowDragging = 1;
+    } else if (g_.boardNoteHit >= 1) {
+        g_.boardNoteDragging = 1;
+    } else if (g_.boardPartHit >= 1) {
+        g_.boardPartDragging = 1;
+        if (!g_.boardPartDetached) {
+            detachBoardPartTerminals(board_, g_.boardPartHit);
+            int& code = board_.boardParts.at1(g_.boardPartHit).picture;
+            if (code >= 51 && code <= 58)
+                code = 29 + (code - 51) / 2;  // a wiring variant returns to its plain rheostat
+            g_.boardPartDetached = 1;
+        }
+    } else {
+        g_.boardPanning = 1;
+        g_.boardPanOffset = travel;
+        drawBoard();
+        return;
+    }
+    g_.boardDragPosition = g_.boardGrabPoint + travel;
+    drawBoard();
+}
+
+void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
+{
+    g_.boardPressArmed = 0;
+    const QPoint origin(grid_.boardOriginX, grid_.boardOriginY);
+    const bool moved = g_.boardDragPosition != g_.boardGrabPoint;
+    if (g_.boardArrowDrawing) {
+        g_.boardArrowDrawing = 0;
+        finishBoardArrow(x, y);
+    } else if (g_.boardArrowDragging || g_.boardNoteDragging) {
+        // An arrow or a note keeps its start where it was dropped.
+        const QPoint start = g_.boardDragPosition - origin;
+        if (g_.boardArrowDragging) {
+            Arrow& a = board_.boardArrows.at1(g_.boardArrowHit);
+            a.x = start.x();
+            a.y = start.y();
+        } else {
+            Annotation& n = board_.boardAnnotations.at1(g_.boardNoteHit);
+            n.x = start.x();
+            n.y = start.y();
+        }
+        g_.boardArrowDragging = g_.boardNoteDragging = 0;
+        g_.boardArrowHit = g_.boardNoteHit = 0;
+        drawBoard();
+        if (moved)
+            pushBoardSnapshot(board_);
+    } else if (g_.boardPartDragging) {
+        g_.boardPartDragging = 0;
+        g_.boardPartDetached = 0;
+        const QString id = board_.boardParts.at1(g_.boardPartHit).id;
+        if (const int other = boardPartAt(x, y, g_.boardPartHit)) {
+            detachBoardPartTerminals(board_, other);
+            if (board_.boardParts.at1(other).kind == QStringLiteral("电源"))
+                board_.boardKindCounter(1) = 0;
+            board_.boardParts.removeAt(other - 1);
+        }
+        const int index = findItemByName(board_.boardParts, id);
+        g_.boardPartHit = board_.boardSelectedPart = index;
+        QPoint node;
+        if (boardGridPointAt(x, y, node)) {
+            board_.boardParts.at1(index).x = node.x() - 1;
+            board_.boardParts.at1(index).y = node.y() - 1;
+        }
+        rebuildPartJunctions(board_, index);
+        drawBoard();
+        if (moved)
+            pushBoardSnapshot(board_);
+    } else if (g_.boardPanning) {
+        g_.boardPanning = 0;
+        g_.boardPanOffset = {};
+        const int dc = roundAway(double(x - g_.boardPressPoint.x()) / grid_.boardCellWidth);
+        const int dr = roundAway(double(y - g_.boardPressPoint.y()) / grid_.boardCellHeight);
+        const QPoint shift(dc, dr);
+        for (Component& p : board_.boardParts) {
+            p.x += dc;
+            p.y += dr;
+        }
+        for (Wire& w : board_.boardWires)
+            for (QPoint& p : w.points)
+                p += shift;
+        for (JunctionNode& j : board_.boardJunctions)
+            j.point += shift;
+        for (Annotation& n : board_.boardAnnotations) {
+            n.x += dc * grid_.boardCellWidth;
+            n.y += dr * grid_.boardCellHeight;
+        }
+        for (Arrow& a : board_.boardArrows) {
+            a.x += dc * grid_.boardCellWidth;
+            a.y += dr * grid_.boardCellHeight;
+        }
+        drawBoard();
+        if (dc != 0 || dr != 0)
+            pushBoardSnapshot(board_);
+    }
+    g_.boardPartHit = 0;
+}
+
+void BoardWindow::finishBoardArrow(int x, int y)
+{
+    Arrow a;
+    a.style = values().boardArrowType;
+    a.headLength = values().boardArrowHead;
+    a.shaftWidth = values().boardArrowShaft;
+    a.colour = boardColour;
+    a.x = g_.boardPressPoint.x() - grid_.boardOriginX;
+    a.y = g_.boardPressPoint.y() - grid_.boardOriginY;
+    a.dx = x - g_.boardPressPoint.x();
+    a.dy = y - g_.boardPressPoint.y();
+    board_.boardArrows.append(a);
+    g_.boardPressPoint = {};
+    g_.boardArrowEnd = {};
+    pushBoardSnapshot(board_);
+}
+
+void BoardWindow::finishBoardWire()
+{
+    g_.boardPressArmed = 0;
+    g_.boardWireDrawing = 0;
+    Wire& pending = board_.boardPendingWire;
+    if (pending.points.size() < 2) {
+        replaceInJunctions(board_.boardJunctions, pending.number, 0, 0, 0);
+    } else {
+        Wire stored;
+        stored.number = pending.number;
+        stored.points = pending.points;
+        stored.colour = pending.colour;
+        board_.boardWires.append(stored);
+        pushBoardSnapshot(board_);
+    }
+    pending.points.clear();
+    drawBoard();
+}
+
+void BoardWindow::onBoardCanvasRightPressed()
+{
+    if (boardTool == kWireTool) {
+        if (g_.boardWireDrawing)
+            finishBoardWire();
+        else
+            selectBoardTool();
+    } else if (boardTool == kNoteTool && g_.boardNoteEditing) {
+        g_.boardNoteEditing = 0;
+        commitBoardNoteEdit();
+    } else if (!boardTool.isEmpty()) {
+        selectBoardTool();
+    }
+}
+
+void BoardWindow::onBoardCanvasLostFocus()
+{
+    if (boardTool == kWireTool && g_.boardWireDrawing)
+        finishBoardWire();
+}
+
+}  // namespace qm

@@ -1,0 +1,900 @@
+#include "board/board_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "model/files.h"
+#include "model/undo.h"
+#include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "platform/desktop.h"
+#include "platform/pictures.h"
+#include "platform/settings_store.h"
+#include "platform/spinner.h"
+#include "render/drawing.h"
+#include "board/shape_codes.h"
+
+namespace qm {
+
+namespace {
+const QString kBoardFileFilter = QStringLiteral("电路手绘文件(*.aip)|*.aip");
+constexpr int kCanvasLeft = 84;
+constexpr int kCanvasTop = 68;
+// The form's 850 x 655 includes its border and caption; these give the designed 621 x 502 canvas.
+constexpr int kFrameWidthCorrection = 3;
+constexpr int kFrameHeightCorrection = 5;
+
+PictureCache& boardPictures()
+{
+    static PictureCache cache;  // pictures only, built once on first use
+    return cache;
+}
+}  // namespace
+
+const QStringList& boardCategoryNameTable()
+{
+    static const QStringList names{"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器",
+                                   "电动机", "流计单", "流表双", "压表双", "二极管", "注释", "箭头"};
+    return names;
+}
+
+int boardKindSlot(const QString& category)
+{
+    static const QList<std::pair<QString, int>> slots{
+        {"电源", 1}, {"开关", 2}, {"电灯", 3}, {"电阻", 4}, {"变阻器", 5}, {"电动机", 6}, {"流表双", 7},
+        {"压表双", 8}, {"流计单", 9}, {"电阻箱", 10}, {"双掷", 12}, {"电铃", 13}, {"二极管", 14}};
+    for (const auto& [name, slot] : slots)
+        if (name == category)
+            return slot;
+    return 0;
+}
+
+QString boardUsageHintText()
+{
+    return QStringList{
+        QStringLiteral("  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。"),
+        QStringLiteral("  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。"),
+        QStringLiteral("  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。"),
+        QStringLiteral("  （右击绘图区可快速切换到选择工具）")}
+        .join(QStringLiteral("\r\n"));
+}
+
+BoardWindow::BoardWindow(BoardDocument& board, BoardWindowServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window), board_(board), services_(std::move(services))
+{
+    setObjectName(QStringLiteral("电路图手绘板"));
+    setWindowTitle(QStringLiteral("电路图手绘板"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(850, 655);
+    buildControls();
+    onBoardCreated();
+}
+
+BoardWindow::~BoardWindow()
+{
+    if (boardOpen)
+        onBoardClosed();
+}
+
+void BoardWindow::buildControls()
+{
+    auto place = [this](QWidget* w, const char* name, QRect r) {
+        w->setParent(this);
+        w->setObjectName(QString::fromUtf8(name));
+        w->setGeometry(r);
+        return w;
+    };
+    menuBar_ = place(new QWidget, "菜单工具条", {0, 0, 850, 28});
+    toolBar_ = place(new QWidget, "手绘工具条", {0, 28, 850, 34});
+    buildToolbars();
+
+    place(new QLabel, "工具箱顶标签", {5, 68, 77, 20});
+    selectRadio_ = static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("选择")), "手绘_选择", {5, 90, 77, 24}));
+    deleteRadio_ = static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("删除")), "手绘_删除", {5, 114, 77, 24}));
+    wireRadio_ = static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("导线")), "手绘_导线", {5, 138, 77, 24}));
+    wireLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘导线标签", {25, 162, 30, 2}));
+    wireLabel_->setAutoFillBackground(true);
+    wireLabel_->installEventFilter(this);
+    place(new QLabel, "工具箱底标签", {5, 166, 77, 20});
+    gridIcon_ = static_cast<QLabel*>(place(new QLabel, "手绘问对框", {66, 72, 12, 12}));
+    gridIcon_->setMouseTracking(true);
+    gridIcon_->installEventFilter(this);
+    connect(selectRadio_, &QRadioButton::clicked, this, [this] { boardTool.clear(); switchBoardTool(boardTool); });
+    connect(wireRadio_, &QRadioButton::clicked, this, [this] { boardTool = QStringLiteral("导线"); switchBoardTool(boardTool); });
+    connect(deleteRadio_, &QRadioButton::clicked, this, [this] {
+        boardTool = QStringLiteral("删除元件及导线");
+        switchBoardTool(boardTool);
+    });
+
+    auto* boxTop = static_cast<QLabel*>(place(new QLabel(QStringLiteral("元件箱")), "元件箱顶标签", {5, 196, 77, 24}));
+    boxBottom_ = static_cast<QLabel*>(place(new QLabel, "元件箱底标签", {0, 196, 82, 36}));
+    boxBottom_->lower();
+    for (QLabel* l : {boxTop, boxBottom_}) {
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(0, 128, 192));
+        l->setPalette(p);
+    }
+    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {30, 560, 23, 24}));
+    pageLabel_->installEventFilter(this);
+
+    backWidget_ = place(new QWidget, "后绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
+    backWidget_->hide();  // the back canvas is an image; the control only keeps its place
+    front_ = new BackImageWidget(this);
+    place(front_, "前绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
+    front_->setFocusPolicy(Qt::ClickFocus);
+    front_->setMouseTracking(true);
+    front_->installEventFilter(this);
+    connect(front_, &BackImageWidget::mousePressed, this, [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        if (e->button() == Qt::LeftButton)
+            onBoardCanvasLeftPressed(p.x(), p.y());
+        else if (e->button() == Qt::RightButton)
+            onBoardCanvasRightPressed();
+    });
+    connect(front_, &BackImageWidget::mouseMoved, this, [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        onBoardCanvasMouseMoved(p.x(), p.y(), e->buttons() & Qt::LeftButton);
+    });
+    connect(front_, &BackImageWidget::mouseReleased, this, [this](QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        if (e->button() == Qt::LeftButton)
+            onBoardCanvasLeftReleased(p.x(), p.y());
+    });
+    connect(front_, &BackImageWidget::mouseDoubleClicked, this, [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton)
+            onBoardCanvasDoubleClicked(int(e->position().x()), int(e->position().y()));
+    });
+    noteEditor_ = new QTextEdit(front_);
+    noteEditor_->setObjectName(QStringLiteral("手绘注释编辑框"));
+    noteEditor_->setFrameShape(QFrame::NoFrame);
+    noteEditor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteEditor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteEditor_->hide();
+    noteEditor_->installEventFilter(this);
+    connect(noteEditor_, &QTextEdit::textChanged, this, [this] { onBoardNoteTextChanged(); });
+
+    tabs_ = static_cast<QTabWidget*>(place(new QTabWidget, "手绘选择夹", {710, 62, 135, 510}));
+    const char* pageNames[] = {"手绘元件分组框", "手绘注释分组框", "手绘箭头分组框"};
+    const char* barNames[] = {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"};
+    const char* captions[] = {"元件", "注释", "箭头"};
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromUtf8(pageNames[i]));
+        tabs_->addTab(page, QString::fromUtf8(captions[i]));
+        auto* bar = new QLabel(page);
+        bar->setObjectName(QString::fromUtf8(barNames[i]));
+        bar->setPixmap(QPixmap::fromImage(boardPictures().colourStrip(false)));
+        bar->setGeometry(0, 440, 130, 24);
+        bar->installEventFilter(this);
+        bar->setMouseTracking(true);
+        pages_.append(page);
+        colourBars_.append(bar);
+    }
+    auto* nameBox = new QLineEdit(pages_[0]);
+    nameBox->setObjectName(QStringLiteral("名称编辑框"));
+    nameBox->setGeometry(4, 4, 120, 22);
+    nameBox->setReadOnly(true);
+    nameBox->installEventFilter(this);
+    auto* kindBox = new QLineEdit(pages_[0]);
+    kindBox->setObjectName(QStringLiteral("类别编辑框"));
+    kindBox->setGeometry(4, 30, 120, 22);
+    kindBox->setReadOnly(true);
+    struct Turn {
+        const char* name;
+        const char* caption;
+        int (*transform)(int);
+    };
+    const Turn turns[] = {{"左右翻标签", "左右翻转", shapeCodeFlippedLeftRight},
+                          {"上下翻标签", "上下翻转", shapeCodeFlippedVertically},
+                          {"顺时针标签", "顺时针旋转90度", shapeCodeTurnedClockwise},
+                          {"逆时针标签", "逆时针旋转90度", shapeCodeTurnedCounterClockwise}};
+    int turnTop = 60;
+    for (const Turn& t : turns) {
+        auto* label = new QLabel(QString::fromUtf8(t.caption), pages_[0]);
+        label->setObjectName(QString::fromUtf8(t.name));
+        label->setGeometry(4, turnTop, 120, 20);
+        label->setCursor(Qt::PointingHandCursor);
+        turnLabels_.insert(label, t.transform);
+        label->installEventFilter(this);
+        turnTop += 24;
+    }
+    buildNoteFontPage(pages_[1]);
+    const QString crlf = QStringLiteral("\r\n");
+    auto* noteHelp = new QLabel(QStringList{QStringLiteral("  单击绘图区可在相应位置输入注释文字。"),
+                                            QStringLiteral("  注释文字字体可在注释字体设置面板中可预先设置或在输入过程中设置。"),
+                                            QStringLiteral("  注释文字颜色可通过点击彩条设置，可预先设置也可在输入过程中设置。"),
+                                            QStringLiteral("  右击绘图区可停止文字输入，再次右击绘图区可结束注释并切换到选择工具。")}
+                                    .join(crlf),
+                                pages_[1]);
+    noteHelp->setObjectName(QStringLiteral("注释说明标签"));
+    noteHelp->setWordWrap(true);
+    noteHelp->setGeometry(4, 140, 126, 280);
+    noteHelp->lower();
+    auto* arrowHelp = new QLabel(QStringList{QStringLiteral("  画箭头：单击箭头按钮，在绘图区按下并拖动鼠标即可画箭头。"),
+                                             QStringLiteral("  结束画箭头：右击绘图区可停止画箭头，并切换到选择工具。"),
+                                             QStringLiteral("  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。")}
+                                         .join(crlf) +
+                                     crlf + QStringLiteral("  "),
+                                 pages_[2]);
+    arrowHelp->setObjectName(QStringLiteral("箭头说明标签"));
+    arrowHelp->setWordWrap(true);
+    arrowHelp->setGeometry(4, 140, 126, 280);
+    arrowHeadBox_ = new QLineEdit(pages_[2]);
+    arrowHeadBox_->setObjectName(QStringLiteral("手绘箭刃编辑框"));
+    arrowHeadBox_->setGeometry(60, 80, 40, 22);
+    arrowShaftBox_ = new QLineEdit(pages_[2]);
+    arrowShaftBox_->setObjectName(QStringLiteral("手绘箭柄编辑框"));
+    arrowShaftBox_->setGeometry(60, 110, 40, 22);
+    arrowPreview_ = new BackImageWidget(pages_[2]);
+    arrowPreview_->setObjectName(QStringLiteral("手绘箭头画板"));
+    arrowPreview_->setGeometry(36, 14, 57, 32);
+    const struct {
+        const char* name;
+        int top;
+        void (BoardWindow::*set)(int);
+    } spinners[] = {{"手绘箭头调节器", 50, &BoardWindow::setBoardArrowType},
+                    {"手绘箭刃调节器", 80, &BoardWindow::setBoardArrowHead},
+                    {"手绘箭粗调节器", 110, &BoardWindow::setBoardArrowShaft}};
+    for (const auto& sp : spinners) {
+        auto* spinner = new Spinner(pages_[2]);
+        spinner->setObjectName(QString::fromUtf8(sp.name));
+        spinner->setGeometry(102, sp.top, 16, 22);
+        connect(spinner, &Spinner::stepped, this, [this, set = sp.set](int step) { (this->*set)(step); });
+    }
+
+    hintBox_ = static_cast<QTextEdit*>(place(new QTextEdit, "手绘提示超级编辑框", {0, 578, 835, 70}));
+    hintBox_->setReadOnly(true);
+    hintBox_->viewport()->installEventFilter(this);
+}
+
+void BoardWindow::onBoardCreated()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(int(screen->geometry().width() / 2.0 - width() / 2.0 + 50), 0);
+    boardOpen = 1;
+    grid_.boardGridShown = 1;
+    boardCategoryNames = boardCategoryNameTable();
+    boardCategoryCount = int(boardCategoryNames.size());
+    auto* first = findChild<QRadioButton*>(QStringLiteral("手绘父按钮"));
+    if (!first) {
+        first = new QRadioButton(this);
+        first->setObjectName(QStringLiteral("手绘父按钮"));
+        first->setGeometry(5, 220, 77, 24);
+        first->setProperty("tag", 1);
+        connect(first, &QRadioButton::clicked, this, [this, first] {
+            boardTool = boardCategoryNames.value(first->property("tag").toInt() + boardCategoryScroll - 1);
+            switchBoardTool(boardTool);
+        });
+    }
+    first->setChecked(true);
+    boardCategoryButtons = {first};
+    pageLabel_->setPixmap(QPixmap::fromImage(boardPictures().pageTriangle(true)));
+    pageShowsUp_ = false;
+    boardCategoryScroll = 0;
+    tabs_->setCurrentIndex(0);
+    gridIcon_->setPixmap(QPixmap::fromImage(boardPictures().statePicture(true)));
+    boardTool = QStringLiteral("电源");
+    boardSymbolImages = makeBoardSymbolImages();
+    grid_.boardGridMargin = 20;
+    grid_.boardCellHeight = 30;
+    grid_.boardCellWidth = 30;
+    boardColour = 0;
+    board_.boardPendingWire.points.clear();
+    colourBars_[0]->setCursor(boardPictures().brushCursor());
+    boardUsageHint = boardUsageHintText();
+    fontList_->clear();
+    fontList_->addItems(QFontDatabase::families());
+    setBoardNoteDefaultFont();
+    applyBoardSettings();
+    relabelBoardCategoryButtons();
+}
+
+void BoardWindow::applyBoardSettings()
+{
+    if (services_.store && services_.settings) {
+        for (const SettingDefinition& d : settingDefinitions())
+            if (d.board)
+                d.apply(*services_.settings, services_.store->read(d.key, d.defaultText));
+        const SettingsValues& s = *services_.settings;
+        display_.boardNamesInCircle = s.boardNamesInCircle;
+        display_.boardShowPolarity = s.boardShowPolarity;
+        display_.boardShowNames = s.boardShowNames;
+        display_.boardShowSliderMark = s.boardShowSliderMark;
+    }
+    checkDisplayItems();
+    const SettingsValues fallback;
+    const SettingsValues& s = services_.settings ? *services_.settings : fallback;
+    arrowHeadBox_->setText(QString::number(s.boardArrowHead));
+    arrowShaftBox_->setText(QString::number(s.boardArrowShaft));
+}
+
+void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
+{
+    if (!services_.settings)
+        return;
+    SettingsValues& s = *services_.settings;
+    const int v = on ? 1 : 0;
+    if (key == QStringLiteral("XSDBDJ"))
+        s.boardNamesInCircle = display_.boardNamesInCircle = v;
+    else if (key == QStringLiteral("XSZFJ"))
+        s.boardShowPolarity = display_.boardShowPolarity = v;
+    else if (key == QStringLiteral("XSSHM"))
+        s.boardShowNames = display_.boardShowNames = v;
+    else if (key == QStringLiteral("XSPBS"))
+        s.boardShowSliderMark = display_.boardShowSliderMark = v;
+    else
+        return;
+    if (services_.store)
+        storeSetting(*services_.store, s, key);  // a failed write is not reported
+    checkDisplayItems();
+    drawBoard();
+}
+
+void BoardWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    boardNotMinimised = isMinimized() ? 0 : 1;
+    if (!laidOut_) {
+        laidOut_ = true;
+        onBoardResized();
+    }
+}
+
+void BoardWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    boardNotMinimised = isMinimized() ? 0 : 1;
+}
+
+void BoardWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    onBoardResized();
+}
+
+void BoardWindow::onBoardResized()
+{
+    if (boardNotMinimised != 1)
+        return;  // a minimised window keeps its layout
+    int w = width();
+    int h = height();
+    // One correction per size event, the height first.
+    if (h < 648)
+        h = 648;
+    else if (w < 840)
+        w = 840;
+    if (QSize(w, h) != size()) {
+        resize(w, h);
+        return;  // the resize brings its own size event
+    }
+    menuBar_->resize(w, menuBar_->height());
+    toolBar_->resize(w, toolBar_->height());
+    const int dW = kFrameWidthCorrection;
+    const int dH = kFrameHeightCorrection;
+    tabs_->setGeometry(w - 140 - dW, tabs_->y(), tabs_->width(), h - 143 - dH);
+    for (int i = 0; i < 3; ++i) {
+        pages_[i]->resize(pages_[i]->width(), h - 143 - dH);
+        colourBars_[i]->move(colourBars_[i]->x(), h - 143 - dH - 24 - tabs_->tabBar()->height());
+    }
+    backWidget_->resize(w - 226 - dW, h - 148 - dH);
+    front_->resize(w - 226 - dW, h - 148 - dH);
+    hintBox_->setGeometry(hintBox_->x(), h - 77 - dH, w - 15 - dW, hintBox_->height());
+    layoutBoardPartsBox();
+    drawBoard();
+}
+
+void BoardWindow::layoutBoardPartsBox()
+{
+    const int d = std::min((front_->height() - 160) / 24, boardCategoryCount);
+    boxBottom_->resize(boxBottom_->width(), std::max(d, 0) * 24 + 36);
+    while (int(boardCategoryButtons.size()) > std::max(d, 1)) {
+        delete boardCategoryButtons.takeLast();
+    }
+    for (int k = int(boardCategoryButtons.size()) + 1; k <= d; ++k) {
+        auto* copy = new QRadioButton(QString::number(k), this);
+        copy->setObjectName(QStringLiteral("手绘父按钮"));
+        copy->setGeometry(5, 220 + 24 * (k - 1), 77, 24);
+        copy->setProperty("tag", k);
+        connect(copy, &QRadioButton::clicked, this, [this, copy] {
+            boardTool = boardCategoryNames.value(copy->property("tag").toInt() + boardCategoryScroll - 1);
+            switchBoardTool(boardTool);
+        });
+        copy->show();
+        boardCategoryButtons.append(copy);
+    }
+    const int count = int(boardCategoryButtons.size());
+    if (count < boardCategoryCount) {
+        pageLabel_->move(pageLabel_->x(), 220 + 24 * count + 4);
+        pageLabel_->show();
+        if (pageShowsUp_)
+            boardCategoryScroll = boardCategoryCount - count;
+    } else {
+        pageLabel_->hide();
+        pageLabel_->setPixmap(QPixmap::fromImage(boardPictures().pageTriangle(true)));
+        pageShowsUp_ = false;
+        boardCategoryScroll = 0;
+    }
+    relabelBoardCategoryButtons();
+}
+
+void BoardWindow::relabelBoardCategoryButtons()
+{
+    for (QRadioButton* b : boardCategoryButtons) {
+        const int i = b->property("tag").toInt();
+        const QString name = boardCategoryNames.value(i + boardCategoryScroll - 1);
+        b->setText(name);
+        b->setAutoExclusive(false);
+        b->setChecked(name == boardTool);
+        b->setAutoExclusive(true);
+    }
+}
+
+void BoardWindow::onBoardCategoryPaged()
+{
+    front_->setFocus();
+    if (boardCategoryScroll != 0) {
+        boardCategoryScroll = 0;
+        pageShowsUp_ = false;
+    } else {
+        boardCategoryScroll = boardCategoryCount - int(boardCategoryButtons.size());
+        pageShowsUp_ = true;
+    }
+    pageLabel_->setPixmap(QPixmap::fromImage(boardPictures().pageTriangle(!pageShowsUp_)));
+    relabelBoardCategoryButtons();
+}
+
+void BoardWindow::uncheckTools()
+{
+    for (QRadioButton* b : QList<QRadioButton*>{selectRadio_, deleteRadio_, wireRadio_} + boardCategoryButtons) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+void BoardWindow::setTabPage(int page) { tabs_->setCurrentIndex(page); }
+
+void BoardWindow::setHint(const QString& text) { hintBox_->setPlainText(text); }
+
+void BoardWindow::switchBoardTool(const QString& tool)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    commitBoardNoteEdit();
+    if (tool == QStringLiteral("箭头")) {
+        g_.boardNoteEditing = 0;
+        setTabPage(2);
+        front_->setCursor(Qt::ArrowCursor);
+        drawArrowPreview();
+        setHint({});
+        return;
+    }
+    if (tool == QStringLiteral("注释")) {
+        g_.boardNoteEditing = 1;
+        setTabPage(1);
+        front_->setCursor(Qt::IBeamCursor);
+        setHint({});
+        return;
+    }
+    g_.boardNoteEditing = 0;
+    setTabPage(0);
+    if (tool.isEmpty()) {
+        front_->setCursor(Qt::PointingHandCursor);
+        colourBars_[0]->setCursor(boardPictures().brushCursor());
+        setHint(QStringLiteral("选择工具用于选择元件、移动元件、移动注释文字、移动箭头、移动绘图区、操作开关开合等。"
+                               "右击绘图区可快速切换到选择工具。"));
+    } else if (tool == QStringLiteral("导线")) {
+        front_->setCursor(Qt::ArrowCursor);
+        colourBars_[0]->setCursor(Qt::ArrowCursor);
+        setHint(QStringLiteral("绘制导线：点击导线工具，单击元件或导线连接点，移动鼠标画线，每到导线转折点或新连接点单击确认，"
+                               "不单击连接点视为跨过，右击鼠标结束画线。") +
+                crlf +
+                QStringLiteral("停止画线：画线结束右击绘图区可取消导线工具，切换到选择工具。   导线颜色：画线前点击右下角彩条可预设导线颜色。"));
+    } else if (tool == QStringLiteral("删除元件及导线")) {
+        front_->setCursor(boardPictures().eraserCursor());
+        colourBars_[0]->setCursor(boardPictures().brushCursor());
+        setHint(QStringLiteral("删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。") +
+                crlf + QStringLiteral("取消删除工具：在绘图区空白处右击鼠标可切换到选择工具。"));
+    } else {
+        front_->setCursor(Qt::ArrowCursor);
+        colourBars_[0]->setCursor(boardPictures().brushCursor());
+        setHint(QStringLiteral("放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转、旋转元件。") +
+                crlf + QStringLiteral("停止放置：右击绘图区可停止放置，并切换到选择工具。"));
+    }
+}
+
+void BoardWindow::selectBoardTool()
+{
+    boardTool.clear();
+    uncheckTools();
+    selectRadio_->setChecked(true);
+    switchBoardTool(boardTool);
+}
+
+void BoardWindow::pickBoardColour(int colour)
+{
+    boardColour = colour;
+    QPalette p = wireLabel_->palette();
+    p.setColor(QPalette::Window, colourFromBgr(colour));
+    wireLabel_->setPalette(p);
+    if (boardTool != QStringLiteral("导线") && boardTool != QStringLiteral("注释") && boardTool != QStringLiteral("箭头")) {
+        boardTool = QStringLiteral("染色");
+        front_->setCursor(boardPictures().brushCursor());
+        uncheckTools();
+    }
+    drawArrowPreview();
+}
+
+void BoardWindow::drawArrowPreview()
+{
+    PainterCanvas preview(57, 32);
+    const SettingsValues& v = values();
+    drawArrow(preview, v.boardArrowType, boardColour, v.boardArrowHead, v.boardArrowShaft, 0, 16, 48, 0);
+    arrowPreview_->backImage() = preview.image()->copy();
+    arrowPreview_->present();
+}
+
+void BoardWindow::showColourBarHint()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    if (boardTool == QStringLiteral("箭头"))
+        setHint(QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+    else if (boardTool == QStringLiteral("注释"))
+        setHint(QStringLiteral("当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"));
+    else if (boardTool == QStringLiteral("导线"))
+        setHint(QStringLiteral("当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"));
+    else
+        setHint(QStringLiteral("颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。") +
+                crlf + QStringLiteral("取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"));
+}
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton) {
+            if (watched == hintBox_->viewport()) {
+                g_.boardNoteEditing = 0;
+                commitBoardNoteEdit();
+            }
+            if (const auto flag = fontFlagLabels_.constFind(watched); flag != fontFlagLabels_.constEnd()) {
+                toggleBoardNoteFlag(*flag);
+                return true;
+            }
+            const QString name = watched->objectName();
+            if (name == QStringLiteral("手绘字体名标签") || name == QStringLiteral("手绘字体名下拉标签")) {
+                toggleBoardFontList(fontList_, fontNameLabel_);
+                return true;
+            }
+            if (name == QStringLiteral("手绘字体大小标签") || name == QStringLiteral("手绘字大小下拉标签")) {
+                toggleBoardFontList(sizeList_, fontSizeLabel_);
+                return true;
+            }
+            if (watched == pageLabel_) {
+                onBoardCategoryPaged();
+                return true;
+            }
+            if (watched == wireLabel_) {
+                boardTool = QStringLiteral("导线");
+                switchBoardTool(boardTool);
+                uncheckTools();
+                wireRadio_->setChecked(true);
+                return true;
+            }
+            if (const auto turn = turnLabels_.constFind(watched); turn != turnLabels_.constEnd()) {
+                transformSelectedBoardPart(*turn);
+                return true;
+            }
+            if (watched->objectName() == QStringLiteral("名称编辑框")) {
+                if (board_.boardParts.valid1(board_.boardSelectedPart) && services_.openNameDialog)
+                    services_.openNameDialog();
+                return true;
+            }
+            for (QLabel* bar : colourBars_)
+                if (watched == bar) {
+                    const QImage& strip = boardPictures().colourStrip(false);
+                    const QPoint p = e->position().toPoint();
+                    if (strip.rect().contains(p))
+                        pickBoardColour(bgrFromColour(strip.pixelColor(p)));
+                    return true;
+                }
+        }
+        if (e->button() == Qt::RightButton && watched == noteEditor_) {
+            g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == gridIcon_) {
+        onBoardGridIconDoubleClicked();
+        return true;
+    } else if (event->type() == QEvent::MouseMove && watched == colourBars_[0]) {
+        showColourBarHint();
+    } else if (event->type() == QEvent::MouseMove && watched == gridIcon_) {
+        setHint(QStringLiteral("√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标") + QStringLiteral("\r\n") +
+                QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
+    } else if (event->type() == QEvent::FocusOut && watched == front_) {
+        onBoardCanvasLostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BoardWindow::drawBoard()
+{
+    if (!boardOpen)
+        return;
+    const int w = std::max(front_->width(), 1);
+    const int h = std::max(front_->height(), 1);
+    if (!back_)
+        back_ = std::make_unique<PainterCanvas>(w, h);
+    else if (back_->width() != w || back_->height() != h)
+        back_->resize(w, h);
+    BoardGestureView view;
+    view.boardPanOffset = g_.boardPanOffset;
+    view.boardPartDragging = g_.boardPartDragging;
+    view.boardNoteDragging = g_.boardNoteDragging;
+    view.boardNoteHit = g_.boardNoteHit;
+    view.boardArrowDragging = g_.boardArrowDragging;
+    view.boardArrowHit = g_.boardArrowHit;
+    view.boardDragPosition = g_.boardDragPosition;
+    view.boardArrowDrawing = g_.boardArrowDrawing;
+    view.boardPressPoint = g_.boardPressPoint;
+    view.boardArrowEnd = g_.boardArrowEnd;
+    view.boardArrowType = values().boardArrowType;
+    view.boardArrowHead = values().boardArrowHead;
+    view.boardArrowShaft = values().boardArrowShaft;
+    view.boardColour = boardColour;
+    BoardPainter painter(*back_, board_, grid_, display_, view, boardSymbolImages, noteFont_);
+    painter.drawBoard();
+    front_->backImage() = back_->image()->copy();
+    front_->present();
+}
+
+void BoardWindow::drawRubberBand(int x, int y)
+{
+    const QPoint a = grid_.nodePixel(g_.boardWireAnchor);
+    QPoint p(x, y);
+    if (!board_.boardPendingWire.points.isEmpty() && p.x() != a.x() && p.y() != a.y()) {
+        if (std::abs(p.x() - a.x()) >= std::abs(p.y() - a.y()))
+            p.setY(a.y());
+        else
+            p.setX(a.x());
+    }
+    QPainter painter(&front_->backImage());
+    painter.setPen(QPen(colourFromBgr(board_.boardPendingWire.colour), 2));
+    painter.drawLine(a, p);
+    painter.end();
+    front_->present();
+}
+
+void BoardWindow::inform(const QString& text)
+{
+    if (services_.desktop)
+        services_.desktop->inform(this, QStringLiteral("提示："), text);
+}
+
+void BoardWindow::selectPart(int n)
+{
+    board_.boardSelectedPart = n;
+    if (services_.showComponentSettings)
+        services_.showComponentSettings(n);
+}
+
+int BoardWindow::isBoardEmpty() const
+{
+    return board_.boardParts.isEmpty() && board_.boardWires.isEmpty() && board_.boardJunctions.isEmpty() &&
+                   board_.boardAnnotations.isEmpty() && board_.boardArrows.isEmpty()
+               ? 1
+               : 0;
+}
+
+void BoardWindow::undoBoardStep()
+{
+    g_ = BoardGestureState{};
+    undoBoard(board_);
+    drawBoard();
+    if (board_.boardParts.valid1(board_.boardSelectedPart))
+        selectPart(board_.boardSelectedPart);
+}
+
+void BoardWindow::newBoard()
+{
+    clearBoardModel(board_);
+    board_.boardUndoStack.clear();
+    g_ = BoardGestureState{};
+    drawBoard();
+}
+
+bool BoardWindow::saveBoard()
+{
+    if (!services_.desktop)
+        return false;
+    QString path = services_.desktop->saveFileName({this, QStringLiteral("保存电路手绘文件"), kBoardFileFilter, {}});
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
+        path += QLatin1String(".aip");
+    QString error;
+    if (saveBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString(), &error))
+        return true;
+    // A failed write is said, never passed over as if the drawing were saved.
+    QString text = QStringLiteral("手绘文件保存失败，原有文件未被改动。");
+    if (!error.isEmpty())
+        text += QStringLiteral("\n") + error;
+    if (services_.desktop)
+        services_.desktop->inform(this, QStringLiteral("提示"), text);
+    return false;
+}
+
+void BoardWindow::openBoard()
+{
+    if (!services_.desktop)
+        return;
+    const QString path = services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
+    if (!path.isEmpty()) {
+        clearBoardModel(board_);
+        loadBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString());
+        g_ = BoardGestureState{};
+        selectBoardTool();
+        drawBoard();
+    }
+    // Even a cancelled dialog starts the history afresh at what the board shows.
+    board_.boardUndoStack.clear();
+    pushBoardSnapshot(board_);
+}
+
+void BoardWindow::buildToolbars()
+{
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        std::function<void()> run;
+    };
+    auto call = [](const std::function<void()>& f) { return [&f] { if (f) f(); }; };
+    const QList<Button> buttons{
+        {"手绘开始按钮", "开始", "清空并开始新的手绘", [this] { newBoard(); }},
+        {"手绘打开按钮", "打开", "打开手绘文件", [this] { openBoard(); }},
+        {"手绘保存按钮", "保存", "保存手绘文件", [this] { saveBoard(); }},
+        {"手绘后退按钮", "后退", "后退一步", [this] { undoBoardStep(); }},
+        {"手绘存图片按钮", "存图片", "保存当前图片", call(services_.savePicture)},
+        {"手绘电路图按钮", "电路图", "生成简化电路图", call(services_.openDiagram)},
+        {"手绘实验室按钮", "实验室", "转回实验室", call(services_.showLaboratory)},
+        {"手绘帮助按钮", "帮助", "详细使用帮助", call(services_.openHelp)},
+        {"手绘退出按钮", "退出", "退出手绘板", [this] { close(); }},
+    };
+    int bx = 4;
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), toolBar_);
+        button->setObjectName(QString::fromUtf8(b.name));
+        button->setToolTip(QString::fromUtf8(b.tip));
+        button->setGeometry(bx, 4, 56, 26);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, run = b.run] {
+            g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
+            run();
+        });
+        bx += (QString::fromUtf8(b.caption) == QStringLiteral("保存") || QString::fromUtf8(b.caption) == QStringLiteral("实验室")) ? 70 : 60;
+    }
+
+    auto* fileMenu = new QMenu(QStringLiteral("文件&F"), this);
+    fileMenu->setObjectName(QStringLiteral("文件&F"));
+    fileMenu->addAction(QStringLiteral("开始新的手绘"), this, [this] { newBoard(); });
+    fileMenu->addAction(QStringLiteral("打开手绘文件"), this, [this] { openBoard(); });
+    fileMenu->addAction(QStringLiteral("保存手绘文件"), this, [this] { saveBoard(); });
+    fileMenu->addSeparator();
+    fileMenu->addSeparator();
+    QMenu* habits = fileMenu->addMenu(QStringLiteral("手绘习惯设置"));
+    habits->setObjectName(QStringLiteral("手绘习惯设置"));
+    const struct {
+        const char* title;
+        const char* key;
+        const char* first;
+        const char* second;
+        bool firstIsOn;
+    } rows[] = {{"电表电动机画法", "XSDBDJ", "元件名写在圆圈内", "元件名写在圆圈外", true},
+                {"电表正负极显隐", "XSZFJ", "显示正负极", "隐藏正负极", true},
+                {"元件名标签显隐", "XSSHM", "显示元件名", "隐藏元件名", true},
+                {"动触头标识显隐", "XSPBS", "隐藏标识P", "显示标识P", false}};
+    for (const auto& row : rows) {
+        QMenu* sub = habits->addMenu(QString::fromUtf8(row.title));
+        const QString key = QString::fromUtf8(row.key);
+        for (const char* item : {row.first, row.second}) {
+            const bool on = (item == row.first) == row.firstIsOn;
+            QAction* a = sub->addAction(QString::fromUtf8(item), this, [this, key, on] { setBoardDisplaySetting(key, on); });
+            a->setCheckable(true);
+            a->setObjectName(QString::fromUtf8(item));
+            displayItems_.append({key, on, a});
+        }
+    }
+    habits->addAction(QStringLiteral("一键恢复默认值"), this, [this] { restoreBoardDefaults(); });
+    auto* helpMenu = new QMenu(QStringLiteral("帮助&H"), this);
+    helpMenu->setObjectName(QStringLiteral("帮助&H"));
+    helpMenu->addAction(QStringLiteral("使用帮助"), this, call(services_.openHelp));
+    int mx = 2;
+    for (QMenu* menu : {fileMenu, helpMenu}) {
+        auto* button = new QPushButton(menu == fileMenu ? QStringLiteral("文件") : QStringLiteral("帮助"), menuBar_);
+        button->setGeometry(mx, 2, 43, 24);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, menu, mx] {
+            g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
+            menu->popup(menuBar_->mapToGlobal(QPoint(mx - 2, 34)));
+        });
+        mx += 45;
+    }
+}
+
+void BoardWindow::checkDisplayItems()
+{
+    for (const DisplayItem& item : displayItems_) {
+        int value = 0;
+        if (item.key == QStringLiteral("XSDBDJ"))
+            value = display_.boardNamesInCircle;
+        else if (item.key == QStringLiteral("XSZFJ"))
+            value = display_.boardShowPolarity;
+        else if (item.key == QStringLiteral("XSSHM"))
+            value = display_.boardShowNames;
+        else
+            value = display_.boardShowSliderMark;
+        item.action->setChecked((value == 1) == item.on);
+    }
+}
+
+void BoardWindow::restoreBoardDefaults()
+{
+    for (const auto& [key, on] : {std::pair{"XSDBDJ", true}, {"XSZFJ", true}, {"XSSHM", true}, {"XSPBS", false}})
+        setBoardDisplaySetting(QString::fromUtf8(key), on);
+}
+
+void BoardWindow::onBoardGridIconDoubleClicked()
+{
+    grid_.boardGridShown = grid_.boardGridShown ? 0 : 1;
+    gridIcon_->setPixmap(QPixmap::fromImage(boardPictures().statePicture(grid_.boardGridShown == 1)));
+    drawBoard();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event)
+{
+    onBoardClosed();
+    QWidget::closeEvent(event);
+}
+
+void BoardWindow::onBoardClosed()
+{
+    if (!boardOpen)
+        return;
+    board_.boardUndoStack.clear();
+    boardOpen = 0;
+    board_.boardSelectedPart = 0;
+    board_.boardHighestWireNumber = 0;
+    boardCategoryScroll = 0;
+    board_.boardKindCounters.fill(0);
+    board_.boardParts.clear();
+    board_.boardWires.clear();
+    board_.boardJunctions.clear();
+    board_.boardAnnotations.clear();
+    board_.boardArrows.clear();
+    board_.boardPendingWire.points.clear();
+    boardCategoryButtons.clear();
+    boardSymbolImages.clear();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWidget* canvas = top->findChild<QWidget*>(QStringLiteral("显示画板"))) {
+            canvas->setFocus();
+            break;
+        }
+}
+
+}  // namespace qm

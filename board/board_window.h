@@ -1,0 +1,240 @@
+// The hand-drawing board window: its controls at their designed places, its tools and parts
+// box, and the canvas gestures that edit the board document.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "board/board_drawing.h"
+#include "board/board_grid.h"
+#include "board/board_symbols.h"
+#include "model/document.h"
+#include "platform/settings_values.h"
+#include "render/note_box.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+class QMouseEvent;
+
+namespace qm {
+
+class BackImageWidget;
+class DesktopServices;
+class PainterCanvas;
+class SettingsStore;
+
+// The board's gesture: what a press arms and the moves and the release finish.
+struct BoardGestureState {
+    QPoint boardPressPoint;
+    int boardPressArmed = 0;
+    int boardArrowHit = 0;
+    int boardNoteHit = 0;
+    int boardPartHit = 0;
+    QPoint boardGrabPoint;
+    int boardDeletedOnPress = 0;
+    int boardWireDrawing = 0;
+    QPoint boardWireAnchor;
+    int boardArrowDrawing = 0;
+    QPoint boardArrowEnd;
+    int boardArrowDragging = 0;
+    int boardNoteDragging = 0;
+    int boardPartDragging = 0;
+    QPoint boardDragPosition;
+    int boardPartDetached = 0;
+    int boardPanning = 0;
+    QPoint boardPanOffset;
+    int boardNoteEditing = 0;
+};
+
+// What the window needs of the shell around it.
+struct BoardWindowServices {
+    SettingsStore* store = nullptr;
+    SettingsValues* settings = nullptr;
+    const DesktopServices* desktop = nullptr;
+    std::function<QString()> passPhrase;
+    // Shows board part n in the part page (and selects it).
+    std::function<void(int n)> showComponentSettings;
+    // Opens the name box's parameter dialog for the selected part.
+    std::function<void()> openNameDialog;
+    // The toolbar's picture, diagram, laboratory and help buttons.
+    std::function<void()> savePicture;
+    std::function<void()> openDiagram;
+    std::function<void()> showLaboratory;
+    std::function<void()> openHelp;
+};
+
+const QStringList& boardCategoryNameTable();
+// The kind-counter slot of a placing category, 0 for none.
+int boardKindSlot(const QString& category);
+QString boardUsageHintText();
+
+class BoardWindow : public QWidget {
+public:
+    BoardWindow(BoardDocument& board, BoardWindowServices services, QWidget* parent = nullptr);
+    ~BoardWindow() override;
+
+    BoardDocument& board() { return board_; }
+    BoardGestureState& gesture() { return g_; }
+    const BoardGrid& grid() const { return grid_; }
+    const BoardDisplay& display() const { return display_; }
+    BackImageWidget* frontCanvas() const { return front_; }
+    const QString& usageHint() const { return boardUsageHint; }
+
+    // Tools and parts box.
+    QString boardTool;
+    QStringList boardCategoryNames;
+    int boardCategoryCount = 0;
+    int boardCategoryScroll = 0;
+    int boardColour = 0;
+    int boardOpen = 0;
+    int boardNotMinimised = 0;
+    QList<QRadioButton*> boardCategoryButtons;
+    BoardSymbolImages boardSymbolImages;
+    QString boardUsageHint;
+
+    void drawBoard();
+    void switchBoardTool(const QString& tool);
+    void selectBoardTool();
+    void relabelBoardCategoryButtons();
+    void layoutBoardPartsBox();
+    void onBoardCategoryPaged();
+    void pickBoardColour(int colour);
+    void applyBoardSettings();
+
+    // Canvas gestures (canvas pixels).
+    void onBoardCanvasLeftPressed(int x, int y);
+    void onBoardCanvasMouseMoved(int x, int y, bool leftHeld);
+    void onBoardCanvasLeftReleased(int x, int y);
+    void onBoardCanvasRightPressed();
+    void onBoardCanvasLostFocus();
+    void onBoardCanvasDoubleClicked(int x, int y);
+    // 1: only the "右∨" end is joined; 2: only the "左∧" end; 0: both or neither.
+    int rheostatWiringVariant(int partIndex) const;
+    // The part page's four labels: turn or mirror the selected symbol about its centre node.
+    void transformSelectedBoardPart(int (*transform)(int));
+    void finishBoardWire();
+    void finishBoardArrow(int x, int y);
+
+    // Queries of the press.
+    bool boardGridPointAt(int x, int y, QPoint& node) const;
+    int boardPartAt(int x, int y, int skip) const;
+    QString boardTerminalAtNode(QPoint node) const;
+    int boardArrowAt(int x, int y) const;
+    int boardNoteAt(int x, int y) const;
+    int isBoardEmpty() const;
+
+    // The note editor and the arrow settings page.
+    void commitBoardNoteEdit();
+    void openBoardNoteEditor(int x, int y);
+    void onBoardNoteTextChanged();
+    void setBoardArrowType(int step);
+    void setBoardArrowHead(int step);
+    void setBoardArrowShaft(int step);
+    int boardNoteCharWidth = 0;
+    int boardNoteLineHeight = 0;
+    QPoint boardNoteCaretPoint;
+
+    // Toolbar commands.
+    void undoBoardStep();
+    bool saveBoard();
+    void openBoard();
+    void newBoard();
+    // Menu toggles of the display settings; key is one of XSDBDJ, XSZFJ, XSSHM, XSPBS.
+    void setBoardDisplaySetting(const QString& key, bool on);
+    // "一键恢复默认值": names in circles, signs and names shown, slider mark hidden.
+    void restoreBoardDefaults();
+    void onBoardGridIconDoubleClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildToolbars();
+    void checkDisplayItems();
+    void onBoardCreated();
+    void onBoardResized();
+    void onBoardClosed();
+    void placeSymbol(int x, int y);
+    void pressSelect(int x, int y);
+    void pressWire(int x, int y);
+    void pressDelete(int x, int y);
+    void pressBrush(int x, int y);
+    void selectPart(int n);
+    void setTabPage(int page);
+    void setHint(const QString& text);
+    void uncheckTools();
+    void drawRubberBand(int x, int y);
+    void inform(const QString& text);
+    NoteBoxSize measureBoardNote(const QString& text);
+    void buildNoteFontPage(QWidget* page);
+    void setBoardNoteDefaultFont();
+    void toggleBoardNoteFlag(QLabel* value);
+    void toggleBoardFontList(QListWidget* list, QLabel* label);
+    void onBoardNoteFontChanged();
+    void drawArrowPreview();
+    void showColourBarHint();
+    QString noteEditorText() const;
+    void storeArrowSetting(const QString& key);
+    SettingsValues& values();
+
+    BoardDocument& board_;
+    BoardWindowServices services_;
+    BoardGestureState g_;
+    BoardGrid grid_;
+    BoardDisplay display_;
+    NoteFont noteFont_;
+    std::unique_ptr<PainterCanvas> back_;
+    BackImageWidget* front_ = nullptr;
+    QWidget* backWidget_ = nullptr;
+    QWidget* menuBar_ = nullptr;
+    QWidget* toolBar_ = nullptr;
+    QRadioButton* selectRadio_ = nullptr;
+    QRadioButton* deleteRadio_ = nullptr;
+    QRadioButton* wireRadio_ = nullptr;
+    QLabel* wireLabel_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QLabel* boxBottom_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QList<QWidget*> pages_;
+    QList<QLabel*> colourBars_;
+    QTextEdit* hintBox_ = nullptr;
+    QTextEdit* noteEditor_ = nullptr;
+    BackImageWidget* arrowPreview_ = nullptr;
+    QListWidget* sizeList_ = nullptr;
+    QLabel* fontNameLabel_ = nullptr;
+    QLabel* fontSizeLabel_ = nullptr;
+    QHash<QObject*, QLabel*> fontFlagLabels_;  // item or value label -> value label
+    SettingsValues ownValues_;
+    QLineEdit* arrowHeadBox_ = nullptr;
+    QLineEdit* arrowShaftBox_ = nullptr;
+    QListWidget* fontList_ = nullptr;
+    QHash<QObject*, int (*)(int)> turnLabels_;
+    QLabel* gridIcon_ = nullptr;
+    struct DisplayItem {
+        QString key;
+        bool on;
+        QAction* action;
+    };
+    QList<DisplayItem> displayItems_;
+    bool pageShowsUp_ = false;
+    bool laidOut_ = false;
+};
+
+}  // namespace qm

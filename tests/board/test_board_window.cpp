@@ -1,0 +1,558 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "board/board_window.h"
+#include "board/junctions.h"
+#include "board/shape_codes.h"
+#include "model/undo.h"
+#include "platform/back_image_widget.h"
+#include "platform/canvas.h"
+#include "platform/desktop.h"
+#include "platform/settings_store.h"
+
+namespace qm {
+namespace {
+
+class BoardWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        desktop.setMessageHook([this](const MessageRequest& r) {
+            messages.append(r.text);
+            return MessageAnswer::Ok;
+        });
+        desktop.setSaveFileHook([this](const FileDialogRequest&) { return path; });
+        desktop.setOpenFileHook([this](const FileDialogRequest&) { return path; });
+        path = dir.filePath(QStringLiteral("图.aip"));
+    }
+    void TearDown() override { delete window.data(); }
+
+    BoardWindow& open()
+    {
+        BoardWindowServices s;
+        s.store = &store;
+        s.settings = &values;
+        s.desktop = &desktop;
+        s.passPhrase = [] { return QStringLiteral("test"); };
+        window = new BoardWindow(board, s);
+        window->show();
+        return *window;
+    }
+    void close()
+    {
+        window->close();  // deletes itself
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window.isNull());
+    }
+    QPoint px(int c, int r) const { return window->grid().nodePixel({c, r}); }
+    void press(int c, int r, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(window->frontCanvas(), b, {}, px(c, r));
+    }
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromUtf8(name));
+    }
+    QRadioButton* categoryButton(const QString& name) const
+    {
+        for (QRadioButton* b : window->boardCategoryButtons)
+            if (b->text() == name)
+                return b;
+        return nullptr;
+    }
+    int pixel(QPoint p) const { return bgrFromColour(window->frontCanvas()->backImage().pixelColor(p)); }
+    // Chooses the resistor in the parts box and places one centred on node (c, r).
+    void placeResistor(int c, int r)
+    {
+        QTest::mouseClick(categoryButton(QStringLiteral("电阻")), Qt::LeftButton);
+        press(c, r);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    MemorySettingsStore store;
+    SettingsValues values;
+    DesktopServices desktop;
+    QStringList messages;
+    BoardDocument board;
+    QPointer<BoardWindow> window;
+};
+
+TEST_F(BoardWindowTest, ReadsItsSettingsAtEveryOpeningAndReleasesTheDrawingAtClosing)
+{
+    store.write(QStringLiteral("XSPBS"), QStringLiteral("Z"));
+    store.write(QStringLiteral("XSSHM"), QString());
+    store.write(QStringLiteral("SHJRC"), QStringLiteral("20"));
+    BoardWindow& w = open();
+    EXPECT_EQ(w.display().boardShowSliderMark, 1);
+    EXPECT_EQ(w.display().boardShowNames, 0);
+    EXPECT_EQ(w.display().boardShowPolarity, 1);  // missing: its default "Z"
+    EXPECT_EQ(child<QLineEdit>("手绘箭刃编辑框")->text(), QStringLiteral("20"));
+    EXPECT_EQ(child<QLineEdit>("手绘箭柄编辑框")->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.boardTool, QStringLiteral("电源"));
+    EXPECT_EQ(child<QWidget>("前绘画板")->geometry(), QRect(84, 68, 621, 502));
+    // 502 px of canvas give room for 14 of the 15 categories: the page label shows.
+    EXPECT_EQ(w.boardCategoryButtons.size(), 14);
+    EXPECT_TRUE(child<QLabel>("手绘上下标签")->isVisible());
+
+    placeResistor(5, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    close();
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    EXPECT_TRUE(board.boardUndoStack.isEmpty());
+    EXPECT_EQ(board.boardKindCounter(4), 0);
+
+    store.write(QStringLiteral("XSPBS"), QString());
+    BoardWindow& again = open();
+    EXPECT_EQ(again.display().boardShowSliderMark, 0);
+    EXPECT_EQ(again.boardTool, QStringLiteral("电源"));
+}
+
+TEST_F(BoardWindowTest, PagingThePartsBoxShowsTheLastCategoriesOnTheSameButtons)
+{
+    BoardWindow& w = open();
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    EXPECT_EQ(w.boardCategoryScroll, 1);
+    QTest::mouseClick(w.boardCategoryButtons.first(), Qt::LeftButton);
+    EXPECT_EQ(w.boardTool, QStringLiteral("开关"));  // not 电源, the first page's first
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    EXPECT_EQ(w.boardCategoryScroll, 0);
+}
+
+TEST_F(BoardWindowTest, PlacesASymbolFromThePartsBoxCentredOnThePressedNode)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    const Component& r = board.boardParts.at1(1);
+    EXPECT_EQ(r.kind, QStringLiteral("电阻"));
+    EXPECT_EQ(QPoint(r.x, r.y), QPoint(4, 4));
+    EXPECT_EQ(board.boardSelectedPart, 1);
+    EXPECT_EQ(w.boardTool, QStringLiteral("电阻"));  // the tool stays for the next one
+    EXPECT_EQ(board.boardUndoStack.size(), 1);
+    // The symbol's picture now covers its block.
+    bool drawn = false;
+    for (int dx = -25; dx <= 25 && !drawn; ++dx)
+        drawn = pixel(px(5, 5) + QPoint(dx, 0)) == 0;
+    EXPECT_TRUE(drawn);
+
+    // A press on the symbol selects it instead of placing a second one.
+    press(5, 5);
+    EXPECT_EQ(board.boardParts.size(), 1);
+    EXPECT_TRUE(w.boardTool.isEmpty());
+}
+
+TEST_F(BoardWindowTest, ASecondPowerSourceIsRefusedUntilTheFirstIsDeleted)
+{
+    BoardWindow& w = open();
+    press(5, 5);  // the tool at opening is 电源
+    ASSERT_EQ(board.boardParts.size(), 1);
+    QTest::mouseClick(categoryButton(QStringLiteral("电源")), Qt::LeftButton);
+    press(11, 5);
+    EXPECT_EQ(board.boardParts.size(), 1);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("手绘电路图目前只支持一个电源。")});
+    EXPECT_TRUE(w.boardTool.isEmpty());
+
+    QTest::mouseClick(child<QRadioButton>("手绘_删除"), Qt::LeftButton);
+    press(5, 5);
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    EXPECT_TRUE(board.boardUndoStack.isEmpty());  // nothing left to undo to
+    QTest::mouseClick(categoryButton(QStringLiteral("电源")), Qt::LeftButton);
+    press(11, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    EXPECT_EQ(board.boardParts.at1(1).id.right(1), QStringLiteral("1"));
+}
+
+// Two resistors joined by a wire, and a second wire from the middle of the first: three wire
+// ends meet there and the junction shows its dot; undo takes the second wire away again.
+TEST_F(BoardWindowTest, DrawsWiresOnGridPointsWithAJunctionDotWhereThreeMeet)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    placeResistor(11, 5);
+    ASSERT_FALSE(w.boardTerminalAtNode({6, 5}).isEmpty());
+    ASSERT_FALSE(w.boardTerminalAtNode({10, 5}).isEmpty());
+
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    ASSERT_EQ(w.boardTool, QStringLiteral("导线"));
+    press(6, 5);
+    EXPECT_EQ(w.gesture().boardWireDrawing, 1);
+    press(10, 5);
+    EXPECT_EQ(w.gesture().boardWireDrawing, 0);
+    ASSERT_EQ(board.boardWires.size(), 1);
+    EXPECT_EQ(board.boardWires.at1(1).points, (QList<QPoint>{{6, 5}, {10, 5}}));
+
+    press(8, 5);
+    // A diagonal press snaps onto the vertical axis (the larger distance).
+    QTest::mouseClick(w.frontCanvas(), Qt::LeftButton, {}, px(9, 9));
+    QTest::mouseClick(w.frontCanvas(), Qt::RightButton, {}, px(9, 9));
+    ASSERT_EQ(board.boardWires.size(), 3);  // the first wire was split at (8, 5)
+    EXPECT_EQ(board.boardPendingWire.points, QList<QPoint>{});
+    const Wire& branch = board.boardWires.last();
+    EXPECT_EQ(branch.points, (QList<QPoint>{{8, 5}, {8, 9}}));
+
+    int dots = 0;
+    for (const JunctionNode& j : board.boardJunctions)
+        if (j.point == QPoint(8, 5))
+            dots += j.dot;
+    EXPECT_EQ(dots, 1);
+    EXPECT_EQ(pixel(px(8, 5) + QPoint(-1, -2)), 0);  // the dot is wider than the wires
+
+    QTest::mouseClick(child<QPushButton>("手绘后退按钮"), Qt::LeftButton);
+    EXPECT_EQ(board.boardWires.size(), 1);
+    EXPECT_EQ(board.boardParts.size(), 2);
+    for (const JunctionNode& j : board.boardJunctions)
+        EXPECT_EQ(j.dot, 0);
+    EXPECT_EQ(pixel(px(8, 5) + QPoint(-1, -2)), 0xFFFFFF);
+}
+
+TEST_F(BoardWindowTest, ARightPressAbandonsAWireThatHasOnlyItsStart)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    press(6, 5);
+    press(6, 5, Qt::RightButton);
+    EXPECT_TRUE(board.boardWires.isEmpty());
+    EXPECT_EQ(w.gesture().boardWireDrawing, 0);
+    for (const JunctionNode& j : board.boardJunctions)
+        EXPECT_FALSE(j.startingWires.contains(1));
+    press(6, 5, Qt::RightButton);  // not drawing: back to the select tool
+    EXPECT_TRUE(w.boardTool.isEmpty());
+}
+
+TEST_F(BoardWindowTest, DraggingASymbolDropsItOnTheNodeUnderThePointer)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    const int stack = int(board.boardUndoStack.size());
+    QWidget* canvas = w.frontCanvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, px(5, 5));
+    QTest::mouseMove(canvas, px(7, 6));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, px(7, 6) + QPoint(4, 0));
+    EXPECT_EQ(QPoint(board.boardParts.at1(1).x, board.boardParts.at1(1).y), QPoint(6, 5));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+}
+
+TEST_F(BoardWindowTest, APanOfOneAndAHalfCellsMovesTheDrawingByTwo)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    QWidget* canvas = w.frontCanvas();
+    const QPoint from = px(15, 12);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas, from + QPoint(45, 0));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(45, 14));
+    EXPECT_EQ(QPoint(board.boardParts.at1(1).x, board.boardParts.at1(1).y), QPoint(6, 4));
+}
+
+TEST_F(BoardWindowTest, SavesAndReopensADrawing)
+{
+    open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    press(6, 5);
+    press(9, 5);
+    press(9, 8, Qt::RightButton);
+    ASSERT_EQ(board.boardWires.size(), 1);
+    const BoardDocument saved = board;
+    QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);
+    close();
+    ASSERT_TRUE(board.boardParts.isEmpty());
+
+    BoardWindow& w = open();
+    QTest::mouseClick(child<QPushButton>("手绘打开按钮"), Qt::LeftButton);
+    EXPECT_EQ(board.boardParts, saved.boardParts);
+    EXPECT_EQ(board.boardWires, saved.boardWires);
+    EXPECT_EQ(board.boardJunctions, saved.boardJunctions);
+    EXPECT_TRUE(w.boardTool.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(BoardWindowTest, ASizeEventCorrectsTheHeightFirstAndTheWidthAtTheNext)
+{
+    BoardWindow& w = open();
+    w.resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(840, 648));
+    EXPECT_EQ(w.frontCanvas()->size(), QSize(840 - 229, 648 - 153));
+
+    // A canvas of 520 px and more holds all 15 categories: the page label goes, the scroll resets.
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    ASSERT_EQ(w.boardCategoryScroll, 2);  // 495 px: 13 buttons
+    w.resize(850, 520 + 153);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.boardCategoryButtons.size(), 15);
+    EXPECT_FALSE(child<QLabel>("手绘上下标签")->isVisible());
+    EXPECT_EQ(w.boardCategoryScroll, 0);
+    EXPECT_EQ(w.boardCategoryButtons.last()->text(), QStringLiteral("箭头"));
+}
+
+TEST_F(BoardWindowTest, AColourBarPressKeepsTheWireToolButTurnsTheSelectToolIntoTheBrush)
+{
+    BoardWindow& w = open();
+    auto* bar = child<QLabel>("手绘元件彩条框");
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    QTest::mousePress(bar, Qt::LeftButton, {}, {100, 12});
+    EXPECT_EQ(w.boardTool, QStringLiteral("导线"));
+    const int picked = w.boardColour;
+    EXPECT_NE(picked, 0);
+
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    const QString hint = child<QWidget>("手绘提示超级编辑框")->property("plainText").toString();
+    QTest::mousePress(bar, Qt::LeftButton, {}, {10, 12});
+    EXPECT_EQ(w.boardTool, QStringLiteral("染色"));
+    EXPECT_NE(w.boardColour, picked);
+    EXPECT_FALSE(child<QRadioButton>("手绘_选择")->isChecked());
+    EXPECT_EQ(child<QWidget>("手绘提示超级编辑框")->property("plainText").toString(), hint);
+}
+
+TEST_F(BoardWindowTest, ADoubleClickClosesASwitchWithoutAnUndoStep)
+{
+    BoardWindow& w = open();
+    QTest::mouseClick(categoryButton(QStringLiteral("开关")), Qt::LeftButton);
+    press(5, 5);
+    ASSERT_EQ(board.boardParts.size(), 1);
+    const int code = board.boardParts.at1(1).picture;
+    ASSERT_TRUE(code == 5 || code == 7);
+    QTest::mouseClick(child<QRadioButton>("手绘_选择"), Qt::LeftButton);
+    const int stack = int(board.boardUndoStack.size());
+    QTest::mouseDClick(w.frontCanvas(), Qt::LeftButton, {}, px(5, 5));
+    EXPECT_EQ(board.boardParts.at1(1).picture, code + 1);
+    EXPECT_EQ(board.boardParts.at1(1).state, stateOfShapeCode(code + 1));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack);
+}
+
+TEST_F(BoardWindowTest, FlippingTheSelectedBatteryMovesItsTerminalsAndNothingSelectedChangesNothing)
+{
+    BoardWindow& w = open();
+    press(5, 5);  // a power source, selected
+    const int code = board.boardParts.at1(1).picture;
+    const QString leftBefore = w.boardTerminalAtNode({4, 5});
+    ASSERT_FALSE(leftBefore.isEmpty());
+    const int stack = int(board.boardUndoStack.size());
+    QTest::mousePress(child<QLabel>("左右翻标签"), Qt::LeftButton);
+    EXPECT_EQ(board.boardParts.at1(1).picture, shapeCodeFlippedLeftRight(code));
+    EXPECT_NE(w.boardTerminalAtNode({4, 5}), leftBefore);
+    EXPECT_EQ(w.boardTerminalAtNode({6, 5}), leftBefore);
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+    EXPECT_TRUE(w.boardTool.isEmpty());
+
+    board.boardSelectedPart = 0;
+    QTest::mousePress(child<QLabel>("顺时针标签"), Qt::LeftButton);
+    EXPECT_EQ(board.boardParts.at1(1).picture, shapeCodeFlippedLeftRight(code));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+}
+
+TEST_F(BoardWindowTest, ADeleteToolDoubleClickOnEmptySpaceClearsWiresButKeepsSymbols)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    press(6, 5);
+    press(9, 5);
+    press(9, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardWires.size(), 1);
+    QTest::mouseClick(child<QRadioButton>("手绘_删除"), Qt::LeftButton);
+    QTest::mouseDClick(w.frontCanvas(), Qt::LeftButton, {}, px(15, 12));
+    EXPECT_TRUE(board.boardWires.isEmpty());
+    EXPECT_TRUE(board.boardJunctions.isEmpty());
+    EXPECT_EQ(board.boardParts.size(), 1);
+}
+
+TEST_F(BoardWindowTest, UndoingTheFirstChangeGivesTheEmptyBoardAndFurtherUndosKeepIt)
+{
+    open();
+    placeResistor(5, 5);
+    auto* back = child<QPushButton>("手绘后退按钮");
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    EXPECT_TRUE(board.boardUndoStack.isEmpty());
+}
+
+TEST_F(BoardWindowTest, DisplayMenuItemsStoreTheirSettingsAndDefaultsHideOnlyTheSliderMark)
+{
+    BoardWindow& w = open();
+    auto item = [&](const char* name) { return w.findChild<QAction*>(QString::fromUtf8(name)); };
+    ASSERT_TRUE(item("隐藏元件名"));
+    EXPECT_TRUE(item("显示元件名")->isChecked());
+    item("隐藏元件名")->trigger();
+    EXPECT_EQ(w.display().boardShowNames, 0);
+    EXPECT_EQ(store.read(QStringLiteral("XSSHM"), QStringLiteral("unset")), QString());
+    EXPECT_TRUE(item("隐藏元件名")->isChecked());
+    EXPECT_FALSE(item("显示元件名")->isChecked());
+    item("显示标识P")->trigger();
+    EXPECT_EQ(store.read(QStringLiteral("XSPBS")), QStringLiteral("Z"));
+
+    w.restoreBoardDefaults();
+    EXPECT_EQ(store.read(QStringLiteral("XSSHM")), QStringLiteral("Z"));
+    EXPECT_EQ(store.read(QStringLiteral("XSPBS"), QStringLiteral("unset")), QString());
+    EXPECT_EQ(w.display().boardShowSliderMark, 0);
+    EXPECT_TRUE(item("隐藏标识P")->isChecked());
+    EXPECT_TRUE(item("显示元件名")->isChecked());
+}
+
+TEST_F(BoardWindowTest, DoubleClickingTheGridIconHidesTheDashedGrid)
+{
+    BoardWindow& w = open();
+    EXPECT_EQ(w.grid().boardGridShown, 1);
+    QTest::mouseDClick(child<QLabel>("手绘问对框"), Qt::LeftButton);
+    EXPECT_EQ(w.grid().boardGridShown, 0);
+}
+
+TEST_F(BoardWindowTest, ANoteTypedOnTheCanvasIsStoredWhenCommittedAndBlankOnesAreNot)
+{
+    BoardWindow& w = open();
+    auto* editor = child<QTextEdit>("手绘注释编辑框");
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    ASSERT_EQ(w.boardTool, QStringLiteral("注释"));
+    press(5, 5);
+    ASSERT_TRUE(editor->isVisible());
+    const int narrow = editor->width();
+    QTest::keyClicks(editor, QStringLiteral("U = 3 V"));
+    EXPECT_GT(editor->width(), narrow);  // the editor grows with its text
+    const int stack = int(board.boardUndoStack.size());
+    press(5, 5, Qt::RightButton);  // commits, the tool stays
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).text, QStringLiteral("U = 3 V"));
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+    EXPECT_EQ(w.boardTool, QStringLiteral("注释"));
+
+    press(9, 9);
+    QTest::keyClicks(editor, QStringLiteral("   "));
+    QTest::mousePress(child<QTextEdit>("手绘提示超级编辑框")->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(int(board.boardUndoStack.size()), stack + 1);
+    EXPECT_TRUE(editor->toPlainText().isEmpty());
+}
+
+TEST_F(BoardWindowTest, ArrowSpinnersKeepTheShaftUnderHalfTheHeadAndStoreAtOnce)
+{
+    BoardWindow& w = open();
+    auto* head = child<QLineEdit>("手绘箭刃编辑框");
+    auto* shaft = child<QLineEdit>("手绘箭柄编辑框");
+    shaft->setText(QStringLiteral("4"));
+    w.setBoardArrowShaft(0);
+    EXPECT_EQ(values.boardArrowShaft, 4);  // head 15: at most 4
+    head->setText(QStringLiteral("11"));
+    w.setBoardArrowHead(-1);
+    EXPECT_EQ(values.boardArrowHead, 10);
+    EXPECT_EQ(shaft->text(), QStringLiteral("2"));
+    EXPECT_EQ(values.boardArrowShaft, 2);
+    EXPECT_EQ(store.read(QStringLiteral("SHJRC")), QStringLiteral("10"));
+    w.setBoardArrowHead(-1);
+    EXPECT_EQ(values.boardArrowHead, 10);
+    shaft->setText(QStringLiteral("1"));
+    w.setBoardArrowShaft(-1);
+    EXPECT_EQ(shaft->text(), QStringLiteral("1"));
+    EXPECT_EQ(store.read(QStringLiteral("SHJBC")), QStringLiteral("1"));
+    w.setBoardArrowType(1);
+    EXPECT_EQ(values.boardArrowType, 1);
+    w.setBoardArrowType(1);
+    EXPECT_EQ(values.boardArrowType, 0);
+    w.setBoardArrowType(-1);
+    EXPECT_EQ(values.boardArrowType, 1);
+    EXPECT_EQ(store.read(QStringLiteral("SHJLX")), QStringLiteral("1"));
+}
+
+TEST_F(BoardWindowTest, AnArrowDrawnWithTheArrowToolTakesTheArrowSettings)
+{
+    BoardWindow& w = open();
+    values.boardArrowHead = 20;
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);  // 箭头 is on the last page
+    QTest::mouseClick(categoryButton(QStringLiteral("箭头")), Qt::LeftButton);
+    ASSERT_EQ(w.boardTool, QStringLiteral("箭头"));
+    QWidget* canvas = w.frontCanvas();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {200, 200});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {201, 200});
+    EXPECT_TRUE(board.boardArrows.isEmpty());  // under 2 px: no arrow
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {200, 200});
+    QTest::mouseMove(canvas, {260, 230});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {260, 230});
+    ASSERT_EQ(board.boardArrows.size(), 1);
+    const Arrow& a = board.boardArrows.at1(1);
+    EXPECT_EQ(QPoint(a.dx, a.dy), QPoint(60, 30));
+    EXPECT_EQ(a.headLength, 20);
+    EXPECT_EQ(w.boardArrowAt(230, 215), 1);
+}
+
+// Writing a drawing where it cannot be written says so (the file services report nothing by
+// themselves) instead of passing over it as if the drawing were saved.
+TEST_F(BoardWindowTest, AFailedSaveIsReported)
+{
+    open();
+    placeResistor(5, 5);
+    path = dir.filePath(QStringLiteral("no such folder/图.aip"));
+    QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("手绘文件保存失败，原有文件未被改动。")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(board.boardParts.size(), 1);
+}
+
+TEST_F(BoardWindowTest, ALargerFontWhileTypingGrowsTheEditorAndTheNoteKeepsTheFont)
+{
+    open();
+    auto* editor = child<QTextEdit>("手绘注释编辑框");
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    press(5, 5);
+    QTest::keyClicks(editor, QStringLiteral("I = 0.5 A"));
+    const QSize small = editor->size();
+    QTest::mousePress(child<QLabel>("粗体标签"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("粗体标签")->text(), QStringLiteral("是"));
+    QTest::mousePress(child<QLabel>("手绘字体大小标签"), Qt::LeftButton);
+    auto* sizes = child<QListWidget>("手绘字体大小列表框");
+    ASSERT_TRUE(sizes->isVisible());
+    QListWidgetItem* item = sizes->findItems(QStringLiteral("24"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(item);
+    QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, sizes->visualItemRect(item).center());
+    EXPECT_FALSE(sizes->isVisible());
+    EXPECT_EQ(child<QLabel>("手绘字体大小标签")->text(), QStringLiteral("24"));
+    EXPECT_GT(editor->width(), small.width());
+    EXPECT_GT(editor->height(), small.height());
+    EXPECT_EQ(editor->textCursor().position(), editor->toPlainText().size());  // caret at the end
+
+    press(5, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).font.size, 24);
+    EXPECT_EQ(board.boardAnnotations.at1(1).font.bold, 1);
+}
+
+TEST_F(BoardWindowTest, TheArrowPreviewAndTheColourBarHintFollowTheToolAndTheColour)
+{
+    BoardWindow& w = open();
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    QTest::mouseClick(categoryButton(QStringLiteral("箭头")), Qt::LeftButton);
+    auto* preview = w.findChild<BackImageWidget*>(QStringLiteral("手绘箭头画板"));
+    ASSERT_TRUE(preview);
+    auto shaftColour = [&] { return bgrFromColour(preview->backImage().pixelColor(10, 16)); };
+    EXPECT_EQ(shaftColour(), 0);
+    auto* bar = child<QLabel>("手绘箭头彩条框");
+    QTest::mousePress(bar, Qt::LeftButton, {}, {100, 12});
+    EXPECT_EQ(w.boardTool, QStringLiteral("箭头"));
+    EXPECT_EQ(shaftColour(), w.boardColour);
+
+    QTest::mouseMove(child<QLabel>("手绘元件彩条框"), {20, 10});
+    EXPECT_EQ(child<QTextEdit>("手绘提示超级编辑框")->toPlainText(),
+              QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+}
+
+}  // namespace
+}  // namespace qm
