@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
+#include "bench/offscreen_main.h"
+
 #include "canvas/experiment_canvas.h"
 #include "model/components.h"
 #include "model/undo.h"
@@ -120,10 +122,5 @@ BENCHMARK(BM_FinishWire)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qm::runOffscreenBenchmarks(argc, argv);
 }

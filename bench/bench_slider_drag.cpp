@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/offscreen_main.h"
+
 #include "canvas/experiment_canvas.h"
 #include "model/components.h"
 #include "platform/back_image_widget.h"
@@ -108,10 +110,5 @@ BENCHMARK(BM_SliderDragStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qm::runOffscreenBenchmarks(argc, argv);
 }

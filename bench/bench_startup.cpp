@@ -2,6 +2,8 @@
 // (offscreen), and the in-process part of it (building and starting the application).
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include "bench/offscreen_main.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,10 +101,5 @@ BENCHMARK(BM_ApplicationStartInProcess)->Unit(benchmark::kMillisecond)->Repetiti
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qm::runOffscreenBenchmarks(argc, argv);
 }

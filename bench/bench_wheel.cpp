@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/offscreen_main.h"
+
 #include "app/application.h"
 #include "model/components.h"
 #include "platform/settings_store.h"
@@ -83,10 +85,5 @@ BENCHMARK(BM_WheelNotchOnRheostat)->Unit(benchmark::kMillisecond)->Repetitions(5
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qm::runOffscreenBenchmarks(argc, argv);
 }
