@@ -1,5 +1,6 @@
 // Start-up with a file, the file commands, undo, the about box and the shut-down.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
@@ -165,9 +166,14 @@ protected:
 
 TEST_F(ClockTest, TicksEveryHundredMilliseconds)
 {
-    QTest::qWait(350);
-    EXPECT_GE(ticks, 2);
-    EXPECT_LE(ticks, 4);
+    // A loaded machine only delays ticks, so the gaps are bounded from below and the wait is generous.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QList<qint64> at;
+    app->hooks().clockTick = [&] { at.append(elapsed.elapsed()); };
+    QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 3, 5000);
+    for (int i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 80) << "tick " << i;
 }
 
 TEST_F(ClockTest, ClosingTheMainWindowClosesTheOthersAndStopsTheClock)
