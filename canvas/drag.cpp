@@ -96,18 +96,7 @@ Component* CanvasDrags::multimeter()
 
 void CanvasDrags::followWireRemoval(const QList<int>& removed)
 {
-    GestureState& s = g();
-    if (s.grabbedWire == 0 || removed.isEmpty())
-        return;
-    if (removed.contains(s.grabbedWire)) {
-        s.grabbedWire = 0;
-        s.grabbedWirePoint = 0;
-        s.draggingWireEnd = 0;
-        s.wireBendMoved = 0;
-        s.grabbedWireOriginalPoints.clear();
-        return;
-    }
-    s.grabbedWire -= int(std::count_if(removed.begin(), removed.end(), [&](int r) { return r < s.grabbedWire; }));
+    g().followWireRemoval(removed);
 }
 
 // ---- Press ---------------------------------------------------------------------------------

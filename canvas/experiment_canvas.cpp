@@ -583,19 +583,7 @@ int ExperimentCanvas::deleteWireAt(int x, int y)
 
 void ExperimentCanvas::forgetWires(const QList<int>& removed)
 {
-    // The grabbed wire keeps naming its own record, or none when it went.
-    GestureState& s = g();
-    if (s.grabbedWire == 0 || removed.isEmpty())
-        return;
-    if (removed.contains(s.grabbedWire)) {
-        s.grabbedWire = 0;
-        s.grabbedWirePoint = 0;
-        s.draggingWireEnd = 0;
-        s.wireBendMoved = 0;
-        s.grabbedWireOriginalPoints.clear();
-        return;
-    }
-    s.grabbedWire -= int(std::count_if(removed.begin(), removed.end(), [&](int r) { return r < s.grabbedWire; }));
+    g().followWireRemoval(removed);
 }
 
 void ExperimentCanvas::deleteComponent(int n)

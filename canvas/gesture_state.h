@@ -74,6 +74,26 @@ struct GestureState : CanvasGesture {
     int noteCharWidth = 0;   // width of "aaa" in the editor's font
     int noteLineHeight = 0;  // height of one line in the editor's font
     QPoint noteCaretPoint;
+
+    // After wires at the given 1-based indexes were removed, the grabbed wire keeps naming its
+    // own record, or none when it went.
+    void followWireRemoval(const QList<int>& removed)
+    {
+        if (grabbedWire == 0 || removed.isEmpty())
+            return;
+        if (removed.contains(grabbedWire)) {
+            grabbedWire = 0;
+            grabbedWirePoint = 0;
+            draggingWireEnd = 0;
+            wireBendMoved = 0;
+            grabbedWireOriginalPoints.clear();
+            return;
+        }
+        const int before = grabbedWire;
+        for (int r : removed)
+            if (r < before)
+                --grabbedWire;
+    }
 };
 
 }  // namespace qm
