@@ -6,15 +6,11 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
+#include "bench/canvas_rig.h"
 #include "bench/offscreen_main.h"
 
-#include "canvas/experiment_canvas.h"
 #include "model/components.h"
 #include "model/undo.h"
-#include "platform/back_image_widget.h"
-#include "platform/desktop.h"
-#include "render/experiment_repaint.h"
-#include "solver/circuit_solver.h"
 
 using namespace qm;
 
@@ -71,29 +67,17 @@ QList<QPoint> trail(QPoint start)
 
 void finishWire(benchmark::State& state, bool withRepaint)
 {
-    ExperimentDocument doc;
-    buildExperiment(doc);
-    GestureState gesture;
-    SettingsValues settings;
-    QString tool = QStringLiteral("导线");
-    int colour = 0;
-    const QString usage;
-    QWidget client;
-    auto* canvasWidget = new BackImageWidget(&client);
-    canvasWidget->setObjectName(QStringLiteral("显示画板"));
-    canvasWidget->resize(1800, 1400);
-    DesktopServices desktop;
-    CircuitState circuit;
-    PictureCache pictures;
-    const ApparatusMotion motion;
-    const int clockFrozen = 0, hintsHidden = 0;
-    ExperimentRepaint repaint({doc, settings, circuit, gesture, motion, pictures, colour, clockFrozen, hintsHidden, usage},
-                              *canvasWidget);
-    CanvasHooks hooks;
-    hooks.solveCircuit = [&] { solveCircuit(doc, SolverSettings{}, circuit, withRepaint ? &repaint : nullptr); };
-    hooks.pushExperimentSnapshot = [&] { pushExperimentSnapshot(doc); };
-    ExperimentCanvas canvas({&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget,
-                            desktop, std::move(hooks));
+    CanvasRig rig(QStringLiteral("导线"), 1800, 1400, buildExperiment, [withRepaint](CanvasRig& r) {
+        CanvasHooks hooks;
+        hooks.solveCircuit = [&r, withRepaint] {
+            solveCircuit(r.doc, SolverSettings{}, r.circuit, withRepaint ? r.repaint.get() : nullptr);
+        };
+        hooks.pushExperimentSnapshot = [&r] { pushExperimentSnapshot(r.doc); };
+        return hooks;
+    });
+    ExperimentDocument& doc = rig.doc;
+    GestureState& gesture = rig.gesture;
+    ExperimentCanvas& canvas = *rig.canvas;
 
     const Component& first = doc.componentList.at1(2);
     const QList<QPoint> points = trail(QPoint(first.x + 123, first.y + 22));

@@ -4,14 +4,11 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/canvas_rig.h"
 #include "bench/offscreen_main.h"
 
-#include "canvas/experiment_canvas.h"
 #include "model/components.h"
 #include "platform/back_image_widget.h"
-#include "platform/desktop.h"
-#include "render/experiment_repaint.h"
-#include "solver/circuit_solver.h"
 
 using namespace qm;
 
@@ -63,30 +60,21 @@ int buildExperiment(ExperimentDocument& doc)
 
 void BM_SliderDragStep(benchmark::State& state)
 {
-    ExperimentDocument doc;
-    const int rheostat = buildExperiment(doc);
-    GestureState gesture;
-    SettingsValues settings;
-    QString tool;  // the select tool
-    int colour = 0;
-    const QString usage;
-    QWidget client;
-    auto* canvasWidget = new BackImageWidget(&client);
-    canvasWidget->setObjectName(QStringLiteral("显示画板"));
-    canvasWidget->resize(1100, 700);
-    DesktopServices desktop;
-    CircuitState circuit;
-    PictureCache pictures;
-    const ApparatusMotion motion;
-    const int clockFrozen = 0, hintsHidden = 0;
-    ExperimentRepaint repaint({doc, settings, circuit, gesture, motion, pictures, colour, clockFrozen, hintsHidden, usage},
-                              *canvasWidget);
-    CanvasHooks hooks;
-    hooks.solveCircuit = [&] { solveCircuit(doc, SolverSettings{}, circuit, &repaint); };
-    hooks.redrawExperiment = [&](int withHints) { repaint.redrawExperiment(withHints); };
-    ExperimentCanvas canvas({&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget,
-                            desktop, std::move(hooks));
-    repaint.redrawExperiment(1);  // pictures rendered once, as after start-up
+    int rheostat = 0;
+    CanvasRig rig(
+        QString() /* the select tool */, 1100, 700, [&](ExperimentDocument& d) { rheostat = buildExperiment(d); },
+        [](CanvasRig& r) {
+            CanvasHooks hooks;
+            hooks.solveCircuit = [&r] { solveCircuit(r.doc, SolverSettings{}, r.circuit, r.repaint.get()); };
+            hooks.redrawExperiment = [&r](int withHints) { r.repaint->redrawExperiment(withHints); };
+            return hooks;
+        });
+    ExperimentDocument& doc = rig.doc;
+    GestureState& gesture = rig.gesture;
+    CircuitState& circuit = rig.circuit;
+    BackImageWidget* canvasWidget = rig.canvasWidget;
+    ExperimentCanvas& canvas = *rig.canvas;
+    rig.repaint->redrawExperiment(1);  // pictures rendered once, as after start-up
 
     const Component& r = doc.componentList.at1(rheostat);
     const QPoint grip(r.x + r.state + 55, r.y + 16);
