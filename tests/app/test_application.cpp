@@ -166,14 +166,14 @@ protected:
 
 TEST_F(ClockTest, TicksEveryHundredMilliseconds)
 {
-    // A loaded machine only delays ticks, so the gaps are bounded from below and the wait is generous.
+    // The timer keeps to its schedule, so a tick delayed by a loaded machine is followed by a short
+    // gap: only the span over several ticks is bounded from below, allowing the first tick's delay.
     QElapsedTimer elapsed;
     elapsed.start();
     QList<qint64> at;
     app->hooks().clockTick = [&] { at.append(elapsed.elapsed()); };
-    QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 3, 5000);
-    for (int i = 1; i < at.size(); ++i)
-        EXPECT_GE(at[i] - at[i - 1], 80) << "tick " << i;
+    QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 5, 5000);
+    EXPECT_GE(at.last() - at.first(), (at.size() - 2) * 90);
 }
 
 TEST_F(ClockTest, ClosingTheMainWindowClosesTheOthersAndStopsTheClock)
