@@ -296,7 +296,11 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
                 h[k] = heightOf(members.at(k), virtualParts);
             }
             const double width = maxTolerant(w[0], w[3]) + w[2] + maxTolerant(w[1], w[4]) + 1.0;
-            const double height = (maxTolerant(h[0], h[1]) + maxTolerant(h[3], h[4])) / 2.0 + h[2] + 1.0;
+            // The element sits half a unit below the top junction line and as far above the
+            // bottom one; arms taller than that leaves room for still need their two rows.
+            const double topH = maxTolerant(h[0], h[1]);
+            const double bottomH = maxTolerant(h[3], h[4]);
+            const double height = maxTolerant((topH + bottomH) / 2.0 + h[2] + 1.0, topH + bottomH);
             const QString positiveEnd = members.at(0);
             const QString negativeEnd = partnerTerminal(topRightInner);
             const QStringList innerEnds{members.at(3), partnerTerminal(bottomRightInner), topLeftInner,

@@ -31,7 +31,8 @@ bool foldParallel(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts
 // members top-left, top-right, bridging element, bottom-left, bottom-right; its size is the one
 // the bridge's drawing fills exactly:
 //   width  = max(W1, W4) + W3 + max(W2, W5) + 1
-//   height = (max(H1, H2) + max(H4, H5)) / 2 + H3 + 1
+//   height = max((max(H1, H2) + max(H4, H5)) / 2 + H3 + 1, max(H1, H2) + max(H4, H5))
+// (the bridging element half a unit clear of each junction line, the two rows apart).
 // True when it folded.
 bool foldBridge(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter);
 

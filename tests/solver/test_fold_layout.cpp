@@ -90,6 +90,65 @@ struct Folding {
     }
 };
 
+
+// Lays a "#" part out as its drawing does, in grid units, entered by "∧" and by "∨" (the mirror),
+// and tells what does not fit: a member box outside the part's box, two member boxes that
+// overlap, the bridging element outside the space between the two rails or crossing a junction
+// line. Empty when the drawing fills the box cleanly.
+QString bridgeDrawingFaults(const VirtualPart& bridge, const VirtualPartTable& table)
+{
+    constexpr double eps = 1e-9;
+    double w[5];
+    double h[5];
+    for (int k = 0; k < 5; ++k) {
+        const QString name = bridge.members.at(k).chopped(1);
+        w[k] = virtualPartWidth(name, table);
+        h[k] = virtualPartHeight(name, table);
+    }
+    struct Box {
+        const char* what;
+        double x, y, w, h;
+    };
+    QStringList faults;
+    for (const bool mirrored : {false, true}) {
+        const double topH = mirrored ? maxTolerant(h[1], h[0]) : maxTolerant(h[0], h[1]);
+        const double botH = maxTolerant(h[3], h[4]);
+        const double leftW = mirrored ? maxTolerant(w[1], w[4]) : maxTolerant(w[0], w[3]);
+        const double rightW = mirrored ? maxTolerant(w[0], w[3]) : maxTolerant(w[1], w[4]);
+        const double left = 0.25;
+        const double right = bridge.width - 0.25 - rightW;
+        const double c = 0.5 + leftW;
+        const double m = topH / 2 + 0.5;
+        const double b = bridge.height - botH;
+        const Box boxes[] = {{"top left", left, 0, leftW, topH},
+                             {"top right", right, 0, rightW, topH},
+                             {"bridging element", c, m, w[2], h[2]},
+                             {"bottom left", left, b, leftW, botH},
+                             {"bottom right", right, b, rightW, botH}};
+        const QString variant = mirrored ? "∨: " : "∧: ";
+        for (const Box& box : boxes) {
+            if (box.x < -eps || box.y < -eps || box.x + box.w > bridge.width + eps ||
+                box.y + box.h > bridge.height + eps)
+                faults << variant + box.what + " leaves the box";
+        }
+        for (int i = 0; i < 5; ++i) {
+            for (int j = i + 1; j < 5; ++j) {
+                const Box& p = boxes[i];
+                const Box& q = boxes[j];
+                if (p.x < q.x + q.w - eps && q.x < p.x + p.w - eps && p.y < q.y + q.h - eps &&
+                    q.y < p.y + p.h - eps)
+                    faults << variant + p.what + " overlaps " + q.what;
+            }
+        }
+        // Both junction lines run from the left column to the right one, across the element's column.
+        if (c < left + leftW - eps || c + w[2] > right + eps)
+            faults << variant + "the bridging element is not between the columns";
+        if (m < topH / 2 - eps || m + h[2] > b + botH / 2 + eps)
+            faults << variant + "the bridging element crosses a junction line";
+    }
+    return faults.join("; ");
+}
+
 }  // namespace
 
 TEST(LayoutFolds, SeriesOfUnequalPartsHoldsEachByItsLeftEnd)
@@ -394,6 +453,36 @@ TEST(LayoutFolds, BridgeWidthMakesTheMirroredDrawingAMirrorImage)
     }
 }
 
+TEST(LayoutFolds, BridgeIsHighEnoughForItsRowsAndItsElement)
+{
+    // Arms as tall as stacks of parallel parts must not make the two rows overlap; a tall
+    // bridging element must still sit between the junction lines. {W, H} of the five members.
+    const struct {
+        double size[5][2];
+        double height;
+    } cases[] = {
+        {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, 3.0},
+        {{{1, 3}, {1, 3}, {1, 1}, {1, 3}, {1, 3}}, 6.0},
+        {{{2, 4}, {1, 1}, {1, 1}, {1, 1}, {1, 2}}, 6.0},
+        {{{1, 1}, {1, 1}, {1.5, 5}, {1, 1}, {1, 1}}, 7.0},
+        {{{1, 2}, {1, 3}, {1, 2}, {3.5, 2}, {1, 1}}, 5.5},
+    };
+    for (const auto& c : cases) {
+        Folding f(nodeList({{"拟电源1∧", "拟组件2∧", "拟组件5∧"},
+                            {"拟组件2∨", "拟组件4∧", "拟组件3∧"},
+                            {"拟组件5∨", "拟组件4∨", "拟组件6∧"},
+                            {"拟组件3∨", "拟组件6∨", "拟电源1∨"}}),
+                  {{c.size[0][0], c.size[0][1]},
+                   {c.size[1][0], c.size[1][1]},
+                   {c.size[2][0], c.size[2][1]},
+                   {c.size[3][0], c.size[3][1]},
+                   {c.size[4][0], c.size[4][1]}});
+        ASSERT_TRUE(foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter));
+        EXPECT_DOUBLE_EQ(f.last().height, c.height);
+        EXPECT_EQ(bridgeDrawingFaults(f.last(), f.table).toStdString(), "") << "height " << f.last().height;
+    }
+}
+
 TEST(LayoutFolds, RandomSeriesParallelAndBridgeNetworksFoldToOnePart)
 {
     std::mt19937 random(11);
@@ -458,8 +547,12 @@ TEST(LayoutFolds, RandomSeriesParallelAndBridgeNetworksFoldToOnePart)
         const int virtualParts = int(f.table.size()) - 1;
         EXPECT_EQ(folded.size(), int(edges.size()) + virtualParts - 1) << "round " << round;
         EXPECT_EQ(QSet<QString>(folded.cbegin(), folded.cend()).size(), folded.size()) << "round " << round;
-        bridges += int(std::count_if(f.table.cbegin(), f.table.cend(),
-                                     [](const VirtualPart& p) { return p.kindCode == "#"; }));
+        for (const VirtualPart& part : std::as_const(f.table)) {
+            if (part.kindCode != "#")
+                continue;
+            ++bridges;
+            EXPECT_EQ(bridgeDrawingFaults(part, f.table).toStdString(), "") << "round " << round << ", " << part.name.toStdString();
+        }
     }
     EXPECT_GT(bridges, 20);  // the networks do exercise the bridge rule
 }
