@@ -556,3 +556,63 @@ TEST(LayoutFolds, RandomSeriesParallelAndBridgeNetworksFoldToOnePart)
     }
     EXPECT_GT(bridges, 20);  // the networks do exercise the bridge rule
 }
+
+TEST(LayoutFolds, ArbitraryNetlistsKeepTheInvariantsAndLoseNoPart)
+{
+    // Random nodes holding two-terminal parts, rheostat ends and parts with an end left out:
+    // every call keeps the invariants, the folding ends, and each part the source reaches ends
+    // up folded into a virtual part, still in a node, or listed as a free branch.
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        const int nodeCount = 2 + int(random() % 6);
+        QList<QStringList> members(nodeCount);
+        members[0].append("拟电源1∧");
+        members[1].append("拟电源1∨");
+        const int parts = 1 + int(random() % 10);
+        for (int p = 1; p <= parts; ++p) {
+            const bool rheostat = random() % 5 == 0;
+            const QString name = (rheostat ? QStringLiteral("变阻器") : QStringLiteral("电阻")) + QString::number(p);
+            const QStringList marks = rheostat ? QStringList{"○", "◎", "●"} : QStringList{"∧", "∨"};
+            for (const QString& m : marks) {
+                if (random() % (rheostat ? 6 : 8))
+                    members[random() % nodeCount].append(name + m);
+            }
+        }
+        NodeList nodes;
+        for (QStringList& m : members) {
+            std::shuffle(m.begin(), m.end(), random);
+            nodes.append(NodeGroup{m});
+        }
+        Folding f(nodes);
+        FreeBranchList branches;
+        ASSERT_EQ(f.foldAll(branches), "") << "round " << round;
+
+        QSet<QString> reached{kVirtualSourceName};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const NodeGroup& n : std::as_const(f.start)) {
+                if (std::none_of(n.terminals.cbegin(), n.terminals.cend(),
+                                 [&](const QString& t) { return reached.contains(t.chopped(1)); }))
+                    continue;
+                for (const QString& t : n.terminals) {
+                    if (!reached.contains(t.chopped(1))) {
+                        reached.insert(t.chopped(1));
+                        grew = true;
+                    }
+                }
+            }
+        }
+        QSet<QString> accounted;
+        for (const VirtualPart& v : std::as_const(f.table))
+            for (const QString& m : v.members)
+                accounted.insert(m.chopped(1));
+        for (const NodeGroup& n : std::as_const(f.nodes))
+            for (const QString& t : n.terminals)
+                accounted.insert(t.chopped(1));
+        for (const FreeBranch& b : std::as_const(branches))
+            accounted.insert(b.terminal.chopped(1));
+        for (const QString& name : std::as_const(reached))
+            EXPECT_TRUE(name == kVirtualSourceName || accounted.contains(name))
+                << "round " << round << ": " << name.toStdString() << " vanished";
+    }
+}
