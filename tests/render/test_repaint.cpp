@@ -1,6 +1,7 @@
 // What the repaint decides besides the pictures: which labels it writes, what the hint box and the
 // contact boxes say, the order of its last layers, and the primitives it draws with.
 #include <QRgb>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "render/drawing.h"
 #include "render/experiment_clock.h"
 #include "render/hint_texts.h"
+#include "render/instrument_faces.h"
 #include "render_bench.h"
 #include "solver/hints.h"
 #include "solver/meter_dial.h"
@@ -315,6 +317,138 @@ TEST(Layers, MovingPiecesAndProbeTipsSitOnTheirTerminals)
     EXPECT_FALSE(isBackground(b.pixel(300 + 77, 10 + 347)));
     // Nothing of the clips is left at the default positions.
     EXPECT_TRUE(isBackground(b.pixel(10 + 106 + 17, 500 - 1)));
+}
+
+// The probe cables are drawn with the wires' pen: a thicker wire setting thickens them too.
+TEST(Layers, ProbeCablesFollowTheWireThickness)
+{
+    auto cableInk = [](int thickness) {
+        RenderBench b(700, 500);
+        b.settings.wireThickness = thickness;
+        const int mm = b.place(kind::Multimeter, 20, 10);
+        b.part(mm).probe1X = 560;  // the red cable hangs across the canvas
+        b.part(mm).probe1Y = 300;
+        b.repaint->redrawExperiment(0);
+        int ink = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const QRgb p = b.pixel(x, y);
+                ink += qRed(p) > 160 && qGreen(p) < 70 && qBlue(p) < 70;
+            }
+        return ink;
+    };
+    int last = 0;
+    for (int thickness : {3, 4, 5, 6}) {
+        const int ink = cableInk(thickness);
+        EXPECT_GT(ink, last + 100) << thickness;
+        last = ink;
+    }
+}
+
+// The resistance box's knobs point at the digits of its resistance, as the panel's dials do.
+TEST(Layers, ResistanceBoxKnobsPointAtTheDigits)
+{
+    struct Case {
+        double ohms;
+        std::array<int, 5> digits;
+    };
+    const Case cases[] = {
+        {0.0, {0, 0, 0, 0, 0}}, {1234.5, {1, 2, 3, 4, 5}}, {9999.9, {9, 9, 9, 9, 9}}, {12.34, {0, 0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        RenderBench b(260, 160);
+        b.settings.partLabelVisibility = kLabelsNone;
+        const int box = b.place(kind::ResistanceBox, 30, 20);
+        b.part(box).resistance = c.ohms;
+        b.repaint->redrawExperiment(0);
+        for (int decade = 0; decade < 5; ++decade) {
+            const QPoint centre = QPoint(30, 20) + resistanceBoxKnobCentre(decade);
+            auto at = [&](int digit) {
+                const double a = digit * 36.0 * M_PI / 180.0;
+                return centre + QPoint(int(std::lround(5 * std::sin(a))), -int(std::lround(5 * std::cos(a))));
+            };
+            const int pointed = c.digits[decade];
+            EXPECT_GT(qGray(b.pixel(at(pointed).x(), at(pointed).y())), 170) << c.ohms << " decade " << decade;
+            const int across = (pointed + 5) % 10;  // the other side of the knob stays dark
+            EXPECT_LT(qGray(b.pixel(at(across).x(), at(across).y())), 110) << c.ohms << " decade " << decade;
+        }
+    }
+}
+
+// Every flask has its thermometer, the column at the oil's temperature; a right click (state2 1)
+// adds the close-up of the scale beside the stem, centred on the reading.
+TEST(Layers, FlasksShowTheirThermometerAndTheCloseUpOnlyWhenAsked)
+{
+    const FlaskThermometer t;
+    auto isRed = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; };
+    for (int closeUp : {0, 1}) {
+        for (double celsius : {20.0, 50.0, 95.0}) {
+            RenderBench b(300, 460);
+            b.settings.partLabelVisibility = kLabelsNone;
+            const int flask = b.place(kind::Flask, 20, 20);
+            b.part(flask).state2 = closeUp;
+            b.motion.flaskCelsius.insert(b.part(flask).id, celsius);
+            b.repaint->redrawExperiment(0);
+            const int top = 20 + t.columnTop(celsius);
+            EXPECT_TRUE(isRed(b.pixel(20 + t.columnX, top + 2))) << closeUp << " " << celsius;
+            EXPECT_FALSE(isRed(b.pixel(20 + t.columnX, top - 3))) << closeUp << " " << celsius;
+            // The close-up's box right of the stem.
+            const QRect box(20 + 72, std::max(24, top - 30), 44, 60);
+            EXPECT_EQ(inkIn(b.image(), box) > 300, closeUp == 1) << closeUp << " " << celsius;
+            if (closeUp == 1) {
+                // Its column, a few pixels right of the box's edge, ends at the reading.
+                int columnTop = -1;
+                for (int y = 20; y < 240 && columnTop < 0; ++y)
+                    if (isRed(b.pixel(20 + 70 + 12, y)))
+                        columnTop = y;
+                EXPECT_NEAR(columnTop, top, 2) << celsius;
+            }
+        }
+    }
+}
+
+// The small multimeter on the canvas marks the selector's 20 stops where the knob points, and
+// names the stops in the colours the panel gives their groups (ohms, volts, currents).
+TEST(Pictures, MultimeterStopsAndLegendSitWhereTheSelectorPoints)
+{
+    PictureCache pictures;
+    const QImage& mm = pictures.part({kind::Multimeter});
+    const QPoint c = kMultimeterKnobCentre;
+    auto at = [&](double degrees, double r) {
+        const double a = (degrees - 90.0) * M_PI / 180.0;
+        return c + QPoint(int(std::lround(r * std::cos(a))), int(std::lround(r * std::sin(a))));
+    };
+    auto brightest = [&](QPoint p) {  // around p: a thin tick is antialiased over its neighbours
+        int grey = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                grey = std::max(grey, qGray(mm.pixel(p + QPoint(dx, dy))));
+        return grey;
+    };
+    for (int position = 1; position <= 20; ++position) {
+        const int degrees = selectorDegrees(position);
+        EXPECT_GT(brightest(at(degrees, 29)), 120) << position;
+        EXPECT_LT(brightest(at(degrees + 9, 29)), 80) << position;
+    }
+    enum Group { Ohms, Volts, Amperes };
+    auto groupOf = [](QRgb p) {
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        if (r > 140 && r > b + 50 && r > g)
+            return Ohms;  // orange
+        if (b > 140 && b > r + 40)
+            return Volts;  // light blue
+        if (g > 140 && g > r + 25 && g > b + 25)
+            return Amperes;  // light green
+        return Group(-1);
+    };
+    for (auto [position, group] : {std::pair{2, Ohms}, {3, Ohms}, {11, Volts}, {13, Volts}, {15, Volts}, {18, Amperes}}) {
+        const QPoint centre = at(selectorDegrees(position), 42);
+        int inGroup = 0;
+        for (int y = centre.y() - 7; y <= centre.y() + 7; ++y)
+            for (int x = centre.x() - 9; x <= centre.x() + 9; ++x)
+                inGroup += groupOf(mm.pixel(x, y)) == group;
+        EXPECT_GE(inGroup, 3) << "label of stop " << position;
+    }
 }
 
 TEST(Layers, FireOnlyOnAShortedSourceAndOnlyWithTheSetting)
