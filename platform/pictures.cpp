@@ -459,9 +459,9 @@ void drawOhmScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double rad
     label(std::numeric_limits<double>::infinity(), QStringLiteral("∞"));
 }
 
-// trueOhmScale: the ohm numbers where the needle really points (the panel); the canvas picture
-// still spreads them evenly.
-QImage multimeter(int zoom = 1, bool trueOhmScale = false)
+// The ohm numbers stand where the needle really points, on the canvas as on the panel: a pupil
+// reading the small meter must get the same value.
+QImage multimeter(int zoom = 1)
 {
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
     QPainter p(&img);
@@ -469,10 +469,7 @@ QImage multimeter(int zoom = 1, bool trueOhmScale = false)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
-    if (trueOhmScale)
-        drawOhmScale(p, g.pivot, g, 66);
-    else
-        drawScale(p, g.pivot, g, 66, {{"∞", "1k", "100", "20", "0"}, {}, 4}, false);
+    drawOhmScale(p, g.pivot, g, 66);
     drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
     return img;
 }
@@ -882,7 +879,7 @@ const QImage& PictureCache::multimeterKnob(int degrees, int zoom)
 
 const QImage& PictureCache::multimeterPanelFace()
 {
-    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom, true); });
+    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom); });
 }
 
 const QImage& PictureCache::resistanceBoxDial(int digit)

@@ -451,6 +451,37 @@ TEST(Pictures, MultimeterStopsAndLegendSitWhereTheSelectorPoints)
     }
 }
 
+// On the ×1 ohm range the needle of the small multimeter points at the number of the resistance
+// its probes touch: the ohm scale is drawn where the needle really goes, not spread evenly.
+TEST(Pictures, MultimeterOhmNumbersStandWhereItsNeedlePoints)
+{
+    for (double ohms : {5.0, 10.0, 20.0, 50.0}) {
+        RenderBench b(600, 500);
+        const int r = b.place(kind::Resistor, 300, 50);
+        b.part(r).resistance = ohms;
+        const int mm = b.place(kind::Multimeter, 20, 20);
+        b.part(mm).state = 2;  // ×1
+        for (auto [probe, mark] : {std::pair{mark::Positive, mark::Positive}, {mark::Negative, mark::Negative}}) {
+            Wire link;
+            link.startTerminal = b.part(mm).id + probe;
+            link.endTerminal = b.part(r).id + mark;
+            b.doc.wireList.append(link);
+        }
+        b.solve();
+        ASSERT_NEAR(b.part(mm).probeResistance, ohms, 1e-6);
+        const double a = storedNeedleRadians(b.part(mm), b.settings.manualZeroing);
+        const MeterGeometry g = meterGeometry(kind::Multimeter);
+        const QImage& face = b.pictures.part({kind::Multimeter});
+        // A labelled number has a long tick, reaching in to radius 59.
+        const QPoint onTick = g.pivot + QPoint(int(std::lround(61 * std::cos(a))), int(std::lround(61 * std::sin(a))));
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(face.pixel(onTick + QPoint(dx, dy))));
+        EXPECT_LT(darkest, 120) << ohms << " Ω";
+    }
+}
+
 TEST(Layers, FireOnlyOnAShortedSourceAndOnlyWithTheSetting)
 {
     for (int fire : {1, 0}) {
@@ -514,6 +545,10 @@ TEST(Layers, OddRecordsFromAFileDrawWithoutHarm)
     b.part(rheostat).state = -500;
     const int source = b.place(kind::PowerSource, 2000000, -2000000);
     b.part(source).state = 42;
+    b.part(b.place(kind::ResistanceBox, 120, 120)).resistance = nan;
+    const int flask = b.place(kind::Flask, 200, -100);
+    b.part(flask).state2 = 1;
+    b.motion.flaskCelsius.insert(b.part(flask).id, nan);
     Component unknown;
     unknown.kind = QStringLiteral("未知");
     unknown.label = QStringLiteral("X1");
