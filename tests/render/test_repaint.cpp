@@ -669,25 +669,53 @@ TEST(Motion, RotorsNeverStepMoreThanOnePictureAFrameAndTurnByTheirSign)
 }
 
 
+// Every kind in every state and polarity, as the repaint places it: each terminal's anchor (where
+// a wire end attaches) is drawn, not background.
 TEST(Layers, EveryTerminalAnchorLandsOnTheDrawnPart)
 {
     struct Case {
         QString kind;
         int state, state2;
-        QStringList marks;
+        QList<QPoint> anchors;  // offsets from the part
     };
-    const QStringList two = {mark::Positive, mark::Negative};
-    const QList<Case> cases = {
-        {kind::PowerSource, 0, 0, two}, {kind::PowerSource, 0, 1, two}, {kind::PowerSource, 1, 0, two},
-        {kind::PowerSource, 3, 1, two}, {kind::PowerSource, 4, 0, two}, {kind::Switch, 0, 0, two},
-        {kind::Switch, 1, 0, two},      {kind::Lamp, 7, 0, two},        {kind::TemperatureLamp, -1, 0, two},
-        {kind::Resistor, 1, 0, two},    {kind::Bell, 0, 0, two},        {kind::Motor, 0, 0, two},
-        {kind::TerminalPost, 0, 0, {mark::Positive}},
-        {kind::Rheostat, 0, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
-        {kind::Rheostat, 100, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
-        {kind::AmmeterDual, 1, 1, two}, {kind::VoltmeterDual, 2, 1, two}, {kind::Galvanometer, 0, 1, two},
-        {kind::Flask, 0, 0, two},
-    };
+    QList<Case> cases;
+    for (int pol = 0; pol <= 1; ++pol) {
+        cases.append({kind::PowerSource, 0, pol, {{21, 5}, {54, 5}}});
+        for (int n = 1; n <= 4; ++n)
+            cases.append({kind::PowerSource, n, pol, {{0, 17}, {72 * n, 17}}});
+    }
+    cases.append({kind::PowerSource, 5, 0, {{115, 60}, {38, 48}}});
+    cases.append({kind::PowerSource, 5, 1, {{39, 51}, {116, 63}}});
+    cases.append({kind::PowerSource, 6, 0, {{116, 60}, {138, 47}}});
+    cases.append({kind::PowerSource, 6, 1, {{137, 49}, {116, 64}}});
+    cases.append({kind::PowerSource, 7, 0, {{115, 60}, {84, 21}}});
+    cases.append({kind::PowerSource, 7, 1, {{85, 23}, {115, 63}}});
+    for (int s = 0; s <= 1; ++s)
+        cases.append({kind::Switch, s, 0, {{23, 62}, {129, 62}}});
+    for (int s = 0; s <= 3; ++s)
+        cases.append({kind::DoubleThrow, s, 0, {{23, 62}, {94, 67}, {182, 62}}});
+    for (const QString& lamp : {kind::Lamp, kind::TemperatureLamp})
+        for (int s = -1; s <= 7; ++s)
+            cases.append({lamp, s, 0, {{22, 96}, {128, 96}}});
+    cases.append({kind::Bell, 0, 0, {{62, 105}, {89, 105}}});
+    for (int s = -1; s <= 1; ++s)
+        cases.append({kind::Resistor, s, 0, {{26, 22}, {123, 22}}});
+    cases.append({kind::ResistanceBox, 0, 0, {{20, 48}, {154, 48}}});
+    for (int s : {0, 50, 100})
+        cases.append({kind::Rheostat, s, 0, {{48, 56}, {9, 12}, {200, 12}, {160, 56}}});
+    cases.append({kind::Motor, 0, 0, {{28, 89}, {104, 103}}});
+    cases.append({kind::Diode, 0, 0, {{42, 158}, {58, 143}}});
+    cases.append({kind::Diode, 0, 1, {{43, 143}, {60, 158}}});
+    for (const QString& single : {kind::Galvanometer, kind::AmmeterSingle, kind::VoltmeterSingle})
+        cases.append({single, 0, 1, {{29, 139}, {121, 139}}});
+    for (const QString& dual : {kind::AmmeterDual, kind::VoltmeterDual})
+        for (int s = 0; s <= 2; ++s)
+            cases.append({dual, s, 1, {{29, 139}, {74, 139}, {121, 139}}});
+    cases.append({kind::TerminalPost, 0, 0, {{49, 23}}});
+    for (auto [s1, s2] : {std::pair{13, 42}, {106, 428}, {496, 525}})
+        cases.append({kind::TestBench, s1, s2, {{s1 + 17, 17}, {s2 + 26, 17}}});
+    for (int t = 0; t <= 1; ++t)
+        cases.append({kind::Flask, 0, t, {{40, 225}, {80, 225}}});
     for (const Case& c : cases) {
         RenderBench b(700, 500);
         b.settings.partLabelVisibility = kLabelsNone;
@@ -695,14 +723,14 @@ TEST(Layers, EveryTerminalAnchorLandsOnTheDrawnPart)
         b.part(i).state = c.state;
         b.part(i).state2 = c.state2;
         b.repaint->redrawExperiment(0);
-        for (const QString& m : c.marks) {
-            const QPoint at = b.anchorOf(i, m);
+        for (const QPoint& offset : c.anchors) {
+            const QPoint at = QPoint(30, 30) + offset;
             EXPECT_FALSE(isBackground(b.pixel(at.x(), at.y())))
-                << c.kind.toStdString() << " " << c.state << "/" << c.state2 << " " << m.toStdString();
+                << c.kind.toStdString() << " " << c.state << "/" << c.state2 << " at " << offset.x() << ","
+                << offset.y();
         }
     }
 }
-
 
 TEST(Motion, TheThermometerAndTheClockShowWhatTheInstrumentsClockKept)
 {
