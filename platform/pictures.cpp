@@ -515,8 +515,6 @@ QImage paletteButtonImage(int entry, PictureCache& cache)
             look.state = 5;
         if (kind == QStringLiteral("二极管"))
             look.lit = true;
-        if (kind == QStringLiteral("电热烧瓶"))
-            look.state2 = 0;
         // The telling part of a tall or wide picture: the bulb, the dial, the flask, the coil.
         QImage picture = cache.part(look);
         QRect crop = picture.rect();
