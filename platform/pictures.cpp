@@ -25,7 +25,7 @@ namespace {
 
 using Params = QList<std::pair<QString, QString>>;
 
-enum class Post { Red, Black, Brass };
+enum class Post { Red, Black, Blue, Brass };
 
 struct PostAt {
     QPoint anchor;
@@ -69,6 +69,9 @@ void drawPosts(QImage& img, const QList<PostAt>& posts)
                 break;
             case Post::Black:
                 params = {{"LIGHT", "#707070"}, {"DARK", "#0e0e0e"}};
+                break;
+            case Post::Blue:
+                params = {{"LIGHT", "#8ab8ff"}, {"DARK", "#0c2a8a"}};
                 break;
             case Post::Brass:
                 params = {{"LIGHT", "#fff0a8"}, {"DARK", "#9a7412"}};
@@ -227,7 +230,9 @@ QImage motor(int frame)
 {
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/motor.svg"), QSize(166, 119),
                                          {{"ROT", num(22.5 * (((frame % 4) + 4) % 4))}});
-    drawPosts(img, polarPosts({104, 103}, {28, 89}));
+    // The help tells pupils the rotor turns clockwise when the current runs from the red post to
+    // the blue one.
+    drawPosts(img, {{{104, 103}, Post::Red}, {{28, 89}, Post::Blue}});
     return img;
 }
 
@@ -454,9 +459,9 @@ void drawOhmScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double rad
     label(std::numeric_limits<double>::infinity(), QStringLiteral("∞"));
 }
 
-// trueOhmScale: the ohm numbers where the needle really points (the panel); the canvas picture
-// still spreads them evenly.
-QImage multimeter(int zoom = 1, bool trueOhmScale = false)
+// The ohm numbers stand where the needle really points, on the canvas as on the panel: a pupil
+// reading the small meter must get the same value.
+QImage multimeter(int zoom = 1)
 {
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
     QPainter p(&img);
@@ -464,10 +469,7 @@ QImage multimeter(int zoom = 1, bool trueOhmScale = false)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
-    if (trueOhmScale)
-        drawOhmScale(p, g.pivot, g, 66);
-    else
-        drawScale(p, g.pivot, g, 66, {{"∞", "1k", "100", "20", "0"}, {}, 4}, false);
+    drawOhmScale(p, g.pivot, g, 66);
     drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
     return img;
 }
@@ -484,10 +486,9 @@ QImage testBench()
     return PictureCache::renderSvg(QStringLiteral("apparatus/bench.svg"), QSize(579, 49), {{"TICKS", ticks}});
 }
 
-QImage flask(int thermometer)
+QImage flask()
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/flask.svg"), QSize(121, 417),
-                                         {{"THERMO", thermometer != 0 ? "1" : "0"}});
+    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/flask.svg"), QSize(121, 417));
     drawPosts(img, {{{40, 225}, Post::Brass}, {{80, 225}, Post::Brass}});
     return img;
 }
@@ -514,8 +515,6 @@ QImage paletteButtonImage(int entry, PictureCache& cache)
             look.state = 5;
         if (kind == QStringLiteral("二极管"))
             look.lit = true;
-        if (kind == QStringLiteral("电热烧瓶"))
-            look.state2 = 0;
         // The telling part of a tall or wide picture: the bulb, the dial, the flask, the coil.
         QImage picture = cache.part(look);
         QRect crop = picture.rect();
@@ -672,6 +671,22 @@ void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double a
     canvas.dot(px, py);
 }
 
+QPoint resistanceBoxKnobCentre(int decade)
+{
+    return {42 + 23 * std::clamp(decade, 0, 4), 47};
+}
+
+void drawResistanceBoxPointers(Canvas& canvas, int x, int y, const std::array<int, 5>& digits)
+{
+    canvas.setPen(PenStyle::Solid, 2, 0xD0E8F0);
+    for (int decade = 0; decade < 5; ++decade) {
+        const double a = std::clamp(digits[decade], 0, 9) * 36.0 * M_PI / 180.0;
+        const QPoint c = QPoint(x, y) + resistanceBoxKnobCentre(decade);
+        canvas.line(c.x(), c.y(), c.x() + static_cast<int>(std::lround(7 * std::sin(a))),
+                    c.y() - static_cast<int>(std::lround(7 * std::cos(a))));
+    }
+}
+
 void drawClockHand(Canvas& canvas, int x, int y, double minutes)
 {
     const double a = (minutes / 60.0 * 360.0 - 90.0) * M_PI / 180.0;
@@ -745,8 +760,6 @@ const QImage& PictureCache::part(const PartLook& look)
         a = look.state2 != 0;
         b = std::clamp(look.ledColour, 0, 2);
         c = look.lit;
-    } else if (k == QStringLiteral("电热烧瓶")) {
-        a = look.state2 != 0;
     }
     QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
     const bool singleMeter =
@@ -784,7 +797,7 @@ const QImage& PictureCache::part(const PartLook& look)
     else if (k == QStringLiteral("电阻测试"))
         img = testBench();
     else if (k == QStringLiteral("电热烧瓶"))
-        img = flask(a);
+        img = flask();
     else if (meterGeometry(k).needleLength > 0)
         img = meter(k, 1, singleMeter ? look.fullScale : 0);
     if (img.isNull())
@@ -864,7 +877,7 @@ const QImage& PictureCache::multimeterKnob(int degrees, int zoom)
 
 const QImage& PictureCache::multimeterPanelFace()
 {
-    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom, true); });
+    return cached(QStringLiteral("mmpanel"), [] { return multimeter(kMultimeterPanelZoom); });
 }
 
 const QImage& PictureCache::resistanceBoxDial(int digit)

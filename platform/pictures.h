@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -23,7 +24,7 @@ class Canvas;
 struct PartLook {
     QString kind;       // one of the 20 kind texts
     int state = 0;      // as the record holds it (source type, switch position, lamp level …)
-    int state2 = 0;     // polarity of the source and the diode; the flask's thermometer shown
+    int state2 = 0;     // polarity of the source and the diode
     int ledColour = 0;  // 二极管: 0 red, 1 yellow, 2 blue
     bool lit = false;   // 二极管: glowing
     int frame = 0;      // 电动机: rotor frame 0-3; 电铃: 0 idle, 1 striking
@@ -92,6 +93,12 @@ constexpr QSize kResistanceBoxDialSize{80, 80};
 // Draws a meter needle of the given kind, at a screen angle in radians (clockwise from +x, as the
 // solver stores it), for a part whose picture lies at (x, y).
 void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double angleRadians);
+
+// The resistance box's five decade knobs (×1000 … ×0.1): the centre of knob 0-4.
+QPoint resistanceBoxKnobCentre(int decade);
+// Draws the pointers of the resistance box's knobs, each at its digit (0 at the top, 36° a step
+// clockwise, as on the panel's dials), for a box whose picture lies at (x, y).
+void drawResistanceBoxPointers(Canvas& canvas, int x, int y, const std::array<int, 5>& digits);
 
 // Draws the clock's hand for the minutes elapsed (60 a full turn), on a clock face at (x, y).
 void drawClockHand(Canvas& canvas, int x, int y, double minutes);

@@ -24,7 +24,6 @@ constexpr int kMarkColour = 0x10108A;       // dark red
 constexpr int kProbeCableRed = 0x2020C8;
 constexpr int kProbeCableBlack = 0x202020;
 constexpr int kThermometerRed = 0x1818D0;
-constexpr int kCableWidth = 3;
 const QString kAsciiFace = QStringLiteral("Arial");
 const QString kChineseFace = QStringLiteral("宋体");
 
@@ -32,6 +31,16 @@ bool isLamp(const QString& k)
 {
     return k == kind::Lamp || k == kind::TemperatureLamp;
 }
+
+// The thermometer's close-up beside a flask's stem (offsets from the flask).
+struct ThermometerCloseUp {
+    int left = 70;
+    int width = 48;
+    int height = 84;
+    int minTop = 4;
+    int maxBottom = 212;  // above the stopper
+    double pixelsPerDegree = 6.0;
+};
 
 bool isSingleMeter(const QString& k)
 {
@@ -163,6 +172,8 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
 
     if (c.kind == kind::Rheostat) {
         canvas.drawPicture(c.x + std::clamp(c.state, 0, 100) + kRheostatKnobDx, c.y, src_.pictures.rheostatKnob());
+    } else if (c.kind == kind::ResistanceBox) {
+        drawResistanceBoxPointers(canvas, c.x, c.y, resistanceBoxDigits(c.resistance));
     } else if (c.kind == kind::TestBench) {
         canvas.drawPicture(c.x + c.state, c.y, src_.pictures.benchClip(1));
         canvas.drawPicture(c.x + c.state2 + kBenchClip2Dx, c.y, src_.pictures.benchClip(2));
@@ -207,7 +218,9 @@ void ExperimentRepaint::drawProbes(Canvas& canvas)
         const QPoint topLeft = tips[probe - 1] - probeTipOffset(probe);
         const QPoint handle = topLeft + probeHandleEnd(probe);
         const QPoint socket = origin + multimeterSocket(probe);
-        drawPolyline(canvas, cablePoints(socket, handle), kCableWidth, probe == 1 ? kProbeCableRed : kProbeCableBlack);
+        // The cables are drawn with the wires' pen width.
+        drawPolyline(canvas, cablePoints(socket, handle), src_.settings.wireThickness,
+                     probe == 1 ? kProbeCableRed : kProbeCableBlack);
     }
     for (int probe = 1; probe <= 2; ++probe) {
         const QPoint topLeft = tips[probe - 1] - probeTipOffset(probe);
@@ -219,12 +232,58 @@ void ExperimentRepaint::drawThermometers(Canvas& canvas)
 {
     const FlaskThermometer t;
     for (const Component& c : src_.experiment.componentList) {
-        if (c.kind != kind::Flask || c.state2 == 0)
+        if (c.kind != kind::Flask)
             continue;
+        const double kept = src_.motion.celsius(c.id);
+        const double celsius = std::isfinite(kept) ? kept : ApparatusMotion::kRoomCelsius;
         const int x = c.x + t.columnX;
+        const int top = c.y + t.columnTop(celsius);
         canvas.setPen(PenStyle::Solid, 3, kThermometerRed);
-        canvas.line(x, c.y + t.bulbY, x, c.y + t.columnTop(src_.motion.celsius(c.id)));
+        canvas.line(x, c.y + t.bulbY, x, top);
+        if (c.state2 != 0)
+            drawThermometerCloseUp(canvas, c, celsius);
     }
+}
+
+void ExperimentRepaint::drawThermometerCloseUp(Canvas& canvas, const Component& flask, double celsius)
+{
+    // A magnified piece of the scale beside the stem, a degree every few pixels, centred on the
+    // column's top and joined to it by a leader.
+    const FlaskThermometer t;
+    const ThermometerCloseUp z;
+    const double shown = std::clamp(celsius, 0.0, t.topCelsius);
+    const int stemTop = flask.y + t.columnTop(shown);
+    const int boxTop = std::clamp(stemTop - z.height / 2, flask.y + z.minTop, flask.y + z.maxBottom - z.height);
+    const int left = flask.x + z.left, right = left + z.width;
+    const int midY = stemTop;  // the reading's level inside the box
+    canvas.setPen(PenStyle::Solid, 1, 0x707070);
+    canvas.line(flask.x + t.columnX + 5, stemTop, left, midY);
+    canvas.setBrush(0xF4F8FA);
+    canvas.rectangle(left, boxTop, right, boxTop + z.height);
+    canvas.setNoBrush();
+    const int stemX = left + 12;
+    CanvasFont font;
+    font.face = kAsciiFace;
+    font.pointSize = 6;
+    canvas.setFont(font);
+    canvas.setTextColour(0x2A2A2A);
+    for (int degree = 0; degree <= int(t.topCelsius); ++degree) {
+        const double y = midY - (degree - shown) * z.pixelsPerDegree;
+        if (y < boxTop + 3 || y > boxTop + z.height - 3)
+            continue;
+        const int yy = static_cast<int>(std::lround(y));
+        const int len = degree % 5 == 0 ? 8 : 4;
+        canvas.setPen(PenStyle::Solid, 1, 0x3A3A3A);
+        canvas.line(stemX + 5, yy, stemX + 5 + len, yy);
+        if (degree % 2 == 0 && y > boxTop + 6 && y < boxTop + z.height - 6)
+            canvas.text(stemX + 16, yy - canvas.textHeight() / 2, QString::number(degree));
+    }
+    // The glass and the red column up to the reading.
+    canvas.setPen(PenStyle::Solid, 1, 0x9A8E7A);
+    canvas.line(stemX - 4, boxTop + 1, stemX - 4, boxTop + z.height);
+    canvas.line(stemX + 4, boxTop + 1, stemX + 4, boxTop + z.height);
+    canvas.setPen(PenStyle::Solid, 5, kThermometerRed);
+    canvas.line(stemX, boxTop + z.height - 3, stemX, std::max(midY, boxTop + 3));
 }
 
 void ExperimentRepaint::drawFire(Canvas& canvas)

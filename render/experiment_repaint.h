@@ -100,6 +100,7 @@ private:
     void drawWires(Canvas& canvas);
     void drawProbes(Canvas& canvas);
     void drawThermometers(Canvas& canvas);
+    void drawThermometerCloseUp(Canvas& canvas, const Component& flask, double celsius);
     void drawFire(Canvas& canvas);
     void drawLabels(Canvas& canvas);
     const QImage& labelPicture(const Component& c);

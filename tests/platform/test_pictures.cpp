@@ -122,6 +122,38 @@ TEST(Pictures, EveryTerminalAnchorLiesOnADrawnTerminal)
     }
 }
 
+// The posts tell the terminals apart by colour: "∧" red, "∨" black, except the motor's "∨",
+// which is blue (the help speaks of its red and blue posts).
+TEST(Pictures, TerminalPostsAreColouredByTheirRole)
+{
+    enum Colour { Red, Black, Blue };
+    struct Case {
+        const char* kind;
+        int state, state2;
+        QPoint anchor;
+        Colour colour;
+    };
+    const Case cases[] = {
+        {"电动机", 0, 0, {104, 103}, Red}, {"电动机", 0, 0, {28, 89}, Blue},  {"流表单", 0, 1, {121, 139}, Red},
+        {"流表单", 0, 1, {29, 139}, Black}, {"流表双", 0, 1, {74, 139}, Red}, {"电源", 0, 0, {21, 5}, Red},
+        {"电源", 0, 0, {54, 5}, Black},     {"电源", 0, 1, {21, 5}, Black},   {"电源", 5, 0, {115, 60}, Red},
+        {"电源", 5, 0, {38, 48}, Black},    {"电源", 5, 1, {116, 63}, Black}, {"电源", 7, 1, {85, 23}, Red},
+    };
+    PictureCache cache;
+    for (const Case& c : cases) {
+        const QImage& img = cache.part({QString::fromUtf8(c.kind), c.state, c.state2});
+        // The cap's ring, right of the brass centre.
+        const QColor px(img.pixel(c.anchor + QPoint(4, 0)));
+        const int r = px.red(), g = px.green(), b = px.blue();
+        const Colour seen = b > r + 40 && b > g + 20 ? Blue : r > b + 60 && r > g + 60 ? Red : Black;
+        EXPECT_EQ(seen, c.colour) << c.kind << " " << c.state << "/" << c.state2 << " at " << c.anchor.x() << ","
+                                  << c.anchor.y() << ": " << px.name().toStdString();
+        if (c.colour == Black) {
+            EXPECT_LT(std::max({r, g, b}), 110) << c.kind << " " << px.name().toStdString();
+        }
+    }
+}
+
 // A part is hit where its picture is: nothing solid is drawn outside the part's hit box.
 TEST(Pictures, SolidContentStaysInsideTheHitBox)
 {
@@ -193,7 +225,6 @@ TEST(Pictures, StatesLookDifferent)
     EXPECT_TRUE(differ({QStringLiteral("电动机"), 0, 0, 0, false, 0}, {QStringLiteral("电动机"), 0, 0, 0, false, 1}));
     EXPECT_TRUE(differ({QStringLiteral("二极管"), 0, 0, 0, false}, {QStringLiteral("二极管"), 0, 0, 0, true}));
     EXPECT_TRUE(differ({QStringLiteral("二极管"), 0, 0, 0, true}, {QStringLiteral("二极管"), 0, 0, 2, true}));
-    EXPECT_TRUE(differ({QStringLiteral("电热烧瓶"), 0, 0}, {QStringLiteral("电热烧瓶"), 0, 1}));
     EXPECT_TRUE(differ({QStringLiteral("流表双")}, {QStringLiteral("压表双")}));
     EXPECT_NE(cache.zeroScrew(1), cache.zeroScrew(2));
     EXPECT_NE(cache.fire(0), cache.fire(1));

@@ -1,6 +1,7 @@
 // What the repaint decides besides the pictures: which labels it writes, what the hint box and the
 // contact boxes say, the order of its last layers, and the primitives it draws with.
 #include <QRgb>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "render/drawing.h"
 #include "render/experiment_clock.h"
 #include "render/hint_texts.h"
+#include "render/instrument_faces.h"
 #include "render_bench.h"
 #include "solver/hints.h"
 #include "solver/meter_dial.h"
@@ -317,6 +319,169 @@ TEST(Layers, MovingPiecesAndProbeTipsSitOnTheirTerminals)
     EXPECT_TRUE(isBackground(b.pixel(10 + 106 + 17, 500 - 1)));
 }
 
+// The probe cables are drawn with the wires' pen: a thicker wire setting thickens them too.
+TEST(Layers, ProbeCablesFollowTheWireThickness)
+{
+    auto cableInk = [](int thickness) {
+        RenderBench b(700, 500);
+        b.settings.wireThickness = thickness;
+        const int mm = b.place(kind::Multimeter, 20, 10);
+        b.part(mm).probe1X = 560;  // the red cable hangs across the canvas
+        b.part(mm).probe1Y = 300;
+        b.repaint->redrawExperiment(0);
+        int ink = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const QRgb p = b.pixel(x, y);
+                ink += qRed(p) > 160 && qGreen(p) < 70 && qBlue(p) < 70;
+            }
+        return ink;
+    };
+    int last = 0;
+    for (int thickness : {3, 4, 5, 6}) {
+        const int ink = cableInk(thickness);
+        EXPECT_GT(ink, last + 100) << thickness;
+        last = ink;
+    }
+}
+
+// The resistance box's knobs point at the digits of its resistance, as the panel's dials do.
+TEST(Layers, ResistanceBoxKnobsPointAtTheDigits)
+{
+    struct Case {
+        double ohms;
+        std::array<int, 5> digits;
+    };
+    const Case cases[] = {
+        {0.0, {0, 0, 0, 0, 0}}, {1234.5, {1, 2, 3, 4, 5}}, {9999.9, {9, 9, 9, 9, 9}}, {12.34, {0, 0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        RenderBench b(260, 160);
+        b.settings.partLabelVisibility = kLabelsNone;
+        const int box = b.place(kind::ResistanceBox, 30, 20);
+        b.part(box).resistance = c.ohms;
+        b.repaint->redrawExperiment(0);
+        for (int decade = 0; decade < 5; ++decade) {
+            const QPoint centre = QPoint(30, 20) + resistanceBoxKnobCentre(decade);
+            auto at = [&](int digit) {
+                const double a = digit * 36.0 * M_PI / 180.0;
+                return centre + QPoint(int(std::lround(5 * std::sin(a))), -int(std::lround(5 * std::cos(a))));
+            };
+            const int pointed = c.digits[decade];
+            EXPECT_GT(qGray(b.pixel(at(pointed).x(), at(pointed).y())), 170) << c.ohms << " decade " << decade;
+            const int across = (pointed + 5) % 10;  // the other side of the knob stays dark
+            EXPECT_LT(qGray(b.pixel(at(across).x(), at(across).y())), 110) << c.ohms << " decade " << decade;
+        }
+    }
+}
+
+// Every flask has its thermometer, the column at the oil's temperature; a right click (state2 1)
+// adds the close-up of the scale beside the stem, centred on the reading.
+TEST(Layers, FlasksShowTheirThermometerAndTheCloseUpOnlyWhenAsked)
+{
+    const FlaskThermometer t;
+    auto isRed = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; };
+    for (int closeUp : {0, 1}) {
+        for (double celsius : {20.0, 50.0, 95.0}) {
+            RenderBench b(300, 460);
+            b.settings.partLabelVisibility = kLabelsNone;
+            const int flask = b.place(kind::Flask, 20, 20);
+            b.part(flask).state2 = closeUp;
+            b.motion.flaskCelsius.insert(b.part(flask).id, celsius);
+            b.repaint->redrawExperiment(0);
+            const int top = 20 + t.columnTop(celsius);
+            EXPECT_TRUE(isRed(b.pixel(20 + t.columnX, top + 2))) << closeUp << " " << celsius;
+            EXPECT_FALSE(isRed(b.pixel(20 + t.columnX, top - 3))) << closeUp << " " << celsius;
+            // The close-up's box right of the stem.
+            const QRect box(20 + 72, std::max(24, top - 30), 44, 60);
+            EXPECT_EQ(inkIn(b.image(), box) > 300, closeUp == 1) << closeUp << " " << celsius;
+            if (closeUp == 1) {
+                // Its column, a few pixels right of the box's edge, ends at the reading.
+                int columnTop = -1;
+                for (int y = 20; y < 240 && columnTop < 0; ++y)
+                    if (isRed(b.pixel(20 + 70 + 12, y)))
+                        columnTop = y;
+                EXPECT_NEAR(columnTop, top, 2) << celsius;
+            }
+        }
+    }
+}
+
+// The small multimeter on the canvas marks the selector's 20 stops where the knob points, and
+// names the stops in the colours the panel gives their groups (ohms, volts, currents).
+TEST(Pictures, MultimeterStopsAndLegendSitWhereTheSelectorPoints)
+{
+    PictureCache pictures;
+    const QImage& mm = pictures.part({kind::Multimeter});
+    const QPoint c = kMultimeterKnobCentre;
+    auto at = [&](double degrees, double r) {
+        const double a = (degrees - 90.0) * M_PI / 180.0;
+        return c + QPoint(int(std::lround(r * std::cos(a))), int(std::lround(r * std::sin(a))));
+    };
+    auto brightest = [&](QPoint p) {  // around p: a thin tick is antialiased over its neighbours
+        int grey = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                grey = std::max(grey, qGray(mm.pixel(p + QPoint(dx, dy))));
+        return grey;
+    };
+    for (int position = 1; position <= 20; ++position) {
+        const int degrees = selectorDegrees(position);
+        EXPECT_GT(brightest(at(degrees, 29)), 120) << position;
+        EXPECT_LT(brightest(at(degrees + 9, 29)), 80) << position;
+    }
+    enum Group { Ohms, Volts, Amperes };
+    auto groupOf = [](QRgb p) {
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        if (r > 140 && r > b + 50 && r > g)
+            return Ohms;  // orange
+        if (b > 140 && b > r + 40)
+            return Volts;  // light blue
+        if (g > 140 && g > r + 25 && g > b + 25)
+            return Amperes;  // light green
+        return Group(-1);
+    };
+    for (auto [position, group] : {std::pair{2, Ohms}, {3, Ohms}, {11, Volts}, {13, Volts}, {15, Volts}, {18, Amperes}}) {
+        const QPoint centre = at(selectorDegrees(position), 42);
+        int inGroup = 0;
+        for (int y = centre.y() - 7; y <= centre.y() + 7; ++y)
+            for (int x = centre.x() - 9; x <= centre.x() + 9; ++x)
+                inGroup += groupOf(mm.pixel(x, y)) == group;
+        EXPECT_GE(inGroup, 3) << "label of stop " << position;
+    }
+}
+
+// On the ×1 ohm range the needle of the small multimeter points at the number of the resistance
+// its probes touch: the ohm scale is drawn where the needle really goes, not spread evenly.
+TEST(Pictures, MultimeterOhmNumbersStandWhereItsNeedlePoints)
+{
+    for (double ohms : {5.0, 10.0, 20.0, 50.0}) {
+        RenderBench b(600, 500);
+        const int r = b.place(kind::Resistor, 300, 50);
+        b.part(r).resistance = ohms;
+        const int mm = b.place(kind::Multimeter, 20, 20);
+        b.part(mm).state = 2;  // ×1
+        for (auto [probe, mark] : {std::pair{mark::Positive, mark::Positive}, {mark::Negative, mark::Negative}}) {
+            Wire link;
+            link.startTerminal = b.part(mm).id + probe;
+            link.endTerminal = b.part(r).id + mark;
+            b.doc.wireList.append(link);
+        }
+        b.solve();
+        ASSERT_NEAR(b.part(mm).probeResistance, ohms, 1e-6);
+        const double a = storedNeedleRadians(b.part(mm), b.settings.manualZeroing);
+        const MeterGeometry g = meterGeometry(kind::Multimeter);
+        const QImage& face = b.pictures.part({kind::Multimeter});
+        // A labelled number has a long tick, reaching in to radius 59.
+        const QPoint onTick = g.pivot + QPoint(int(std::lround(61 * std::cos(a))), int(std::lround(61 * std::sin(a))));
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(face.pixel(onTick + QPoint(dx, dy))));
+        EXPECT_LT(darkest, 120) << ohms << " Ω";
+    }
+}
+
 TEST(Layers, FireOnlyOnAShortedSourceAndOnlyWithTheSetting)
 {
     for (int fire : {1, 0}) {
@@ -380,6 +545,10 @@ TEST(Layers, OddRecordsFromAFileDrawWithoutHarm)
     b.part(rheostat).state = -500;
     const int source = b.place(kind::PowerSource, 2000000, -2000000);
     b.part(source).state = 42;
+    b.part(b.place(kind::ResistanceBox, 120, 120)).resistance = nan;
+    const int flask = b.place(kind::Flask, 200, -100);
+    b.part(flask).state2 = 1;
+    b.motion.flaskCelsius.insert(b.part(flask).id, nan);
     Component unknown;
     unknown.kind = QStringLiteral("未知");
     unknown.label = QStringLiteral("X1");
@@ -500,25 +669,53 @@ TEST(Motion, RotorsNeverStepMoreThanOnePictureAFrameAndTurnByTheirSign)
 }
 
 
+// Every kind in every state and polarity, as the repaint places it: each terminal's anchor (where
+// a wire end attaches) is drawn, not background.
 TEST(Layers, EveryTerminalAnchorLandsOnTheDrawnPart)
 {
     struct Case {
         QString kind;
         int state, state2;
-        QStringList marks;
+        QList<QPoint> anchors;  // offsets from the part
     };
-    const QStringList two = {mark::Positive, mark::Negative};
-    const QList<Case> cases = {
-        {kind::PowerSource, 0, 0, two}, {kind::PowerSource, 0, 1, two}, {kind::PowerSource, 1, 0, two},
-        {kind::PowerSource, 3, 1, two}, {kind::PowerSource, 4, 0, two}, {kind::Switch, 0, 0, two},
-        {kind::Switch, 1, 0, two},      {kind::Lamp, 7, 0, two},        {kind::TemperatureLamp, -1, 0, two},
-        {kind::Resistor, 1, 0, two},    {kind::Bell, 0, 0, two},        {kind::Motor, 0, 0, two},
-        {kind::TerminalPost, 0, 0, {mark::Positive}},
-        {kind::Rheostat, 0, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
-        {kind::Rheostat, 100, 0, {QStringLiteral("左∧"), QStringLiteral("左∨"), QStringLiteral("右∧"), QStringLiteral("右∨")}},
-        {kind::AmmeterDual, 1, 1, two}, {kind::VoltmeterDual, 2, 1, two}, {kind::Galvanometer, 0, 1, two},
-        {kind::Flask, 0, 0, two},
-    };
+    QList<Case> cases;
+    for (int pol = 0; pol <= 1; ++pol) {
+        cases.append({kind::PowerSource, 0, pol, {{21, 5}, {54, 5}}});
+        for (int n = 1; n <= 4; ++n)
+            cases.append({kind::PowerSource, n, pol, {{0, 17}, {72 * n, 17}}});
+    }
+    cases.append({kind::PowerSource, 5, 0, {{115, 60}, {38, 48}}});
+    cases.append({kind::PowerSource, 5, 1, {{39, 51}, {116, 63}}});
+    cases.append({kind::PowerSource, 6, 0, {{116, 60}, {138, 47}}});
+    cases.append({kind::PowerSource, 6, 1, {{137, 49}, {116, 64}}});
+    cases.append({kind::PowerSource, 7, 0, {{115, 60}, {84, 21}}});
+    cases.append({kind::PowerSource, 7, 1, {{85, 23}, {115, 63}}});
+    for (int s = 0; s <= 1; ++s)
+        cases.append({kind::Switch, s, 0, {{23, 62}, {129, 62}}});
+    for (int s = 0; s <= 3; ++s)
+        cases.append({kind::DoubleThrow, s, 0, {{23, 62}, {94, 67}, {182, 62}}});
+    for (const QString& lamp : {kind::Lamp, kind::TemperatureLamp})
+        for (int s = -1; s <= 7; ++s)
+            cases.append({lamp, s, 0, {{22, 96}, {128, 96}}});
+    cases.append({kind::Bell, 0, 0, {{62, 105}, {89, 105}}});
+    for (int s = -1; s <= 1; ++s)
+        cases.append({kind::Resistor, s, 0, {{26, 22}, {123, 22}}});
+    cases.append({kind::ResistanceBox, 0, 0, {{20, 48}, {154, 48}}});
+    for (int s : {0, 50, 100})
+        cases.append({kind::Rheostat, s, 0, {{48, 56}, {9, 12}, {200, 12}, {160, 56}}});
+    cases.append({kind::Motor, 0, 0, {{28, 89}, {104, 103}}});
+    cases.append({kind::Diode, 0, 0, {{42, 158}, {58, 143}}});
+    cases.append({kind::Diode, 0, 1, {{43, 143}, {60, 158}}});
+    for (const QString& single : {kind::Galvanometer, kind::AmmeterSingle, kind::VoltmeterSingle})
+        cases.append({single, 0, 1, {{29, 139}, {121, 139}}});
+    for (const QString& dual : {kind::AmmeterDual, kind::VoltmeterDual})
+        for (int s = 0; s <= 2; ++s)
+            cases.append({dual, s, 1, {{29, 139}, {74, 139}, {121, 139}}});
+    cases.append({kind::TerminalPost, 0, 0, {{49, 23}}});
+    for (auto [s1, s2] : {std::pair{13, 42}, {106, 428}, {496, 525}})
+        cases.append({kind::TestBench, s1, s2, {{s1 + 17, 17}, {s2 + 26, 17}}});
+    for (int t = 0; t <= 1; ++t)
+        cases.append({kind::Flask, 0, t, {{40, 225}, {80, 225}}});
     for (const Case& c : cases) {
         RenderBench b(700, 500);
         b.settings.partLabelVisibility = kLabelsNone;
@@ -526,14 +723,14 @@ TEST(Layers, EveryTerminalAnchorLandsOnTheDrawnPart)
         b.part(i).state = c.state;
         b.part(i).state2 = c.state2;
         b.repaint->redrawExperiment(0);
-        for (const QString& m : c.marks) {
-            const QPoint at = b.anchorOf(i, m);
+        for (const QPoint& offset : c.anchors) {
+            const QPoint at = QPoint(30, 30) + offset;
             EXPECT_FALSE(isBackground(b.pixel(at.x(), at.y())))
-                << c.kind.toStdString() << " " << c.state << "/" << c.state2 << " " << m.toStdString();
+                << c.kind.toStdString() << " " << c.state << "/" << c.state2 << " at " << offset.x() << ","
+                << offset.y();
         }
     }
 }
-
 
 TEST(Motion, TheThermometerAndTheClockShowWhatTheInstrumentsClockKept)
 {
