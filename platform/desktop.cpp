@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -13,6 +15,8 @@ namespace qm {
 
 namespace {
 
+// The program speaks Chinese throughout, its standard buttons and file dialogs included, whatever
+// translations the desktop has installed.
 MessageAnswer showMessageBox(const MessageRequest& request)
 {
     QMessageBox box(request.icon == MessageIcon::Information ? QMessageBox::Information
@@ -20,24 +24,54 @@ MessageAnswer showMessageBox(const MessageRequest& request)
                     request.title, request.text, QMessageBox::NoButton, request.parent);
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否"));
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
     return MessageAnswer::Ok;
 }
 
+QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode, const QString& start)
+{
+    QFileDialog dialog(request.parent, request.title, start, qtFileFilter(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Replacing is asked below, in Chinese.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const bool saving = mode == QFileDialog::AcceptSave;
+    dialog.setLabelText(QFileDialog::LookIn, saving ? QStringLiteral("保存在：") : QStringLiteral("查找范围："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+    dialog.setLabelText(QFileDialog::FileType, saving ? QStringLiteral("保存类型：") : QStringLiteral("文件类型："));
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString showOpenDialog(const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(request.parent, request.title, request.startFolder,
-                                        qtFileFilter(request.filter));
+    return runFileDialog(request, QFileDialog::AcceptOpen, request.startFolder);
 }
 
 QString showSaveDialog(const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(request.parent, request.title, request.startFolder,
-                                        qtFileFilter(request.filter));
+    QString start = request.startFolder;
+    for (;;) {
+        const QString path = runFileDialog(request, QFileDialog::AcceptSave, start);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return path;
+        MessageRequest ask{request.parent, QStringLiteral("确认另存为"),
+                           QFileInfo(path).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"),
+                           MessageIcon::Information, MessageButtons::YesNo};
+        if (showMessageBox(ask) == MessageAnswer::Yes)
+            return path;
+        start = path;  // asked again, at the name that was refused
+    }
 }
 
 bool openWithDesktopViewer(const QString& path)
