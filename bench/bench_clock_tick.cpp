@@ -1,13 +1,17 @@
 // One tick of the 100 ms clock in a 100-part experiment with two running motors and a heating
 // flask. Goal: median <= 8 ms. The tick asks for a repaint every time here (the flask heats); the
-// second case stands a drawing of every part's picture on a back canvas in for that repaint.
+// second case stands a drawing of every part's picture on a back canvas in for that repaint, the
+// third runs the program's own repaint of the experiment onto an offscreen canvas widget.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
+#include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "platform/settings_values.h"
 #include "render/experiment_clock.h"
+#include "render/experiment_repaint.h"
 #include "solver/circuit_solver.h"
 
 using namespace qm;
@@ -101,13 +105,46 @@ void BM_ClockTickWithPictureRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_ClockTickWithPictureRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_ClockTickWithExperimentRepaint(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    SettingsValues settings;
+    CircuitState circuit;
+    CanvasGesture gesture;
+    ApparatusMotion motion;
+    PictureCache pictures;
+    const int colour = 0, hintsHidden = 0;
+    int shown = 1, frozen = 0;
+    const QString usage;
+    BackImageWidget display;
+    display.resize(1400, 900);
+    ExperimentRepaint repaint(
+        RepaintSources{doc, settings, circuit, gesture, motion, pictures, colour, frozen, hintsHidden, usage}, display);
+    ExperimentClock* clockRef = nullptr;
+    ExperimentClock clock(
+        doc,
+        [&](int withHints) {
+            motion = motionOf(*clockRef, doc);
+            repaint.redrawExperiment(withHints);
+        },
+        nullptr);
+    clockRef = &clock;
+    clock.setClockShown(&shown);
+    clock.setClockFrozen(&frozen);
+    for (auto _ : state) {
+        frozen = 0;
+        benchmark::DoNotOptimize(clock.tick());
+    }
+}
+BENCHMARK(BM_ClockTickWithExperimentRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
