@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <functional>
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
@@ -62,17 +63,27 @@ ExperimentDocument hundredParts()
     return doc;
 }
 
-void BM_ClockTick(benchmark::State& state)
+// Ticks a clock of the 100-part experiment, shown and never frozen; repaint gets the clock for the
+// motor frames and flask temperatures it draws.
+void runTicks(benchmark::State& state, ExperimentDocument& doc,
+              const std::function<void(const ExperimentClock&, int)>& repaint)
 {
-    ExperimentDocument doc = hundredParts();
     int shown = 1, frozen = 0;
-    ExperimentClock clock(doc, [](int) {}, nullptr);
+    ExperimentClock* clockRef = nullptr;
+    ExperimentClock clock(doc, [&](int withHints) { repaint(*clockRef, withHints); }, nullptr);
+    clockRef = &clock;
     clock.setClockShown(&shown);
     clock.setClockFrozen(&frozen);
     for (auto _ : state) {
         frozen = 0;
         benchmark::DoNotOptimize(clock.tick());
     }
+}
+
+void BM_ClockTick(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    runTicks(state, doc, [](const ExperimentClock&, int) {});
 }
 BENCHMARK(BM_ClockTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -81,27 +92,15 @@ void BM_ClockTickWithPictureRepaint(benchmark::State& state)
     ExperimentDocument doc = hundredParts();
     PictureCache pictures;
     PainterCanvas back(1400, 900);
-    int shown = 1, frozen = 0;
-    ExperimentClock* clockRef = nullptr;
-    ExperimentClock clock(
-        doc,
-        [&](int) {
-            back.clear(0xFFFFFF);
-            for (const Component& c : doc.componentList) {
-                PartLook look{c.kind, c.state, c.state2};
-                if (c.kind == kind::Motor)
-                    look.frame = clockRef->motorFrame(c.id);
-                back.drawPicture(c.x, c.y, pictures.part(look));
-            }
-        },
-        nullptr);
-    clockRef = &clock;
-    clock.setClockShown(&shown);
-    clock.setClockFrozen(&frozen);
-    for (auto _ : state) {
-        frozen = 0;
-        benchmark::DoNotOptimize(clock.tick());
-    }
+    runTicks(state, doc, [&](const ExperimentClock& clock, int) {
+        back.clear(0xFFFFFF);
+        for (const Component& c : doc.componentList) {
+            PartLook look{c.kind, c.state, c.state2};
+            if (c.kind == kind::Motor)
+                look.frame = clock.motorFrame(c.id);
+            back.drawPicture(c.x, c.y, pictures.part(look));
+        }
+    });
 }
 BENCHMARK(BM_ClockTickWithPictureRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -113,28 +112,16 @@ void BM_ClockTickWithExperimentRepaint(benchmark::State& state)
     CanvasGesture gesture;
     ApparatusMotion motion;
     PictureCache pictures;
-    const int colour = 0, hintsHidden = 0;
-    int shown = 1, frozen = 0;
+    const int colour = 0, frozen = 0, hintsHidden = 0;
     const QString usage;
     BackImageWidget display;
     display.resize(1400, 900);
     ExperimentRepaint repaint(
         RepaintSources{doc, settings, circuit, gesture, motion, pictures, colour, frozen, hintsHidden, usage}, display);
-    ExperimentClock* clockRef = nullptr;
-    ExperimentClock clock(
-        doc,
-        [&](int withHints) {
-            motion = motionOf(*clockRef, doc);
-            repaint.redrawExperiment(withHints);
-        },
-        nullptr);
-    clockRef = &clock;
-    clock.setClockShown(&shown);
-    clock.setClockFrozen(&frozen);
-    for (auto _ : state) {
-        frozen = 0;
-        benchmark::DoNotOptimize(clock.tick());
-    }
+    runTicks(state, doc, [&](const ExperimentClock& clock, int withHints) {
+        motion = motionOf(clock, doc);
+        repaint.redrawExperiment(withHints);
+    });
 }
 BENCHMARK(BM_ClockTickWithExperimentRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
