@@ -58,11 +58,28 @@ QString showOpenDialog(const FileDialogRequest& request)
     return runFileDialog(request, QFileDialog::AcceptOpen, request.startFolder);
 }
 
+// The one extension of a filter such as "电路实验文件(*.aie)|*.aie", else empty.
+QString onlyExtension(const QString& systemFilter)
+{
+    const QStringList parts = systemFilter.split(QLatin1Char('|'));
+    if (parts.size() != 2)
+        return QString();
+    const QString pattern = parts[1].trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3 || pattern.indexOf(QLatin1Char(';')) >= 0 ||
+        pattern.indexOf(QLatin1Char('*'), 1) >= 0 || pattern.indexOf(QLatin1Char('?')) >= 0)
+        return QString();
+    return pattern.mid(1);
+}
+
 QString showSaveDialog(const FileDialogRequest& request)
 {
+    const QString extension = onlyExtension(request.filter);
     QString start = request.startFolder;
     for (;;) {
-        const QString path = runFileDialog(request, QFileDialog::AcceptSave, start);
+        QString path = runFileDialog(request, QFileDialog::AcceptSave, start);
+        // The name the file will really get is the one asked about.
+        if (!path.isEmpty() && !extension.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+            path += extension;
         if (path.isEmpty() || !QFileInfo::exists(path))
             return path;
         MessageRequest ask{request.parent, QStringLiteral("确认另存为"),

@@ -194,13 +194,37 @@ TEST(Desktop, QtSaveDialogAsksBeforeReplacingAFile)
     EXPECT_EQ(secondSelection, existing);
     EXPECT_EQ(asked, QStringList(2, "确认另存为|旧实验.aie 已存在。\n要替换它吗？"));
 
-    // A name that does not exist yet is taken without a question.
+    // A name that does not exist yet is taken without a question, with the filter's extension.
+    for (const char* typed : {"新实验.aie", "新实验"}) {
+        asked.clear();
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectFile(dir.filePath(QString::fromUtf8(typed)));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}),
+                  dir.filePath("新实验.aie"));
+        EXPECT_TRUE(asked.isEmpty());
+    }
+
+    // Typed without its extension, the existing file is still asked about.
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
-        dialog->selectFile(dir.filePath("新实验.aie"));
+        dialog->selectFile(dir.filePath("旧实验"));
+        static_cast<QDialog*>(dialog)->accept();
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            asked << box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+    });
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}), existing);
+    EXPECT_EQ(asked, QStringList{"旧实验.aie 已存在。\n要替换它吗？"});
+
+    // A picture name keeps what was typed: its extension chooses the format.
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectFile(dir.filePath("图"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}),
-              dir.filePath("新实验.aie"));
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()}),
+              dir.filePath("图"));
 }
 
 TEST(Desktop, QtOpenDialogIsInChineseAndACancelGivesNothing)
