@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <memory>
+
 namespace qm {
 
 namespace {
@@ -111,10 +113,31 @@ QString qtFilterEntry(const QString& description, const QString& patterns)
 
 }  // namespace
 
-DesktopServices::DesktopServices()
-    : message_(showMessageBox), openFile_(showOpenDialog), saveFile_(showSaveDialog),
-      viewer_(openWithDesktopViewer)
+namespace {
+
+// A dialog given no folder starts where the user last chose a file, at first in the home folder
+// (never in whatever folder the program happened to be started from).
+DesktopServices::FileDialogHook rememberingFolder(QString (*show)(const FileDialogRequest&),
+                                                  const std::shared_ptr<QString>& lastFolder)
 {
+    return [show, lastFolder](const FileDialogRequest& request) {
+        FileDialogRequest asked = request;
+        if (asked.startFolder.isEmpty())
+            asked.startFolder = lastFolder->isEmpty() ? QDir::homePath() : *lastFolder;
+        const QString path = show(asked);
+        if (!path.isEmpty())
+            *lastFolder = QFileInfo(path).absolutePath();
+        return path;
+    };
+}
+
+}  // namespace
+
+DesktopServices::DesktopServices() : message_(showMessageBox), viewer_(openWithDesktopViewer)
+{
+    const auto lastFolder = std::make_shared<QString>();
+    openFile_ = rememberingFolder(showOpenDialog, lastFolder);
+    saveFile_ = rememberingFolder(showSaveDialog, lastFolder);
 }
 
 void DesktopServices::inform(QWidget* parent, const QString& title, const QString& text) const

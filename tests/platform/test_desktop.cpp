@@ -241,3 +241,32 @@ TEST(Desktop, QtOpenDialogIsInChineseAndACancelGivesNothing)
     EXPECT_TRUE(desktop.openFileName({nullptr, "打开电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}).isEmpty());
     EXPECT_EQ(labels, QStringList({"查找范围：", "文件名：", "文件类型：", "打开", "取消"}));
 }
+
+// A dialog without a folder of its own starts in the home folder, then where a file was last
+// chosen, whichever of the open and save dialogs chose it.
+TEST(Desktop, QtDialogsWithoutAFolderStartAtHomeThenWhereTheLastFileWasChosen)
+{
+    QTemporaryDir dir;
+    const DesktopServices desktop;
+    QStringList started;
+    const auto chooseIn = [&](const QString& path) {
+        whenShown<QFileDialog>([&started, path](QFileDialog* dialog) {
+            started << dialog->directory().absolutePath();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    chooseIn(dir.filePath("甲.aie"));
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", QString()}),
+              dir.filePath("甲.aie"));
+    {
+        QFile f(dir.filePath("甲.aie"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    chooseIn(dir.filePath("甲.aie"));
+    EXPECT_EQ(desktop.openFileName({nullptr, "打开电路实验文件", "电路实验文件(*.aie)|*.aie", QString()}),
+              dir.filePath("甲.aie"));
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0], QDir(QDir::homePath()).absolutePath());
+    EXPECT_EQ(started[1], QDir(dir.path()).absolutePath());
+}
