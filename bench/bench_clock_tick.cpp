@@ -1,13 +1,18 @@
 // One tick of the 100 ms clock in a 100-part experiment with two running motors and a heating
 // flask. Goal: median <= 8 ms. The tick asks for a repaint every time here (the flask heats); the
-// second case stands a drawing of every part's picture on a back canvas in for that repaint.
+// second case stands a drawing of every part's picture on a back canvas in for that repaint, the
+// third runs the program's own repaint of the experiment onto an offscreen canvas widget.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <functional>
 
+#include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
+#include "platform/settings_values.h"
 #include "render/experiment_clock.h"
+#include "render/experiment_repaint.h"
 #include "solver/circuit_solver.h"
 
 using namespace qm;
@@ -58,39 +63,14 @@ ExperimentDocument hundredParts()
     return doc;
 }
 
-void BM_ClockTick(benchmark::State& state)
+// Ticks a clock of the 100-part experiment, shown and never frozen; repaint gets the clock for the
+// motor frames and flask temperatures it draws.
+void runTicks(benchmark::State& state, ExperimentDocument& doc,
+              const std::function<void(const ExperimentClock&, int)>& repaint)
 {
-    ExperimentDocument doc = hundredParts();
-    int shown = 1, frozen = 0;
-    ExperimentClock clock(doc, [](int) {}, nullptr);
-    clock.setClockShown(&shown);
-    clock.setClockFrozen(&frozen);
-    for (auto _ : state) {
-        frozen = 0;
-        benchmark::DoNotOptimize(clock.tick());
-    }
-}
-BENCHMARK(BM_ClockTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_ClockTickWithPictureRepaint(benchmark::State& state)
-{
-    ExperimentDocument doc = hundredParts();
-    PictureCache pictures;
-    PainterCanvas back(1400, 900);
     int shown = 1, frozen = 0;
     ExperimentClock* clockRef = nullptr;
-    ExperimentClock clock(
-        doc,
-        [&](int) {
-            back.clear(0xFFFFFF);
-            for (const Component& c : doc.componentList) {
-                PartLook look{c.kind, c.state, c.state2};
-                if (c.kind == kind::Motor)
-                    look.frame = clockRef->motorFrame(c.id);
-                back.drawPicture(c.x, c.y, pictures.part(look));
-            }
-        },
-        nullptr);
+    ExperimentClock clock(doc, [&](int withHints) { repaint(*clockRef, withHints); }, nullptr);
     clockRef = &clock;
     clock.setClockShown(&shown);
     clock.setClockFrozen(&frozen);
@@ -99,7 +79,51 @@ void BM_ClockTickWithPictureRepaint(benchmark::State& state)
         benchmark::DoNotOptimize(clock.tick());
     }
 }
+
+void BM_ClockTick(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    runTicks(state, doc, [](const ExperimentClock&, int) {});
+}
+BENCHMARK(BM_ClockTick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ClockTickWithPictureRepaint(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    PictureCache pictures;
+    PainterCanvas back(1400, 900);
+    runTicks(state, doc, [&](const ExperimentClock& clock, int) {
+        back.clear(0xFFFFFF);
+        for (const Component& c : doc.componentList) {
+            PartLook look{c.kind, c.state, c.state2};
+            if (c.kind == kind::Motor)
+                look.frame = clock.motorFrame(c.id);
+            back.drawPicture(c.x, c.y, pictures.part(look));
+        }
+    });
+}
 BENCHMARK(BM_ClockTickWithPictureRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ClockTickWithExperimentRepaint(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    SettingsValues settings;
+    CircuitState circuit;
+    CanvasGesture gesture;
+    ApparatusMotion motion;
+    PictureCache pictures;
+    const int colour = 0, frozen = 0, hintsHidden = 0;
+    const QString usage;
+    BackImageWidget display;
+    display.resize(1400, 900);
+    ExperimentRepaint repaint(
+        RepaintSources{doc, settings, circuit, gesture, motion, pictures, colour, frozen, hintsHidden, usage}, display);
+    runTicks(state, doc, [&](const ExperimentClock& clock, int withHints) {
+        motion = motionOf(clock, doc);
+        repaint.redrawExperiment(withHints);
+    });
+}
+BENCHMARK(BM_ClockTickWithExperimentRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -107,7 +131,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

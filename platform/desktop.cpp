@@ -4,15 +4,21 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
 
 namespace qm {
 
 namespace {
 
+// The program speaks Chinese throughout, its standard buttons and file dialogs included, whatever
+// translations the desktop has installed.
 MessageAnswer showMessageBox(const MessageRequest& request)
 {
     QMessageBox box(request.icon == MessageIcon::Information ? QMessageBox::Information
@@ -20,24 +26,71 @@ MessageAnswer showMessageBox(const MessageRequest& request)
                     request.title, request.text, QMessageBox::NoButton, request.parent);
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否"));
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
     return MessageAnswer::Ok;
 }
 
+QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode, const QString& start)
+{
+    QFileDialog dialog(request.parent, request.title, start, qtFileFilter(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Replacing is asked below, in Chinese.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const bool saving = mode == QFileDialog::AcceptSave;
+    dialog.setLabelText(QFileDialog::LookIn, saving ? QStringLiteral("保存在：") : QStringLiteral("查找范围："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+    dialog.setLabelText(QFileDialog::FileType, saving ? QStringLiteral("保存类型：") : QStringLiteral("文件类型："));
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString showOpenDialog(const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(request.parent, request.title, request.startFolder,
-                                        qtFileFilter(request.filter));
+    return runFileDialog(request, QFileDialog::AcceptOpen, request.startFolder);
+}
+
+// The one extension of a filter such as "电路实验文件(*.aie)|*.aie", else empty.
+QString onlyExtension(const QString& systemFilter)
+{
+    const QStringList parts = systemFilter.split(QLatin1Char('|'));
+    if (parts.size() != 2)
+        return QString();
+    const QString pattern = parts[1].trimmed();
+    if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3 || pattern.indexOf(QLatin1Char(';')) >= 0 ||
+        pattern.indexOf(QLatin1Char('*'), 1) >= 0 || pattern.indexOf(QLatin1Char('?')) >= 0)
+        return QString();
+    return pattern.mid(1);
 }
 
 QString showSaveDialog(const FileDialogRequest& request)
 {
-    return QFileDialog::getSaveFileName(request.parent, request.title, request.startFolder,
-                                        qtFileFilter(request.filter));
+    const QString extension = onlyExtension(request.filter);
+    QString start = request.startFolder;
+    for (;;) {
+        QString path = runFileDialog(request, QFileDialog::AcceptSave, start);
+        // The name the file will really get is the one asked about.
+        if (!path.isEmpty() && !extension.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+            path += extension;
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return path;
+        MessageRequest ask{request.parent, QStringLiteral("确认另存为"),
+                           QFileInfo(path).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"),
+                           MessageIcon::Information, MessageButtons::YesNo};
+        if (showMessageBox(ask) == MessageAnswer::Yes)
+            return path;
+        start = path;  // asked again, at the name that was refused
+    }
 }
 
 bool openWithDesktopViewer(const QString& path)
@@ -60,10 +113,31 @@ QString qtFilterEntry(const QString& description, const QString& patterns)
 
 }  // namespace
 
-DesktopServices::DesktopServices()
-    : message_(showMessageBox), openFile_(showOpenDialog), saveFile_(showSaveDialog),
-      viewer_(openWithDesktopViewer)
+namespace {
+
+// A dialog given no folder starts where the user last chose a file, at first in the home folder
+// (never in whatever folder the program happened to be started from).
+DesktopServices::FileDialogHook rememberingFolder(QString (*show)(const FileDialogRequest&),
+                                                  const std::shared_ptr<QString>& lastFolder)
 {
+    return [show, lastFolder](const FileDialogRequest& request) {
+        FileDialogRequest asked = request;
+        if (asked.startFolder.isEmpty())
+            asked.startFolder = lastFolder->isEmpty() ? QDir::homePath() : *lastFolder;
+        const QString path = show(asked);
+        if (!path.isEmpty())
+            *lastFolder = QFileInfo(path).absolutePath();
+        return path;
+    };
+}
+
+}  // namespace
+
+DesktopServices::DesktopServices() : message_(showMessageBox), viewer_(openWithDesktopViewer)
+{
+    const auto lastFolder = std::make_shared<QString>();
+    openFile_ = rememberingFolder(showOpenDialog, lastFolder);
+    saveFile_ = rememberingFolder(showSaveDialog, lastFolder);
 }
 
 void DesktopServices::inform(QWidget* parent, const QString& title, const QString& text) const

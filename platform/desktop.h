@@ -34,7 +34,9 @@ struct FileDialogRequest {
 class DesktopServices {
 public:
     using MessageHook = std::function<MessageAnswer(const MessageRequest&)>;
-    // Gives the chosen path, or an empty text when the user cancelled.
+    // Gives the chosen path, or an empty text when the user cancelled. Qt's save dialog adds the
+    // extension of a filter that names only one ("*.aie") to a name without it, and asks before
+    // a file of that name is replaced.
     using FileDialogHook = std::function<QString(const FileDialogRequest&)>;
     // Gives false when no viewer could be started.
     using ViewerHook = std::function<bool(const QString& path)>;

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/back_image_widget.h"
 #include "shell_fixture.h"
@@ -174,6 +176,29 @@ TEST_F(ClockTest, TicksEveryHundredMilliseconds)
     app->hooks().clockTick = [&] { at.append(elapsed.elapsed()); };
     QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 5, 5000);
     EXPECT_GE(at.last() - at.first(), (at.size() - 2) * 90);
+}
+
+// A message box waits in its own event loop; the experiment's clock goes on meanwhile (motors
+// turn and flasks heat while the pupil reads it).
+TEST_F(ClockTest, KeepsTickingWhileAMessageBoxWaits)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("提示"), QStringLiteral("成功保存图片，是否查看？"),
+                    QMessageBox::Ok, &window());
+    bool waiting = false;
+    int ticksWhileWaiting = 0;
+    app->hooks().clockTick = [&] { ticksWhileWaiting += waiting ? 1 : 0; };
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (ticksWhileWaiting >= 3 || waited.elapsed() > 10000)
+            box.accept();
+    });
+    poll.start(20);
+    waiting = true;
+    box.exec();
+    waiting = false;
+    EXPECT_GE(ticksWhileWaiting, 3);
 }
 
 TEST_F(ClockTest, ClosingTheMainWindowClosesTheOthersAndStopsTheClock)

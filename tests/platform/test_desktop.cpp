@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,20 +73,25 @@ TEST(Desktop, FoldersAndFontsExist)
 
 namespace {
 
-// Runs answer on the modal dialog once it is shown, while the caller waits in exec().
+// Runs answer on the modal dialog once it is shown, while the caller waits in exec(). It looks
+// again every few milliseconds, so a dialog shown after another closes is found too.
 template <typename Dialog, typename Answer>
-void whenShown(Answer answer)
+void whenShown(Answer answer, int triesLeft = 1000)
 {
-    QTimer::singleShot(0, [answer] {
+    QTimer::singleShot(triesLeft == 1000 ? 0 : 5, [answer, triesLeft] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<Dialog*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "the expected dialog is not shown";
-            if (modal)
-                modal->close();
+        if (dialog && dialog->isVisible()) {
+            answer(dialog);
             return;
         }
-        answer(dialog);
+        if (triesLeft > 0) {
+            whenShown<Dialog>(answer, triesLeft - 1);
+            return;
+        }
+        ADD_FAILURE() << "the expected dialog is not shown";
+        if (modal)
+            modal->close();
     });
 }
 
@@ -94,27 +101,34 @@ TEST(Desktop, QtMessageBoxShowsTheRequestAndReportsTheButton)
 {
     const DesktopServices desktop;
     for (const bool yes : {true, false}) {
-        QString title, text;
+        QString title, text, yesText, noText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         whenShown<QMessageBox>([&](QMessageBox* box) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
+            yesText = box->button(QMessageBox::Yes)->text();
+            noText = box->button(QMessageBox::No)->text();
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         EXPECT_EQ(desktop.askYesNo(nullptr, "提示", "成功保存图片，是否查看？"), yes);
         EXPECT_EQ(title, "提示");
         EXPECT_EQ(text, "成功保存图片，是否查看？");
         EXPECT_EQ(icon, QMessageBox::Information);
+        EXPECT_EQ(yesText, "是");
+        EXPECT_EQ(noText, "否");
     }
 
     QMessageBox::Icon icon = QMessageBox::Information;
+    QString okText;
     whenShown<QMessageBox>([&](QMessageBox* box) {
         icon = box->icon();
+        okText = box->button(QMessageBox::Ok)->text();
         box->button(QMessageBox::Ok)->click();
     });
     EXPECT_EQ(desktop.message({nullptr, "提示", "文字", MessageIcon::None, MessageButtons::Ok}), MessageAnswer::Ok);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(okText, "确定");
 }
 
 TEST(Desktop, QtSaveDialogStartsInTheFolderWithTheConvertedFilter)
@@ -123,10 +137,14 @@ TEST(Desktop, QtSaveDialogStartsInTheFolderWithTheConvertedFilter)
     const DesktopServices desktop;
     QStringList filters;
     QString title, folder;
+    QStringList labels;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
         filters = dialog->nameFilters();
         title = dialog->windowTitle();
         folder = dialog->directory().absolutePath();
+        for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
+                           QFileDialog::Reject})
+            labels << dialog->labelText(label);
         dialog->selectFile(dir.filePath("图.gif"));
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -136,4 +154,119 @@ TEST(Desktop, QtSaveDialogStartsInTheFolderWithTheConvertedFilter)
     EXPECT_EQ(title, "保存当前图片：");
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(filters, QStringList{"图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)"});
+    EXPECT_EQ(labels, QStringList({"保存在：", "文件名：", "保存类型：", "保存", "取消"}));
+}
+
+// Choosing a file that exists asks, in Chinese, before it is replaced; a "否" shows the dialog
+// again at the refused name, a "是" takes it.
+TEST(Desktop, QtSaveDialogAsksBeforeReplacingAFile)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("旧实验.aie");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    const DesktopServices desktop;
+    int dialogs = 0;
+    QStringList asked;
+    QString secondSelection;
+    std::function<void()> chooseExisting;
+    chooseExisting = [&] {
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            if (++dialogs == 2)
+                secondSelection = dialog->selectedFiles().value(0);
+            dialog->selectFile(existing);
+            static_cast<QDialog*>(dialog)->accept();
+            whenShown<QMessageBox>([&](QMessageBox* box) {
+                asked << box->windowTitle() + "|" + box->text();
+                const bool replace = dialogs == 2;
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (!replace)
+                    chooseExisting();
+            });
+        });
+    };
+    chooseExisting();
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}), existing);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(secondSelection, existing);
+    EXPECT_EQ(asked, QStringList(2, "确认另存为|旧实验.aie 已存在。\n要替换它吗？"));
+
+    // A name that does not exist yet is taken without a question, with the filter's extension.
+    for (const char* typed : {"新实验.aie", "新实验"}) {
+        asked.clear();
+        whenShown<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectFile(dir.filePath(QString::fromUtf8(typed)));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}),
+                  dir.filePath("新实验.aie"));
+        EXPECT_TRUE(asked.isEmpty());
+    }
+
+    // Typed without its extension, the existing file is still asked about.
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectFile(dir.filePath("旧实验"));
+        static_cast<QDialog*>(dialog)->accept();
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            asked << box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+    });
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}), existing);
+    EXPECT_EQ(asked, QStringList{"旧实验.aie 已存在。\n要替换它吗？"});
+
+    // A picture name keeps what was typed: its extension chooses the format.
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectFile(dir.filePath("图"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()}),
+              dir.filePath("图"));
+}
+
+TEST(Desktop, QtOpenDialogIsInChineseAndACancelGivesNothing)
+{
+    QTemporaryDir dir;
+    const DesktopServices desktop;
+    QStringList labels;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
+                           QFileDialog::Reject})
+            labels << dialog->labelText(label);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_TRUE(desktop.openFileName({nullptr, "打开电路实验文件", "电路实验文件(*.aie)|*.aie", dir.path()}).isEmpty());
+    EXPECT_EQ(labels, QStringList({"查找范围：", "文件名：", "文件类型：", "打开", "取消"}));
+}
+
+// A dialog without a folder of its own starts in the home folder, then where a file was last
+// chosen, whichever of the open and save dialogs chose it.
+TEST(Desktop, QtDialogsWithoutAFolderStartAtHomeThenWhereTheLastFileWasChosen)
+{
+    QTemporaryDir dir;
+    const DesktopServices desktop;
+    QStringList started;
+    const auto chooseIn = [&](const QString& path) {
+        whenShown<QFileDialog>([&started, path](QFileDialog* dialog) {
+            started << dialog->directory().absolutePath();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    chooseIn(dir.filePath("甲.aie"));
+    EXPECT_EQ(desktop.saveFileName({nullptr, "保存电路实验文件", "电路实验文件(*.aie)|*.aie", QString()}),
+              dir.filePath("甲.aie"));
+    {
+        QFile f(dir.filePath("甲.aie"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    chooseIn(dir.filePath("甲.aie"));
+    EXPECT_EQ(desktop.openFileName({nullptr, "打开电路实验文件", "电路实验文件(*.aie)|*.aie", QString()}),
+              dir.filePath("甲.aie"));
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0], QDir(QDir::homePath()).absolutePath());
+    EXPECT_EQ(started[1], QDir(dir.path()).absolutePath());
 }

@@ -71,6 +71,31 @@ TEST_F(MultimeterPanel, SelectorClicksReachEveryPosition)
     EXPECT_TRUE(host.lab.doc.experimentUndoStack.isEmpty());
 }
 
+// What the selector's label says is the range the solver measures with: "×10" an ohm range whose
+// mid-scale reads 15 × 10 Ω, "2.5" a 2.5 V range, "10m" a 10 mA range.
+TEST(MultimeterSelector, EveryLabelNamesTheRangeTheSolverUses)
+{
+    for (int p = 1; p <= 20; ++p) {
+        const QString label = selectorLabel(p);
+        const MultimeterRange range = multimeterRange(p);
+        SCOPED_TRACE(label.toStdString());
+        if (label == QStringLiteral("OFF")) {
+            EXPECT_EQ(range.group, MultimeterGroup::Off);
+        } else if (label.startsWith(QStringLiteral("×"))) {
+            const QString factor = label.mid(1).replace(QStringLiteral("k"), QStringLiteral("000"));
+            EXPECT_EQ(range.group, MultimeterGroup::Ohms);
+            EXPECT_DOUBLE_EQ(range.centreResistance, kOhmCentreFactor * factor.toDouble());
+        } else if (label.endsWith(QStringLiteral("m")) || label.endsWith(QStringLiteral("A"))) {
+            const double amperes = label.chopped(1).toDouble() * (label.endsWith(QStringLiteral("m")) ? 1e-3 : 1.0);
+            EXPECT_EQ(range.group, MultimeterGroup::Amperes);
+            EXPECT_DOUBLE_EQ(range.fullScale, amperes);
+        } else {
+            EXPECT_EQ(range.group, MultimeterGroup::Volts);
+            EXPECT_DOUBLE_EQ(range.fullScale, label.toDouble());
+        }
+    }
+}
+
 TEST_F(MultimeterPanel, KnobHalvesStepRoundAndTheDrawnKnobFollows)
 {
     const QPoint c = multimeterSelectorCentre();
