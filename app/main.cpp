@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 
@@ -12,6 +15,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenmoor"));
     qm::installFontSubstitutions();
+    // The interface is Chinese whatever the desktop's language, so Qt's own dialogs are too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
 
     const QString runDirectory = qm::programFolder();
