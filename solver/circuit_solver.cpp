@@ -617,8 +617,10 @@ private:
 
         if (!state_.hints.shorts.isEmpty())
             return;
+        // Without a source the ohmmeter's own cell may drive the current; an empty hint would leave
+        // the hint box blank (or showing an earlier circuit's warning) while it measures.
         if (!anySource)
-            state_.hints.circuit = ohmmeterMeasures ? QString() : kHintNoSource;
+            state_.hints.circuit = ohmmeterMeasures ? kHintCircuitClosed : kHintNoSource;
         else
             state_.hints.circuit = sourceDelivers ? kHintCircuitClosed : kHintNoClosedPath;
     }

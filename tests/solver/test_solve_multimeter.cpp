@@ -47,7 +47,7 @@ TEST_P(SolveMultimeterOhms, ReadsTheResistanceBetweenItsProbes)
     // Current enters by the "∧" probe and leaves by "∨": it runs through the resistor from ∨ to ∧.
     EXPECT_LT(lab.current("电阻1"), 0.0);
     EXPECT_TRUE(lab.state.hints.meters.isEmpty());
-    EXPECT_EQ(lab.state.hintText, QString());
+    EXPECT_EQ(lab.state.hintText, kHintCircuitClosed);  // the meter's own cell drives the current
 }
 
 // Centre resistances 15 Ω × 1, 10, 100, 1k, 10k: a resistor of the centre value reads half scale.
@@ -62,6 +62,7 @@ TEST(SolveMultimeterOhmsEnds, OpenProbesReadInfinityAndShortedProbesZero)
     open.solve();
     EXPECT_EQ(open.part("多用表1").probeResistance, kUnboundedReading);
     EXPECT_TRUE(near(needleFraction(open.part("多用表1")), 0.0));
+    EXPECT_EQ(open.state.hintText, kHintNoSource);
 
     Lab shorted;
     shorted.multimeter(3);
