@@ -458,7 +458,7 @@ void readMeter(Component& c, double reading, double scale, bool centreZero, cons
     const double fraction = scale > 0.0 ? reading / scale : (reading == 0.0 ? 0.0 : std::copysign(2.0, reading));
     c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), fraction, centreZero);
     if (!centreZero && fraction < -1e-6)
-        meterHints.append(hintReversed(partName(c)));
+        meterHints.append(c.kind == kind::Multimeter ? hintProbesReversed() : hintReversed(partName(c)));
     else if (std::fabs(fraction) > 1.0 + kRatioSlack)
         meterHints.append(hintOverRange(partName(c)));
 }

@@ -169,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SolveMultimeterVoltsAmps,
                                            VoltAmpCase{17, 0.06, 2.0, true}, VoltAmpCase{19, 0.06, 0.6, false},
                                            VoltAmpCase{20, 0.06, 0.06, false}));
 
+TEST(SolveMultimeterVoltsAmpsReversed, ProbesTheWrongWayRoundPegTheNeedleAtZeroAndSaySo)
+{
+    for (int selector : {12, 19}) {
+        const bool amperes = multimeterRange(selector).group == MultimeterGroup::Amperes;
+        Lab lab;
+        lab.source("电源1", 3.0);
+        lab.resistor("电阻1", 50.0);
+        lab.multimeter(selector);
+        lab.wire(pos("电源1"), pos("电阻1"));
+        if (amperes) {
+            probe(lab, kProbeMinus, neg("电阻1"));
+            probe(lab, kProbePlus, neg("电源1"));
+        } else {
+            lab.wire(neg("电阻1"), neg("电源1"));
+            probe(lab, kProbeMinus, pos("电阻1"));
+            probe(lab, kProbePlus, neg("电阻1"));
+        }
+        lab.solve();
+        const Component& meter = lab.part("多用表1");
+        EXPECT_TRUE(near(amperes ? meter.current : meter.voltage, amperes ? -0.06 : -3.0)) << selector;
+        EXPECT_NEAR(meter.needleAngle * 180.0 / std::numbers::pi, kNeedleLowStopDegrees, 1e-9) << selector;
+        EXPECT_EQ(lab.state.hintText, hintProbesReversed()) << selector;
+        EXPECT_FALSE(lab.state.hintText.contains(QStringLiteral("接线柱")));
+    }
+}
+
 TEST(SolveMultimeterOff, OffSelectorTouchesNothing)
 {
     for (int selector : {1, 0, 21}) {
