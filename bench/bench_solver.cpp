@@ -1,7 +1,7 @@
 // solveCircuit on a generated experiment of 300 parts, 10 of them nonlinear (lamps that may burn, a
-// temperature lamp, diodes); goal: median at most 2 ms, the burn cascade included. After the benchmarks, the same circuit goes
-// once through `ngspice -b` (process start included, as a user of ngspice would pay it) and the two
-// times are printed as a ratio.
+// temperature lamp, diodes); goal: median at most 2 ms, the burn cascade included. After the
+// benchmarks, the same circuit goes once through `ngspice -b` (process start included, as a user of
+// ngspice would pay it) and the two times are printed as a ratio.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -71,6 +71,21 @@ void BM_SolveCircuit(benchmark::State& state)
     state.counters["parts"] = double(circuit.parts.size());
 }
 BENCHMARK(BM_SolveCircuit)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The solves that follow in the program: the lamps that burnt stay burnt.
+void BM_SolveCircuitAgain(benchmark::State& state)
+{
+    RandomCircuit circuit = benchCircuit();
+    SolverSettings settings;
+    CircuitState result;
+    solveCircuit(circuit.doc, settings, result);
+    for (auto _ : state) {
+        solveCircuit(circuit.doc, settings, result);
+        benchmark::DoNotOptimize(circuit.doc.componentList.first().current);
+    }
+    state.counters["parts"] = double(circuit.parts.size());
+}
+BENCHMARK(BM_SolveCircuitAgain)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 double medianSolveMilliseconds(RandomCircuit& circuit)
 {
