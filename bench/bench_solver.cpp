@@ -1,7 +1,7 @@
 // solveCircuit on a generated experiment of 300 parts, 10 of them nonlinear (lamps that may burn, a
-// temperature lamp, diodes); goal: median at most 2 ms. After the benchmarks, the same circuit goes
-// once through `ngspice -b` (process start included, as a user of ngspice would pay it) and the two
-// times are printed as a ratio.
+// temperature lamp, diodes); goal: median at most 2 ms, the burn cascade included. After the
+// benchmarks, the same circuit goes once through `ngspice -b` (process start included, as a user of
+// ngspice would pay it) and the two times are printed as a ratio.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "solver/apparatus.h"
 #include "solver/circuit_solver.h"
 #include "tests/solver/random_circuits.h"
 #include "tests/solver/spice_netlist.h"
@@ -37,12 +38,33 @@ RandomCircuit benchCircuit()
     return circuit;
 }
 
+// Burnt lamps stay burnt, so every timed solve starts again from the lamps as built: each one
+// pays for the burn cascade, not only the first.
+class FreshLamps {
+public:
+    explicit FreshLamps(const RandomCircuit& circuit)
+    {
+        for (const Component& c : circuit.doc.componentList)
+            states_.push_back(c.state);
+    }
+    void restore(RandomCircuit& circuit) const
+    {
+        for (int i = 0; i < int(states_.size()); ++i)
+            circuit.doc.componentList[i].state = states_[i];
+    }
+
+private:
+    std::vector<int> states_;
+};
+
 void BM_SolveCircuit(benchmark::State& state)
 {
     RandomCircuit circuit = benchCircuit();
+    const FreshLamps fresh(circuit);
     SolverSettings settings;
     CircuitState result;
     for (auto _ : state) {
+        fresh.restore(circuit);
         solveCircuit(circuit.doc, settings, result);
         benchmark::DoNotOptimize(circuit.doc.componentList.first().current);
     }
@@ -50,13 +72,30 @@ void BM_SolveCircuit(benchmark::State& state)
 }
 BENCHMARK(BM_SolveCircuit)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
+// The solves that follow in the program: the lamps that burnt stay burnt.
+void BM_SolveCircuitAgain(benchmark::State& state)
+{
+    RandomCircuit circuit = benchCircuit();
+    SolverSettings settings;
+    CircuitState result;
+    solveCircuit(circuit.doc, settings, result);
+    for (auto _ : state) {
+        solveCircuit(circuit.doc, settings, result);
+        benchmark::DoNotOptimize(circuit.doc.componentList.first().current);
+    }
+    state.counters["parts"] = double(circuit.parts.size());
+}
+BENCHMARK(BM_SolveCircuitAgain)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
 double medianSolveMilliseconds(RandomCircuit& circuit)
 {
+    const FreshLamps fresh(circuit);
     SolverSettings settings;
     CircuitState result;
     std::vector<double> times;
     for (int i = 0; i < 201; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        fresh.restore(circuit);
         solveCircuit(circuit.doc, settings, result);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -67,8 +106,12 @@ double medianSolveMilliseconds(RandomCircuit& circuit)
 void compareWithNgspice()
 {
     RandomCircuit circuit = benchCircuit();
-    const double ours = medianSolveMilliseconds(circuit);  // lamps that burn are burnt from here on
-    std::printf("solveCircuit, %d parts: median %.3f ms (goal <= 2 ms)\n", int(circuit.parts.size()), ours);
+    const double ours = medianSolveMilliseconds(circuit);
+    int burnt = 0;
+    for (const Component& c : circuit.doc.componentList)
+        burnt += (c.kind == kind::Lamp || c.kind == kind::TemperatureLamp) && c.state == kLampBurnt ? 1 : 0;
+    std::printf("solveCircuit, %d parts: median %.3f ms (goal <= 2 ms); %d lamps burn in each solve\n",
+                int(circuit.parts.size()), ours, burnt);
 
     const QString ngspice = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
     QTemporaryDir dir;

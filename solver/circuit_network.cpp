@@ -90,74 +90,103 @@ struct Edge {
 
 // The least-squares flows on unit edges among `count` connected vertices that leave each vertex
 // with the given demand: the split equal tiny resistances would give. Demands must sum to zero.
-std::vector<double> leastFlows(int count, const std::vector<Edge>& edges, std::vector<double> demand)
-{
-    std::vector<double> flow(edges.size(), 0.0);
-    if (count <= 1 || edges.empty())
-        return flow;
-    if (int(edges.size()) == count - 1) {
-        // A tree: peel the leaves.
-        std::vector<std::vector<int>> incident(count);
+// One instance serves every node of a solve, so its buffers are allocated once.
+class LeastFlows {
+public:
+    const std::vector<double>& solve(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    {
+        flow_.assign(edges.size(), 0.0);
+        if (count <= 1 || edges.empty())
+            return flow_;
+        if (int(edges.size()) == count - 1)
+            peelTree(count, edges, demand);
+        else
+            solveLoops(count, edges, demand);
+        return flow_;
+    }
+
+private:
+    // A tree: peel the leaves.
+    void peelTree(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    {
+        // Incident edges of each vertex, packed: those of v at incident_[first_[v] .. first_[v + 1]).
+        first_.assign(count + 1, 0);
+        for (const Edge& e : edges) {
+            ++first_[e.from + 1];
+            ++first_[e.to + 1];
+        }
+        for (int v = 0; v < count; ++v)
+            first_[v + 1] += first_[v];
+        fill_.assign(first_.begin(), first_.end() - 1);
+        incident_.resize(2 * edges.size());
         for (int e = 0; e < int(edges.size()); ++e) {
-            incident[edges[e].from].push_back(e);
-            incident[edges[e].to].push_back(e);
+            incident_[fill_[edges[e].from]++] = e;
+            incident_[fill_[edges[e].to]++] = e;
         }
-        std::vector<int> degree(count);
-        std::vector<char> used(edges.size(), 0);
-        std::vector<int> leaves;
+        remaining_ = demand;
+        degree_.resize(count);
+        used_.assign(edges.size(), 0);
+        leaves_.clear();
         for (int v = 0; v < count; ++v) {
-            degree[v] = int(incident[v].size());
-            if (degree[v] == 1)
-                leaves.push_back(v);
+            degree_[v] = first_[v + 1] - first_[v];
+            if (degree_[v] == 1)
+                leaves_.push_back(v);
         }
-        while (!leaves.empty()) {
-            const int v = leaves.back();
-            leaves.pop_back();
-            if (degree[v] != 1)
+        while (!leaves_.empty()) {
+            const int v = leaves_.back();
+            leaves_.pop_back();
+            if (degree_[v] != 1)
                 continue;
             int e = -1;
-            for (int candidate : incident[v]) {
-                if (!used[candidate]) {
-                    e = candidate;
+            for (int i = first_[v]; i < first_[v + 1]; ++i) {
+                if (!used_[incident_[i]]) {
+                    e = incident_[i];
                     break;
                 }
             }
-            used[e] = 1;
+            used_[e] = 1;
             const int other = edges[e].from == v ? edges[e].to : edges[e].from;
-            flow[e] = edges[e].from == v ? demand[v] : -demand[v];
-            demand[other] += demand[v];
-            demand[v] = 0.0;
-            degree[v] = 0;
-            if (--degree[other] == 1)
-                leaves.push_back(other);
+            flow_[e] = edges[e].from == v ? remaining_[v] : -remaining_[v];
+            remaining_[other] += remaining_[v];
+            remaining_[v] = 0.0;
+            degree_[v] = 0;
+            if (--degree_[other] == 1)
+                leaves_.push_back(other);
         }
-        return flow;
     }
+
     // Loops: unit-conductance potentials with vertex 0 grounded.
-    Eigen::MatrixXd laplacian = Eigen::MatrixXd::Zero(count - 1, count - 1);
-    Eigen::VectorXd rhs(count - 1);
-    for (int v = 1; v < count; ++v)
-        rhs(v - 1) = demand[v];
-    for (const Edge& e : edges) {
-        if (e.from == e.to)
-            continue;
-        const int a = e.from - 1;
-        const int b = e.to - 1;
-        if (a >= 0)
-            laplacian(a, a) += 1.0;
-        if (b >= 0)
-            laplacian(b, b) += 1.0;
-        if (a >= 0 && b >= 0) {
-            laplacian(a, b) -= 1.0;
-            laplacian(b, a) -= 1.0;
+    void solveLoops(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    {
+        Eigen::MatrixXd laplacian = Eigen::MatrixXd::Zero(count - 1, count - 1);
+        Eigen::VectorXd rhs(count - 1);
+        for (int v = 1; v < count; ++v)
+            rhs(v - 1) = demand[v];
+        for (const Edge& e : edges) {
+            if (e.from == e.to)
+                continue;
+            const int a = e.from - 1;
+            const int b = e.to - 1;
+            if (a >= 0)
+                laplacian(a, a) += 1.0;
+            if (b >= 0)
+                laplacian(b, b) += 1.0;
+            if (a >= 0 && b >= 0) {
+                laplacian(a, b) -= 1.0;
+                laplacian(b, a) -= 1.0;
+            }
         }
+        const Eigen::VectorXd psi = laplacian.ldlt().solve(rhs);
+        auto potential = [&](int v) { return v == 0 ? 0.0 : psi(v - 1); };
+        for (int e = 0; e < int(edges.size()); ++e)
+            flow_[e] = potential(edges[e].from) - potential(edges[e].to);
     }
-    const Eigen::VectorXd psi = laplacian.ldlt().solve(rhs);
-    auto potential = [&](int v) { return v == 0 ? 0.0 : psi(v - 1); };
-    for (int e = 0; e < int(edges.size()); ++e)
-        flow[e] = potential(edges[e].from) - potential(edges[e].to);
-    return flow;
-}
+
+    std::vector<double> flow_;
+    std::vector<int> first_, fill_, incident_, degree_, leaves_;
+    std::vector<char> used_;
+    std::vector<double> remaining_;
+};
 
 bool conducts(BranchKind kind)
 {
@@ -460,11 +489,15 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
             idealOfSuper[superFrom(k)].push_back(k);
     }
     std::vector<int> localOfNode(nodeCount, -1);
+    LeastFlows leastFlows;
+    std::vector<int> members;
+    std::vector<Edge> edges;
+    std::vector<double> demand;
     for (int super = 0; super < superCount; ++super) {
         if (idealOfSuper[super].empty())
             continue;
-        std::vector<int> members;
-        std::vector<Edge> edges;
+        members.clear();
+        edges.clear();
         for (int k : idealOfSuper[super]) {
             for (int node : {nodeFrom(k), nodeTo(k)}) {
                 if (localOfNode[node] < 0) {
@@ -474,10 +507,10 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
             }
             edges.push_back({localOfNode[nodeFrom(k)], localOfNode[nodeTo(k)]});
         }
-        std::vector<double> demand(members.size());
+        demand.resize(members.size());
         for (std::size_t i = 0; i < members.size(); ++i)
             demand[i] = -takenFromNode[members[i]];
-        const std::vector<double> flows = leastFlows(int(members.size()), edges, demand);
+        const std::vector<double>& flows = leastFlows.solve(int(members.size()), edges, demand);
         for (std::size_t e = 0; e < edges.size(); ++e)
             out.current[idealOfSuper[super][e]] = flows[e];
         for (int node : members)
@@ -502,11 +535,12 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
             linksOfNode[nodeFrom(k)].push_back(k);
     }
     std::vector<int> local(vertexCount, -1);
+    std::vector<double> unboundedDemand;
     for (int node = 0; node < nodeCount; ++node) {
         if (linksOfNode[node].empty())
             continue;
-        std::vector<int> members;
-        std::vector<Edge> edges;
+        members.clear();
+        edges.clear();
         for (int k : linksOfNode[node]) {
             for (int v : {branches[k].from, branches[k].to}) {
                 if (local[v] < 0) {
@@ -516,22 +550,23 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
             }
             edges.push_back({local[branches[k].from], local[branches[k].to]});
         }
-        std::vector<double> demand(members.size());
-        std::vector<double> unboundedDemand(members.size());
+        demand.resize(members.size());
+        unboundedDemand.resize(members.size());
         bool anyUnbounded = false;
         for (std::size_t i = 0; i < members.size(); ++i) {
             demand[i] = -leaving[members[i]];
             unboundedDemand[i] = -leavingUnbounded[members[i]];
             anyUnbounded = anyUnbounded || unboundedDemand[i] != 0.0;
         }
-        const std::vector<double> flows = leastFlows(int(members.size()), edges, demand);
-        const std::vector<double> unboundedFlows =
-            anyUnbounded ? leastFlows(int(members.size()), edges, unboundedDemand) : std::vector<double>(edges.size(), 0.0);
-        for (std::size_t e = 0; e < edges.size(); ++e) {
-            const int k = linksOfNode[node][e];
-            out.current[k] = flows[e];
-            if (std::fabs(unboundedFlows[e]) > 1e-9)
-                out.unbounded[k] = unboundedFlows[e] > 0.0 ? 1 : -1;
+        const std::vector<double>& flows = leastFlows.solve(int(members.size()), edges, demand);
+        for (std::size_t e = 0; e < edges.size(); ++e)
+            out.current[linksOfNode[node][e]] = flows[e];
+        if (anyUnbounded) {
+            const std::vector<double>& unboundedFlows = leastFlows.solve(int(members.size()), edges, unboundedDemand);
+            for (std::size_t e = 0; e < edges.size(); ++e) {
+                if (std::fabs(unboundedFlows[e]) > 1e-9)
+                    out.unbounded[linksOfNode[node][e]] = unboundedFlows[e] > 0.0 ? 1 : -1;
+            }
         }
         for (int v : members)
             local[v] = -1;

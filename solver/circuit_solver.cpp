@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <unordered_map>
 #include <vector>
+
+#include <Eigen/Dense>
 
 #include "solver/apparatus.h"
 #include "solver/circuit_network.h"
@@ -275,7 +278,9 @@ struct Solved {
         return network.current[branch];
     }
 
-    // The size below which a current counts as none: rounding of the largest current.
+    // The size below which a current counts as none: the rounding of the largest current, or of
+    // the largest current the sources could drive through the smallest resistance (a branch that
+    // carries nothing may show that rounding).
     double currentSlack() const
     {
         double largest = 0.0;
@@ -283,7 +288,14 @@ struct Solved {
             if (network.unbounded[k] == 0)
                 largest = std::max(largest, std::fabs(network.current[k]));
         }
-        return 1e-9 * largest + 1e-15;
+        double emf = 1.0;
+        double conductance = 0.0;
+        for (const Branch& b : net.branches) {
+            emf = std::max(emf, std::fabs(b.emf));
+            if (b.kind == BranchKind::Resistor || b.kind == BranchKind::Source)
+                conductance = std::max(conductance, 1.0 / b.resistance);
+        }
+        return 1e-9 * largest + 1e-12 * emf * conductance + 1e-15;
     }
 };
 
@@ -295,25 +307,104 @@ double largestEmf(const Netlist& net)
     return largest;
 }
 
-// Parts whose diode state disagrees with the solution: an open diode with forward voltage, a
-// conducting one with reverse current. Most violated first.
-std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Solved& s)
+// The forward voltage of each blocking diode. A blocking diode between two conducting groups sees
+// potentials that nothing ties together (a lamp between two diodes floats); an infinitesimal equal
+// leakage through every blocking diode ties them: per set of groups joined by blocking diodes, the
+// group offsets that balance those leakage currents. Without it, two diodes in series could never
+// start to conduct.
+std::vector<double> blockingForwardVoltages(const ExperimentDocument& experiment, const Solved& s)
+{
+    const auto& parts = experiment.componentList;
+    std::vector<double> forward(parts.size(), 0.0);
+    struct Between {
+        int part, from, to;  // groups of the diode's ∧ and ∨, as local indexes
+        double inGroups;     // φ(∧) - φ(∨), each against its own group's reference
+    };
+    std::vector<Between> between;
+    std::unordered_map<int, int> localOf;
+    auto local = [&](int group) { return localOf.try_emplace(group, int(localOf.size())).first->second; };
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts[i].kind != kind::Diode)
+            continue;
+        const PartBranches& part = s.net.parts[i];
+        if (s.net.branches[part.main].kind != BranchKind::Open)
+            continue;
+        const int gp = s.network.group[part.positive];
+        const int gn = s.network.group[part.negative];
+        const double inGroups = s.network.potential[part.positive] - s.network.potential[part.negative];
+        if (gp == gn)
+            forward[i] = inGroups;
+        else
+            between.push_back({i, local(gp), local(gn), inGroups});
+    }
+    if (between.empty())
+        return forward;
+
+    // Offsets c per group: Σ leakage out of each group = 0, one group of each joined set held at 0.
+    const int count = int(localOf.size());
+    std::vector<int> root(count);
+    std::iota(root.begin(), root.end(), 0);
+    auto find = [&](int g) {
+        while (root[g] != g)
+            g = root[g] = root[root[g]];
+        return g;
+    };
+    for (const Between& b : between)
+        root[std::max(find(b.from), find(b.to))] = std::min(find(b.from), find(b.to));
+    std::vector<int> unknownOf(count, -1);
+    int unknowns = 0;
+    for (int g = 0; g < count; ++g) {
+        if (find(g) != g)
+            unknownOf[g] = unknowns++;
+    }
+    Eigen::MatrixXd laplacian = Eigen::MatrixXd::Zero(unknowns, unknowns);
+    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
+    for (const Between& b : between) {
+        const int p = unknownOf[b.from];
+        const int n = unknownOf[b.to];
+        if (p >= 0) {
+            laplacian(p, p) += 1.0;
+            rhs(p) -= b.inGroups;
+        }
+        if (n >= 0) {
+            laplacian(n, n) += 1.0;
+            rhs(n) += b.inGroups;
+        }
+        if (p >= 0 && n >= 0) {
+            laplacian(p, n) -= 1.0;
+            laplacian(n, p) -= 1.0;
+        }
+    }
+    const Eigen::VectorXd c = unknowns > 0 ? Eigen::VectorXd(laplacian.ldlt().solve(rhs)) : Eigen::VectorXd();
+    auto offset = [&](int g) { return unknownOf[g] >= 0 ? c(unknownOf[g]) : 0.0; };
+    for (const Between& b : between)
+        forward[b.part] = b.inGroups + offset(b.from) - offset(b.to);
+    return forward;
+}
+
+// Parts whose diode state disagrees with the solution: a blocking diode with forward voltage, a
+// conducting one with reverse current. Most violated first. Ideal sources shorted against each
+// other have no consistent solution, and the loop they drive may run backwards through a diode
+// that the same loop turns on again once blocked; `acceptShorts` takes such a diode as it is (the
+// short is reported anyway).
+std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Solved& s, bool acceptShorts)
 {
     std::vector<std::pair<double, int>> violations;
     const double voltageSlack = 1e-9 * largestEmf(s.net);
     const double currentSlack = s.currentSlack();
+    const std::vector<double> forward = blockingForwardVoltages(experiment, s);
     for (int i = 0; i < experiment.componentList.size(); ++i) {
         if (experiment.componentList[i].kind != kind::Diode)
             continue;
         const PartBranches& part = s.net.parts[i];
         if (s.net.branches[part.main].kind == BranchKind::Ideal) {
             const double current = s.current(part.main);
+            if (acceptShorts && s.network.unbounded[part.main] != 0)
+                continue;
             if (current < -currentSlack)
                 violations.push_back({-current / currentSlack, i});
-        } else {
-            const double forward = s.across(part.positive, part.negative);
-            if (forward > voltageSlack)
-                violations.push_back({forward / voltageSlack, i});
+        } else if (forward[i] > voltageSlack) {
+            violations.push_back({forward[i] / voltageSlack, i});
         }
     }
     std::sort(violations.begin(), violations.end(), std::greater<>());
@@ -367,7 +458,7 @@ void readMeter(Component& c, double reading, double scale, bool centreZero, cons
     const double fraction = scale > 0.0 ? reading / scale : (reading == 0.0 ? 0.0 : std::copysign(2.0, reading));
     c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), fraction, centreZero);
     if (!centreZero && fraction < -1e-6)
-        meterHints.append(hintReversed(partName(c)));
+        meterHints.append(c.kind == kind::Multimeter ? hintProbesReversed() : hintReversed(partName(c)));
     else if (std::fabs(fraction) > 1.0 + kRatioSlack)
         meterHints.append(hintOverRange(partName(c)));
 }
@@ -435,10 +526,10 @@ private:
             solved_.network = circuit::solveNetwork(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament);
             if (!solved_.network.ok)
                 return false;
-            const std::vector<int> violations = diodeViolations(experiment_, solved_);
+            const bool flipAll = step < 2 * diodes + 2;
+            const std::vector<int> violations = diodeViolations(experiment_, solved_, !flipAll);
             if (violations.empty())
                 return true;
-            const bool flipAll = step < 2 * diodes + 2;
             for (std::size_t v = 0; v < (flipAll ? violations.size() : 1); ++v) {
                 Branch& diode = solved_.net.branches[solved_.net.parts[violations[v]].main];
                 diode.kind = diode.kind == BranchKind::Ideal ? BranchKind::Open : BranchKind::Ideal;
@@ -526,8 +617,10 @@ private:
 
         if (!state_.hints.shorts.isEmpty())
             return;
+        // Without a source the ohmmeter's own cell may drive the current; an empty hint would leave
+        // the hint box blank (or showing an earlier circuit's warning) while it measures.
         if (!anySource)
-            state_.hints.circuit = ohmmeterMeasures ? QString() : kHintNoSource;
+            state_.hints.circuit = ohmmeterMeasures ? kHintCircuitClosed : kHintNoSource;
         else
             state_.hints.circuit = sourceDelivers ? kHintCircuitClosed : kHintNoClosedPath;
     }

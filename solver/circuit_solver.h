@@ -14,7 +14,8 @@
 // - lamps (`state`): -1 shorted and 7 burnt stay; otherwise the level 0-6 of apparatus.h. A lamp
 //   driven above 1.2 times its rating burns (7), and the circuit is solved again until nothing more
 //   burns, the most overdriven lamp first.
-// - `ringing` (bell), `motorSpeed` (motor), `diodeLit` (diode).
+// - `ringing` (bell), `motorSpeed` (motor), `diodeLit` (diode). Diodes are ideal: zero resistance
+//   forward, open in reverse, each one's state chosen to agree with its own current and voltage.
 // - `needleAngle` for the meters and the multimeter (meter_dial.h); `probeResistance` for the
 //   multimeter on an ohm range: the resistance its needle shows, kUnboundedReading for an open
 //   circuit.

@@ -23,6 +23,11 @@ QString hintReversed(const QString& meterName)
     return QStringLiteral("提示：%1的正负接线柱接反了，指针反向偏转。").arg(meterName);
 }
 
+QString hintProbesReversed()
+{
+    return QStringLiteral("提示：多用表的正负表笔接反了，指针反向偏转。");
+}
+
 QString hintOhmsInLiveCircuit()
 {
     return QStringLiteral("提示：多用表的欧姆挡不能测量带电的元件，请先断开电源再测电阻，现在的读数不可信。");

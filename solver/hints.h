@@ -21,6 +21,7 @@ QString hintSourceShorted(double shortCurrent);  // a source with internal resis
 QString hintLampBurnt(const QString& lampName);
 QString hintOverRange(const QString& meterName);
 QString hintReversed(const QString& meterName);
+QString hintProbesReversed();  // the multimeter on a volt or current range, read backwards
 QString hintOhmsInLiveCircuit();
 
 // The hints of one solve, by kind.

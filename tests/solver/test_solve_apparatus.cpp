@@ -230,6 +230,65 @@ TEST(SolveDiode, ForwardAcrossAnIdealSourceShortsIt)
     EXPECT_EQ(lab.state.hintText, kHintSourceShortedIdeal);
 }
 
+TEST(SolveDiode, TwoDiodesInSeriesConductTogether)
+{
+    // The node between the diodes belongs to no conducting part until they conduct.
+    for (bool forward : {true, false}) {
+        Lab lab;
+        lab.source("电源1", 6.0);
+        lab.add(kind::Diode, "二极管1");
+        lab.add(kind::Diode, "二极管2");
+        lab.resistor("电阻1", 20.0);
+        if (forward) {
+            lab.loop({"电源1", "二极管1", "二极管2", "电阻1"});
+        } else {
+            lab.wire(pos("电源1"), pos("电阻1"));
+            lab.wire(neg("电阻1"), neg("二极管2"));
+            lab.wire(pos("二极管2"), neg("二极管1"));
+            lab.wire(pos("二极管1"), neg("电源1"));
+        }
+        lab.solve();
+        const double expected = forward ? 0.3 : 0.0;
+        EXPECT_TRUE(near(lab.current("电阻1"), forward ? expected : -expected)) << forward;
+        for (const char* id : {"二极管1", "二极管2"}) {
+            EXPECT_TRUE(near(lab.current(id), expected)) << id << forward;
+            EXPECT_EQ(lab.part(id).diodeLit, forward ? 1 : 0) << id;
+        }
+        EXPECT_EQ(lab.state.hintText, forward ? kHintCircuitClosed : kHintNoClosedPath);
+    }
+}
+
+TEST(SolveDiode, BridgeRectifierKeepsTheLampCurrentInOneDirection)
+{
+    // Diodes 1 and 2 lead into the lamp's ∧ from the source's two posts, 3 and 4 lead from the
+    // lamp's ∨ back to them; whichever way the source is wired, one opposite pair conducts.
+    for (bool swapped : {false, true}) {
+        Lab lab;
+        lab.source("电源1", 6.0, 0.5);
+        lab.lamp("电灯1", 12.0, 6.0);
+        for (int i = 1; i <= 4; ++i)
+            lab.add(kind::Diode, QStringLiteral("二极管%1").arg(i));
+        const QString a = swapped ? neg("电源1") : pos("电源1");
+        const QString b = swapped ? pos("电源1") : neg("电源1");
+        lab.wire(a, pos("二极管1"));
+        lab.wire(b, pos("二极管2"));
+        lab.wire(neg("二极管1"), pos("电灯1"));
+        lab.wire(neg("二极管2"), pos("电灯1"));
+        lab.wire(neg("电灯1"), pos("二极管3"));
+        lab.wire(neg("电灯1"), pos("二极管4"));
+        lab.wire(neg("二极管3"), a);
+        lab.wire(neg("二极管4"), b);
+        lab.solve();
+        EXPECT_TRUE(near(lab.current("电灯1"), 6.0 / 12.5)) << swapped;
+        EXPECT_TRUE(near(lab.current("电源1"), 6.0 / 12.5)) << swapped;
+        EXPECT_EQ(lab.part("电灯1").state, 4) << swapped;  // 5.76 V of 6 V
+        const int lit[] = {swapped ? 0 : 1, swapped ? 1 : 0, swapped ? 1 : 0, swapped ? 0 : 1};
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(lab.part(QStringLiteral("二极管%1").arg(i)).diodeLit, lit[i - 1]) << i << swapped;
+        EXPECT_EQ(lab.state.hintText, kHintCircuitClosed);
+    }
+}
+
 struct BellCase {
     double volts;  // across a 6 V bell
     int rings;

@@ -47,7 +47,7 @@ TEST_P(SolveMultimeterOhms, ReadsTheResistanceBetweenItsProbes)
     // Current enters by the "∧" probe and leaves by "∨": it runs through the resistor from ∨ to ∧.
     EXPECT_LT(lab.current("电阻1"), 0.0);
     EXPECT_TRUE(lab.state.hints.meters.isEmpty());
-    EXPECT_EQ(lab.state.hintText, QString());
+    EXPECT_EQ(lab.state.hintText, kHintCircuitClosed);  // the meter's own cell drives the current
 }
 
 // Centre resistances 15 Ω × 1, 10, 100, 1k, 10k: a resistor of the centre value reads half scale.
@@ -62,6 +62,7 @@ TEST(SolveMultimeterOhmsEnds, OpenProbesReadInfinityAndShortedProbesZero)
     open.solve();
     EXPECT_EQ(open.part("多用表1").probeResistance, kUnboundedReading);
     EXPECT_TRUE(near(needleFraction(open.part("多用表1")), 0.0));
+    EXPECT_EQ(open.state.hintText, kHintNoSource);
 
     Lab shorted;
     shorted.multimeter(3);
@@ -130,27 +131,35 @@ struct VoltAmpCase {
     bool overRange;
 };
 
+// 3 V over 50 Ω: 60 mA. Volt ranges across the resistor, current ranges in series with it;
+// `reversed` swaps the probes.
+void measureResistorCircuit(Lab& lab, int selector, bool reversed)
+{
+    const QString& plus = reversed ? kProbeMinus : kProbePlus;
+    const QString& minus = reversed ? kProbePlus : kProbeMinus;
+    lab.source("电源1", 3.0);
+    lab.resistor("电阻1", 50.0);
+    lab.multimeter(selector);
+    lab.wire(pos("电源1"), pos("电阻1"));
+    if (multimeterRange(selector).group == MultimeterGroup::Amperes) {
+        probe(lab, plus, neg("电阻1"));
+        probe(lab, minus, neg("电源1"));
+    } else {
+        lab.wire(neg("电阻1"), neg("电源1"));
+        probe(lab, plus, pos("电阻1"));
+        probe(lab, minus, neg("电阻1"));
+    }
+    lab.solve();
+}
+
 class SolveMultimeterVoltsAmps : public ::testing::TestWithParam<VoltAmpCase> {};
 
 TEST_P(SolveMultimeterVoltsAmps, ReadsWithoutDisturbingTheCircuit)
 {
-    // 3 V over 50 Ω: 60 mA. Volt ranges across the resistor, current ranges in series with it.
     const VoltAmpCase c = GetParam();
     const bool amperes = multimeterRange(c.selector).group == MultimeterGroup::Amperes;
     Lab lab;
-    lab.source("电源1", 3.0);
-    lab.resistor("电阻1", 50.0);
-    lab.multimeter(c.selector);
-    lab.wire(pos("电源1"), pos("电阻1"));
-    if (amperes) {
-        probe(lab, kProbePlus, neg("电阻1"));
-        probe(lab, kProbeMinus, neg("电源1"));
-    } else {
-        lab.wire(neg("电阻1"), neg("电源1"));
-        probe(lab, kProbePlus, pos("电阻1"));
-        probe(lab, kProbeMinus, neg("电阻1"));
-    }
-    lab.solve();
+    measureResistorCircuit(lab, c.selector, false);
 
     const Component& meter = lab.part("多用表1");
     EXPECT_TRUE(near(lab.current("电阻1"), 0.06));
@@ -167,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SolveMultimeterVoltsAmps,
                                            VoltAmpCase{12, 3.0, 0.6, false}, VoltAmpCase{16, 3.0, 0.012, false},
                                            VoltAmpCase{17, 0.06, 2.0, true}, VoltAmpCase{19, 0.06, 0.6, false},
                                            VoltAmpCase{20, 0.06, 0.06, false}));
+
+TEST(SolveMultimeterVoltsAmpsReversed, ProbesTheWrongWayRoundPegTheNeedleAtZeroAndSaySo)
+{
+    for (int selector : {12, 19}) {
+        const bool amperes = multimeterRange(selector).group == MultimeterGroup::Amperes;
+        Lab lab;
+        measureResistorCircuit(lab, selector, true);
+        const Component& meter = lab.part("多用表1");
+        EXPECT_TRUE(near(amperes ? meter.current : meter.voltage, amperes ? -0.06 : -3.0)) << selector;
+        EXPECT_NEAR(meter.needleAngle * 180.0 / std::numbers::pi, kNeedleLowStopDegrees, 1e-9) << selector;
+        EXPECT_EQ(lab.state.hintText, hintProbesReversed()) << selector;
+        EXPECT_FALSE(lab.state.hintText.contains(QStringLiteral("接线柱")));
+    }
+}
 
 TEST(SolveMultimeterOff, OffSelectorTouchesNothing)
 {

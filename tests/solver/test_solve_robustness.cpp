@@ -1,6 +1,7 @@
 // Parameters no circuit can hold, odd wiring and the repaint request: the solve always ends with a
 // repaint and a hint, never with a non-finite number in a part.
 #include <limits>
+#include <random>
 
 #include "tests/solver/solve_fixture.h"
 
@@ -99,6 +100,46 @@ TEST(SolveOddWiring, ExtremeButValidValuesStayFinite)
     EXPECT_TRUE(lab.state.hints.failure.isEmpty());
     EXPECT_TRUE(near(lab.current("电阻1"), 5e9, 1e-6));
     expectAllFinite(lab);
+}
+
+// Diodes, sources with and without internal resistance, resistors and lamps wired at random
+// between terminal posts, with no resistor tree to hold the posts together: diodes in series,
+// back to back and across ideal sources. Every such circuit settles on a state; none ends in the
+// failure hint, and a lit diode never carries current backwards.
+TEST(SolveOddWiring, RandomDiodeNetworksAlwaysSettle)
+{
+    std::mt19937 rng(11);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    std::uniform_real_distribution<double> value(1.0, 100.0);
+    int lit = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Lab lab;
+        const int posts = 3 + round % 8;
+        for (int n = 1; n <= posts; ++n)
+            lab.add(kind::TerminalPost, QStringLiteral("接线柱%1").arg(n));
+        const int parts = 2 + round % 20;
+        for (int k = 1; k <= parts; ++k) {
+            QString id;
+            switch (pick(0, 5)) {
+            case 0: id = lab.source(QStringLiteral("电源%1").arg(k), value(rng) / 10.0, 1.0).id; break;
+            case 1: id = lab.source(QStringLiteral("电源%1").arg(k), value(rng) / 10.0).id; break;
+            case 2: id = lab.resistor(QStringLiteral("电阻%1").arg(k), value(rng)).id; break;
+            case 3: id = lab.lamp(QStringLiteral("电灯%1").arg(k), value(rng), 3.0).id; break;
+            default: id = lab.add(kind::Diode, QStringLiteral("二极管%1").arg(k)).id; break;
+            }
+            lab.wire(QStringLiteral("接线柱%1∧").arg(pick(1, posts)), pos(id));
+            lab.wire(neg(id), QStringLiteral("接线柱%1∧").arg(pick(1, posts)));
+        }
+        lab.solve();
+        ASSERT_TRUE(lab.state.hints.failure.isEmpty()) << "round " << round;
+        expectAllFinite(lab);
+        for (const Component& c : lab.doc.componentList) {
+            if (c.diodeLit)
+                EXPECT_GT(c.current, 0.0) << "round " << round << " " << c.id.toStdString();
+            lit += c.diodeLit;
+        }
+    }
+    EXPECT_GT(lit, 1000);
 }
 
 TEST(SolveOddWiring, SolvingWithoutARepaintIsAllowed)

@@ -240,7 +240,7 @@ TEST(SolveHints, OnlyCircuitHintsCarryTheWordsTheHintBoxHides)
                                 hintSourceShorted(12.0)})
         EXPECT_TRUE(isCircuitHint(text)) << text.toStdString();
     for (const QString& text : {hintLampBurnt("电灯L1"), hintOverRange("电流表A1"), hintReversed("电压表V1"),
-                                hintOhmsInLiveCircuit(), kHintUnsolvable})
+                                hintProbesReversed(), hintOhmsInLiveCircuit(), kHintUnsolvable})
         EXPECT_FALSE(isCircuitHint(text)) << text.toStdString();
     EXPECT_EQ(kHintCircuitClosed, QStringLiteral("提示：电路畅通。"));
 }
