@@ -800,9 +800,12 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
         }
         return true;
     case QEvent::MouseButtonDblClick:
-        // Qt delivers press, release, double click, release; the double click is not a press.
+        // Qt delivers press, release, double click, release; the left double click is not a
+        // press. The canvas knows no right double click: its second press is a press as any.
         if (e->button() == Qt::LeftButton)
             run(hooks_.doubleClicked, pos.x(), pos.y());
+        else if (e->button() == Qt::RightButton)
+            run(hooks_.rightPressed, pos.x(), pos.y());
         return true;
     case QEvent::MouseMove:
         if (!inside) {

@@ -531,6 +531,32 @@ TEST_F(TogglesTest, ARightPressWhileANoteIsTypedCommitsIt)
     EXPECT_EQ(tool(), kToolNote);
 }
 
+TEST_F(TogglesTest, TheSecondClickOfARightDoubleClickIsARightPressOfItsOwn)
+{
+    // Qt turns the second press of a quick right double click into a double-click event; the
+    // canvas must still see it as a right press, as it sees two quick right clicks.
+    canvas().selectPartTool(kToolNote);
+    click(200, 200);
+    QTest::keyClicks(canvasWidget()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框")), QStringLiteral("abc"));
+    QTest::mouseDClick(handle(), Qt::RightButton, {}, inWindow({400, 400}));
+    EXPECT_EQ(doc().annotationList.size(), 1);  // the first press committed the note
+    EXPECT_EQ(tool(), kToolSelect);             // the second went back to the select tool
+
+    // With the select tool each release of the double click acts: a lamp shorted and restored.
+    const int lamp = add(kind::Lamp, 300, 100);
+    const auto snapshotsBefore = snapshots();
+    QTest::mouseDClick(handle(), Qt::RightButton, {}, inWindow({320, 160}));
+    EXPECT_EQ(part(lamp).state, 0);
+    EXPECT_EQ(snapshots(), snapshotsBefore + 2);
+
+    // In the clock corner, while a flask heats, the clock option is switched twice.
+    const int w = canvasWidget()->width();
+    app->settings().showPoweredClock = 1;
+    app->circuit().flaskHeating = 1;
+    QTest::mouseDClick(handle(), Qt::RightButton, {}, inWindow({w - 10, 5}));
+    EXPECT_EQ(app->settings().showPoweredClock, 1);
+}
+
 TEST_F(TogglesTest, ARightPressInTheClockCornerSwitchesTheClockWhileAFlaskHeats)
 {
     const int w = canvasWidget()->width();

@@ -1,0 +1,288 @@
+// Long seeded runs of what a restless pupil does on the real canvas: every tool, presses, drags,
+// releases, double and right clicks, the wheel and leaving the canvas, aimed at terminals, wire
+// points, probes, sliders, clips, notes and arrows. After every gesture no index of the gesture
+// state or the document may name another record or point past a list, and no wire may hang on
+// a part that is gone.
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "canvas_fixture.h"
+#include "model/components.h"
+
+namespace qm::test {
+namespace {
+
+const QStringList kPlacedKinds = {
+    kind::PowerSource, kind::Switch,        kind::DoubleThrow,   kind::Lamp,       kind::Bell,
+    kind::Resistor,    kind::ResistanceBox, kind::Rheostat,      kind::Motor,      kind::Galvanometer,
+    kind::AmmeterDual, kind::VoltmeterDual, kind::Multimeter,    kind::Diode,      kind::TerminalPost,
+    kind::TemperatureLamp, kind::TestBench, kind::Flask,
+};
+
+class GestureSoakTest : public CanvasTest, public ::testing::WithParamInterface<quint32> {
+protected:
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        window().resize(1400, 1000);
+        QApplication::processEvents();
+        // The parameter dialog a flask's double click opens, and any pop-up, is closed at once.
+        QObject::connect(&dialogCloser, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        dialogCloser.start(1);
+    }
+    void TearDown() override
+    {
+        dialogCloser.stop();
+        CanvasTest::TearDown();
+    }
+
+    int bounded(int low, int high) { return int(random.bounded(low, high + 1)); }
+    QPoint jitter(QPoint p, int by) { return p + QPoint(bounded(-by, by), bounded(-by, by)); }
+
+    // Every kind of the parts box, placed through the canvas at random, and a dozen wires.
+    void populate()
+    {
+        const QRect shown = canvasWidget()->visibleRegion().boundingRect();
+        for (const QString& k : kPlacedKinds)
+            place(k, bounded(shown.left() + 60, shown.right() - 60), bounded(shown.top() + 60, shown.bottom() - 60));
+        canvas().selectWireTool();
+        for (int i = 0; i < 12; ++i)
+            wire(onCanvas(terminalPoint()), onCanvas(terminalPoint()));
+        canvas().selectTool();
+    }
+
+    // The anchor of some part's terminal, where the wire tool joins wires.
+    QPoint terminalPoint()
+    {
+        const ExperimentDocument& d = doc();
+        const QRect shown = canvasWidget()->visibleRegion().boundingRect();
+        for (int tries = 0; tries < 30 && !d.componentList.isEmpty(); ++tries) {
+            const Component& c = d.componentList.at1(bounded(1, int(d.componentList.size())));
+            const QList<TerminalBox> boxes = terminalBoxes(c);
+            if (boxes.isEmpty())
+                continue;
+            const TerminalBox& b = boxes.at(bounded(0, int(boxes.size()) - 1));
+            const QPoint anchor(c.x + b.anchorX, c.y + b.anchorY);
+            if (shown.contains(anchor))
+                return anchor;
+        }
+        return somewhere();
+    }
+
+    // A point where something is: a terminal, a wire point, a probe, a slider, a clip, a note,
+    // an arrow, or anywhere at all.
+    QPoint somewhere()
+    {
+        const ExperimentDocument& d = doc();
+        switch (bounded(0, 8)) {
+        case 0:
+        case 1:
+            if (!d.componentList.isEmpty()) {
+                const Component& c = d.componentList.at1(bounded(1, int(d.componentList.size())));
+                const QList<TerminalBox> boxes = terminalBoxes(c);
+                if (!boxes.isEmpty()) {
+                    const TerminalBox& b = boxes.at(bounded(0, int(boxes.size()) - 1));
+                    return jitter({c.x + b.anchorX, c.y + b.anchorY}, 4);
+                }
+                return jitter({c.x + 30, c.y + 40}, 20);
+            }
+            break;
+        case 2:
+        case 3:
+            if (!d.wireList.isEmpty()) {
+                const Wire& w = d.wireList.at1(bounded(1, int(d.wireList.size())));
+                if (!w.points.isEmpty())
+                    return jitter(w.points.at(bounded(0, int(w.points.size()) - 1)), 12);
+            }
+            break;
+        case 4:
+            if (d.componentList.valid1(d.multimeterIndex)) {
+                const Component& m = d.componentList.at1(d.multimeterIndex);
+                const int t = bounded(0, 60);
+                return bounded(0, 1) ? jitter({m.probe1X + t, m.probe1Y - t}, 3)
+                                     : jitter({m.probe2X - t, m.probe2Y - t}, 3);
+            }
+            break;
+        case 5:
+            for (const Component& c : d.componentList) {
+                if (c.kind == kind::Rheostat && bounded(0, 1))
+                    return {c.x + c.state + 55, c.y + 16};
+                if (c.kind == kind::TestBench && bounded(0, 1))
+                    return {c.x + (bounded(0, 1) ? c.state + 18 : c.state2 + 22), c.y + 20};
+                if (c.kind == kind::Flask && bounded(0, 1))
+                    return {c.x + 60, c.y + 390};
+            }
+            break;
+        case 6:
+            if (!d.annotationList.isEmpty()) {
+                const Annotation& a = d.annotationList.at1(bounded(1, int(d.annotationList.size())));
+                return {a.x + 2, a.y + 2};
+            }
+            if (!d.arrowList.isEmpty()) {
+                const Arrow& a = d.arrowList.at1(bounded(1, int(d.arrowList.size())));
+                return jitter({a.x, a.y}, 5);
+            }
+            break;
+        default: break;
+        }
+        return {bounded(0, canvasWidget()->width() - 1), bounded(0, canvasWidget()->height() - 1)};
+    }
+
+    void chooseSomeTool()
+    {
+        switch (bounded(0, 9)) {
+        case 0: chooseTool("实物_导线"); break;
+        case 1: chooseTool("实物_删除"); break;
+        case 2: canvas().selectPartTool(kToolArrow); break;
+        case 3: {
+            canvas().selectPartTool(kToolNote);
+            const QPoint p = onCanvas(somewhere());
+            click(p.x(), p.y());
+            if (QWidget* editor = QApplication::focusWidget())
+                QTest::keyClicks(editor, bounded(0, 3) ? QStringLiteral("U=1.5V") : QStringLiteral("  "));
+            break;
+        }
+        case 4: {
+            // One part placed, then back to the select tool, so the canvas does not fill up.
+            canvas().selectPartTool(kPlacedKinds.at(bounded(0, int(kPlacedKinds.size()) - 1)));
+            const QPoint p = onCanvas(somewhere());
+            click(p.x(), p.y());
+            chooseTool("实物_选择");
+            break;
+        }
+        case 5: app->undoExperiment(); break;
+        default: chooseTool("实物_选择"); break;
+        }
+    }
+
+    void drag(QPoint from, QPoint to)
+    {
+        press(from.x(), from.y());
+        for (int i = 1; i <= 4; ++i)
+            move(from.x() + (to.x() - from.x()) * i / 4, from.y() + (to.y() - from.y()) * i / 4);
+        release(to.x(), to.y());
+    }
+
+    void wheelAt(QPoint p, int notches)
+    {
+        move(p.x(), p.y());
+        QWheelEvent e(QPointF(p), canvasWidget()->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvasWidget(), &e);
+    }
+
+    // One gesture; its name for the failure report.
+    // Points are kept where the canvas shows on the window: a click elsewhere is another control's.
+    QPoint onCanvas(QPoint p)
+    {
+        const QRect shown = canvasWidget()->visibleRegion().boundingRect().adjusted(0, 0, -1, -1);
+        return {std::clamp(p.x(), shown.left(), shown.right()), std::clamp(p.y(), shown.top(), shown.bottom())};
+    }
+
+    QString doGesture()
+    {
+        const QPoint p = onCanvas(somewhere());
+        switch (bounded(0, 13)) {
+        case 0: chooseSomeTool(); return QStringLiteral("tool %1").arg(tool());
+        case 1:
+        case 2: click(p.x(), p.y()); return QStringLiteral("click");
+        case 3:
+        case 4:
+        case 5: drag(p, onCanvas(bounded(0, 2) ? somewhere() : jitter(p, 40))); return QStringLiteral("drag");
+        case 6:
+            // The delete tool's double click clears every wire: rarely.
+            if (tool() == kToolDelete && bounded(0, 5))
+                chooseTool("实物_选择");
+            QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow(p));
+            return QStringLiteral("double click");
+        case 7: QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow(p)); return QStringLiteral("right click");
+        case 8: wheelAt(p, bounded(-3, 3)); return QStringLiteral("wheel");
+        case 9:
+            // A press whose drag leaves the canvas over the tool box and is released there.
+            press(p.x(), p.y());
+            move(p.x() / 2, p.y());
+            moveOver(control<QWidget>(QStringLiteral("实物_删除")));
+            QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(control<QWidget>(QStringLiteral("实物_删除")), {5, 5}));
+            return QStringLiteral("drag off the canvas");
+        case 10: move(p.x(), p.y()); return QStringLiteral("move");
+        default:
+            // A wire tool round: start somewhere, wander, end somewhere.
+            chooseTool("实物_导线");
+            wire(onCanvas(bounded(0, 3) ? terminalPoint() : p), onCanvas(bounded(0, 3) ? terminalPoint() : somewhere()));
+            return QStringLiteral("wire");
+        }
+    }
+
+    // What must hold after every gesture; empty when it does.
+    QString broken()
+    {
+        const ExperimentDocument& d = doc();
+        const GestureState& g = app->gesture();
+        QStringList ids;
+        for (const Component& c : d.componentList)
+            ids << c.id;
+        auto indexOk = [](int index, qsizetype size) { return index >= 0 && index <= size; };
+        if (!indexOk(d.selectedComponent, d.componentList.size()))
+            return QStringLiteral("selectedComponent %1 of %2").arg(d.selectedComponent).arg(d.componentList.size());
+        if (d.multimeterIndex != 0 &&
+            (!d.componentList.valid1(d.multimeterIndex) || d.componentList.at1(d.multimeterIndex).kind != kind::Multimeter))
+            return QStringLiteral("multimeterIndex %1 names no multimeter").arg(d.multimeterIndex);
+        if (!indexOk(g.grabbedWire, d.wireList.size()))
+            return QStringLiteral("grabbedWire %1 of %2").arg(g.grabbedWire).arg(d.wireList.size());
+        if (g.grabbedWirePoint != 0 &&
+            (g.grabbedWire == 0 || g.grabbedWirePoint > g.grabbedWireOriginalPoints.size()))
+            return QStringLiteral("grabbedWirePoint %1 without its wire").arg(g.grabbedWirePoint);
+        if (!indexOk(g.grabbedArrow, d.arrowList.size()) || !indexOk(g.grabbedNote, d.annotationList.size()))
+            return QStringLiteral("grabbed arrow or note past its list");
+        for (int i = 1; i <= d.wireList.size(); ++i) {
+            const Wire& w = d.wireList.at1(i);
+            for (const QString& t : {w.startTerminal, w.endTerminal})
+                if (!t.isEmpty() && !ids.contains(terminalOwnerName(t)))
+                    return QStringLiteral("wire %1 hangs on %2, which is gone").arg(i).arg(t);
+            if (w.points.isEmpty() && (w.startTerminal.isEmpty() || w.endTerminal.isEmpty()))
+                return QStringLiteral("wire %1 has neither points nor two terminals").arg(i);
+            if (w.points.isEmpty() && !w.startTerminal.startsWith(QStringLiteral("多用表1")) &&
+                !w.endTerminal.startsWith(QStringLiteral("多用表1")))
+                return QStringLiteral("wire %1 without points is no probe link").arg(i);
+        }
+        return QString();
+    }
+
+    QRandomGenerator random;
+    QTimer dialogCloser;
+};
+
+TEST_P(GestureSoakTest, NoGestureLeavesAnIndexOnAnotherRecordOrAWireOnAGonePart)
+{
+    random.seed(GetParam());
+    populate();
+    ASSERT_EQ(broken(), QString());
+    QStringList story;
+    qsizetype mostWires = 0;
+    for (int step = 0; step < 1000; ++step) {
+        if (doc().componentList.size() < 4) {
+            canvas().cancelPendingActions();
+            populate();
+        }
+        story << doGesture();
+        if (story.size() > 8)
+            story.removeFirst();
+        const QString fault = broken();
+        ASSERT_EQ(fault, QString()) << "after step " << step << ": " << story.join(QStringLiteral(", ")).toStdString();
+        mostWires = std::max(mostWires, doc().wireList.size());
+    }
+    // The run wired the experiment up, not only an empty canvas.
+    EXPECT_GE(mostWires, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GestureSoakTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace qm::test
