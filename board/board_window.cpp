@@ -154,8 +154,12 @@ void BoardWindow::buildControls()
             onBoardCanvasLeftReleased(p.x(), p.y());
     });
     connect(front_, &BackImageWidget::mouseDoubleClicked, this, [this](QMouseEvent* e) {
+        // Qt turns the second press of a quick double click into this event; the board knows no
+        // right double click, so that press is a right press as any.
         if (e->button() == Qt::LeftButton)
             onBoardCanvasDoubleClicked(int(e->position().x()), int(e->position().y()));
+        else if (e->button() == Qt::RightButton)
+            onBoardCanvasRightPressed();
     });
     noteEditor_ = new QTextEdit(front_);
     noteEditor_->setObjectName(QStringLiteral("手绘注释编辑框"));

@@ -232,6 +232,21 @@ TEST_F(BoardWindowTest, ARightPressAbandonsAWireThatHasOnlyItsStart)
     EXPECT_TRUE(w.boardTool.isEmpty());
 }
 
+TEST_F(BoardWindowTest, AQuickRightDoubleClickActsAsTwoRightPresses)
+{
+    // Qt makes the second press a double-click event; it must still abandon, then leave the tool.
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QRadioButton>("手绘_导线"), Qt::LeftButton);
+    press(6, 5);
+    // A real double click: press, release, then the double-click event in place of the second press.
+    press(6, 5, Qt::RightButton);
+    QTest::mouseDClick(w.frontCanvas(), Qt::RightButton, {}, px(6, 5));
+    EXPECT_TRUE(board.boardWires.isEmpty());
+    EXPECT_EQ(w.gesture().boardWireDrawing, 0);
+    EXPECT_TRUE(w.boardTool.isEmpty());
+}
+
 TEST_F(BoardWindowTest, DraggingASymbolDropsItOnTheNodeUnderThePointer)
 {
     BoardWindow& w = open();
