@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,31 @@
 namespace qm {
 
 namespace {
+
+// The picture fills its button and hides the checked background, so the chosen part's button
+// carries a sunken look of its own: shaded, with a dark edge top-left and a light one bottom-right.
+QImage pressedLook(const QImage& picture)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&out);
+    p.fillRect(out.rect(), QColor(0, 64, 160, 60));
+    const int r = out.width() - 1;
+    const int b = out.height() - 1;
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(0, 0, r, 0);
+    p.drawLine(0, 0, 0, b);
+    p.drawLine(1, 1, r - 1, 1);
+    p.drawLine(1, 1, 1, b - 1);
+    p.setPen(Qt::white);
+    p.drawLine(0, b, r, b);
+    p.drawLine(r, 0, r, b);
+    return out;
+}
+
+void showPaletteButtonState(QRadioButton* b)
+{
+    b->setIcon(b->property(b->isChecked() ? "pressedPicture" : "plainPicture").value<QPixmap>());
+}
 
 enum class Kind { Caption, Title, Heading, Value, Edit, Picture, Step, Line, Help, Strip, Drop, List, Canvas, Spin };
 
@@ -526,6 +552,8 @@ void MainWindow::layoutPartsBox()
 
 void MainWindow::connectPaletteButton(QRadioButton* b)
 {
+    // A radio button draws its icon in one state only, so the pressed picture is swapped in.
+    connect(b, &QRadioButton::toggled, b, [b] { showPaletteButtonState(b); });
     // Row i of the box stands for entry i + paletteOffset.
     connect(b, &QRadioButton::clicked, this, [this, b] {
         const int row = b->property("tag").toString().toInt();
@@ -539,13 +567,16 @@ void MainWindow::refreshPartPalette()
         const QString entry = partsBox_.paletteKinds.value(i + partsBox_.paletteOffset);
         const int number = int(partsBox_.paletteKinds.indexOf(entry)) + 1;
         const QImage& picture = pictures_.paletteButton(number);
-        paletteButtons_[i]->setIcon(QPixmap::fromImage(picture));
+        paletteButtons_[i]->setProperty("plainPicture", QPixmap::fromImage(picture));
+        paletteButtons_[i]->setProperty("pressedPicture",
+                                        picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedLook(picture)));
         paletteButtons_[i]->setIconSize(picture.size());
         // The picture fills the button; an entry without one shows its name.
         paletteButtons_[i]->setText(picture.isNull() ? entry : QString());
         paletteButtons_[i]->setStyleSheet(picture.isNull() ? QString() : QStringLiteral("padding: 0px; spacing: 0px;"));
         paletteButtons_[i]->setToolTip(entry);
         paletteButtons_[i]->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
+        showPaletteButtonState(paletteButtons_[i]);
     }
 }
 

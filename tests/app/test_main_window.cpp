@@ -261,6 +261,22 @@ TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
     EXPECT_EQ(buttons[3]->icon().pixmap(77, 24).toImage(), app->pictures().paletteButton(4).convertToFormat(
                                                                buttons[3]->icon().pixmap(77, 24).toImage().format()));
     EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("电灯"));
+    // The chosen part's button looks pressed although its picture fills it: shaded, dark edge.
+    const QImage before = buttons[3]->grab().toImage();
+    QTest::mouseClick(buttons[3], Qt::LeftButton);
+    ASSERT_TRUE(buttons[3]->isChecked());
+    const QImage after = buttons[3]->grab().toImage();
+    ASSERT_EQ(before.size(), after.size());
+    auto lightness = [](const QImage& image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y));
+        return sum;
+    };
+    EXPECT_LT(lightness(after), lightness(before) * 95 / 100);
+    const QPoint picture = QPoint((after.width() - 77) / 2, (after.height() - 24) / 2);
+    EXPECT_LT(qGray(after.pixel(picture + QPoint(1, 1))), 80);
     // The page label points down on the first page and up on the second.
     auto* page = control<QLabel>(QStringLiteral("实物上下标签"));
     EXPECT_EQ(page->pixmap().toImage(), app->pictures().pageTriangle(true).convertToFormat(page->pixmap().toImage().format()));
