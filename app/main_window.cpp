@@ -779,8 +779,11 @@ void MainWindow::showSettings()
 
 void MainWindow::setHint(const QString& text)
 {
-    // The hint texts join their lines with CR LF; the box breaks lines at LF.
-    hintBox_->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    // The hint texts join their lines with CR LF; the box breaks lines at LF. The same text is
+    // set again on every pointer move: leave it alone so that a pupil's scrolling stays.
+    const QString shown = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (hintBox_->toPlainText() != shown)
+        hintBox_->setPlainText(shown);
 }
 
 namespace {

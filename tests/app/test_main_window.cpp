@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -136,6 +137,22 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest,
                              return std::to_string(info.param.client.width()) + "x" +
                                     std::to_string(info.param.client.height()) + (info.param.large ? "large" : "small");
                          });
+
+TEST_F(ShellTest, PointerMovesKeepTheHintBoxWhereThePupilScrolledIt)
+{
+    start();
+    QTextEdit* box = window().hintBox();
+    auto* bar = box->verticalScrollBar();
+    QTest::mouseMove(window().experimentCanvas(), {100, 100});
+    const QString hint = box->toPlainText();
+    ASSERT_GT(bar->maximum(), 0) << "the placing hint should need scrolling in the small box";
+    bar->setValue(bar->maximum());
+    QTest::mouseMove(window().experimentCanvas(), {120, 110});
+    EXPECT_EQ(box->toPlainText(), hint);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    window().setHint(QStringLiteral("另一条提示"));  // a new text starts at its top
+    EXPECT_EQ(bar->value(), 0);
+}
 
 TEST_F(ShellTest, TooSmallWindowIsCorrectedHeightFirstThenWidth)
 {
