@@ -471,7 +471,21 @@ void BoardWindow::uncheckTools()
 
 void BoardWindow::setTabPage(int page) { tabs_->setCurrentIndex(page); }
 
-void BoardWindow::setHint(const QString& text) { hintBox_->setPlainText(text); }
+// Without the application's setting the files still take the program's own pass phrase, so that
+// they open anywhere else.
+QString BoardWindow::boardPassPhrase() const
+{
+    return services_.passPhrase ? services_.passPhrase() : defaultPassPhrase();
+}
+
+void BoardWindow::setHint(const QString& text)
+{
+    // The box breaks lines at LF. Set again on every pointer move: the same text is left alone
+    // so that a pupil's scrolling stays.
+    const QString shown = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (hintBox_->toPlainText() != shown)
+        hintBox_->setPlainText(shown);
+}
 
 void BoardWindow::switchBoardTool(const QString& tool)
 {
@@ -730,7 +744,7 @@ bool BoardWindow::saveBoard()
     if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
         path += QLatin1String(".aip");
     QString error;
-    if (saveBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString(), &error))
+    if (saveBoardFile(path, board_, boardPassPhrase(), &error))
         return true;
     // A failed write is said, never passed over as if the drawing were saved.
     QString text = QStringLiteral("手绘文件保存失败，原有文件未被改动。");
@@ -748,7 +762,7 @@ void BoardWindow::openBoard()
     const QString path = services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
         clearBoardModel(board_);
-        loadBoardFile(path, board_, services_.passPhrase ? services_.passPhrase() : QString());
+        loadBoardFile(path, board_, boardPassPhrase());
         g_ = BoardGestureState{};
         selectBoardTool();
         drawBoard();

@@ -179,6 +179,7 @@ private:
     void selectPart(int n);
     void setTabPage(int page);
     void setHint(const QString& text);
+    QString boardPassPhrase() const;
     void uncheckTools();
     void drawRubberBand(int x, int y);
     void inform(const QString& text);

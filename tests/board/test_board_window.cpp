@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "board/board_window.h"
+#include "model/files.h"
 #include "board/junctions.h"
 #include "board/shape_codes.h"
 #include "model/undo.h"
@@ -37,13 +38,14 @@ protected:
     }
     void TearDown() override { delete window.data(); }
 
-    BoardWindow& open()
+    BoardWindow& open(bool withPassPhrase = true)
     {
         BoardWindowServices s;
         s.store = &store;
         s.settings = &values;
         s.desktop = &desktop;
-        s.passPhrase = [] { return QStringLiteral("test"); };
+        if (withPassPhrase)
+            s.passPhrase = [] { return QStringLiteral("test"); };
         window = new BoardWindow(board, s);
         window->show();
         return *window;
@@ -295,6 +297,17 @@ TEST_F(BoardWindowTest, SavesAndReopensADrawing)
     EXPECT_EQ(board.boardJunctions, saved.boardJunctions);
     EXPECT_TRUE(w.boardTool.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(BoardWindowTest, WithoutThePassPhraseSettingDrawingsTakeTheProgramsOwn)
+{
+    open(false);
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);
+    ASSERT_TRUE(messages.isEmpty());
+    BoardDocument reread;
+    EXPECT_TRUE(loadBoardFile(path, reread, defaultPassPhrase()));
+    EXPECT_EQ(reread.boardParts, board.boardParts);
 }
 
 TEST_F(BoardWindowTest, ASizeEventCorrectsTheHeightFirstAndTheWidthAtTheNext)
