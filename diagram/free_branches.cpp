@@ -1,5 +1,6 @@
 #include "diagram/free_branches.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 

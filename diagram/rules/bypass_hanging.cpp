@@ -1,5 +1,7 @@
 #include "diagram/rules/bypass_hanging.h"
 
+#include <algorithm>
+
 #include "model/components.h"
 #include "solver/kind_codes.h"
 
