@@ -2,6 +2,7 @@
 
 #include "diagram/netlist.h"
 #include "model/components.h"
+#include "solver/kind_codes.h"
 
 namespace qm {
 
@@ -42,7 +43,7 @@ void makeVirtualSource(NodeList& nodes, VirtualPartTable& virtualParts, int& fol
 
     VirtualPart source;
     source.name = kVirtualSourceName;
-    source.kindCode = QStringLiteral("*");
+    source.kindCode = kindCodeText(kindCode::VirtualSource);
     source.members = {positiveEnd, pole[0], negativeTerminal};
     source.sides = {QString()};
     // One unit for the cell and one for each switch taken in.

@@ -3,6 +3,7 @@
 #include "diagram/classification.h"
 #include "solver/fold_test_support.h"
 #include "support/qstring_printer.h"
+#include "test_classification_print.h"
 
 namespace qm {
 namespace {
