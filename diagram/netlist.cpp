@@ -1,44 +1,62 @@
 #include "diagram/netlist.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 #include "model/components.h"
 
 namespace qm {
 
-namespace {
-
-bool touchesWire(const JunctionNode& junction, int number)
-{
-    return junction.startingWires.contains(number) || junction.endingWires.contains(number);
-}
-
-}  // namespace
-
 void buildHandDrawnNodeGroups(const QList<Wire>& wires, const QList<JunctionNode>& junctions,
                               NodeList& nodes)
 {
-    QList<JunctionNode> joined = junctions;
-    for (const Wire& wire : wires) {
-        QList<qsizetype> touched;
-        for (qsizetype i = 0; i < joined.size(); ++i) {
-            if (touchesWire(joined.at(i), wire.number))
-                touched.append(i);
-        }
-        // Fold the last into the one before it until one is left: positions are ascending, so
-        // removing the last never shifts one still to be merged, and the first ends up holding
-        // every list in junction order.
-        while (touched.size() >= 2) {
-            const qsizetype from = touched.takeLast();
-            JunctionNode& into = joined[touched.last()];
-            const JunctionNode merged = joined.takeAt(from);
-            into.startingWires += merged.startingWires;
-            into.endingWires += merged.endingWires;
-            into.terminals += merged.terminals;
+    // Junctions merge wire by wire: all the junctions that list the wire, in their order, fold
+    // into the first of them, which takes the others' terminals after its own. A merged junction
+    // lists a wire when one of the junctions folded into it did, so each junction is tracked by
+    // the one now holding it (always the lowest place of its group), and a junction's place among
+    // those left is its original order.
+    QList<QStringList> terminals;
+    for (const JunctionNode& junction : junctions)
+        terminals.append(junction.terminals);
+    QList<qsizetype> holder(junctions.size());
+    std::iota(holder.begin(), holder.end(), 0);
+    auto holderOf = [&](qsizetype j) {
+        while (holder[j] != j)
+            j = holder[j] = holder[holder[j]];
+        return j;
+    };
+    QHash<int, QList<qsizetype>> listedAt;
+    for (qsizetype j = 0; j < junctions.size(); ++j) {
+        for (const QList<int>* list : {&junctions.at(j).startingWires, &junctions.at(j).endingWires}) {
+            for (int number : *list) {
+                QList<qsizetype>& at = listedAt[number];
+                if (at.isEmpty() || at.last() != j)
+                    at.append(j);
+            }
         }
     }
-    for (const JunctionNode& junction : std::as_const(joined))
-        nodes.append(NodeGroup{junction.terminals});
+    for (const Wire& wire : wires) {
+        const auto listed = listedAt.constFind(wire.number);
+        if (listed == listedAt.cend())
+            continue;
+        QList<qsizetype> touched;
+        for (qsizetype j : *listed)
+            touched.append(holderOf(j));
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        for (qsizetype k = 1; k < touched.size(); ++k) {
+            terminals[touched.first()] += std::exchange(terminals[touched.at(k)], {});
+            holder[touched.at(k)] = touched.first();
+        }
+    }
+    for (qsizetype j = 0; j < junctions.size(); ++j) {
+        if (holder[j] == j)
+            nodes.append(NodeGroup{terminals.at(j)});
+    }
 }
 
 void normalizeSwitchTerminals(NodeGroup& node)
@@ -65,30 +83,49 @@ void removeBindingPostTerminals(NodeList& nodes)
 
 void keepNodesReachableFromSource(NodeList& nodes)
 {
-    QSet<QString> reached{kDiagramSourceName};
-    NodeList kept;
-    QList<NodeGroup> pending(nodes.cbegin(), nodes.cend());
+    // The parts of each node as numbers, worked out once for all passes; the source is part 0.
+    QHash<QString, int> partNumber{{kDiagramSourceName, 0}};
+    QList<QList<int>> partsOf;
+    partsOf.reserve(nodes.size());
+    for (const NodeGroup& node : std::as_const(nodes)) {
+        QList<int> parts;
+        for (const QString& t : node.terminals) {
+            const QString part = componentNameOfTerminal(t);
+            if (part.isEmpty())
+                continue;
+            auto it = partNumber.constFind(part);
+            if (it == partNumber.cend())
+                it = partNumber.insert(part, int(partNumber.size()));
+            parts.append(it.value());
+        }
+        partsOf.append(parts);
+    }
+    std::vector<bool> reached(partNumber.size());
+    reached[0] = true;
+    QList<qsizetype> keptOrder;
+    QList<qsizetype> pending(nodes.size());
+    std::iota(pending.begin(), pending.end(), 0);
     bool found = true;
     while (found) {
         found = false;
-        QList<NodeGroup> rest;
-        for (NodeGroup& node : pending) {
-            const bool joined = std::any_of(node.terminals.cbegin(), node.terminals.cend(),
-                                            [&](const QString& t) { return reached.contains(componentNameOfTerminal(t)); });
-            if (!joined) {
-                rest.append(std::move(node));
+        QList<qsizetype> rest;
+        for (qsizetype i : std::as_const(pending)) {
+            const QList<int>& parts = partsOf.at(i);
+            if (std::none_of(parts.cbegin(), parts.cend(), [&](int p) { return reached[p]; })) {
+                rest.append(i);
                 continue;
             }
-            for (const QString& t : std::as_const(node.terminals)) {
-                const QString part = componentNameOfTerminal(t);
-                if (!part.isEmpty())
-                    reached.insert(part);
-            }
-            kept.append(std::move(node));
+            for (int p : parts)
+                reached[p] = true;
+            keptOrder.append(i);
             found = true;
         }
         pending = std::move(rest);
     }
+    NodeList kept;
+    kept.reserve(keptOrder.size());
+    for (qsizetype i : std::as_const(keptOrder))
+        kept.append(std::move(nodes[i]));
     nodes = std::move(kept);
 }
 

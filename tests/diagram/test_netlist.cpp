@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "diagram/netlist.h"
 #include "solver/fold_test_support.h"
 #include "support/qstring_printer.h"
@@ -70,6 +72,52 @@ TEST(BoardNodeGroups, WireThroughThreeJunctionsAndUnknownWires)
     NodeList nodes{NodeGroup{{"X∧"}}};
     buildHandDrawnNodeGroups({boardWire(9), boardWire(5)}, junctions, nodes);
     EXPECT_EQ(texts(nodes), (QList<QStringList>{{"X∧"}, {}, {"A∧", "B∨", "C∧", "D∧"}}));
+}
+
+// The merge done literally: for each wire, the junctions listing it, last into the one before,
+// deleting the last, until one is left.
+NodeList mergeJunctionsOneByOne(const QList<Wire>& wires, QList<JunctionNode> junctions)
+{
+    for (const Wire& wire : wires) {
+        QList<qsizetype> touched;
+        for (qsizetype i = 0; i < junctions.size(); ++i) {
+            if (junctions.at(i).startingWires.contains(wire.number) || junctions.at(i).endingWires.contains(wire.number))
+                touched.append(i);
+        }
+        while (touched.size() >= 2) {
+            const JunctionNode from = junctions.takeAt(touched.takeLast());
+            JunctionNode& into = junctions[touched.last()];
+            into.startingWires += from.startingWires;
+            into.endingWires += from.endingWires;
+            into.terminals += from.terminals;
+        }
+    }
+    NodeList nodes;
+    for (const JunctionNode& j : std::as_const(junctions))
+        nodes.append(NodeGroup{j.terminals});
+    return nodes;
+}
+
+TEST(BoardNodeGroups, RandomBoardsMergeLikeJunctionByJunction)
+{
+    std::mt19937 rng(7);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    for (int round = 0; round < 2000; ++round) {
+        const int wireCount = pick(0, 10);
+        QList<JunctionNode> junctions(pick(0, 12));
+        for (qsizetype j = 0; j < junctions.size(); ++j) {
+            junctions[j].terminals.append(QStringLiteral("电灯%1∧").arg(j + 1));
+            // Some wire numbers are listed nowhere, some junctions list a number twice.
+            for (int k = pick(0, 3); k > 0; --k)
+                (pick(0, 1) ? junctions[j].startingWires : junctions[j].endingWires).append(pick(1, wireCount + 2));
+        }
+        QList<Wire> wires;
+        for (int w = 0; w < wireCount; ++w)
+            wires.append(boardWire(pick(1, wireCount + 1)));
+        NodeList nodes;
+        buildHandDrawnNodeGroups(wires, junctions, nodes);
+        ASSERT_EQ(texts(nodes), texts(mergeJunctionsOneByOne(wires, junctions))) << round;
+    }
 }
 
 TEST(NormalizeSwitchTerminals, PositionMarksBecomeEndMarks)
