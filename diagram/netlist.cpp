@@ -61,12 +61,19 @@ void buildHandDrawnNodeGroups(const QList<Wire>& wires, const QList<JunctionNode
 
 void normalizeSwitchTerminals(NodeGroup& node)
 {
+    bool rewritten = false;
     for (QString& text : node.terminals) {
+        const qsizetype before = text.size();
         text.replace(QStringLiteral("左∧"), endMark::Left);
         text.replace(QStringLiteral("左∨"), endMark::Middle);
         text.replace(QStringLiteral("右∧"), endMark::Middle);
         text.replace(QStringLiteral("右∨"), endMark::Right);
+        rewritten = rewritten || text.size() != before;
     }
+    // The slider bar's two ends are one terminal: a wire between them would otherwise leave a
+    // node naming that terminal twice, which every rule reading member counts takes for two.
+    if (rewritten)
+        node.terminals.removeDuplicates();
 }
 
 void removeBindingPostTerminals(NodeList& nodes)

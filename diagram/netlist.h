@@ -27,7 +27,7 @@ void buildHandDrawnNodeGroups(const QList<Wire>& wires, const QList<JunctionNode
                               NodeList& nodes);
 
 // Rewrites the position marks of three-terminal parts: "左∧" to "○", "左∨" and "右∧" to "◎",
-// "右∨" to "●". Other texts are unchanged.
+// "右∨" to "●". Other texts are unchanged. A node that thus names one end twice keeps it once.
 void normalizeSwitchTerminals(NodeGroup& node);
 
 // Removes every terminal of a binding post (a text holding "接线柱"); a node left with no member

@@ -122,10 +122,23 @@ TEST(BoardNodeGroups, RandomBoardsMergeLikeJunctionByJunction)
 
 TEST(NormalizeSwitchTerminals, PositionMarksBecomeEndMarks)
 {
-    NodeGroup node{{"变阻器1左∧", "变阻器1左∨", "变阻器1右∧", "双掷开关2右∨", "电灯1∧", "", "开关1∨"}};
+    NodeGroup node{{"变阻器1左∧", "变阻器1左∨", "变阻器2右∧", "双掷开关2右∨", "电灯1∧", "", "开关1∨"}};
     normalizeSwitchTerminals(node);
     EXPECT_EQ(node.terminals,
-              (QStringList{"变阻器1○", "变阻器1◎", "变阻器1◎", "双掷开关2●", "电灯1∧", "", "开关1∨"}));
+              (QStringList{"变阻器1○", "变阻器1◎", "变阻器2◎", "双掷开关2●", "电灯1∧", "", "开关1∨"}));
+}
+
+TEST(NormalizeSwitchTerminals, BothSliderBarEndsInOneNodeStandOnce)
+{
+    NodeGroup node{{"变阻器1左∨", "电灯1∧", "变阻器1右∧"}};
+    normalizeSwitchTerminals(node);
+    EXPECT_EQ(node.terminals, (QStringList{"变阻器1◎", "电灯1∧"}));
+
+    // A wire between the bar's ends, listed first, used to leave "变阻器1◎" twice in its node.
+    const QList<Wire> wires{wire("变阻器1左∨", "变阻器1右∧"), wire("电源1∧", "变阻器1左∧"),
+                            wire("变阻器1右∧", "电灯1∧"), wire("电灯1∨", "电源1∨"), wire("变阻器1右∨", "电源1∨")};
+    EXPECT_EQ(texts(prepareExperimentNodes(wires)),
+              (QList<QStringList>{{"电源1∧", "变阻器1○"}, {"电灯1∨", "电源1∨", "变阻器1●"}, {"变阻器1◎", "电灯1∧"}}));
 }
 
 TEST(KeepReachable, NodesAreKeptInTheOrderTheyAreReached)

@@ -48,15 +48,15 @@ RandomExperiment makeExperiment(std::mt19937& rng)
     }
     const int wires = pick(0, 12);
     for (int w = 0; w < wires; ++w) {
-        const int a = pick(0, int(e.parts.size()) - 1);
-        int b = pick(0, int(e.parts.size()) - 2);
-        b += b >= a ? 1 : 0;  // never a wire between two terminals of one part
-        const RandomPart& pa = e.parts.at(a);
-        const RandomPart& pb = e.parts.at(b);
+        const RandomPart& pa = e.parts.at(pick(0, int(e.parts.size()) - 1));
+        const RandomPart& pb = e.parts.at(pick(0, int(e.parts.size()) - 1));
         Wire wire;
         wire.startTerminal = pa.id + pa.positions.at(pick(0, int(pa.positions.size()) - 1));
         wire.endTerminal = pick(0, 9) ? pb.id + pb.positions.at(pick(0, int(pb.positions.size()) - 1)) : QString();
-        e.wires.append(wire);
+        // The experiment refuses a wire from a terminal to itself; one between two terminals of
+        // a part (the slider bar's two ends too) is allowed.
+        if (wire.startTerminal != wire.endTerminal)
+            e.wires.append(wire);
     }
     return e;
 }
