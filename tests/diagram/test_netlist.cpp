@@ -5,10 +5,12 @@
 #include "diagram/netlist.h"
 #include "solver/fold_test_support.h"
 #include "support/qstring_printer.h"
+#include "test_netlist_wires.h"
 
 namespace qm {
 namespace {
 
+using test::wire;
 using test::nodeList;
 using test::texts;
 
@@ -25,14 +27,6 @@ Wire boardWire(int number)
 {
     Wire w;
     w.number = number;
-    return w;
-}
-
-Wire wire(const QString& from, const QString& to)
-{
-    Wire w;
-    w.startTerminal = from;
-    w.endTerminal = to;
     return w;
 }
 

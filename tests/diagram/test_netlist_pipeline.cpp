@@ -9,10 +9,12 @@
 #include "solver/fold_test_support.h"
 #include "solver/layout_folds.h"
 #include "support/qstring_printer.h"
+#include "test_netlist_wires.h"
 
 namespace qm {
 namespace {
 
+using test::wire;
 struct Generated {
     NodeList nodes;
     ThreeTerminalTable table;
@@ -34,14 +36,6 @@ Generated generate(const QList<Wire>& wires)
             folding = removeDanglingParts(g.nodes, FoldMode::Layout, g.parts, g.freeBranches);
     }
     return g;
-}
-
-Wire wire(const QString& from, const QString& to)
-{
-    Wire w;
-    w.startTerminal = from;
-    w.endTerminal = to;
-    return w;
 }
 
 // The part across the source, when the circuit folded to the source's two nodes.
