@@ -207,7 +207,10 @@ void drawPart(DrawerFrame& f)
 
 int pixel(double value)
 {
-    return pixelOf(value);
+    // Far beyond any canvas, yet small enough that the offsets added to a pixel cannot overflow:
+    // a record of zero size makes its grid unit infinite.
+    constexpr double kReach = 1 << 28;
+    return pixelOf(std::clamp(value, -kReach, kReach));
 }
 
 BoxMetrics boxMetrics(double w, double h, double gridWidth, double gridHeight)

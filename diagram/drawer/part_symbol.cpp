@@ -1,5 +1,7 @@
 #include "diagram/drawer/part_symbol.h"
 
+#include <array>
+
 #include "diagram/drawer/diagram_context.h"
 #include "diagram/drawer/diagram_lines.h"
 #include "model/components.h"
@@ -50,9 +52,26 @@ int throwByVariant(int state, int variant)
     return -1;
 }
 
+// Thrown either way: one picture for both.
+int throwAnyWay(int state)
+{
+    return state == 0 || state == 2 ? 0 : state == 1 || state == 3 ? 1 : -1;
+}
+
 S pick(int thrown, S neutral, S first, S second)
 {
     return thrown == 0 ? neutral : thrown == 1 ? first : thrown == 2 ? second : S::None;
+}
+
+// Pictures {neutral, thrown 1, thrown 2} for each of the two entries; another entry draws nothing.
+bool pickByEntry(PartSymbolChoice& c, const QString& mark, int thrown, std::array<S, 3> positive,
+                 std::array<S, 3> negative)
+{
+    if (mark != kPositive && mark != kNegative)
+        return false;
+    const std::array<S, 3>& pictures = mark == kPositive ? positive : negative;
+    c.symbol = pick(thrown, pictures[0], pictures[1], pictures[2]);
+    return true;
 }
 
 // Fills the picture and the label's corner; false when the part draws nothing at all, label
@@ -75,47 +94,27 @@ bool chooseDoubleThrow(PartSymbolChoice& c, const ThreeTerminalUse* use, int sta
         }
         return true;
     case 1:
-        c.symbol = state == 0 || state == 2 ? S::TAllNeutral : state == 1 ? S::TAllLeft : state == 3 ? S::TAllRight : S::None;
+        c.symbol = pick(throwAnyWay(state) == 0 ? 0 : state == 1 ? 1 : state == 3 ? 2 : -1, S::TAllNeutral, S::TAllLeft,
+                        S::TAllRight);
         return true;
-    case 2: {
-        const int thrown = throwByVariant(state, use->variantA);
-        if (mark == kPositive)
-            c.symbol = pick(thrown, S::TJoinLeftNeutral, S::TJoinLeftLeft, S::TJoinLeftRight);
-        else if (mark == kNegative)
-            c.symbol = pick(thrown, S::TJoinRightNeutral, S::TJoinRightRight, S::TJoinRightLeft);
-        else
-            return false;
-        return true;
-    }
-    case 3: {
-        const int thrown = state == 0 || state == 2 ? 0 : state == 1 || state == 3 ? 1 : -1;
-        if (mark == kPositive)
-            c.symbol = pick(thrown, S::SBothLeftNeutral, S::SBothLeftThrown, S::None);
-        else if (mark == kNegative)
-            c.symbol = pick(thrown, S::SBothRightNeutral, S::SBothRightThrown, S::None);
-        else
-            return false;
-        return true;
-    }
+    case 2:
+        return pickByEntry(c, mark, throwByVariant(state, use->variantA),
+                           {S::TJoinLeftNeutral, S::TJoinLeftLeft, S::TJoinLeftRight},
+                           {S::TJoinRightNeutral, S::TJoinRightRight, S::TJoinRightLeft});
+    case 3:
+        return pickByEntry(c, mark, throwAnyWay(state), {S::SBothLeftNeutral, S::SBothLeftThrown, S::None},
+                           {S::SBothRightNeutral, S::SBothRightThrown, S::None});
     case 4:
         c.labelAt = {indentedX, y - 26};
         c.symbol = pick(throwByVariant(state, use->variantA), S::TUpNeutral, S::TUpLeft, S::TUpRight);
         return true;
-    case 5: {
-        const int thrown = throwByVariant(state, use->variantB);
-        if (mark == kPositive)
-            c.symbol = pick(thrown, S::SLowRightNeutral, S::SLowRightDown, S::SLowRightUp);
-        else if (mark == kNegative)
-            c.symbol = pick(thrown, S::SLowLeftNeutral, S::SLowLeftDown, S::SLowLeftUp);
-        else
-            return false;
+    case 5:
+        return pickByEntry(c, mark, throwByVariant(state, use->variantB),
+                           {S::SLowRightNeutral, S::SLowRightDown, S::SLowRightUp},
+                           {S::SLowLeftNeutral, S::SLowLeftDown, S::SLowLeftUp});
+    case 6:
+        c.symbol = pick(throwAnyWay(state), S::TTopNeutral, S::TTopRight, S::None);
         return true;
-    }
-    case 6: {
-        const int thrown = state == 0 || state == 2 ? 0 : state == 1 || state == 3 ? 1 : -1;
-        c.symbol = pick(thrown, S::TTopNeutral, S::TTopRight, S::None);
-        return true;
-    }
     default:
         return true;
     }

@@ -10,8 +10,16 @@
 #include "diagram/drawer/drawer.h"
 #include "model/records.h"
 #include "platform/canvas.h"
+#include "solver/kind_codes.h"
 
 namespace qm {
+
+inline const QString kSourceCode = kindCodeText(kindCode::VirtualSource);
+inline const QString kSeriesCode = kindCodeText(kindCode::Series);
+inline const QString kParallelCode = kindCodeText(kindCode::Parallel);
+inline const QString kBridgeCode = kindCodeText(kindCode::Bridge);
+inline const QString kBypassedCode = kindCodeText(u'\u0040');
+inline const QString kHangingCode = kindCodeText(u'\u0026');
 
 inline Component diagramPart(const QString& id, const QString& label = {}, int state = 0)
 {

@@ -35,7 +35,7 @@ TEST(BasicTemplates, VirtualSourceRow)
 {
     DrawerRig rig;
     rig.parts = {diagramPart("开关1", "S1", 1), diagramPart("开关2", "S2", 0), diagramPart("电源1")};
-    rig.virtualParts = {virtualRecord("拟电源1", "*", {"开关1∨", "电源1∧", "开关2∧"}, 3, 1)};
+    rig.virtualParts = {virtualRecord("拟电源1", kSourceCode, {"开关1∨", "电源1∧", "开关2∧"}, 3, 1)};
     rig.draw("拟电源1∧", 30, 200, 288, 56);
     EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 61 216 34x24", "picture 157 216 34x24", "picture 253 216 34x24"}));
     EXPECT_EQ(rig.textCalls().filter("S"), QStringList({"text 71 202 S", "text 263 202 S"}));
@@ -43,7 +43,7 @@ TEST(BasicTemplates, VirtualSourceRow)
     DrawerRig mirrored;
     mirrored.parts = rig.parts;
     mirrored.context.powerSide = 1;
-    mirrored.virtualParts = {virtualRecord("拟电源1", "*", {"", "电源1∧", "开关2∧"}, 2, 1)};
+    mirrored.virtualParts = {virtualRecord("拟电源1", kSourceCode, {"", "电源1∧", "开关2∧"}, 2, 1)};
     mirrored.attachments = {{"开关2∨"}};
     mirrored.draw("拟电源1∨", 30, 200, 288, 56);
     // Switch 2 first, entered by its ∨ end: its ∨ end is on the left, where the mark goes.
@@ -55,9 +55,9 @@ TEST(BasicTemplates, SeriesForwardAndMirrored)
 {
     DrawerRig rig;
     rig.parts = lamps(3);
-    rig.virtualParts = {virtualRecord("拟电源1", "*", {"", "电源1∧", ""}, 1, 1),
-                        virtualRecord("拟组件2", "-", {"电灯2∧"}, 1, 1),
-                        virtualRecord("拟组件3", "-", {"电灯1∧", "拟组件2∧", "电灯3∨"}, 3, 1)};
+    rig.virtualParts = {virtualRecord("拟电源1", kSourceCode, {"", "电源1∧", ""}, 1, 1),
+                        virtualRecord("拟组件2", kSeriesCode, {"电灯2∧"}, 1, 1),
+                        virtualRecord("拟组件3", kSeriesCode, {"电灯1∧", "拟组件2∧", "电灯3∨"}, 3, 1)};
     rig.draw("拟组件3∧", 30, 30, 288, 56);
     EXPECT_EQ(labelsIn(rig), QStringList({"A@78,58", "B@174,58", "C@270,58"}));
     // No lines of its own: only the members' leads, which meet.
@@ -82,7 +82,7 @@ TEST(BasicTemplates, Parallel)
 {
     DrawerRig rig;
     rig.parts = lamps(3);
-    rig.virtualParts = {virtualRecord("拟组件1", "|", {"电灯1∧", "电灯2∨", "电灯3∧"}, 1.5, 3)};
+    rig.virtualParts = {virtualRecord("拟组件1", kParallelCode, {"电灯1∧", "电灯2∨", "电灯3∧"}, 1.5, 3)};
     rig.draw("拟组件1∧", 30, 30, 144, 168);
     EXPECT_EQ(labelsIn(rig), QStringList({"A@102,58", "B@102,114", "C@102,170"}));
     const QStringList calls = rig.calls({"pen", "line", "dot"});
@@ -110,7 +110,7 @@ TEST(BasicTemplates, Bridge)
 {
     DrawerRig rig;
     rig.parts = lamps(5);
-    rig.virtualParts = {virtualRecord("拟组件1", "#", {"电灯1∧", "电灯2∧", "电灯3∧", "电灯4∧", "电灯5∧"}, 4, 3)};
+    rig.virtualParts = {virtualRecord("拟组件1", kBridgeCode, {"电灯1∧", "电灯2∧", "电灯3∧", "电灯4∧", "电灯5∧"}, 4, 3)};
     rig.draw("拟组件1∧", 30, 30, 384, 168);
     // m1 top-left, m2 top-right, m3 between the junctions, m4 bottom-left, m5 bottom-right.
     EXPECT_EQ(labelsIn(rig), QStringList({"A@102,58", "B@342,58", "C@222,114", "D@102,170", "E@342,170"}));
@@ -136,7 +136,7 @@ TEST(BasicTemplates, Bypassed)
 {
     DrawerRig rig;
     rig.parts = lamps(1);
-    rig.virtualParts = {virtualRecord("拟组件1", "@", {"电灯1∧"}, 1.25, 1.125)};
+    rig.virtualParts = {virtualRecord("拟组件1", kBypassedCode, {"电灯1∧"}, 1.25, 1.125)};
     for (const char* mark : {"∧", "∨"}) {
         rig.canvas.clearCalls();
         rig.draw(QStringLiteral("拟组件1") + mark, 30, 30, 120, 63);
@@ -153,7 +153,7 @@ TEST(BasicTemplates, Hanging)
 {
     DrawerRig rig;
     rig.parts = lamps(2);
-    rig.virtualParts = {virtualRecord("拟组件1", "&", {"电灯1∧", "电灯2∨"}, 1.25, 2)};
+    rig.virtualParts = {virtualRecord("拟组件1", kHangingCode, {"电灯1∧", "电灯2∨"}, 1.25, 2)};
     rig.draw("拟组件1∧", 30, 30, 120, 112);
     EXPECT_EQ(labelsIn(rig), QStringList({"A@102,58", "B@102,114"}));
     QStringList calls = rig.calls({"pen", "line", "dot"});

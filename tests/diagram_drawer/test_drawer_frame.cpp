@@ -142,7 +142,7 @@ TEST(DrawerFrame, MarksThatDoNotApplyLeaveTheRecord)
 TEST(DrawerFrame, EachNumberAtTheFirstDrawnEndOfItsNode)
 {
     DrawerRig rig;
-    rig.virtualParts = {virtualRecord("拟组件1", "-", {"电灯1∧", "电灯2∧"}, 2, 1)};
+    rig.virtualParts = {virtualRecord("拟组件1", kSeriesCode, {"电灯1∧", "电灯2∧"}, 2, 1)};
     rig.attachments = {{"电源1∨"}, {"电灯1∨", "电灯2∧"}, {"电灯2∨"}};
     rig.draw("拟组件1∧", 30, 30, 192, 56);
     // Lamp 1 spans 30-126 (right lead middle 114), lamp 2 126-222 (right lead middle 210).
@@ -160,16 +160,22 @@ TEST(DrawerFrame, UnbuiltUnknownAndMalformedCodesDrawNothingAndEnd)
     DrawerRig rig;
     rig.virtualParts = {virtualRecord("拟组件1", QString(QChar(0x03b1)), {"变阻器1○", "电灯1∧"}, 1.75, 1),
                         virtualRecord("拟组件2", "Z", {"电灯2∧"}, 1, 1),
-                        virtualRecord("拟组件3", "-|", {"电灯3∧"}, 1, 1),
-                        virtualRecord("拟组件4", "-", {"拟组件4∧", "电灯4∧"}, 2, 1),
-                        virtualRecord("拟组件5", "#", {"电灯5∧"}, 0, 0)};
+                        virtualRecord("拟组件3", kSeriesCode + kParallelCode, {"电灯3∧"}, 1, 1),
+                        virtualRecord("拟组件4", kSeriesCode, {"拟组件4∧", "电灯4∧"}, 2, 1),
+                        virtualRecord("拟组件5", kBridgeCode, {"电灯5∧"}, 0, 0)};
     for (const char* t : {"拟组件1∧", "拟组件2∧", "拟组件3∧"}) {
         rig.draw(t, 30, 30, 200, 56);
         EXPECT_TRUE(rig.calls().isEmpty()) << t;
     }
     rig.draw("拟组件4∧", 30, 30, 200, 56);
     EXPECT_FALSE(rig.pictureCalls().isEmpty());
-    rig.draw("拟组件5∨", 30, 30, 200, 56);  // zero size, members missing: no crash
+    // A record of zero size makes its grid unit infinite; members are missing.
+    rig.draw("拟组件5∨", 30, 30, 200, 56);
+    EXPECT_FALSE(rig.calls({"line"}).isEmpty());
+    PainterCanvas canvas(300, 100);
+    DiagramContext painter(canvas, rig.pictures, rig.table);
+    drawDiagramPart(painter, "拟组件5∧", rig.attachments, rig.parts, rig.virtualParts, 30, 30, 200, 56);
+    EXPECT_EQ(canvas.image()->pixel(20, 90), qRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ Example foldExample()
         {{"电流表1∨", "电源1∨"}},
     };
     // The virtual source with its switch, as the netlist makes it.
-    e.virtualParts = {virtualRecord("拟电源1", "*", {"开关1∨", "电源1∧", ""}, 2, 1)};
+    e.virtualParts = {virtualRecord("拟电源1", kSourceCode, {"开关1∨", "电源1∧", ""}, 2, 1)};
     int counter = 1;
     NodeList nodes = {{{"拟电源1∧", "电灯1∧"}}, prepared.at(2), prepared.at(3), prepared.at(4),
                       prepared.at(5),           prepared.at(6), {{"电流表1∨", "拟电源1∨"}}};
