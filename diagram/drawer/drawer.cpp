@@ -1,7 +1,6 @@
 #include "diagram/drawer/drawer.h"
 
 #include <QPoint>
-#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +25,16 @@ int floorPixel(double value)
     return pixel(std::floor(value));
 }
 
+// The box of a mark's circle as the layout gives it; some are given bottom-up.
+struct CircleBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // One numbered mark: a tick, a small circle and the number.
 struct Mark {
     QPoint tickFrom, tickTo;
     bool tick = true;
-    QRect circle;  // left, top, right, bottom as given, normalised when drawn
+    CircleBox circle;
     QPoint number;
     bool grey = true;
 };
@@ -44,21 +48,16 @@ void drawMark(DiagramContext& context, const Mark& mark, int number)
     canvas.setTextColour(colour);
     if (mark.tick)
         canvas.line(mark.tickFrom.x(), mark.tickFrom.y(), mark.tickTo.x(), mark.tickTo.y());
-    // A circle given bottom-up is the same circle: the canvas wants its box top-down.
-    const int top = std::min(mark.circle.top(), mark.circle.bottom());
-    const int bottom = std::max(mark.circle.top(), mark.circle.bottom());
+    // A circle given bottom-up is the same circle: the canvas wants its box top-down. Filled
+    // white, so a lead ending in it shows as an open terminal.
+    const CircleBox& c = mark.circle;
     canvas.setBrush(0xFFFFFF);
-    canvas.ellipse(mark.circle.left(), top, mark.circle.right(), bottom);
+    canvas.ellipse(c.left, std::min(c.top, c.bottom), c.right, std::max(c.top, c.bottom));
     canvas.text(mark.number.x(), mark.number.y(), QString::number(number));
     if (mark.grey) {
         context.setPenColour(kDiagramBlack);
         canvas.setTextColour(kDiagramBlack);
     }
-}
-
-QRect box(int left, int top, int right, int bottom)
-{
-    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The mark for the end of a real part that a free branch's node holds, or nothing when none
@@ -72,13 +71,13 @@ std::optional<Mark> markFor(const DrawerFrame& f, bool fullThreeTerminal, const 
     const auto pointingUp = [&](int at, int numberX, int numberY) {
         k.tickFrom = {at, centreY};
         k.tickTo = {at, centreY - 10};
-        k.circle = box(at - 2, centreY - 13, at + 3, centreY - 8);
+        k.circle = CircleBox{at - 2, centreY - 13, at + 3, centreY - 8};
         k.number = {numberX, numberY};
     };
     const auto pointingDown = [&](int at) {
         k.tickFrom = {at, centreY};
         k.tickTo = {at, centreY + 10};
-        k.circle = box(at - 2, centreY + 13, at + 3, centreY + 8);
+        k.circle = CircleBox{at - 2, centreY + 13, at + 3, centreY + 8};
         k.number = {at + 4, centreY + 2};
     };
     if (!fullThreeTerminal) {
@@ -87,7 +86,7 @@ std::optional<Mark> markFor(const DrawerFrame& f, bool fullThreeTerminal, const 
             const int edge = floorPixel(onLeft ? centreX - f.m.halfWidth : centreX + f.m.halfWidth);
             k.grey = false;
             k.tick = false;
-            k.circle = box(edge - 2, centreY - 2, edge + 3, centreY + 3);
+            k.circle = CircleBox{edge - 2, centreY - 2, edge + 3, centreY + 3};
             k.number = {edge - 2, centreY - 14};
         } else {
             const int at = onLeft ? leftX : rightX;
@@ -101,7 +100,7 @@ std::optional<Mark> markFor(const DrawerFrame& f, bool fullThreeTerminal, const 
         const int markY = floorPixel(f.middleLeadDown == 0 ? centreY - f.h / 3 : centreY + f.h / 3);
         k.tickFrom = {centreX, markY};
         k.tickTo = {centreX + 10, markY};
-        k.circle = box(centreX + 8, markY - 2, centreX + 13, markY + 3);
+        k.circle = CircleBox{centreX + 8, markY - 2, centreX + 13, markY + 3};
         k.number = {centreX + 15, markY};
         return k;
     }
