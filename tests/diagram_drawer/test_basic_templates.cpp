@@ -40,6 +40,13 @@ TEST(BasicTemplates, VirtualSourceRow)
     EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 61 216 34x24", "picture 157 216 34x24", "picture 253 216 34x24"}));
     EXPECT_EQ(rig.textCalls().filter("S"), QStringList({"text 71 202 S", "text 263 202 S"}));
 
+    // Without switches the cell takes the whole row.
+    DrawerRig alone;
+    alone.virtualParts = {virtualRecord("拟电源1", kSourceCode, {"", "电源1∧", ""}, 1, 1)};
+    alone.draw("拟电源1∧", 30, 200, 288, 56);
+    EXPECT_EQ(alone.calls({"line", "picture"}),
+              QStringList({"line 30 228 159 228", "line 189 228 319 228", "picture 157 216 34x24"}));
+
     DrawerRig mirrored;
     mirrored.parts = rig.parts;
     mirrored.context.powerSide = 1;

@@ -95,6 +95,7 @@ Layout layoutOf(const Example& e, const QString& topTerminal)
 // numbered free branches below.
 void drawExample(DiagramContext& context, Example& e, const QString& topTerminal, const Layout& l)
 {
+    const QString sourceEnd = context.powerSide == 0 ? QStringLiteral("拟电源1∧") : QStringLiteral("拟电源1∨");
     const double topHeight = virtualPartHeight(componentNameOfTerminal(topTerminal), e.virtualParts);
     const int boxWidth = l.canvasWidth - 60;
     const int boxHeight = int(topHeight * kUnitHeight);
@@ -102,7 +103,7 @@ void drawExample(DiagramContext& context, Example& e, const QString& topTerminal
     context.setPenWidth(0);
     context.canvas.line(30, boxHeight / 2 + 30, 30, boxHeight + kUnitHeight / 2 + 50);
     context.canvas.line(l.canvasWidth - 30, boxHeight / 2 + 30, l.canvasWidth - 30, boxHeight + kUnitHeight / 2 + 50);
-    drawDiagramPart(context, "拟电源1∧", e.attachments, e.parts, e.virtualParts, 30, boxHeight + 50,
+    drawDiagramPart(context, sourceEnd, e.attachments, e.parts, e.virtualParts, 30, boxHeight + 50,
                     l.canvasWidth - 60, kUnitHeight);
     context.canvas.setTextColour(kDiagramBlack);
     context.canvas.text(30, boxHeight + 95, QStringLiteral("相关编号游离电路："));
@@ -118,20 +119,26 @@ void drawExample(DiagramContext& context, Example& e, const QString& topTerminal
     }
 }
 
-QString topTerminalOf(const NodeList& nodes)
+QString topTerminalOf(const NodeList& nodes, const QString& sourceEnd)
 {
     for (const NodeGroup& node : nodes)
-        if (node.terminals.contains(QStringLiteral("拟电源1∧")))
-            return otherPairMember(QStringLiteral("拟电源1∧"), node.terminals);
+        if (node.terminals.contains(sourceEnd))
+            return otherPairMember(sourceEnd, node.terminals);
     return {};
 }
 
-TEST(RenderedDiagram, SeriesParallelBridgeWithAFreeBranch)
+// Drawn with the source's positive pole on either side: the second is the mirror image, every
+// template's "∨" variant at work.
+class RenderedDiagram : public testing::TestWithParam<int> {};
+
+TEST_P(RenderedDiagram, SeriesParallelBridgeWithAFreeBranch)
 {
+    const int powerSide = GetParam();
     Example recorded = foldExample();
     ASSERT_EQ(recorded.finalNodes.size(), 2);
     ASSERT_EQ(recorded.freeBranches.size(), 1);
-    const QString top = topTerminalOf(recorded.finalNodes);
+    const QString top =
+        topTerminalOf(recorded.finalNodes, powerSide == 0 ? QStringLiteral("拟电源1∧") : QStringLiteral("拟电源1∨"));
     ASSERT_TRUE(top.startsWith(QStringLiteral("拟组件")));
     const Layout layout = layoutOf(recorded, top);
 
@@ -141,12 +148,13 @@ TEST(RenderedDiagram, SeriesParallelBridgeWithAFreeBranch)
     pictures.load();
     const OneBasedList<ThreeTerminalUse> table;
     DiagramContext recorder(recording, pictures, table);
+    recorder.powerSide = powerSide;
     drawExample(recorder, recorded, top, layout);
     // Every part's picture: the cell and switch, lamp 1, seven resistors, the ammeter, lamp 2.
     QStringList pictureCalls = recording.calls().filter(QRegularExpression("^picture "));
     EXPECT_EQ(pictureCalls.size(), 12);
     EXPECT_TRUE(recorded.attachments.first().isEmpty());
-    // The free branch's number stands once in the diagram, in grey, at lamp 1's far end.
+    // The free branch's number stands once in the diagram, in grey, at lamp 1's end in its node.
     const QStringList calls = recording.calls();
     ASSERT_EQ(calls.count("textcolour #c0c0c0"), 1);
     const int greyText = calls.indexOf("textcolour #c0c0c0");
@@ -156,11 +164,12 @@ TEST(RenderedDiagram, SeriesParallelBridgeWithAFreeBranch)
     Example painted = foldExample();
     PainterCanvas canvas(layout.canvasWidth, layout.canvasHeight);
     DiagramContext context(canvas, pictures, table);
+    context.powerSide = powerSide;
     drawExample(context, painted, top, layout);
     const QImage& img = *canvas.image();
     const QString path = qEnvironmentVariable("QM_DIAGRAM_PNG");
     if (!path.isEmpty())
-        img.save(path);
+        img.save(QString(path).replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(powerSide)));
 
     const auto black = [&](int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); };
     for (const QString& call : recording.calls().filter(QRegularExpression("^dot "))) {
@@ -180,6 +189,8 @@ TEST(RenderedDiagram, SeriesParallelBridgeWithAFreeBranch)
             grey = img.pixel(x, y) == qRgb(192, 192, 192);
     EXPECT_TRUE(grey) << "the grey mark of the free branch";
 }
+
+INSTANTIATE_TEST_SUITE_P(PowerSide, RenderedDiagram, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace qm
