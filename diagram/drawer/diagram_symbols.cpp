@@ -41,7 +41,8 @@ const char* const kLetterM = "M13.5 17 V8 L17.5 13.5 L21.5 8 V17";
 const char* const kLetterOhm = "M13 17 H15.5 V15.8 A4.6 4.6 0 1 1 19.5 15.8 V17 H22";
 
 const char* const kLedLight = "<path d=\"M14.5 5.5 L18.5 1.5 M16 1.5 H18.5 V4 M19 5.5 L23 1.5 M20.5 1.5 H23 V4\"/>";
-const char* const kResistorArrow = "<path d=\"M5 21 L27 4\"/><polygon points=\"29,2 23.5,3.1 26.6,7\" fill=\"#000000\"/>";
+const char* const kResistorArrow =
+    "<path d=\"M5 21 L27 4\"/><polygon points=\"29,2 23.5,3.1 26.6,7\" fill=\"#000000\"/>";
 
 const char* const kWireAll = "M3.5 12.5 V1.5 H31.5 V12.5";
 const char* const kWireLeft = "M3.5 12.5 V1.5 H17.5";
@@ -55,8 +56,9 @@ Params blade(const char* flip, const char* x, const char* y, const char* wire = 
 // T pictures: the blade hangs down, or slants to the left or the right contact.
 Params tBlade(int throwTo, const char* flip = kNoFlip, const char* wire = kNothing)
 {
-    return throwTo < 0 ? blade(flip, "11", "12", wire) : throwTo > 0 ? blade(flip, "24", "12", wire)
-                                                                     : blade(flip, "17.5", "11.5", wire);
+    return throwTo < 0   ? blade(flip, "11", "12", wire)
+           : throwTo > 0 ? blade(flip, "24", "12", wire)
+                         : blade(flip, "17.5", "11.5", wire);
 }
 
 const Art& art(DiagramSymbol symbol)

@@ -234,11 +234,11 @@ QString entryMark(const QString& terminal)
 }
 
 void drawDiagramPart(DiagramContext& context, const QString& terminal, AttachmentList& attachments,
-                     const QList<Component>& workingParts, const VirtualPartTable& virtualParts, int x, int y,
-                     double w, double h, int sourceOpen, int middleLeadDown, const QString& side)
+                     const QList<Component>& workingParts, const VirtualPartTable& virtualParts, int x, int y, double w,
+                     double h, int sourceOpen, int middleLeadDown, const QString& side)
 {
-    DrawerFrame f{context, attachments, workingParts, virtualParts, terminal, x, y, w, h, sourceOpen, middleLeadDown,
-                  side};
+    DrawerFrame f{context, attachments, workingParts, virtualParts,   terminal, x, y,
+                  w,       h,           sourceOpen,   middleLeadDown, side};
     drawPart(f);
 }
 
@@ -257,9 +257,8 @@ void DrawerFrame::drawMember(const QString& memberTerminal, double boxX, double 
 {
     if (memberTerminal.isEmpty())
         return;
-    DrawerFrame sub{context,    attachments, workingParts,          virtualParts, memberTerminal,
-                    pixel(boxX), pixel(boxY), boxW,                  boxH,         sourceOpen,
-                    memberMiddleLeadDown,     memberSide};
+    DrawerFrame sub{context,     attachments, workingParts, virtualParts, memberTerminal,       pixel(boxX),
+                    pixel(boxY), boxW,        boxH,         sourceOpen,   memberMiddleLeadDown, memberSide};
     sub.depth = depth + 1;
     drawPart(sub);
 }

@@ -43,7 +43,7 @@ QString entryMark(const QString& terminal);
 // Draws the part entered by terminal into the box (x, y, w, h). middleLeadDown and side are
 // those of a three-terminal part; sourceOpen 1 draws the marks of a lone open source's row.
 void drawDiagramPart(DiagramContext& context, const QString& terminal, AttachmentList& attachments,
-                     const QList<Component>& workingParts, const VirtualPartTable& virtualParts, int x, int y,
-                     double w, double h, int sourceOpen = 0, int middleLeadDown = 0, const QString& side = {});
+                     const QList<Component>& workingParts, const VirtualPartTable& virtualParts, int x, int y, double w,
+                     double h, int sourceOpen = 0, int middleLeadDown = 0, const QString& side = {});
 
 }  // namespace qm

@@ -37,7 +37,7 @@ struct DrawerFrame {
 
     // Member i, 1-based; the empty text past the record's end.
     QString member(int i) const { return i >= 1 && i <= members.size() ? members.at(i - 1) : QString(); }
-    double memberWidth(int i) const;   // grid units
+    double memberWidth(int i) const;  // grid units
     double memberHeight(int i) const;
     double memberPixelWidth(int i) const { return memberWidth(i) * m.unitX; }
     double memberPixelHeight(int i) const { return memberHeight(i) * m.unitY; }

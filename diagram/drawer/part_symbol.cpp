@@ -94,8 +94,11 @@ bool chooseDoubleThrow(PartSymbolChoice& c, const ThreeTerminalUse* use, int sta
         }
         return true;
     case 1:
-        c.symbol = pick(throwAnyWay(state) == 0 ? 0 : state == 1 ? 1 : state == 3 ? 2 : -1, S::TAllNeutral, S::TAllLeft,
-                        S::TAllRight);
+        // Thrown to the left contact in state 1, to the right in state 3.
+        c.symbol = pick(state == 1   ? 1
+                        : state == 3 ? 2
+                                     : throwAnyWay(state),
+                        S::TAllNeutral, S::TAllLeft, S::TAllRight);
         return true;
     case 2:
         return pickByEntry(c, mark, throwByVariant(state, use->variantA),
