@@ -1,0 +1,65 @@
+// What one drawing of the simplified diagram reads besides the drawer's arguments: the canvas,
+// the symbol pictures, how each three-terminal part is wired, and the settings that choose
+// pictures. The driver fills one for each run and hands it to every drawer call.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "model/records.h"
+#include "platform/canvas.h"
+
+namespace qm {
+
+class DiagramSymbolPictures;
+
+inline constexpr int kDiagramBlack = 0x000000;
+inline constexpr int kDiagramGrey = 0xC0C0C0;  // the numbered marks of free branches
+
+class DiagramContext {
+public:
+    DiagramContext(Canvas& canvas, const DiagramSymbolPictures& pictures,
+                   const QList<ThreeTerminalUse>& threeTerminalTable)
+        : canvas(canvas), pictures(pictures), threeTerminalTable(threeTerminalTable)
+    {
+    }
+
+    Canvas& canvas;
+    const DiagramSymbolPictures& pictures;
+    const QList<ThreeTerminalUse>& threeTerminalTable;
+
+    int diagramSource = 1;         // 1 the experiment, 2 the board
+    int powerSide = 0;             // 0: the source's positive pole on the left, 1: on the right
+    int boardShowPolarity = 1;     // 0: board meters drawn without their "+"
+    int italicResistorLetter = 1;  // labels "R" in italic
+    int multimeterSelector = 0;    // the experiment's multimeter selector 1-20; 0 without one
+
+    // The canvas sets a pen's width and colour together; the diagram changes them one at a time.
+    void setPenWidth(int width)
+    {
+        penWidth_ = width;
+        canvas.setPen(PenStyle::Solid, penWidth_, penColour_);
+    }
+    void setPenColour(int colour)
+    {
+        penColour_ = colour;
+        canvas.setPen(PenStyle::Solid, penWidth_, penColour_);
+    }
+    int penWidth() const { return penWidth_; }
+    int penColour() const { return penColour_; }
+
+    // The first record of the table for the part, or null.
+    const ThreeTerminalUse* threeTerminalUse(const QString& partName) const
+    {
+        for (const ThreeTerminalUse& use : threeTerminalTable)
+            if (use.name == partName)
+                return &use;
+        return nullptr;
+    }
+
+private:
+    int penWidth_ = 0;
+    int penColour_ = kDiagramBlack;
+};
+
+}  // namespace qm

@@ -1,0 +1,277 @@
+#include "diagram/drawer/part_symbol.h"
+
+#include <array>
+
+#include "diagram/drawer/diagram_context.h"
+#include "diagram/drawer/diagram_lines.h"
+#include "model/components.h"
+#include "model/gbk.h"
+#include "render/drawing.h"
+
+namespace qm {
+
+namespace {
+
+using S = DiagramSymbol;
+
+const QString kPositive = QStringLiteral("∧");
+const QString kNegative = QStringLiteral("∨");
+
+bool startsWith(const QString& text, const char* prefix)
+{
+    return text.startsWith(QString::fromUtf8(prefix));
+}
+
+// Half the label's GBK width, so the label stands roughly centred over the symbol.
+int halfLabelWidth(const QString& label)
+{
+    return gbkByteLength(label) * 7 / 2;
+}
+
+// Which way a double-throw switch is thrown: 0 neutral, 1 and 2 its two thrown pictures, -1 a
+// state the pictures do not show.
+int throwByFacing(int state, const QString& side)
+{
+    if (state == 0 || state == 2)
+        return 0;
+    if ((state == 1 && side == kSideLeft) || (state == 3 && side == kSideRight))
+        return 1;
+    if ((state == 1 && side == kSideRight) || (state == 3 && side == kSideLeft))
+        return 2;
+    return -1;
+}
+
+int throwByVariant(int state, int variant)
+{
+    if (state == 0 || state == 2)
+        return 0;
+    if ((state == 1 && variant == 1) || (state == 3 && variant == 0))
+        return 1;
+    if ((state == 1 && variant == 0) || (state == 3 && variant == 1))
+        return 2;
+    return -1;
+}
+
+// Thrown either way: one picture for both.
+int throwAnyWay(int state)
+{
+    return state == 0 || state == 2 ? 0 : state == 1 || state == 3 ? 1 : -1;
+}
+
+S pick(int thrown, S neutral, S first, S second)
+{
+    return thrown == 0 ? neutral : thrown == 1 ? first : thrown == 2 ? second : S::None;
+}
+
+// Pictures {neutral, thrown 1, thrown 2} for each of the two entries; another entry draws nothing.
+bool pickByEntry(PartSymbolChoice& c, const QString& mark, int thrown, std::array<S, 3> positive,
+                 std::array<S, 3> negative)
+{
+    if (mark != kPositive && mark != kNegative)
+        return false;
+    const std::array<S, 3>& pictures = mark == kPositive ? positive : negative;
+    c.symbol = pick(thrown, pictures[0], pictures[1], pictures[2]);
+    return true;
+}
+
+// Fills the picture and the label's corner; false when the part draws nothing at all, label
+// included (a middle lead neither up nor down, an entry the wiring has no picture for).
+bool chooseDoubleThrow(PartSymbolChoice& c, const ThreeTerminalUse* use, int state, const QString& mark,
+                       int middleLeadDown, const QString& side, int x, int y)
+{
+    const int mode = use ? use->mode : 0;
+    const int indentedX = x - 10 - halfLabelWidth(c.label);
+    switch (mode) {
+    case 0:
+        if (middleLeadDown == 0) {
+            c.labelAt = {x + 4, y - 26};
+            c.symbol = pick(throwByFacing(state, side), S::TUpNeutral, S::TUpLeft, S::TUpRight);
+        } else if (middleLeadDown == 1) {
+            c.labelAt = {indentedX, y - 26};
+            c.symbol = pick(throwByFacing(state, side), S::TDownNeutral, S::TDownLeft, S::TDownRight);
+        } else {
+            return false;
+        }
+        return true;
+    case 1:
+        // Thrown to the left contact in state 1, to the right in state 3.
+        c.symbol = pick(state == 1   ? 1
+                        : state == 3 ? 2
+                                     : throwAnyWay(state),
+                        S::TAllNeutral, S::TAllLeft, S::TAllRight);
+        return true;
+    case 2:
+        return pickByEntry(c, mark, throwByVariant(state, use->variantA),
+                           {S::TJoinLeftNeutral, S::TJoinLeftLeft, S::TJoinLeftRight},
+                           {S::TJoinRightNeutral, S::TJoinRightRight, S::TJoinRightLeft});
+    case 3:
+        return pickByEntry(c, mark, throwAnyWay(state), {S::SBothLeftNeutral, S::SBothLeftThrown, S::None},
+                           {S::SBothRightNeutral, S::SBothRightThrown, S::None});
+    case 4:
+        c.labelAt = {indentedX, y - 26};
+        c.symbol = pick(throwByVariant(state, use->variantA), S::TUpNeutral, S::TUpLeft, S::TUpRight);
+        return true;
+    case 5:
+        return pickByEntry(c, mark, throwByVariant(state, use->variantB),
+                           {S::SLowRightNeutral, S::SLowRightDown, S::SLowRightUp},
+                           {S::SLowLeftNeutral, S::SLowLeftDown, S::SLowLeftUp});
+    case 6:
+        c.symbol = pick(throwAnyWay(state), S::TTopNeutral, S::TTopRight, S::None);
+        return true;
+    default:
+        return true;
+    }
+}
+
+// A rheostat's picture does not depend on its entry where its two entries show the same; a fully
+// wired one is entered by its "○" or "●" end.
+bool chooseRheostat(PartSymbolChoice& c, const ThreeTerminalUse* use, const QString& mark, int middleLeadDown, int x,
+                    int y)
+{
+    const int mode = use ? use->mode : 0;
+    const bool positive = mark == kPositive, negative = mark == kNegative;
+    switch (mode) {
+    case 0:
+        if (middleLeadDown == 0) {
+            c.labelAt = {x - 14 - halfLabelWidth(c.label), y - 26};
+            c.symbol = S::RheostatSliderUp;
+        } else if (middleLeadDown == 1) {
+            c.labelAt = {x - 2 - halfLabelWidth(c.label), y - 26};
+            c.symbol = S::RheostatSliderDown;
+        } else {
+            return false;
+        }
+        return true;
+    case 1:
+        c.symbol = S::RheostatAll;
+        return true;
+    case 2:
+        c.symbol = positive ? S::RheostatJoinLeft : negative ? S::RheostatJoinRight : S::None;
+        return true;
+    case 3:
+        c.symbol = positive ? S::RheostatVerticalRight : negative ? S::RheostatVerticalLeft : S::None;
+        return true;
+    case 4:
+        c.symbol = S::RheostatSliderUp;
+        return true;
+    case 5:
+    case 6:
+        c.symbol = positive ? S::RheostatOutLeft : negative ? S::RheostatOutRight : S::None;
+        return true;
+    default:
+        return true;
+    }
+}
+
+// The meters' "+" stands beside the lead of their "∧" end; board meters may hide it.
+S meterSymbol(const DiagramContext& context, const QString& mark, S plusLeft, S plusRight, S plain)
+{
+    if (context.diagramSource == 2 && context.boardShowPolarity == 0)
+        return plain;
+    if (mark == kPositive)
+        return plusLeft;
+    if (mark == kNegative)
+        return plusRight;
+    return S::None;
+}
+
+S multimeterSymbol(int selector, const QString& mark)
+{
+    S left = S::None, right = S::None;
+    if (selector == 1) {
+        left = S::OffMeterPlusLeft;
+        right = S::OffMeterPlusRight;
+    } else if (selector >= 2 && selector <= 6) {
+        left = S::OhmmeterPlusLeft;
+        right = S::OhmmeterPlusRight;
+    } else if (selector >= 7 && selector <= 16) {
+        left = S::VoltmeterPlusLeft;
+        right = S::VoltmeterPlusRight;
+    } else if (selector >= 17 && selector <= 20) {
+        left = S::AmmeterPlusLeft;
+        right = S::AmmeterPlusRight;
+    }
+    return mark == kPositive ? left : mark == kNegative ? right : S::None;
+}
+
+}  // namespace
+
+PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& terminal, int x, int y,
+                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts)
+{
+    const QString partName = componentNameOfTerminal(terminal);
+    const QString mark = terminal.right(1);
+    PartSymbolChoice c;
+    int state = 0;
+    for (const Component& part : workingParts) {
+        if (part.id == partName) {
+            c.label = part.label;
+            c.labelIsAscii = part.labelIsAscii;
+            state = part.state;
+            break;
+        }
+    }
+    c.labelAt = {x - halfLabelWidth(c.label), y - 26};
+    bool labelled = true;
+
+    if (startsWith(terminal, "电源")) {
+        labelled = false;
+        c.symbol = mark == kPositive ? S::CellPositiveLeft : mark == kNegative ? S::CellPositiveRight : S::None;
+    } else if (startsWith(terminal, "开关")) {
+        c.symbol = state == 0 ? S::SwitchOpen : state == 1 ? S::SwitchClosed : S::None;
+    } else if (startsWith(terminal, "双掷")) {
+        labelled = chooseDoubleThrow(c, context.threeTerminalUse(partName), state, mark, middleLeadDown, side, x, y);
+    } else if (startsWith(terminal, "电灯") || startsWith(terminal, "温变")) {
+        c.symbol = S::Lamp;
+    } else if (startsWith(terminal, "电铃")) {
+        c.symbol = S::Bell;
+    } else if ((startsWith(terminal, "电阻") && !startsWith(terminal, "电阻箱")) || startsWith(terminal, "电热烧瓶")) {
+        c.symbol = S::Resistor;
+    } else if (startsWith(terminal, "电阻箱")) {
+        c.symbol = S::VariableResistor;
+    } else if (startsWith(terminal, "变阻器")) {
+        labelled = chooseRheostat(c, context.threeTerminalUse(partName), mark, middleLeadDown, x, y);
+    } else if (startsWith(terminal, "电动机")) {
+        c.symbol = S::Motor;
+    } else if (startsWith(terminal, "电流计") || startsWith(terminal, "理想电流计")) {
+        c.symbol = meterSymbol(context, mark, S::GalvanometerPlusLeft, S::GalvanometerPlusRight, S::GalvanometerPlain);
+    } else if (startsWith(terminal, "电流表") || startsWith(terminal, "理想电流表")) {
+        c.symbol = meterSymbol(context, mark, S::AmmeterPlusLeft, S::AmmeterPlusRight, S::AmmeterPlain);
+    } else if (startsWith(terminal, "电压表") || startsWith(terminal, "理想电压表")) {
+        c.symbol = meterSymbol(context, mark, S::VoltmeterPlusLeft, S::VoltmeterPlusRight, S::VoltmeterPlain);
+    } else if (startsWith(terminal, "多用表")) {
+        c.symbol = multimeterSymbol(context.multimeterSelector, mark);
+    } else if (startsWith(terminal, "二极管")) {
+        // The experiment's diodes are light-emitting; the board draws plain ones.
+        const bool led = context.diagramSource == 1;
+        if (mark == kPositive)
+            c.symbol = led ? S::LedRight : S::DiodeRight;
+        else if (mark == kNegative)
+            c.symbol = led ? S::LedLeft : S::DiodeLeft;
+    } else {
+        labelled = false;
+    }
+    c.hasLabel = labelled && !c.label.isEmpty();
+    return c;
+}
+
+void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int y, int middleLeadDown,
+                    const QString& side, const QList<Component>& workingParts)
+{
+    const PartSymbolChoice c = choosePartSymbol(context, terminal, x, y, middleLeadDown, side, workingParts);
+    Canvas& canvas = context.canvas;
+    context.setPenColour(kDiagramBlack);
+    canvas.setTextColour(kDiagramBlack);
+    CanvasFont font;
+    font.face = QStringLiteral("Arial");
+    font.pointSize = c.labelIsAscii == 1 ? 11 : 9;
+    canvas.setFont(font);
+    if (c.hasLabel)
+        drawSubscriptLabel(canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, c.labelAt.x(), c.labelAt.y(),
+                           font.face, context.italicResistorLetter);
+    if (c.symbol != DiagramSymbol::None)
+        canvas.drawPicture(x - 17, y - 12, context.pictures.picture(c.symbol), kDiagramSymbolWidth,
+                           kDiagramSymbolHeight);
+}
+
+}  // namespace qm

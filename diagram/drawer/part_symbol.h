@@ -1,0 +1,35 @@
+// A real part of the simplified diagram: its symbol picture centred on its lead line and its
+// label above it.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include "diagram/drawer/diagram_symbols.h"
+#include "model/records.h"
+
+namespace qm {
+
+class DiagramContext;
+
+// What drawPartSymbol draws for a part: the picture (None for no picture) and, when hasLabel,
+// the label text at labelAt (its top-left corner).
+struct PartSymbolChoice {
+    DiagramSymbol symbol = DiagramSymbol::None;
+    bool hasLabel = false;
+    QString label;
+    int labelIsAscii = 0;
+    QPoint labelAt;
+};
+
+// Chooses picture and label for the part entered by terminal, its symbol centred at (x, y).
+PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& terminal, int x, int y,
+                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts);
+
+// Sets pen and text black and the font "Arial" (11 pt for an ASCII label, else 9), writes the
+// label and draws the picture with its top-left corner at (x - 17, y - 12).
+void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int y, int middleLeadDown,
+                    const QString& side, const QList<Component>& workingParts);
+
+}  // namespace qm
