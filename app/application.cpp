@@ -88,11 +88,16 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
     connectParameterDialog();
     connectPanelPages();
     connectBoard();
+    connectDiagram();
     clock_.setInterval(100);
     connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
 }
 
-Application::~Application() { clock_.stop(); }
+Application::~Application()
+{
+    clock_.stop();
+    delete diagramWindow_.data();  // it reads the documents and the diagram state kept here
+}
 
 void Application::connectWindow()
 {
@@ -291,6 +296,48 @@ void Application::connectBoard()
         };
 }
 
+void Application::connectDiagram()
+{
+    // A hook given from outside wins; the shell's own opens the diagram window.
+    if (!hooks_.openDiagramWindow)
+        hooks_.openDiagramWindow = [this](int source) { openDiagramWindow(source); };
+    if (!hooks_.redrawDiagram)
+        hooks_.redrawDiagram = [this] {
+            if (diagramWindow_ && diagram_.diagramWindowOpen == 1)
+                diagramWindow_->drawSimplifiedDiagram(diagram_.diagramSource);
+        };
+}
+
+DiagramWindowServices Application::diagramServices()
+{
+    DiagramWindowServices s;
+    s.experiment = &experiment_;
+    s.board = &board_;
+    s.settings = &settings_;
+    s.desktop = &desktop_;
+    s.frameHeightCorrection = window_->frameHeightCorrection;
+    s.savePicture = [this](const QImage& canvas) {
+        qm::savePicture(desktop_, diagramWindow_, canvas, PictureTarget::Diagram);
+    };
+    s.returnFocus = [this](int source) {
+        QWidget* canvas = nullptr;
+        if (source == diagramSource::Experiment)
+            canvas = window_->experimentCanvas();
+        else if (source == diagramSource::Board && boardWindow_)
+            canvas = boardWindow_->frontCanvas();
+        if (!canvas)
+            return;
+        canvas->window()->activateWindow();
+        canvas->setFocus();
+    };
+    return s;
+}
+
+void Application::openDiagramWindow(int source)
+{
+    qm::openDiagramWindow(diagramWindow_, diagram_, diagramServices(), source);
+}
+
 void Application::openBoardWindow()
 {
     if (boardWindow_) {
@@ -316,7 +363,7 @@ void Application::openBoardWindow()
         if (boardWindow_)
             qm::savePicture(desktop_, boardWindow_, boardWindow_->frontCanvas()->backImage(), PictureTarget::Board);
     };
-    s.openDiagram = [this] { callHook(hooks_.openDiagramWindow); };
+    s.openDiagram = [this] { callHook(hooks_.openDiagramWindow, 2); };
     s.showLaboratory = [this] {
         window_->showNormal();
         window_->raise();

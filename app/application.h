@@ -16,6 +16,7 @@
 #include "canvas/canvas_toggles.h"
 #include "canvas/experiment_canvas.h"
 #include "canvas/gesture_state.h"
+#include "diagram/window/diagram_window.h"
 #include "model/document.h"
 #include "panel/colour_strips.h"
 #include "panel/note_editor.h"
@@ -116,6 +117,11 @@ public:
     // The hand-drawing board while its window is open, else null.
     BoardWindow* boardWindow() const { return boardWindow_.data(); }
     void openBoardWindow();
+    // The simplified diagram: what it keeps, and its window while open (else null).
+    DiagramState& diagram() { return diagram_; }
+    DiagramWindow* diagramWindow() const { return diagramWindow_.data(); }
+    // A toolbar's "电路图" button: source 1 the experiment, 2 the board.
+    void openDiagramWindow(int source);
 
 Q_SIGNALS:
     void mainWindowShown();
@@ -128,6 +134,8 @@ private:
     void connectParameterDialog();
     void connectPanelPages();
     void connectBoard();
+    void connectDiagram();
+    DiagramWindowServices diagramServices();
     void fillNoteFontLists();
     void resetSettingsPanel();
     void shutDown();
@@ -159,6 +167,8 @@ private:
     std::unique_ptr<ParameterApplier> applier_;
     std::unique_ptr<ParameterOpeners> openers_;
     QPointer<BoardWindow> boardWindow_;
+    DiagramState diagram_;
+    QPointer<DiagramWindow> diagramWindow_;
     QTimer clock_;
     bool started_ = false;
 };

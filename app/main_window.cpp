@@ -430,7 +430,7 @@ void MainWindow::buildToolbar()
     button(QStringLiteral("后退"), QStringLiteral("后退一步"), run(&undo));
     toolbar_->addSeparator();
     button(QStringLiteral("存图片"), QStringLiteral("保存当前图片"), run(&savePicture));
-    button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"), [this] { callHook(hooks_.openDiagramWindow); });
+    button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"), [this] { callHook(hooks_.openDiagramWindow, 1); });
     button(QStringLiteral("手绘板"), QStringLiteral("打开电路图手绘板"), [this] { callHook(hooks_.openBoardWindow); });
     toolbar_->addSeparator();
     button(QStringLiteral("帮助"), QStringLiteral("详细使用帮助"), run(&openHelp));
@@ -705,7 +705,11 @@ void MainWindow::setOnOff(const void* which, int on)
 }
 
 void MainWindow::setManualZeroing(int on) { setOnOff(&kManualZeroing, on); }
-void MainWindow::setItalicResistorLetter(int on) { setOnOff(&kItalicR, on); }
+void MainWindow::setItalicResistorLetter(int on)
+{
+    setOnOff(&kItalicR, on);
+    callHook(hooks_.redrawDiagram);  // the diagram writes its "R" labels the same way
+}
 void MainWindow::setDialReadingShown(int on) { setOnOff(&kDialReading, on); }
 void MainWindow::setFireEffect(int on) { setOnOff(&kFire, on); }
 void MainWindow::setBurntLampLook(int on) { setOnOff(&kBurntLamp, on); }

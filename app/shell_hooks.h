@@ -15,9 +15,12 @@ struct ShellHooks {
     std::function<void()> showComponentSettings;
     // Releases what the experiment shows beyond its lists (bell sound, dial windows, panels).
     std::function<void()> releaseExperimentViews;
-    // Opens (or brings to the front) the hand-drawing board and the diagram window.
+    // Opens (or brings to the front) the hand-drawing board.
     std::function<void()> openBoardWindow;
-    std::function<void()> openDiagramWindow;
+    // A toolbar's "电路图" button: the diagram of the experiment (source 1) or the board (2).
+    std::function<void(int source)> openDiagramWindow;
+    // Draws the open diagram again after an option it shows has changed.
+    std::function<void()> redrawDiagram;
     // Repaints the hand-drawing board while its window is open.
     std::function<void()> drawBoard;
     // Loads the pictures the repaint draws (once, at start-up).

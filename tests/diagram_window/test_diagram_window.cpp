@@ -1,0 +1,257 @@
+// The diagram window: its form, the drawing on creation and on request, the power side, the
+// failures that close it, minimising and closing.
+#include <QTest>
+
+#include "diagram/virtual_source.h"
+#include "diagram_window_rig.h"
+
+namespace qm {
+namespace {
+
+using test::darkPixels;
+using test::diagramPart;
+using test::diagramWire;
+using test::lampSwitchResistor;
+
+class DiagramWindowBehaviour : public test::DiagramWindowTest {};
+
+TEST_F(DiagramWindowBehaviour, FormHasItsDesignedControls)
+{
+    DiagramWindow form(state, services());
+    EXPECT_EQ(form.windowTitle(), "简化电路图");
+    EXPECT_EQ(form.outerWidth(), 447);
+    EXPECT_EQ(form.outerHeight(), 381);
+    const struct {
+        const char* name;
+        QRect place;
+    } designed[] = {{"电路图画板", {4, 4, 432, 304}},      {"电源方向标签", {8, 318, 80, 24}},
+                    {"电源方向组合框", {88, 320, 56, 20}}, {"刷新电路图按钮", {268, 316, 64, 27}},
+                    {"保存电路图按钮", {350, 316, 64, 27}}};
+    for (const auto& d : designed) {
+        QWidget* w = form.findChild<QWidget*>(QString::fromUtf8(d.name));
+        ASSERT_NE(w, nullptr) << d.name;
+        EXPECT_EQ(w->geometry(), d.place) << d.name;
+    }
+    auto* box = form.findChild<QComboBox*>(QStringLiteral("电源方向组合框"));
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), "左侧");
+    EXPECT_EQ(box->itemText(1), "右侧");
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("刷新电路图按钮"))->text(), "刷 新");
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("保存电路图按钮"))->text(), "保 存");
+}
+
+TEST_F(DiagramWindowBehaviour, OpeningDrawsTheExperimentAndSizesTheWindowToIt)
+{
+    lampSwitchResistor(experiment);
+    open(1);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state.diagramWindowOpen, 1);
+    EXPECT_EQ(window->windowTitle(), "实物图生成简化电路图");
+    EXPECT_TRUE(state.diagramSymbolPictures.isLoaded());
+    // Two units wide at most: the smallest canvas, the window 15 and 77 px larger.
+    EXPECT_EQ(window->canvas()->size(), QSize(348, 200));
+    EXPECT_EQ(window->outerWidth(), 363);
+    EXPECT_EQ(window->outerHeight(), 277);
+    EXPECT_EQ(control("刷新电路图按钮")->pos(), QPoint(184, 212));
+    EXPECT_EQ(control("保存电路图按钮")->pos(), QPoint(266, 212));
+    EXPECT_EQ(control("电源方向标签")->pos(), QPoint(8, 214));
+    EXPECT_EQ(control("电源方向组合框")->pos(), QPoint(88, 216));
+    // The picture kept is the canvas; the top row, the return wires and the source row are drawn.
+    EXPECT_EQ(state.diagramPicture, canvasImage());
+    const QImage img = canvasImage();
+    EXPECT_GT(darkPixels(img, {30, 30, 288, 56}), 100);    // the lamp and resistor
+    EXPECT_GT(darkPixels(img, {30, 106, 288, 56}), 100);   // the cell and its switch
+    EXPECT_EQ(qGray(img.pixel(30, 100)), 0);               // the left return wire
+    EXPECT_EQ(qGray(img.pixel(318, 100)), 0);              // the right one
+    EXPECT_EQ(darkPixels(img, {0, 170, 348, 30}), 0);      // no free-branch list
+    EXPECT_TRUE(messages.isEmpty());
+
+    const QString path = qEnvironmentVariable("QM_DIAGRAM_WINDOW_PNG");
+    if (!path.isEmpty())
+        img.save(path);
+}
+
+TEST_F(DiagramWindowBehaviour, NoPowerSourceShowsTheMessageAndClosesTheWindow)
+{
+    experiment.componentList = {diagramPart("电灯1", kind::Lamp, "L")};
+    open(1);
+    EXPECT_EQ(messages, QStringList{"提示：|没有元件与电源相连，与电源相连的电路，程序才画出电路图。"});
+    EXPECT_EQ(state.diagramWindowOpen, 0);
+    EXPECT_EQ(focusReturns, QList<int>{1});
+    settle();
+    EXPECT_FALSE(window);
+}
+
+TEST_F(DiagramWindowBehaviour, TooManyNodesEmptyThePictureAndCloseTheWindow)
+{
+    lampSwitchResistor(experiment);
+    open(1);
+    ASSERT_FALSE(state.diagramPicture.isNull());
+    // A double-throw switch wired at all three ends, which no rule set here folds.
+    experiment.componentList << diagramPart("双掷开关1", kind::DoubleThrow, "S2")
+                             << diagramPart("电灯2", kind::Lamp, "L2");
+    experiment.wireList = {diagramWire("电源1∧", "双掷开关1左∨"), diagramWire("双掷开关1左∧", "电灯1∧"),
+                           diagramWire("双掷开关1右∨", "电灯2∧"), diagramWire("电灯1∨", "电源1∨"),
+                           diagramWire("电灯2∨", "电源1∨")};
+    QTest::mouseClick(control("刷新电路图按钮"), Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{"提示|您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。"});
+    EXPECT_EQ(state.diagramWindowOpen, 0);
+    EXPECT_TRUE(state.diagramPicture.isNull());
+    EXPECT_TRUE(state.threeTerminalTable.isEmpty());
+    settle();
+    EXPECT_FALSE(window);
+}
+
+TEST_F(DiagramWindowBehaviour, RefreshFollowsEditsAndListsFreeBranches)
+{
+    lampSwitchResistor(experiment);
+    open(1);
+    const QImage before = canvasImage();
+    // A second resistor hanging from the lamp's far end becomes free branch 1.
+    experiment.componentList << diagramPart("电阻2", kind::Resistor, "R2");
+    experiment.wireList << diagramWire("电灯1∨", "电阻2∧");
+    QTest::mouseClick(control("刷新电路图按钮"), Qt::LeftButton);
+    EXPECT_EQ(state.diagramWindowOpen, 1);
+    EXPECT_EQ(window->canvas()->size(), QSize(348, 3 * 56 + 15 + 80));
+    EXPECT_EQ(window->outerHeight(), 263 + 77);
+    const QImage after = canvasImage();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(state.diagramPicture, after);
+    // The list under the source row: its title at y 151 and the branch's row from y 171.
+    EXPECT_GT(darkPixels(after, {30, 151, 150, 14}), 20);
+    EXPECT_GT(darkPixels(after, {40, 171, 96, 56}), 50);
+}
+
+TEST_F(DiagramWindowBehaviour, ExperimentSourceDecidesThePowerSide)
+{
+    const struct {
+        int state, polarity, side;
+    } cases[] = {{0, 0, 0}, {0, 1, 1}, {4, 2, 1}, {5, 0, 1}, {5, 1, 0}, {7, 0, 1}};
+    for (const auto& c : cases) {
+        lampSwitchResistor(experiment);
+        experiment.componentList.first().state = c.state;
+        experiment.componentList.first().state2 = c.polarity;
+        state.powerSide = 1 - c.side;
+        DiagramWindow form(state, services());
+        form.setDiagramSource(1);
+        EXPECT_EQ(state.powerSide, c.side) << c.state << " " << c.polarity;
+        EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("电源方向组合框"))->currentIndex(), c.side);
+    }
+}
+
+TEST_F(DiagramWindowBehaviour, ChoosingTheRightSideRedrawsWithTheSourceTurned)
+{
+    lampSwitchResistor(experiment);
+    open(1);
+    const QImage left = canvasImage();
+    auto* box = control<QComboBox>("电源方向组合框");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(state.powerSide, 1);
+    EXPECT_EQ(state.diagramWindowOpen, 1);
+    const QImage right = canvasImage();
+    EXPECT_NE(right, left);
+    // The top row is turned round: what stood in its left half stands in its right half (the
+    // drawing's own tests follow every symbol).
+    for (const int rowTop : {30}) {
+        const int leftHalf = darkPixels(left, {30, rowTop, 144, 56});
+        const int rightHalf = darkPixels(left, {174, rowTop, 144, 56});
+        EXPECT_NE(leftHalf, rightHalf);
+        EXPECT_NEAR(darkPixels(right, {174, rowTop, 144, 56}), leftHalf, leftHalf / 8) << rowTop;
+        EXPECT_NEAR(darkPixels(right, {30, rowTop, 144, 56}), rightHalf, rightHalf / 8) << rowTop;
+    }
+}
+
+TEST_F(DiagramWindowBehaviour, BoardButtonSwitchesAnOpenWindowToTheBoard)
+{
+    lampSwitchResistor(experiment);
+    open(1);
+    DiagramWindow* first = window;
+    // The board's source has its positive pole on the right (shape code 2).
+    Component cell = diagramPart("电源1", kind::PowerSource, "E");
+    cell.picture = 2;
+    board.boardParts = {cell, diagramPart("电灯1", kind::Lamp, "L")};
+    JunctionNode a, b;
+    a.terminals = {"电源1∧", "电灯1∧"};
+    b.terminals = {"电灯1∨", "电源1∨"};
+    board.boardJunctions = {a, b};
+    open(2);
+    EXPECT_EQ(window.data(), first);
+    EXPECT_EQ(state.diagramSource, 2);
+    EXPECT_EQ(window->windowTitle(), "手绘图生成简化电路图");
+    EXPECT_EQ(state.powerSide, 1);
+    EXPECT_EQ(control<QComboBox>("电源方向组合框")->currentIndex(), 1);
+    EXPECT_EQ(state.diagramWindowOpen, 1);
+    EXPECT_EQ(state.diagramPicture, canvasImage());
+}
+
+TEST_F(DiagramWindowBehaviour, MinimisedWindowShowsTheKeptPictureWhenRestored)
+{
+    lampSwitchResistor(experiment);
+    open(1);
+    const QImage drawn = state.diagramPicture;
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(state.diagramWasMinimised, 1);
+    window->canvas()->backImage().fill(Qt::white);  // the canvas lost its drawing
+    window->showNormal();
+    EXPECT_EQ(state.diagramWasMinimised, 0);
+    EXPECT_EQ(canvasImage(), drawn);
+}
+
+TEST_F(DiagramWindowBehaviour, ClosingReleasesWhatTheDiagramKeptAndReturnsTheFocus)
+{
+    lampSwitchResistor(experiment);
+    experiment.componentList << diagramPart("变阻器1", kind::Rheostat, "R1");
+    experiment.wireList << diagramWire("电灯1∨", "变阻器1左∧");
+    open(1);
+    ASSERT_EQ(state.diagramWindowOpen, 1);
+    ASSERT_FALSE(state.threeTerminalTable.isEmpty());
+    window->close();
+    EXPECT_EQ(state.diagramWindowOpen, 0);
+    EXPECT_TRUE(state.diagramPicture.isNull());
+    EXPECT_TRUE(state.threeTerminalTable.isEmpty());
+    EXPECT_FALSE(state.diagramSymbolPictures.isLoaded());
+    EXPECT_EQ(focusReturns, QList<int>{1});
+    settle();
+    EXPECT_FALSE(window);
+    // The next press starts a new window.
+    open(1);
+    EXPECT_TRUE(window);
+    EXPECT_EQ(state.diagramWindowOpen, 1);
+}
+
+TEST_F(DiagramWindowBehaviour, SaveHandsTheCanvasToThePictureSave)
+{
+    lampSwitchResistor(experiment);
+    open(1);
+    QTest::mouseClick(control("保存电路图按钮"), Qt::LeftButton);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.first(), state.diagramPicture);
+}
+
+TEST_F(DiagramWindowBehaviour, TwoNodesThatCannotBeDrawnLeaveAClearedCanvasOfTheSameSize)
+{
+    lampSwitchResistor(experiment);
+    // A rule set that leaves two nodes, one of them joining three ends, which nothing folds further.
+    ruleSets.threeTerminalPatterns = [](NodeList& nodes, VirtualPartTable&, int&) {
+        const NodeList stuck{{{kVirtualSourcePositive, "双掷开关1○", "双掷开关1●"}},
+                             {{"双掷开关1◎", kVirtualSourceNegative}}};
+        if (nodes == stuck)
+            return false;
+        nodes = stuck;
+        return true;
+    };
+    open(1);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(state.diagramWindowOpen, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->outerWidth(), 447);
+    EXPECT_EQ(window->outerHeight(), 381);
+    EXPECT_EQ(darkPixels(canvasImage(), canvasImage().rect()), 0);
+    EXPECT_EQ(state.diagramPicture, canvasImage());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace qm
