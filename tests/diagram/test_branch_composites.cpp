@@ -80,7 +80,6 @@ TEST(FoldBranchComposites, ASecondHangingBranchMakesTheHangingCode)
     for (const CompositeCase& c : cases) {
         DiagramFolding f(c.nodes);
         appendBranchPart(f, c.code, c.members, c.side);
-        f.before = f.counter;
         ASSERT_TRUE(foldBranchComposites(f.nodes, f.table, f.counter)) << c.what;
         EXPECT_EQ(f.counter, 2) << c.what;
         ASSERT_EQ(f.table.size(), 2) << c.what;
