@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "diagram/rules/bypass_hanging.h"
+#include "diagram/rules/three_terminal_junctions.h"
 #include "diagram/rules/three_terminal_patterns.h"
 #include "diagram_fold_support.h"
 #include "support/qstring_printer.h"
+#include "solver/layout_folds.h"
 #include "test_three_terminal_patterns_checks.h"
 
 using namespace qm;
@@ -266,6 +269,42 @@ TEST(FoldThreeTerminalPatterns, OnlyGroupsMadeInThisCallAreTurned)
     appendVirtualPart(alone.table, alone.counter, earlier);
     EXPECT_FALSE(foldThreeTerminalPatterns(alone.nodes, alone.table, alone.counter));
     EXPECT_EQ(alone.table.at1(2).kindCode, kParallel);
+}
+
+// ---- In the fold loop ---------------------------------------------------------------------
+
+// The passes of the diagram's fold loop with the rule sets built so far; returns the passes run.
+int foldUntilStuck(DiagramFolding& f, FreeBranchList& freeBranches)
+{
+    for (int pass = 1; pass <= 50; ++pass) {
+        bool folded = foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter);
+        folded = foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter) || folded;
+        folded = foldThreeTerminalPatterns(f.nodes, f.table, f.counter) || folded;
+        folded = foldBypassedParts(f.nodes, f.table, f.counter) || folded;
+        folded = foldHangingParts(f.nodes, f.table, f.counter) || folded;
+        folded = folded || removeDanglingParts(f.nodes, FoldMode::Layout, f.table, freeBranches);
+        folded = folded || foldThreeTerminalJunctions(f.nodes, f.table, f.counter);
+        folded = folded || foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter);
+        if (!folded)
+            return pass;
+    }
+    return -1;
+}
+
+TEST(FoldThreeTerminalPatterns, TwoSwitchesCrosswiseWithTheirCommonsJoinedFoldToOnePartInSeriesWithTheLamp)
+{
+    // The commons meet only each other, so the pair is a plain two-terminal element.
+    DiagramFolding f(nodeList({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "双掷开关1○", "双掷开关2●"},
+                               {"双掷开关1◎", "双掷开关2◎"}, {"双掷开关1●", "双掷开关2○", "拟电源1∨"}}));
+    FreeBranchList freeBranches;
+    ASSERT_GT(foldUntilStuck(f, freeBranches), 0);
+    EXPECT_TRUE(freeBranches.isEmpty());
+    ASSERT_EQ(f.counter, 3);
+    EXPECT_EQ(f.table.at1(2).kindCode, kBackslash);
+    EXPECT_EQ(f.table.at1(2).members, (QStringList{"双掷开关1○", "双掷开关2●"}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件3∧"}, {"拟组件3∨", "拟电源1∨"}}));
+    EXPECT_EQ(resolveVirtualTerminal("拟组件3∨", f.table), "双掷开关1●");
+    EXPECT_EQ(f.faults(), QStringList());
 }
 
 }  // namespace
