@@ -174,6 +174,17 @@ TEST(FoldThreeTerminalPatterns, AnElementOfAnotherCodeJoinsAsOnePart)
     EXPECT_EQ(f.faults(), QStringList());
 }
 
+TEST(FoldThreeTerminalPatterns, AnElementWithoutARecordJoinsAsOnePart)
+{
+    // No record 9 in the table: nothing is read past its end.
+    DiagramFolding f(nodeList({{"拟电源1∧", "拟组件9○", "变阻器2○"}, {"拟组件9◎", "变阻器2◎", "电灯1∧"},
+                               {"拟组件9●", "变阻器2●", "电灯1∨", "拟电源1∨"}}));
+    ASSERT_TRUE(foldThreeTerminalPatterns(f.nodes, f.table, f.counter));
+    EXPECT_EQ(f.last().members, (QStringList{"拟组件9○", "变阻器2○"}));
+    EXPECT_DOUBLE_EQ(f.last().width, 2.5);
+    EXPECT_DOUBLE_EQ(f.last().height, 2.25);
+}
+
 TEST(FoldThreeTerminalPatterns, LeavesPartsThatAreNotInParallelAlone)
 {
     const struct {
