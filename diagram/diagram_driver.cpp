@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "diagram/netlist.h"
+#include "diagram/rules/branch_composites.h"
 #include "diagram/rules/bypass_hanging.h"
+#include "diagram/rules/three_terminal_branches.h"
+#include "diagram/rules/three_terminal_junctions.h"
+#include "diagram/rules/three_terminal_patterns.h"
 #include "diagram/virtual_source.h"
 #include "model/components.h"
 #include "solver/layout_folds.h"
@@ -50,9 +54,14 @@ int atLeast(int minimum, double value) { return std::max(minimum, int(std::floor
 
 DiagramRuleSets builtDiagramRuleSets()
 {
-    // The rule sets for three-terminal parts join here as they are written; until then the
-    // loop folds what the layout folds and the bypass and hanging folds can.
-    return {};
+    // The folds of one three-terminal part with its neighbours and of pairs of three-terminal
+    // parts are not written yet: their entries stay empty.
+    DiagramRuleSets rules;
+    rules.threeTerminalPatterns = foldThreeTerminalPatterns;
+    rules.threeTerminalBranches = foldThreeTerminalBranches;
+    rules.branchComposites = foldBranchComposites;
+    rules.threeTerminalJunctions = foldThreeTerminalJunctions;
+    return rules;
 }
 
 QString sourceRowTerminal(int powerSide) { return powerSide == 1 ? kVirtualSourceNegative : kVirtualSourcePositive; }

@@ -85,10 +85,11 @@ TEST_F(DiagramWindowBehaviour, NoPowerSourceShowsTheMessageAndClosesTheWindow)
 
 TEST_F(DiagramWindowBehaviour, TooManyNodesEmptyThePictureAndCloseTheWindow)
 {
+    // Without three-terminal rule sets, a double-throw switch wired at all three ends stays unfolded.
+    ruleSets = DiagramRuleSets{};
     lampSwitchResistor(experiment);
     open(1);
     ASSERT_FALSE(state.diagramPicture.isNull());
-    // A double-throw switch wired at all three ends, which no rule set here folds.
     experiment.componentList << diagramPart("双掷开关1", kind::DoubleThrow, "S2")
                              << diagramPart("电灯2", kind::Lamp, "L2");
     experiment.wireList = {diagramWire("电源1∧", "双掷开关1左∨"), diagramWire("双掷开关1左∧", "电灯1∧"),
