@@ -93,16 +93,15 @@ void DiagramWindow::setDiagramSource(int source)
 
 int DiagramWindow::drawSimplifiedDiagram(int source)
 {
-    static const QList<JunctionNode> noJunctions;
     const bool board = source == diagramSource::Board;
-    const ExperimentDocument emptyExperiment;
-    const BoardDocument emptyBoard;
-    const ExperimentDocument& experiment = services_.experiment ? *services_.experiment : emptyExperiment;
-    const BoardDocument& boardDoc = services_.board ? *services_.board : emptyBoard;
+    const ExperimentDocument noExperiment;
+    const BoardDocument noBoard;
+    const ExperimentDocument& experiment = services_.experiment ? *services_.experiment : noExperiment;
+    const BoardDocument& boardDoc = services_.board ? *services_.board : noBoard;
 
     FoldedDiagram d = board ? foldDiagram(source, boardDoc.boardParts, boardDoc.boardWires, boardDoc.boardJunctions,
                                           services_.ruleSets)
-                            : foldDiagram(source, experiment.componentList, experiment.wireList, noJunctions,
+                            : foldDiagram(source, experiment.componentList, experiment.wireList, {},
                                           services_.ruleSets);
     if (d.outcome == DiagramFoldOutcome::NoPowerSource) {
         fail(kNoPowerSourceTitle, kNoPowerSourceText);
@@ -118,10 +117,14 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
     const int unitWidth = state_.diagramUnitWidth;
     const int unitHeight = state_.diagramUnitHeight;
     const DiagramLayout layout = layoutDiagram(d, state_.powerSide, unitWidth, unitHeight);
-    if (layout.sized)
+    // The picture takes the diagram's size even while the window system is still resizing.
+    QSize size = canvas_->size();
+    if (layout.sized) {
+        size = QSize(layout.canvasWidth, layout.canvasHeight);
         setOuterSize(layout.canvasWidth + 15, layout.canvasHeight + services_.frameHeightCorrection + 77);
+    }
 
-    PainterCanvas canvas(canvas_->width(), canvas_->height());
+    PainterCanvas canvas(size.width(), size.height());
     DiagramContext context(canvas, state_.diagramSymbolPictures, state_.threeTerminalTable);
     context.diagramSource = board ? diagramSource::Board : diagramSource::Experiment;
     context.powerSide = state_.powerSide;

@@ -68,8 +68,10 @@ TEST_F(DiagramWindowBehaviour, OpeningDrawsTheExperimentAndSizesTheWindowToIt)
     EXPECT_TRUE(messages.isEmpty());
 
     const QString path = qEnvironmentVariable("QM_DIAGRAM_WINDOW_PNG");
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         img.save(path);
+        window->grab().save(path + QStringLiteral(".window.png"));
+    }
 }
 
 TEST_F(DiagramWindowBehaviour, NoPowerSourceShowsTheMessageAndClosesTheWindow)
