@@ -265,5 +265,22 @@ TEST(DiagramDriver, AFoldOfARuleSetStartsAnotherPass)
     EXPECT_EQ(l.boxHeight, 112);
 }
 
+TEST(DiagramDriver, TheProgramsRuleSetsFoldARheostatWiredAtAllThreeEnds)
+{
+    // The slider feeds a lamp, a resistor bridges the coil's left end and the slider: without the
+    // three-terminal rule sets this stops at three nodes.
+    const QList<Wire> wires{wire("电源1∧", "变阻器1左∧"), wire("变阻器1右∨", "电源1∨"), wire("变阻器1左∨", "电灯1∧"),
+                            wire("电灯1∨", "电源1∨"),     wire("变阻器1左∧", "电阻1∧"), wire("电阻1∨", "变阻器1左∨")};
+    QList<Component> parts = partsWithSource({"电灯1", "电阻1"});
+    parts << part("变阻器1", kind::Rheostat);
+    EXPECT_EQ(foldExperiment(parts, wires, DiagramRuleSets{}).outcome, DiagramFoldOutcome::TooManyNodes);
+
+    const FoldedDiagram d = foldExperiment(parts, wires);
+    ASSERT_EQ(d.outcome, DiagramFoldOutcome::Folded);
+    const DiagramLayout l = layoutDiagram(d, 0, 96, 56);
+    EXPECT_EQ(l.drawing, DiagramCase::Circuit);
+    EXPECT_TRUE(l.topTerminal.startsWith(kVirtualPartPrefix));
+}
+
 }  // namespace
 }  // namespace qm
