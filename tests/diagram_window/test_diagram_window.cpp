@@ -143,6 +143,27 @@ TEST_F(DiagramWindowBehaviour, ExperimentSourceDecidesThePowerSide)
     }
 }
 
+TEST_F(DiagramWindowBehaviour, BoardSourceShapeDecidesThePowerSide)
+{
+    for (const auto& [shape, side] : {std::pair{1, 0}, {3, 0}, {2, 1}, {4, 1}}) {
+        Component cell = diagramPart("电源1", kind::PowerSource, "E");
+        cell.picture = shape;
+        board.boardParts = {diagramPart("电灯1", kind::Lamp, "L"), cell};
+        state.powerSide = 1 - side;
+        DiagramWindow form(state, services());
+        form.setDiagramSource(2);
+        EXPECT_EQ(state.powerSide, side) << shape;
+        EXPECT_EQ(form.windowTitle(), "手绘图生成简化电路图");
+    }
+    // Without a source the side stays as it was; the combo shows it.
+    board.boardParts.clear();
+    state.powerSide = 1;
+    DiagramWindow form(state, services());
+    form.setDiagramSource(2);
+    EXPECT_EQ(state.powerSide, 1);
+    EXPECT_EQ(form.findChild<QComboBox*>(QStringLiteral("电源方向组合框"))->currentIndex(), 1);
+}
+
 TEST_F(DiagramWindowBehaviour, ChoosingTheRightSideRedrawsWithTheSourceTurned)
 {
     lampSwitchResistor(experiment);
