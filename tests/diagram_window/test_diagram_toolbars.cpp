@@ -40,6 +40,10 @@ TEST_F(DiagramToolbars, MainButtonOpensTheExperimentsDiagramOnce)
     EXPECT_EQ(app->diagramWindow(), diagram.data());
     EXPECT_FALSE(diagram->isMinimized());
     EXPECT_GT(diagram->canvas()->height(), first.height());
+
+    window().experimentCanvas()->clearFocus();
+    diagram->close();
+    EXPECT_EQ(window().focusWidget(), window().experimentCanvas());
 }
 
 TEST_F(DiagramToolbars, BoardButtonSwitchesTheWindowAndClosingReturnsTheFocusToTheBoard)
