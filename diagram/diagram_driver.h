@@ -58,7 +58,7 @@ struct FoldedDiagram {
     NodeList finalNodes;     // when folding stopped
     VirtualPartTable virtualParts;
     ThreeTerminalTable threeTerminalTable;  // rebuilt by every run that gets past the source check
-    FreeBranchList freeBranches;            // in numbering order: the piece removed last is number 1
+    FreeBranchList freeBranches;            // in numbering order: the branch removed last is number 1
     AttachmentList attachments;             // record i: the prepared node branch i hung from
     double widestFree = 0.0;                // grid units
     double freeHeightSum = 0.0;
