@@ -208,6 +208,9 @@ TEST_F(DiagramWindowBehaviour, BoardButtonSwitchesAnOpenWindowToTheBoard)
     EXPECT_EQ(control<QComboBox>("电源方向组合框")->currentIndex(), 1);
     EXPECT_EQ(state.diagramWindowOpen, 1);
     EXPECT_EQ(state.diagramPicture, canvasImage());
+    // The board's lamp across the top and its cell in the source row.
+    EXPECT_GT(darkPixels(canvasImage(), {30, 30, 288, 56}), 100);
+    EXPECT_GT(darkPixels(canvasImage(), {30, 106, 288, 56}), 100);
 }
 
 TEST_F(DiagramWindowBehaviour, MinimisedWindowShowsTheKeptPictureWhenRestored)
