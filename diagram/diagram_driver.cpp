@@ -25,10 +25,20 @@ bool run(const DiagramRuleSet& ruleSet, NodeList& nodes, VirtualPartTable& virtu
 // Passes until one folds nothing. Every pass runs all the always-on folds, whatever the earlier
 // ones gave; the dangling parts, the junctions and the bridge are tried only while nothing has
 // folded, and stop at the first that does.
-void foldUntilStill(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter,
+// Every fold takes terminals out of the netlist or turns a record into a code that is never
+// turned again, so a netlist folds in fewer passes than it has terminals and records; a rule set
+// that claimed folds beyond that would hang the program. False when that bound was reached.
+bool foldUntilStill(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter,
                     FreeBranchList& removed, const DiagramRuleSets& rules)
 {
+    qsizetype terminals = 0;
+    for (const NodeGroup& node : std::as_const(nodes))
+        terminals += node.terminals.size();
+    const qsizetype passLimit = 2 * terminals + 16;
+    qsizetype passes = 0;
     for (bool folded = true; folded;) {
+        if (++passes > passLimit)
+            return false;
         folded = false;
         folded |= foldSeries(nodes, FoldMode::Layout, virtualParts, foldCounter);
         folded |= foldParallel(nodes, FoldMode::Layout, virtualParts, foldCounter);
@@ -46,6 +56,7 @@ void foldUntilStill(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCo
         if (!folded)
             folded = foldBridge(nodes, FoldMode::Layout, virtualParts, foldCounter);
     }
+    return true;
 }
 
 int atLeast(int minimum, double value) { return std::max(minimum, int(std::floor(value))); }
@@ -83,9 +94,9 @@ FoldedDiagram foldDiagram(int source, const QList<Component>& parts, const QList
     int foldCounter = 0;
     makeVirtualSource(workingNodes, d.virtualParts, foldCounter);
     FreeBranchList removed;
-    foldUntilStill(workingNodes, d.virtualParts, foldCounter, removed, ruleSets);
+    const bool still = foldUntilStill(workingNodes, d.virtualParts, foldCounter, removed, ruleSets);
     d.finalNodes = workingNodes;
-    if (d.finalNodes.size() >= 3) {
+    if (!still || d.finalNodes.size() >= 3) {
         d.outcome = DiagramFoldOutcome::TooManyNodes;
         return d;
     }

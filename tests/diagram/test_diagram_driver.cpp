@@ -265,6 +265,19 @@ TEST(DiagramDriver, AFoldOfARuleSetStartsAnotherPass)
     EXPECT_EQ(l.boxHeight, 112);
 }
 
+TEST(DiagramDriver, ARuleSetThatNeverStopsFoldingEndsAsTooMuchToDraw)
+{
+    // A rule set that claims a fold on every call must not hang the program.
+    DiagramRuleSets rules;
+    int calls = 0;
+    rules.branchComposites = [&calls](NodeList&, VirtualPartTable&, int&) { return ++calls > 0; };
+    const QList<Wire> wires{wire("电源1∧", "电灯1∧"), wire("电灯1∨", "电源1∨")};
+    const FoldedDiagram d = foldExperiment(partsWithSource({"电灯1"}), wires, rules);
+    EXPECT_EQ(d.outcome, DiagramFoldOutcome::TooManyNodes);
+    EXPECT_GT(calls, 1);
+    EXPECT_LT(calls, 100);
+}
+
 TEST(DiagramDriver, TheProgramsRuleSetsFoldARheostatWiredAtAllThreeEnds)
 {
     // The slider feeds a lamp, a resistor bridges the coil's left end and the slider: without the
