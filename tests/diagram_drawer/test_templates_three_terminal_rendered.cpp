@@ -8,14 +8,17 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "diagram/rules/branch_composites.h"
 #include "diagram/rules/three_terminal_branches.h"
 #include "diagram/rules/three_terminal_junctions.h"
 #include "diagram/rules/three_terminal_patterns.h"
 #include "drawer_rig.h"
 #include "model/components.h"
+#include "solver/layout_folds.h"
 #include "support/qstring_printer.h"
 
 namespace qm {
@@ -25,6 +28,15 @@ constexpr int kUnitWidth = 96;
 constexpr int kUnitHeight = 56;
 
 using Rule = bool (*)(NodeList&, VirtualPartTable&, int&);
+
+// A "$" whose right end later carries a hanging parallel pair turns into a "~" of the composite
+// rule, which must leave room for the quarter unit of lead the template draws.
+bool branchThenComposite(NodeList& nodes, VirtualPartTable& virtualParts, int& counter)
+{
+    foldThreeTerminalBranches(nodes, virtualParts, counter);
+    foldParallel(nodes, FoldMode::Layout, virtualParts, counter);
+    return foldBranchComposites(nodes, virtualParts, counter);
+}
 
 struct RenderCase {
     const char* name;
@@ -41,7 +53,7 @@ QList<Component> renderParts()
     QList<Component> parts;
     for (int i = 1; i <= 3; ++i)
         parts << diagramPart(QStringLiteral("变阻器%1").arg(i), QStringLiteral("P%1").arg(i));
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 6; ++i)
         parts << diagramPart(QStringLiteral("电灯%1").arg(i), QString(QChar('A' + i - 1)));
     return parts;
 }
@@ -69,6 +81,10 @@ QList<RenderCase> renderCases()
          {{{"变阻器1○", "电灯1∧"}}, {{"变阻器1◎", "电灯3∧", "电灯4∧"}}, {{"变阻器1●", "电灯2∧"}}}, u'\u005e', "∧", {}, 0},
         {"lamps hanging at the middle and the right end", foldThreeTerminalBranches,
          {{{"变阻器1○", "电灯3∧", "电灯4∧"}}, {{"变阻器1◎", "电灯1∧"}}, {{"变阻器1●", "电灯2∧"}}}, u'\u007e', "∧", {}, 0},
+        {"a hanging pair joined to the middle-branch part's right end", branchThenComposite,
+         {{{"变阻器1○", "电灯5∧", "电灯6∧"}}, {{"变阻器1◎", "电灯1∧"}}, {{"变阻器1●", "电灯2∧", "电灯4∧"}},
+          {{"电灯2∨", "电灯4∨"}}},
+         u'\u007e', "∧", {}, 0},
         {"lamps across all three pairs of ends", foldThreeTerminalJunctions,
          {{{"变阻器1○", "电灯1∧", "电灯2∧", "电灯4∧"}},
           {{"变阻器1◎", "电灯2∨", "电灯3∧"}},
@@ -100,8 +116,10 @@ TEST(ThreeTerminalTemplatesRendered, FoldedPartsFillTheirBoxes)
         VirtualPartTable virtualParts;
         int counter = 0;
         ASSERT_TRUE(c.rule(nodes, virtualParts, counter));
-        const VirtualPart& made = virtualParts.at1(virtualParts.size());
-        ASSERT_EQ(made.kindCode, kindCodeText(c.code));
+        const auto it = std::find_if(virtualParts.crbegin(), virtualParts.crend(),
+                                     [&](const VirtualPart& v) { return v.kindCode == kindCodeText(c.code); });
+        ASSERT_NE(it, virtualParts.crend());
+        const VirtualPart& made = *it;
         const QString terminal = made.name + c.entry;
         const double w = made.width * kUnitWidth, h = made.height * kUnitHeight;
         constexpr int bx = 40, by = 40;
