@@ -50,9 +50,9 @@ Ladder topBusLadder(const DrawerFrame& f)
     return l;
 }
 
-// The ladder of "/" and "∵", whose middle bus is fed from the left lead (entered by "∧") or the
-// right lead (by "∨") by a wire over the top; J is where that wire comes down onto the bus.
-Ladder risenLadder(const DrawerFrame& f, bool fromLeft, double& J)
+// The ladder of "/" and "∵", whose middle bus is fed over the top from the left lead (entered by
+// "∧") or the right lead (by "∨"); the feed comes down onto the bus at `feedX`.
+Ladder fedLadder(const DrawerFrame& f, bool fromLeft, double& feedX)
 {
     const int n = f.members.size();
     Ladder l;
@@ -63,17 +63,29 @@ Ladder risenLadder(const DrawerFrame& f, bool fromLeft, double& J)
     l.firstY = f.y + 3 * f.m.eighthUnitY;
     l.sideBusTop = f.y + 7 * f.m.eighthUnitY;
     l.sideBusBottom = f.y + n * f.m.unitY - f.m.eighthUnitY;
-    J = fromLeft ? f.x + (n + 1) * f.m.unitX / 2 : f.x + f.m.quarterUnitX + n * f.m.unitX / 2;
+    feedX = fromLeft ? f.x + (n + 1) * f.m.unitX / 2 : f.x + f.m.quarterUnitX + n * f.m.unitX / 2;
+    return l;
+}
+
+// The feed: up from the lead's inner end, over the top, down to the bus; then the bus itself.
+void drawFeedAndBus(const DrawerFrame& f, const Ladder& l, bool fromLeft, double feedX)
+{
     const double riserX = fromLeft ? f.x + f.m.quarterUnitX : f.x + f.w - f.m.quarterUnitX;
     const double wireY = f.y + f.m.eighthUnitY;
     f.vLine(riserX, f.y + f.m.halfHeight, wireY);
-    f.hLine(riserX, J, wireY);
-    f.vLine(J, wireY, l.busY);
+    f.hLine(riserX, feedX, wireY);
+    f.vLine(feedX, wireY, l.busY);
     if (fromLeft)
         f.hLine(f.x + f.m.unitX, f.x + f.w - 3 * f.m.unitX / 4, l.busY);
     else
         f.hLine(f.x + 3 * f.m.unitX / 4, f.x + f.w - f.m.unitX, l.busY);
-    return l;
+}
+
+// The part's middle lead from the box edge at `edgeY` to the bus of the middle ends, and that bus.
+void drawMiddleLeadAndBus(const DrawerFrame& f, const Ladder& l, double edgeY)
+{
+    f.vLine(f.x + f.m.halfWidth, edgeY, l.busY);
+    f.hLine(f.x + 3 * f.m.unitX / 4, f.x + f.w - 3 * f.m.unitX / 4, l.busY);
 }
 
 void drawLeads(const DrawerFrame& f, bool right)
@@ -127,11 +139,8 @@ void drawParallelGroup(DrawerFrame& f)
         l.firstY = f.y;
         l.sideBusTop = f.y + f.m.unitY / 2;
         l.sideBusBottom = f.y + f.h - 3 * f.m.unitY / 4;
-        f.vLine(f.x + f.m.halfWidth, f.y + f.h, l.busY);
-    } else {
-        f.vLine(f.x + f.m.halfWidth, f.y, l.busY);
     }
-    f.hLine(f.x + 3 * f.m.unitX / 4, f.x + f.w - 3 * f.m.unitX / 4, l.busY);
+    drawMiddleLeadAndBus(f, l, down ? f.y + f.h : f.y);
     if (isSide(f.side)) {
         l.sideAtLeftEnd = f.side;
         l.sideAtRightEnd = swapSide(f.side);
@@ -148,8 +157,7 @@ void drawMiddleAlone(DrawerFrame& f)
     f.penWidth(0);
     drawLeads(f, true);
     Ladder l = topBusLadder(f);
-    f.vLine(f.x + f.m.halfWidth, f.y, l.busY);
-    f.hLine(f.x + 3 * f.m.unitX / 4, f.x + f.w - 3 * f.m.unitX / 4, l.busY);
+    drawMiddleLeadAndBus(f, l, f.y);
     if (f.sides.value(0) == kSideLeft) {
         const bool reversed = f.mark == kNegative;
         l.sideAtLeftEnd = reversed ? kSideRight : kSideLeft;
@@ -179,12 +187,13 @@ void drawOneEndAlone(DrawerFrame& f)
     const bool forward = f.mark == kPositive;
     if (!forward && f.mark != kNegative)
         return;
-    double J = 0;
-    Ladder l = risenLadder(f, forward, J);
+    double feedX = 0;
+    Ladder l = fedLadder(f, forward, feedX);
+    drawFeedAndBus(f, l, forward, feedX);
     sidesFromFirst(f, l, !forward);
     drawRungs(f, l);
     const double mid = f.y + f.m.halfHeight;
-    f.dots({{J, l.busY}, {forward ? l.rightBusX : l.leftBusX, mid}});
+    f.dots({{feedX, l.busY}, {forward ? l.rightBusX : l.leftBusX, mid}});
 }
 
 // "∴": the middle ends and one outer end lead nowhere; the group hangs by its other outer end.
@@ -195,8 +204,7 @@ void drawMiddleAndEndAlone(DrawerFrame& f)
     f.penWidth(0);
     drawLeads(f, false);
     Ladder l = topBusLadder(f);
-    f.vLine(f.x + f.m.halfWidth, f.y, l.busY);
-    f.hLine(f.x + 3 * f.m.unitX / 4, f.x + f.w - 3 * f.m.unitX / 4, l.busY);
+    drawMiddleLeadAndBus(f, l, f.y);
     sidesFromFirst(f, l, false);
     drawRungs(f, l);
     f.dots({{f.x + f.m.halfWidth, l.busY}, {l.leftBusX, f.y + f.m.halfHeight}});
@@ -209,11 +217,12 @@ void drawBothEndsAlone(DrawerFrame& f)
         return;
     f.penWidth(0);
     drawLeads(f, false);
-    double J = 0;
-    Ladder l = risenLadder(f, true, J);
+    double feedX = 0;
+    Ladder l = fedLadder(f, true, feedX);
+    drawFeedAndBus(f, l, true, feedX);
     sidesFromFirst(f, l, false);
     drawRungs(f, l);
-    f.dots({{J, l.busY}});
+    f.dots({{feedX, l.busY}});
 }
 
 }  // namespace
