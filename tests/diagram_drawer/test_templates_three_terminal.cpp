@@ -79,6 +79,17 @@ TEST(ThreeTerminalPatternTemplates, GroupWithMiddleLeadDown)
                            "line 150 58 246 58", "line 198 142 198 142", "line 150 114 54 114",
                            "line 246 114 246 114", "dot 150 142", "dot 54 93", "dot 246 93"}));
 
+    // A member that is itself a three-terminal part of parts turns upside down with the group:
+    // its rheostat's middle lead comes down to the rung at the foot of the member's unit box.
+    DrawerRig nested = rheostatRig(2);
+    nested.parts << diagramPart("电灯1", "A");
+    nested.virtualParts = {
+        virtualRecord("拟组件1", kindCodeText(u'\u253f'), {"变阻器1○", "电灯1∧"}, 1.5, 2, {kSideLeft}),
+        virtualRecord("拟组件2", kGroup, {"拟组件1○", "变阻器2●"}, 2.5, 2.25)};
+    nested.draw("拟组件2○", 30, 30, 240, 126, 0, 1, kSideLeft);
+    EXPECT_EQ(partsDrawn(nested), QStringList({"P1 70-135 @72 v86", "A 70-135 @44", "P2 150-247 @114 v142"}));
+    EXPECT_TRUE(ownLines(nested).contains("line 102 86 102 142"));
+
     // Neither up nor down: the leads only.
     DrawerRig other = rheostatRig(2);
     other.virtualParts = rig.virtualParts;
