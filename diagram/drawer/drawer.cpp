@@ -197,6 +197,15 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::SourceSeriesParallel:
         drawBasicTemplate(f);
         break;
+    case TemplateGroup::ThreeTerminalPattern:
+        drawThreeTerminalPatternTemplate(f);
+        break;
+    case TemplateGroup::Branch:
+        drawBranchTemplate(f);
+        break;
+    case TemplateGroup::Junction:
+        drawJunctionTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

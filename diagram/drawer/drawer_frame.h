@@ -60,4 +60,11 @@ int pixel(double value);
 // code it does not draw.
 bool drawBasicTemplate(DrawerFrame& frame);
 
+// The templates of three-terminal parts in parallel and their two-terminal and hanging forms.
+bool drawThreeTerminalPatternTemplate(DrawerFrame& frame);
+// The templates of a three-terminal part with hanging branches.
+bool drawBranchTemplate(DrawerFrame& frame);
+// The templates of a three-terminal part with parts wired across two of its ends.
+bool drawJunctionTemplate(DrawerFrame& frame);
+
 }  // namespace qm
