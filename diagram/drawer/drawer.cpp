@@ -197,6 +197,10 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::SourceSeriesParallel:
         drawBasicTemplate(f);
         break;
+    case TemplateGroup::PairInOneRow:
+    case TemplateGroup::PairInTwoRows:
+        drawPairRowTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

@@ -60,4 +60,8 @@ int pixel(double value);
 // code it does not draw.
 bool drawBasicTemplate(DrawerFrame& frame);
 
+// The template of a pair of three-terminal parts laid out in one row or in two rows; false for a
+// code it does not draw.
+bool drawPairRowTemplate(DrawerFrame& frame);
+
 }  // namespace qm
