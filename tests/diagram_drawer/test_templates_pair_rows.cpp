@@ -188,5 +188,143 @@ const OwnLinesCase kOwnLines[] = {
 INSTANTIATE_TEST_SUITE_P(Codes, PairOwnLines, testing::ValuesIn(kOwnLines),
                          [](const testing::TestParamInfo<OwnLinesCase>& info) { return std::string(info.param.name); });
 
+
+// Two rheostats wired on all three ends and the lamps between them.
+DrawerRig realRig(const QString& code, const QStringList& members, double width, double height,
+                  const QStringList& sides)
+{
+    DrawerRig rig;
+    rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q"), diagramPart("电灯1", "A"),
+                 diagramPart("电灯2", "B")};
+    rig.table.append({"变阻器1", 0, 0, 0});
+    rig.table.append({"变阻器2", 0, 0, 0});
+    rig.virtualParts << virtualRecord("拟组件9", code, members, width, height, sides);
+    return rig;
+}
+
+// "ν": the parts in the bottom row, the lamp between their middle leads in the top row. Entered
+// by "∨", the second part is drawn first, both parts face the other way and the lamp is entered
+// by its other end; the free branches' marks show all three.
+TEST(PairTemplates, MirroredCallsSidesAndPartnerTerminals)
+{
+    const QStringList members = {"变阻器1●", "电灯1∧", "变阻器2●"};
+    DrawerRig rig = realRig(kindCodeText(u'\u03bd'), members, 3.5, 2, {"右", "左"});
+    rig.attachments = {{"变阻器2●", "变阻器1○"}, {"电灯1∨"}};
+    drawWhole(rig, "∧", 3.5, 2);
+    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 85 102 34x24", "picture 181 46 34x24", "picture 277 102 34x24"}));
+    // Each middle lead runs up to its box's top, where the tap takes it on.
+    EXPECT_TRUE(rig.calls().contains("line 102 86 102 104"));
+    EXPECT_TRUE(rig.calls().contains("line 294 86 294 104"));
+    // Rheostat 1 is drawn first and faces right: its "○" end is on its right, the mark points up.
+    // The lamp is entered by "∧": its "∨" end is on its right.
+    EXPECT_EQ(rig.calls({"ellipse"}), QStringList({"ellipse 136 101 141 106", "ellipse 232 45 237 50"}));
+
+    DrawerRig mirrored = realRig(kindCodeText(u'\u03bd'), members, 3.5, 2, {"右", "左"});
+    mirrored.attachments = {{"变阻器2●", "变阻器1○"}, {"电灯1∨"}};
+    drawWhole(mirrored, "∨", 3.5, 2);
+    // Rheostat 2 first, now facing right: its "●" end is its left end, the mark points down.
+    EXPECT_EQ(mirrored.calls({"ellipse"}), QStringList({"ellipse 64 122 69 127", "ellipse 160 45 165 50"}));
+    EXPECT_TRUE(mirrored.attachments.at(0).isEmpty() && mirrored.attachments.at(1).isEmpty());
+}
+
+// "ν" entered by "∨" with a wider second part: it takes the left of the bottom row at its own
+// width, and the lamp starts right after it.
+TEST(PairTemplates, MirroredRowsUseTheirOwnWidths)
+{
+    DrawerRig rig = realRig(kindCodeText(u'\u03bd'), {"变阻器1●", "电灯1∧", "拟组件1◎"}, 4.5, 2, {"右", "左"});
+    rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 2, 1));
+    drawWhole(rig, "∨", 4.5, 2);
+    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 277 46 34x24", "picture 373 102 34x24"}));
+    // The wide part's tap rises from its centre and runs right to the lamp's right end.
+    EXPECT_TRUE(rig.calls().contains("line 150 58 150 86"));
+    EXPECT_TRUE(rig.calls().contains("line 150 58 246 58"));
+    // The tap of rheostat 1 rises from its own centre, at its left edge plus half its width.
+    EXPECT_TRUE(rig.calls().contains("line 390 58 390 86"));
+    EXPECT_TRUE(rig.calls().contains("line 390 58 342 58"));
+}
+
+// "ι": the first part's middle lead goes down into the bottom row, the second's up; the mirror
+// keeps each part's lead direction.
+TEST(PairTemplates, FirstMiddleLeadDown)
+{
+    const QStringList members = {"变阻器1○", "变阻器2○"};
+    for (const char* mark : {"∧", "∨"}) {
+        DrawerRig rig = realRig(kindCodeText(u'\u03b9'), members, 2.5, 2, {"左", "右"});
+        drawWhole(rig, mark, 2.5, 2);
+        const QStringList lines = rig.calls({"line"});
+        const bool forward = QString(mark) == "∧";
+        // Forward, rheostat 1 sits top left with its lead down; mirrored, rheostat 2 comes first,
+        // bottom left, with its lead up.
+        const QStringList leads = forward ? QStringList{"line 102 86 102 68", "line 198 86 198 104"}
+                                          : QStringList{"line 102 86 102 104", "line 198 86 198 68"};
+        for (const QString& lead : leads)
+            EXPECT_TRUE(lines.contains(lead)) << mark << " " << lead.toStdString();
+        EXPECT_EQ(rig.pictureCalls().first(), forward ? "picture 85 46 34x24" : "picture 85 102 34x24");
+    }
+}
+
+// "ρ" with the lower member wider than the top row: the top row keeps its widths from the entry
+// side and a filler at its middle reaches the inner rail on the far side.
+TEST(PairTemplates, WideLowerMemberAndFiller)
+{
+    const QStringList members = {"变阻器1◎", "电灯1∧", "拟组件1∧", "变阻器2◎"};
+    DrawerRig rig = realRig(kindCodeText(u'\u03c1'), members, 5, 2.125, {"左", "右"});
+    rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 4, 1));
+    drawWhole(rig, "∧", 5, 2.125);
+    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 109 53 34x24", "picture 205 53 34x24", "picture 301 53 34x24"}));
+    EXPECT_TRUE(rig.calls().contains("line 462 65 366 65"));
+    EXPECT_TRUE(rig.calls().contains("line 78 65 78 121"));
+    EXPECT_TRUE(rig.calls().contains("line 462 65 462 121"));
+
+    rig.canvas.clearCalls();
+    drawWhole(rig, "∨", 5, 2.125);
+    // Calls: rheostat 2, the lamp, rheostat 1, the wide member; the top row ends at the right margin.
+    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 205 53 34x24", "picture 301 53 34x24", "picture 397 53 34x24"}));
+    EXPECT_TRUE(rig.calls().contains("line 78 65 174 65"));
+}
+
+// "τ": the tap into the second part's middle lead drops at that part's centre whatever the
+// column's widths; the column's members share the widest width.
+TEST(PairTemplates, ColumnWidthAndTap)
+{
+    const QStringList members = {"变阻器1○", "电灯1∧", "拟组件1∧", "变阻器2○"};
+    DrawerRig rig = realRig(kindCodeText(u'\u03c4'), members, 4.5, 2, {"左", "右"});
+    rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 2, 1));
+    drawWhole(rig, "∧", 4.5, 2);
+    // Rheostat 1, the lamp stretched over two units, rheostat 2.
+    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 85 46 34x24", "picture 229 46 34x24", "picture 373 102 34x24"}));
+    EXPECT_TRUE(rig.calls().contains("line 342 58 390 58"));
+    EXPECT_TRUE(rig.calls().contains("line 390 58 390 86"));
+    EXPECT_TRUE(rig.calls().contains("line 390 86 390 104"));  // rheostat 2's own middle lead
+}
+
+// "ё" is the one code of these with junction dots: last, with the wide pen, then back to 0.
+TEST(PairTemplates, DotsComeLastWithTheWidePen)
+{
+    DrawerRig rig = realRig(kindCodeText(u'\u0451'), {"变阻器1○", "电灯1∧", "变阻器2●"}, 3.5, 3, {"左", "左"});
+    drawWhole(rig, "∧", 3.5, 3);
+    const QStringList calls = rig.calls({"pen", "line", "dot", "picture"});
+    EXPECT_EQ(calls.mid(calls.size() - 5), QStringList({"line 54 170 246 170", "pen solid 5 #000000", "dot 54 114",
+                                                       "dot 342 114", "pen solid 0 #000000"}));
+    // The bottom row: rheostat 2 at the bottom right, its middle lead up to the wire from the lamp.
+    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 85 46 34x24", "picture 181 102 34x24", "picture 277 158 34x24"}));
+    EXPECT_TRUE(rig.calls().contains("line 102 86 102 68"));  // rheostat 1's lead down
+}
+
+// A record shorter than its code (members or sides missing) draws what it has.
+TEST(PairTemplates, ShortRecordsDrawWhatTheyHave)
+{
+    for (const char16_t code : {u'\u03c1', u'\u03c5', u'\u03c3', u'\u03b8'}) {
+        for (const char* mark : {"∧", "∨"}) {
+            DrawerRig rig = realRig(kindCodeText(code), {"变阻器1◎", "电灯1∧"}, 4, 2.125, {});
+            drawWhole(rig, mark, 4, 2.125);
+            EXPECT_EQ(rig.pictureCalls().size(), 2) << mark;
+            DrawerRig empty = realRig(kindCodeText(code), {}, 4, 2.125, {});
+            drawWhole(empty, mark, 4, 2.125);
+            EXPECT_TRUE(empty.pictureCalls().isEmpty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm
