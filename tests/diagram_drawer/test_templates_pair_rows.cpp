@@ -326,5 +326,70 @@ TEST(PairTemplates, ShortRecordsDrawWhatTheyHave)
     }
 }
 
+// Six of the codes drawn in pixels: every line the recording holds is black in the picture along
+// its length, the dots are solid, and each symbol's leads meet it. QM_PAIR_ROWS_PNG=path saves it.
+TEST(PairTemplates, RenderedInPixels)
+{
+    struct Placed {
+        char16_t code;
+        QStringList members;
+        QStringList sides;
+        double width, height;
+        int x, y;
+    };
+    const Placed placed[] = {
+        {u'\u03b7', {"变阻器1◎", "变阻器2◎"}, {"左", "右"}, 3, 1.25, 30, 30},
+        {u'\u03bd', {"变阻器1●", "电灯1∧", "变阻器2●"}, {"右", "左"}, 3.5, 2, 30, 150},
+        {u'\u03ba', {"变阻器1◎", "变阻器2○"}, {"左", "右"}, 2.75, 2.125, 30, 320},
+        {u'\u03b9', {"变阻器1○", "变阻器2○"}, {"左", "右"}, 2.5, 2, 430, 30},
+        {u'\u0451', {"变阻器1○", "电灯1∧", "变阻器2●"}, {"左", "左"}, 3.5, 3, 430, 190},
+        {u'\u03c5', {"变阻器1◎", "电灯1∧", "电灯2∧", "变阻器2○"}, {"左", "右"}, 3.75, 2.125, 430, 420},
+    };
+    DrawerRig rig = realRig(kindCodeText(u'\u03b7'), {}, 1, 1, {});
+    rig.pictures.load();
+    rig.virtualParts.clear();
+    for (int i = 0; i < 6; ++i)
+        rig.virtualParts << virtualRecord(QStringLiteral("拟组件%1").arg(i + 1), kindCodeText(placed[i].code),
+                                          placed[i].members, placed[i].width, placed[i].height, placed[i].sides);
+    PainterCanvas canvas(820, 580);
+    DiagramContext painter(canvas, rig.pictures, rig.table);
+    for (int i = 0; i < 6; ++i) {
+        const Placed& p = placed[i];
+        // The left column forward, the right column mirrored.
+        const QString terminal = QStringLiteral("拟组件%1").arg(i + 1) + (p.x < 400 ? "∧" : "∨");
+        rig.draw(terminal, p.x, p.y, p.width * kUnitWidth, p.height * kUnitHeight);
+        AttachmentList none;
+        drawDiagramPart(painter, terminal, none, rig.parts, rig.virtualParts, p.x, p.y, p.width * kUnitWidth,
+                        p.height * kUnitHeight);
+    }
+    const QImage& img = *canvas.image();
+    const QString path = qEnvironmentVariable("QM_PAIR_ROWS_PNG");
+    if (!path.isEmpty())
+        img.save(path);
+
+    const auto black = [&](int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); };
+    int lines = 0;
+    for (const QString& call : rig.calls({"line"})) {
+        const QStringList f = call.split(' ');
+        const int x1 = f.at(1).toInt(), y1 = f.at(2).toInt(), x2 = f.at(3).toInt(), y2 = f.at(4).toInt();
+        for (int k = 1; k < 4; ++k) {
+            const int px = x1 + (x2 - x1) * k / 4, py = y1 + (y2 - y1) * k / 4;
+            EXPECT_TRUE(black(px, py)) << call.toStdString() << " at " << px << "," << py;
+        }
+        ++lines;
+    }
+    EXPECT_GT(lines, 60);
+    for (const QString& call : rig.calls({"dot"})) {
+        const QStringList f = call.split(' ');
+        const int x = f.at(1).toInt(), y = f.at(2).toInt();
+        EXPECT_TRUE(black(x - 2, y) && black(x + 2, y) && black(x, y - 2) && black(x, y + 2)) << call.toStdString();
+    }
+    for (const QString& call : rig.pictureCalls()) {
+        const QStringList f = call.split(' ');
+        const int x = f.at(1).toInt(), y = f.at(2).toInt();
+        EXPECT_TRUE(black(x - 1, y + 12) && black(x + 35, y + 12)) << "leads meet " << call.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace qm
