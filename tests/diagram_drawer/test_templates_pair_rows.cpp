@@ -24,6 +24,7 @@ struct OwnLinesCase {
     int members;
     double width, height;  // the part's own size for members of one unit each
     QStringList lines;     // the template's own lines and dots, in drawing order, for "∧"
+    QStringList pictures;  // each member's symbol (top-left corner) in calling order, for "∧"
 };
 
 // Members of one grid unit that draw nothing, so the canvas holds only the template's lines.
@@ -88,15 +89,15 @@ TEST_P(PairOwnLines, UnknownMarkDrawsOnlyTheEndLeads)
 }
 
 const OwnLinesCase kOwnLines[] = {
-    {"theta", u'\u03b8', 2, 2, 1.125, {"line 78 33 174 33"}},
-    {"mu", u'\u03bc', 3, 3, 1.125, {"line 78 33 270 33"}},
+    {"theta", u'\u03b8', 2, 2, 1.125, {"line 78 33 174 33"}, {"61 49", "157 49"}},
+    {"mu", u'\u03bc', 3, 3, 1.125, {"line 78 33 270 33"}, {"61 49", "157 49", "253 49"}},
     {"eta",
      u'\u03b7',
      2,
      3,
      1.25,
      {"line 30 65 54 65", "line 318 65 294 65", "line 54 65 54 37", "line 294 65 294 37", "line 54 37 126 37",
-      "line 294 37 222 37", "line 78 65 78 96", "line 270 65 270 96", "line 78 96 270 96"}},
+      "line 294 37 222 37", "line 78 65 78 96", "line 270 65 270 96", "line 78 96 270 96"}, {"109 53", "205 53"}},
     {"lambda",
      u'\u03bb',
      3,
@@ -104,77 +105,77 @@ const OwnLinesCase kOwnLines[] = {
      2.125,
      {"line 30 89 54 89", "line 414 89 390 89", "line 54 89 54 37", "line 390 89 390 37", "line 54 37 126 37",
       "line 174 65 270 65", "line 390 37 318 37", "line 78 65 78 121", "line 366 65 366 121", "line 78 121 174 121",
-      "line 366 121 270 121"}},
+      "line 366 121 270 121"}, {"109 53", "205 109", "301 53"}},
     {"rho",
      u'\u03c1',
      4,
      4,
      2.125,
      {"line 30 89 54 89", "line 414 89 390 89", "line 54 89 54 37", "line 390 89 390 37", "line 54 37 126 37",
-      "line 390 37 318 37", "line 366 65 366 65", "line 78 65 78 121", "line 366 65 366 121"}},
+      "line 390 37 318 37", "line 366 65 366 65", "line 78 65 78 121", "line 366 65 366 121"}, {"109 53", "205 53", "301 53", "205 109"}},
     {"nu",
      u'\u03bd',
      3,
      3.5,
      2,
      {"line 30 86 54 86", "line 366 86 342 86", "line 54 86 54 114", "line 342 86 342 114", "line 102 58 102 86",
-      "line 102 58 150 58", "line 294 58 294 86", "line 294 58 246 58", "line 150 114 246 114"}},
+      "line 102 58 150 58", "line 294 58 294 86", "line 294 58 246 58", "line 150 114 246 114"}, {"85 102", "181 46", "277 102"}},
     {"sigma",
      u'\u03c3',
      4,
      3.5,
      2,
      {"line 30 86 54 86", "line 366 86 342 86", "line 54 86 54 114", "line 342 86 342 114", "line 102 58 102 86",
-      "line 102 58 150 58", "line 294 58 294 86", "line 294 58 246 58"}},
+      "line 102 58 150 58", "line 294 58 294 86", "line 294 58 246 58"}, {"85 102", "181 46", "181 102", "277 102"}},
     {"iota",
      u'\u03b9',
      2,
      2.5,
      2,
      {"line 30 86 54 86", "line 270 86 246 86", "line 54 86 54 58", "line 246 86 246 114", "line 102 86 102 114",
-      "line 102 114 150 114", "line 150 58 198 58", "line 198 58 198 86"}},
+      "line 102 114 150 114", "line 150 58 198 58", "line 198 58 198 86"}, {"85 46", "181 102"}},
     {"xi",
      u'\u03be',
      3,
      3.5,
      2,
      {"line 30 86 54 86", "line 366 86 342 86", "line 54 86 54 58", "line 342 86 342 114", "line 102 86 102 114",
-      "line 102 114 246 114", "line 246 58 294 58", "line 294 58 294 86"}},
+      "line 102 114 246 114", "line 246 58 294 58", "line 294 58 294 86"}, {"85 46", "181 46", "277 102"}},
     {"tau",
      u'\u03c4',
      4,
      3.5,
      2,
      {"line 30 86 54 86", "line 366 86 342 86", "line 54 86 54 58", "line 342 86 342 114", "line 102 86 102 114",
-      "line 102 114 150 114", "line 246 58 294 58", "line 294 58 294 86"}},
+      "line 102 114 150 114", "line 246 58 294 58", "line 294 58 294 86"}, {"85 46", "181 46", "181 102", "277 102"}},
     {"kappa",
      u'\u03ba',
      2,
      2.75,
      2.125,
      {"line 30 89 54 89", "line 294 89 270 89", "line 54 89 54 37", "line 54 37 126 37", "line 78 65 78 121",
-      "line 78 121 174 121", "line 174 65 222 65", "line 222 65 222 93", "line 270 121 270 89"}},
+      "line 78 121 174 121", "line 174 65 222 65", "line 222 65 222 93", "line 270 121 270 89"}, {"109 53", "205 109"}},
     {"pi",
      u'\u03c0',
      3,
      3.75,
      2.125,
      {"line 30 89 54 89", "line 390 89 366 89", "line 54 89 54 37", "line 54 37 126 37", "line 78 65 78 121",
-      "line 78 121 270 121", "line 270 65 318 65", "line 318 65 318 93", "line 366 121 366 89"}},
+      "line 78 121 270 121", "line 270 65 318 65", "line 318 65 318 93", "line 366 121 366 89"}, {"109 53", "205 53", "301 109"}},
     {"omicron",
      u'\u03bf',
      3,
      3.75,
      2.125,
      {"line 30 89 54 89", "line 390 89 366 89", "line 54 89 54 37", "line 54 37 126 37", "line 78 65 78 121",
-      "line 78 121 174 121", "line 174 65 318 65", "line 318 65 318 93", "line 366 121 366 89"}},
+      "line 78 121 174 121", "line 174 65 318 65", "line 318 65 318 93", "line 366 121 366 89"}, {"109 53", "205 109", "301 109"}},
     {"upsilon",
      u'\u03c5',
      4,
      3.75,
      2.125,
      {"line 30 89 54 89", "line 390 89 366 89", "line 54 89 54 37", "line 54 37 126 37", "line 78 65 78 121",
-      "line 270 65 318 65", "line 318 65 318 93", "line 366 121 366 89"}},
+      "line 270 65 318 65", "line 318 65 318 93", "line 366 121 366 89"}, {"109 53", "205 53", "157 109", "301 109"}},
     {"io",
      u'\u0451',
      3,
@@ -182,8 +183,41 @@ const OwnLinesCase kOwnLines[] = {
      3,
      {"line 30 114 54 114", "line 366 114 342 114", "line 54 58 54 170", "line 342 58 342 170", "line 150 58 342 58",
       "line 102 86 102 114", "line 102 114 150 114", "line 294 114 246 114", "line 294 142 294 114",
-      "line 54 170 246 170", "dot 54 114", "dot 342 114"}},
+      "line 54 170 246 170", "dot 54 114", "dot 342 114"}, {"85 46", "181 102", "277 158"}},
 };
+
+// Real parts in the boxes: two rheostats wired on all three ends and lamps between them.
+TEST_P(PairOwnLines, MembersInTheirBoxes)
+{
+    const OwnLinesCase& c = GetParam();
+    DrawerRig rig;
+    rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q"), diagramPart("电灯1", "A"),
+                 diagramPart("电灯2", "B")};
+    rig.table.append({"变阻器1", 0, 0, 0});
+    rig.table.append({"变阻器2", 0, 0, 0});
+    QStringList members = {"变阻器1○"};
+    for (int i = 2; i < c.members; ++i)
+        members << QStringLiteral("电灯%1∧").arg(i - 1);
+    members << "变阻器2○";
+    rig.virtualParts << virtualRecord("拟组件9", kindCodeText(c.code), members, c.width, c.height, {"左", "右"});
+    drawWhole(rig, "∧", c.width, c.height);
+    QStringList expected;
+    for (const QString& at : c.pictures)
+        expected << "picture " + at + " 34x24";
+    EXPECT_EQ(rig.pictureCalls(), expected);
+
+    // Mirrored, each symbol's centre moves to the mirror image of its centre.
+    rig.canvas.clearCalls();
+    drawWhole(rig, "∨", c.width, c.height);
+    const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
+    QStringList mirrored;
+    for (const QString& at : c.pictures)
+        mirrored << QStringLiteral("picture %1 %2 34x24").arg(mirrorSum - at.section(' ', 0, 0).toInt() - 34).arg(at.section(' ', 1, 1));
+    QStringList drawn = rig.pictureCalls();
+    drawn.sort();
+    mirrored.sort();
+    EXPECT_EQ(drawn, mirrored);
+}
 
 INSTANTIATE_TEST_SUITE_P(Codes, PairOwnLines, testing::ValuesIn(kOwnLines),
                          [](const testing::TestParamInfo<OwnLinesCase>& info) { return std::string(info.param.name); });
