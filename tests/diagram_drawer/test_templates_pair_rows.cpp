@@ -18,6 +18,18 @@ constexpr int kUnitHeight = 56;
 // A member that takes room but draws nothing: a code no template knows.
 const QString kBlank = QStringLiteral("?");
 
+// Two rheostats wired on all three ends and the lamps between them.
+// (The rig's context refers to its own canvas, so a rig is filled in place, never returned.)
+void fillRealRig(DrawerRig& rig, const QString& code, const QStringList& members, double width, double height,
+                 const QStringList& sides)
+{
+    rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q"), diagramPart("电灯1", "A"),
+                 diagramPart("电灯2", "B")};
+    rig.table.append({"变阻器1", 0, 0, 0});
+    rig.table.append({"变阻器2", 0, 0, 0});
+    rig.virtualParts << virtualRecord("拟组件9", code, members, width, height, sides);
+}
+
 struct OwnLinesCase {
     const char* name;
     char16_t code;
@@ -28,9 +40,8 @@ struct OwnLinesCase {
 };
 
 // Members of one grid unit that draw nothing, so the canvas holds only the template's lines.
-DrawerRig blankRig(const OwnLinesCase& c)
+void fillBlankRig(DrawerRig& rig, const OwnLinesCase& c)
 {
-    DrawerRig rig;
     QStringList members;
     for (int i = 1; i <= c.members; ++i) {
         rig.virtualParts << virtualRecord(QStringLiteral("拟组件%1").arg(i), kBlank, {}, 1, 1);
@@ -38,7 +49,6 @@ DrawerRig blankRig(const OwnLinesCase& c)
     }
     rig.virtualParts << virtualRecord("拟组件9", kindCodeText(c.code), members, c.width, c.height,
                                       {QStringLiteral("左"), QStringLiteral("右")});
-    return rig;
 }
 
 void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
@@ -51,7 +61,8 @@ class PairOwnLines : public testing::TestWithParam<OwnLinesCase> {};
 TEST_P(PairOwnLines, ForwardLayout)
 {
     const OwnLinesCase& c = GetParam();
-    DrawerRig rig = blankRig(c);
+    DrawerRig rig;
+    fillBlankRig(rig, c);
     drawWhole(rig, "∧", c.width, c.height);
     EXPECT_EQ(rig.calls({"line", "dot"}), c.lines);
 }
@@ -60,7 +71,8 @@ TEST_P(PairOwnLines, ForwardLayout)
 TEST_P(PairOwnLines, MirroredLayout)
 {
     const OwnLinesCase& c = GetParam();
-    DrawerRig rig = blankRig(c);
+    DrawerRig rig;
+    fillBlankRig(rig, c);
     drawWhole(rig, "∨", c.width, c.height);
     const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
     QStringList expected;
@@ -82,7 +94,8 @@ TEST_P(PairOwnLines, MirroredLayout)
 TEST_P(PairOwnLines, UnknownMarkDrawsOnlyTheEndLeads)
 {
     const OwnLinesCase& c = GetParam();
-    DrawerRig rig = blankRig(c);
+    DrawerRig rig;
+    fillBlankRig(rig, c);
     drawWhole(rig, "◎", c.width, c.height);
     const bool endLeads = c.code != u'\u03b8' && c.code != u'\u03bc';
     EXPECT_EQ(rig.calls({"line", "dot"}), endLeads ? c.lines.mid(0, 2) : QStringList());
@@ -190,16 +203,12 @@ const OwnLinesCase kOwnLines[] = {
 TEST_P(PairOwnLines, MembersInTheirBoxes)
 {
     const OwnLinesCase& c = GetParam();
-    DrawerRig rig;
-    rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q"), diagramPart("电灯1", "A"),
-                 diagramPart("电灯2", "B")};
-    rig.table.append({"变阻器1", 0, 0, 0});
-    rig.table.append({"变阻器2", 0, 0, 0});
     QStringList members = {"变阻器1○"};
     for (int i = 2; i < c.members; ++i)
         members << QStringLiteral("电灯%1∧").arg(i - 1);
     members << "变阻器2○";
-    rig.virtualParts << virtualRecord("拟组件9", kindCodeText(c.code), members, c.width, c.height, {"左", "右"});
+    DrawerRig rig;
+    fillRealRig(rig, kindCodeText(c.code), members, c.width, c.height, {"左", "右"});
     drawWhole(rig, "∧", c.width, c.height);
     QStringList expected;
     for (const QString& at : c.pictures)
@@ -212,7 +221,9 @@ TEST_P(PairOwnLines, MembersInTheirBoxes)
     const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
     QStringList mirrored;
     for (const QString& at : c.pictures)
-        mirrored << QStringLiteral("picture %1 %2 34x24").arg(mirrorSum - at.section(' ', 0, 0).toInt() - 34).arg(at.section(' ', 1, 1));
+        mirrored << QStringLiteral("picture %1 %2 34x24")
+                        .arg(mirrorSum - at.section(' ', 0, 0).toInt() - 34)
+                        .arg(at.section(' ', 1, 1));
     QStringList drawn = rig.pictureCalls();
     drawn.sort();
     mirrored.sort();
@@ -223,26 +234,14 @@ INSTANTIATE_TEST_SUITE_P(Codes, PairOwnLines, testing::ValuesIn(kOwnLines),
                          [](const testing::TestParamInfo<OwnLinesCase>& info) { return std::string(info.param.name); });
 
 
-// Two rheostats wired on all three ends and the lamps between them.
-DrawerRig realRig(const QString& code, const QStringList& members, double width, double height,
-                  const QStringList& sides)
-{
-    DrawerRig rig;
-    rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q"), diagramPart("电灯1", "A"),
-                 diagramPart("电灯2", "B")};
-    rig.table.append({"变阻器1", 0, 0, 0});
-    rig.table.append({"变阻器2", 0, 0, 0});
-    rig.virtualParts << virtualRecord("拟组件9", code, members, width, height, sides);
-    return rig;
-}
-
 // "ν": the parts in the bottom row, the lamp between their middle leads in the top row. Entered
 // by "∨", the second part is drawn first, both parts face the other way and the lamp is entered
 // by its other end; the free branches' marks show all three.
 TEST(PairTemplates, MirroredCallsSidesAndPartnerTerminals)
 {
     const QStringList members = {"变阻器1●", "电灯1∧", "变阻器2●"};
-    DrawerRig rig = realRig(kindCodeText(u'\u03bd'), members, 3.5, 2, {"右", "左"});
+    DrawerRig rig;
+    fillRealRig(rig, kindCodeText(u'\u03bd'), members, 3.5, 2, {"右", "左"});
     rig.attachments = {{"变阻器2●", "变阻器1○"}, {"电灯1∨"}};
     drawWhole(rig, "∧", 3.5, 2);
     EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 85 102 34x24", "picture 181 46 34x24", "picture 277 102 34x24"}));
@@ -253,7 +252,8 @@ TEST(PairTemplates, MirroredCallsSidesAndPartnerTerminals)
     // The lamp is entered by "∧": its "∨" end is on its right.
     EXPECT_EQ(rig.calls({"ellipse"}), QStringList({"ellipse 136 101 141 106", "ellipse 232 45 237 50"}));
 
-    DrawerRig mirrored = realRig(kindCodeText(u'\u03bd'), members, 3.5, 2, {"右", "左"});
+    DrawerRig mirrored;
+    fillRealRig(mirrored, kindCodeText(u'\u03bd'), members, 3.5, 2, {"右", "左"});
     mirrored.attachments = {{"变阻器2●", "变阻器1○"}, {"电灯1∨"}};
     drawWhole(mirrored, "∨", 3.5, 2);
     // Rheostat 2 first, now facing right: its "●" end is its left end, the mark points down.
@@ -265,7 +265,8 @@ TEST(PairTemplates, MirroredCallsSidesAndPartnerTerminals)
 // width, and the lamp starts right after it.
 TEST(PairTemplates, MirroredRowsUseTheirOwnWidths)
 {
-    DrawerRig rig = realRig(kindCodeText(u'\u03bd'), {"变阻器1●", "电灯1∧", "拟组件1◎"}, 4.5, 2, {"右", "左"});
+    DrawerRig rig;
+    fillRealRig(rig, kindCodeText(u'\u03bd'), {"变阻器1●", "电灯1∧", "拟组件1◎"}, 4.5, 2, {"右", "左"});
     rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 2, 1));
     drawWhole(rig, "∨", 4.5, 2);
     EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 277 46 34x24", "picture 373 102 34x24"}));
@@ -283,7 +284,8 @@ TEST(PairTemplates, FirstMiddleLeadDown)
 {
     const QStringList members = {"变阻器1○", "变阻器2○"};
     for (const char* mark : {"∧", "∨"}) {
-        DrawerRig rig = realRig(kindCodeText(u'\u03b9'), members, 2.5, 2, {"左", "右"});
+        DrawerRig rig;
+        fillRealRig(rig, kindCodeText(u'\u03b9'), members, 2.5, 2, {"左", "右"});
         drawWhole(rig, mark, 2.5, 2);
         const QStringList lines = rig.calls({"line"});
         const bool forward = QString(mark) == "∧";
@@ -302,7 +304,8 @@ TEST(PairTemplates, FirstMiddleLeadDown)
 TEST(PairTemplates, WideLowerMemberAndFiller)
 {
     const QStringList members = {"变阻器1◎", "电灯1∧", "拟组件1∧", "变阻器2◎"};
-    DrawerRig rig = realRig(kindCodeText(u'\u03c1'), members, 5, 2.125, {"左", "右"});
+    DrawerRig rig;
+    fillRealRig(rig, kindCodeText(u'\u03c1'), members, 5, 2.125, {"左", "右"});
     rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 4, 1));
     drawWhole(rig, "∧", 5, 2.125);
     EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 109 53 34x24", "picture 205 53 34x24", "picture 301 53 34x24"}));
@@ -322,7 +325,8 @@ TEST(PairTemplates, WideLowerMemberAndFiller)
 TEST(PairTemplates, ColumnWidthAndTap)
 {
     const QStringList members = {"变阻器1○", "电灯1∧", "拟组件1∧", "变阻器2○"};
-    DrawerRig rig = realRig(kindCodeText(u'\u03c4'), members, 4.5, 2, {"左", "右"});
+    DrawerRig rig;
+    fillRealRig(rig, kindCodeText(u'\u03c4'), members, 4.5, 2, {"左", "右"});
     rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 2, 1));
     drawWhole(rig, "∧", 4.5, 2);
     // Rheostat 1, the lamp stretched over two units, rheostat 2.
@@ -335,7 +339,8 @@ TEST(PairTemplates, ColumnWidthAndTap)
 // "ё" is the one code of these with junction dots: last, with the wide pen, then back to 0.
 TEST(PairTemplates, DotsComeLastWithTheWidePen)
 {
-    DrawerRig rig = realRig(kindCodeText(u'\u0451'), {"变阻器1○", "电灯1∧", "变阻器2●"}, 3.5, 3, {"左", "左"});
+    DrawerRig rig;
+    fillRealRig(rig, kindCodeText(u'\u0451'), {"变阻器1○", "电灯1∧", "变阻器2●"}, 3.5, 3, {"左", "左"});
     drawWhole(rig, "∧", 3.5, 3);
     const QStringList calls = rig.calls({"pen", "line", "dot", "picture"});
     EXPECT_EQ(calls.mid(calls.size() - 5), QStringList({"line 54 170 246 170", "pen solid 5 #000000", "dot 54 114",
@@ -350,10 +355,12 @@ TEST(PairTemplates, ShortRecordsDrawWhatTheyHave)
 {
     for (const char16_t code : {u'\u03c1', u'\u03c5', u'\u03c3', u'\u03b8'}) {
         for (const char* mark : {"∧", "∨"}) {
-            DrawerRig rig = realRig(kindCodeText(code), {"变阻器1◎", "电灯1∧"}, 4, 2.125, {});
+            DrawerRig rig;
+            fillRealRig(rig, kindCodeText(code), {"变阻器1◎", "电灯1∧"}, 4, 2.125, {});
             drawWhole(rig, mark, 4, 2.125);
             EXPECT_EQ(rig.pictureCalls().size(), 2) << mark;
-            DrawerRig empty = realRig(kindCodeText(code), {}, 4, 2.125, {});
+            DrawerRig empty;
+            fillRealRig(empty, kindCodeText(code), {}, 4, 2.125, {});
             drawWhole(empty, mark, 4, 2.125);
             EXPECT_TRUE(empty.pictureCalls().isEmpty());
         }
@@ -379,7 +386,8 @@ TEST(PairTemplates, RenderedInPixels)
         {u'\u0451', {"变阻器1○", "电灯1∧", "变阻器2●"}, {"左", "左"}, 3.5, 3, 430, 190},
         {u'\u03c5', {"变阻器1◎", "电灯1∧", "电灯2∧", "变阻器2○"}, {"左", "右"}, 3.75, 2.125, 430, 420},
     };
-    DrawerRig rig = realRig(kindCodeText(u'\u03b7'), {}, 1, 1, {});
+    DrawerRig rig;
+    fillRealRig(rig, kindCodeText(u'\u03b7'), {}, 1, 1, {});
     rig.pictures.load();
     rig.virtualParts.clear();
     for (int i = 0; i < 6; ++i)
