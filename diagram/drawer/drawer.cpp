@@ -206,6 +206,10 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::Junction:
         drawJunctionTemplate(f);
         break;
+    case TemplateGroup::PairInOneRow:
+    case TemplateGroup::PairInTwoRows:
+        drawPairRowTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }
