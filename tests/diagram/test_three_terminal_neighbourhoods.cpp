@@ -309,6 +309,19 @@ TEST(ThreeTerminalNeighbourhoods, ForkEndingBesideTwoEndsTakesTheFirstCase)
     EXPECT_EQ(texts(f.nodes), QList<QStringList>({{}, {"拟组件2∨", "拟组件2∧"}}));
 }
 
+// A three-terminal part that is itself a folded record takes its size from that record.
+TEST(ThreeTerminalNeighbourhoods, AVirtualThreeTerminalPartGivesItsSize)
+{
+    DiagramFolding f(nodeList({{"拟组件2○", "P∧", "Q∧"}, {"拟组件2◎", "P∨", kSource + "∧"}, {"拟组件2●", "Q∨", kSource + "∨"}}),
+                     {{2, 1.5}});
+    ASSERT_TRUE(foldThreeTerminalNeighbourhoods(f.nodes, f.table, f.counter));
+    EXPECT_EQ(f.last().kindCode, kNotLess);
+    EXPECT_EQ(f.last().members, QStringList({"拟组件2●", "Q∨", "P∧"}));
+    EXPECT_DOUBLE_EQ(f.last().width, 3.5);
+    EXPECT_DOUBLE_EQ(f.last().height, 2.625);
+    EXPECT_EQ(texts(f.nodes), QList<QStringList>({{}, {"拟组件3∨", kSource + "∧"}, {"拟组件3∧", kSource + "∨"}}));
+}
+
 // ---- What never folds --------------------------------------------------------------------
 
 TEST(ThreeTerminalNeighbourhoods, LeavesNetlistsWithoutAPatternAlone)
