@@ -322,6 +322,17 @@ TEST(ThreeTerminalNeighbourhoods, AVirtualThreeTerminalPartGivesItsSize)
     EXPECT_EQ(texts(f.nodes), QList<QStringList>({{}, {"拟组件3∨", kSource + "∧"}, {"拟组件3∧", kSource + "∨"}}));
 }
 
+// A lone part named after a record the table does not hold (a caller that lost count) is sized as
+// a real part instead of being looked up past the table's end.
+TEST(ThreeTerminalNeighbourhoods, ALonePartBeyondTheTableCountsAsSizeOne)
+{
+    DiagramFolding f(nodeList({{"T○", "拟组件9∧"}, {"T●", "拟组件9∨", "S∧"}, {"T◎", "S∨", kSource + "∧"}}));
+    ASSERT_TRUE(foldThreeTerminalNeighbourhoods(f.nodes, f.table, f.counter));
+    EXPECT_EQ(f.last().name, "拟组件2");
+    EXPECT_DOUBLE_EQ(f.last().width, 2.75);
+    EXPECT_DOUBLE_EQ(f.last().height, 1.25);
+}
+
 // ---- What never folds --------------------------------------------------------------------
 
 TEST(ThreeTerminalNeighbourhoods, LeavesNetlistsWithoutAPatternAlone)
