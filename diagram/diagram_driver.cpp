@@ -8,6 +8,7 @@
 #include "diagram/rules/bypass_hanging.h"
 #include "diagram/rules/three_terminal_branches.h"
 #include "diagram/rules/three_terminal_junctions.h"
+#include "diagram/rules/three_terminal_neighbourhoods.h"
 #include "diagram/rules/three_terminal_patterns.h"
 #include "diagram/virtual_source.h"
 #include "model/components.h"
@@ -65,10 +66,10 @@ int atLeast(int minimum, double value) { return std::max(minimum, int(std::floor
 
 DiagramRuleSets builtDiagramRuleSets()
 {
-    // The folds of one three-terminal part with its neighbours and of pairs of three-terminal
-    // parts are not written yet: their entries stay empty.
+    // The folds of pairs of three-terminal parts are not written yet: their entry stays empty.
     DiagramRuleSets rules;
     rules.threeTerminalPatterns = foldThreeTerminalPatterns;
+    rules.threeTerminalNeighbourhoods = foldThreeTerminalNeighbourhoods;
     rules.threeTerminalBranches = foldThreeTerminalBranches;
     rules.branchComposites = foldBranchComposites;
     rules.threeTerminalJunctions = foldThreeTerminalJunctions;
