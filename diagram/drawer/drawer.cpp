@@ -197,6 +197,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::SourceSeriesParallel:
         drawBasicTemplate(f);
         break;
+    case TemplateGroup::OneThreeTerminal:
+        drawOneThreeTerminalTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

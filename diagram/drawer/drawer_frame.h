@@ -60,4 +60,8 @@ int pixel(double value);
 // code it does not draw.
 bool drawBasicTemplate(DrawerFrame& frame);
 
+// The template of one three-terminal part with the parts wired to its ends; false for a code it
+// does not draw.
+bool drawOneThreeTerminalTemplate(DrawerFrame& frame);
+
 }  // namespace qm
