@@ -33,7 +33,8 @@ struct OneRig : DrawerRig {
         h = height * kUnitY;
     }
     void drawAs(const QString& mark) { draw("拟组件2" + mark, kX, kY, w, h); }
-    // Member i replaced by a virtual part: a series group of one lamp, gridW by gridH.
+    // Member i replaced by a virtual part gridW by gridH: a series group of the one lamp, which
+    // takes the group's first grid unit from the left.
     void widen(int i, double gridW, double gridH)
     {
         const QString name = QStringLiteral("拟组件%1").arg(virtualParts.size() + 1);
@@ -88,6 +89,184 @@ TEST(OneThreeTerminalTemplates, AlphaForwardExactly)
     const int dot = all.indexOf("dot 270 55");
     EXPECT_EQ(all.at(dot - 1), "pen solid 5 #000000");
     EXPECT_EQ(all.at(dot + 1), "pen solid 0 #000000");
+}
+
+// "★" entered by "∨" keeps its staircase and exchanges m3 and m4 (places, sizes, lines); the
+// exchanged members are entered by their other ends, m2 by itself, member 1 facing the other way.
+TEST(OneThreeTerminalTemplates, BlackStarTurnedExchangesTheTopMembers)
+{
+    OneRig forward(code(u'\u2605'), 4, 5.5, 3, "右");
+    forward.widen(3, 2, 1);
+    forward.drawAs("∧");
+    EXPECT_EQ(forward.placed(), QStringList({"C@102,48", "B@294,104", "A@390,160", "D@486,48"}));
+    EXPECT_TRUE(forward.lines().contains("line 246 48 438 48"));
+
+    OneRig turned(code(u'\u2605'), 4, 5.5, 3, "右");
+    turned.widen(3, 2, 1);
+    turned.attachments = {{"电灯4∨"}, {"电灯2∧"}, {"变阻器1○"}};
+    turned.drawAs("∨");
+    EXPECT_EQ(turned.placed(), QStringList({"D@102,48", "B@198,104", "A@294,160", "C@390,48"}));
+    // The upper wire starts after m4 (one unit) and reaches the wide m3; the joint's dot with it.
+    EXPECT_TRUE(turned.lines().contains("line 150 48 342 48"));
+    EXPECT_EQ(turned.dotCalls(), QStringList({"dot 54 104", "dot 534 104", "dot 150 48"}));
+    // m4's "∨" end, m2's "∧" end on their left; member 1 faces left, so "○" is its left end.
+    EXPECT_EQ(turned.calls({"ellipse"}),
+              QStringList({"ellipse 64 35 69 40", "ellipse 160 91 165 96", "ellipse 256 168 261 173"}));
+}
+
+// "◆" entered by "∨" exchanges the column of m5 over m3 with that of m6 over m4.
+TEST(OneThreeTerminalTemplates, BlackDiamondTurnedExchangesTheColumns)
+{
+    OneRig turned(code(u'\u25c6'), 6, 4.5, 3);
+    turned.drawAs("∨");
+    EXPECT_EQ(turned.placed(), QStringList({"F@102,48", "D@102,160", "B@198,104", "A@294,160", "E@390,48", "C@390,160"}));
+}
+
+// "△" and "▲" have layouts of their own for "∨": the lone part's column moves to the right.
+TEST(OneThreeTerminalTemplates, TrianglesTurnedHaveTheirOwnLayouts)
+{
+    OneRig white(code(u'\u25b3'), 4, 3.5, 2);
+    white.drawAs("∨");
+    EXPECT_EQ(white.placed(), QStringList({"D@102,48", "A@198,104", "C@294,48", "B@294,104"}));
+    EXPECT_TRUE(white.lines().contains("line 54 104 150 104"));  // left rail to member 1
+    EXPECT_EQ(white.dotCalls(), QStringList({"dot 54 76", "dot 342 76", "dot 198 48"}));
+
+    OneRig black(code(u'\u25b2'), 5, 4.5, 3);
+    black.drawAs("∨");
+    EXPECT_EQ(black.placed(), QStringList({"E@102,48", "B@198,104", "A@294,160", "D@390,48", "C@390,160"}));
+    EXPECT_TRUE(black.lines().contains("line 54 160 246 160"));  // left rail under m2 to member 1
+    EXPECT_EQ(black.dotCalls(), QStringList({"dot 54 104", "dot 438 104", "dot 150 48"}));
+}
+
+// A lone part wider than the fork part beside it: the upper row of "△" is built on the
+// column's width, so the tap meets member 1's middle lead and m4 reaches the right rail.
+TEST(OneThreeTerminalTemplates, WhiteTriangleUpperRowFollowsTheWideColumn)
+{
+    OneRig forward(code(u'\u25b3'), 4, 4.5, 2);
+    forward.widen(2, 2, 1);
+    forward.drawAs("∧");
+    EXPECT_EQ(forward.placed(), QStringList({"C@150,48", "B@102,104", "A@294,104", "D@390,48"}));
+    const QStringList lines = forward.lines();
+    EXPECT_TRUE(lines.contains("line 294 48 294 76"));  // the tap, over member 1's middle lead
+    EXPECT_TRUE(lines.contains("line 294 76 294 94"));  // the middle lead itself
+    EXPECT_TRUE(lines.contains("line 246 48 342 48"));  // the wire over member 1
+    EXPECT_TRUE(lines.contains("line 405 48 439 48"));  // m4's right lead, to the rail at 438
+    EXPECT_TRUE(lines.contains("line 438 48 438 104"));
+    EXPECT_TRUE(forward.dotCalls().contains("dot 294 48"));
+
+    OneRig turned(code(u'\u25b3'), 4, 4.5, 2);
+    turned.widen(2, 2, 1);
+    turned.drawAs("∨");
+    // m3 takes the whole column, so its right end too reaches the rail.
+    EXPECT_EQ(turned.placed(), QStringList({"D@102,48", "A@198,104", "C@342,48", "B@294,104"}));
+    EXPECT_TRUE(turned.lines().contains("line 198 48 198 76"));
+    EXPECT_TRUE(turned.lines().contains("line 357 48 439 48"));
+}
+
+// The two wires that are not mirror images: "∪" overshoots its joint entered by "∧", "∞" by "∨".
+TEST(OneThreeTerminalTemplates, BottomWiresOfUnionAndInfinity)
+{
+    struct Case {
+        char16_t code;
+        int members;
+        double width, height;
+        const char* forwardWire;
+        const char* turnedWire;
+    };
+    for (const Case& c : {Case{u'\u222a', 4, 3.5, 2.125, "line 150 111 270 111", "line 246 111 150 111"},
+                          Case{u'\u221e', 5, 3.5, 4, "line 150 216 246 216", "line 270 216 150 216"}}) {
+        OneRig forward(code(c.code), c.members, c.width, c.height);
+        forward.drawAs("∧");
+        EXPECT_TRUE(forward.lines().contains(c.forwardWire)) << c.forwardWire;
+        OneRig turned(code(c.code), c.members, c.width, c.height);
+        turned.drawAs("∨");
+        EXPECT_TRUE(turned.lines().contains(c.turnedWire)) << c.turnedWire;
+    }
+}
+
+// The entry rail of "∝" starts at the higher of mid-height and member 1's row middle, and its dot
+// sits at the lower one.
+TEST(OneThreeTerminalTemplates, ProportionalEntryRailFollowsTheHeightTest)
+{
+    struct Case {
+        const char* name;
+        int widened;  // member made taller
+        double gridH, boxH;
+        const char* mark;
+        const char* rail;
+        const char* dot;
+    };
+    const Case cases[] = {
+        {"member 1's row below the middle", 2, 2, 4, "∧", "line 54 132 54 216", "dot 54 160"},
+        {"the same, mirrored", 2, 2, 4, "∨", "line 246 132 246 216", "dot 246 160"},
+        {"member 1's row above the middle", 3, 3, 5, "∧", "line 54 104 54 216", "dot 54 160"},
+        {"rows level", 0, 1, 3, "∧", "line 54 104 54 160", "dot 54 104"},
+    };
+    for (const Case& c : cases) {
+        OneRig rig(code(u'\u221d'), 4, 2.5, c.boxH);
+        if (c.widened)
+            rig.widen(c.widened, 1, c.gridH);
+        rig.drawAs(c.mark);
+        EXPECT_TRUE(rig.lines().contains(c.rail)) << c.name;
+        EXPECT_TRUE(rig.dotCalls().contains(c.dot)) << c.name;
+    }
+}
+
+// "γ" has no entry lead: entered by "∧" only the exit lead, entered by "∨" only the entry lead.
+TEST(OneThreeTerminalTemplates, GammaHasOneEndLead)
+{
+    OneRig forward(code(u'\u03b3'), 2, 2.25, 1.25);
+    forward.drawAs("∧");
+    EXPECT_EQ(forward.placed().first(), "A@78,55");  // member 1 from the box's left edge
+    EXPECT_TRUE(forward.lines().contains("line 222 55 246 55"));
+    EXPECT_FALSE(forward.lines().contains("line 54 55 30 55"));
+    OneRig turned(code(u'\u03b3'), 2, 2.25, 1.25);
+    turned.drawAs("∨");
+    EXPECT_TRUE(turned.lines().contains("line 54 55 30 55"));
+    EXPECT_FALSE(turned.lines().contains("line 222 55 246 55"));
+    EXPECT_EQ(turned.placed().last(), "A@198,55");
+}
+
+// A mark other than "∧" and "∨" draws the end leads only, or nothing where a code has no
+// common leads.
+TEST(OneThreeTerminalTemplates, UnknownEntryMarkDrawsOnlyTheLeads)
+{
+    OneRig epsilon(code(u'\u03b5'), 2, 2.5, 2);
+    epsilon.drawAs("◎");
+    EXPECT_EQ(epsilon.calls(), QStringList({"line 30 76 54 76", "line 270 76 246 76"}));
+    OneRig alpha(code(u'\u03b1'), 2, 2.75, 1.25);
+    alpha.drawAs("◎");
+    EXPECT_TRUE(alpha.calls().isEmpty());
+}
+
+// The call order decides where a free branch's number goes: "α" entered by "∨" draws m2 first.
+TEST(OneThreeTerminalTemplates, TurnedCallOrderPlacesTheBranchNumber)
+{
+    OneRig forward(code(u'\u03b1'), 2, 2.75, 1.25);
+    forward.attachments = {{"变阻器1◎", "电灯2∧"}};
+    forward.drawAs("∧");
+    EXPECT_EQ(forward.calls({"ellipse"}).size(), 1);
+    EXPECT_TRUE(forward.calls({"ellipse"}).first().startsWith("ellipse 134 "));  // member 1's middle end
+    EXPECT_TRUE(forward.attachments.first().isEmpty());
+
+    OneRig turned(code(u'\u03b1'), 2, 2.75, 1.25);
+    turned.attachments = {{"变阻器1◎", "电灯2∧"}};
+    turned.drawAs("∨");
+    EXPECT_EQ(turned.calls({"ellipse"}), QStringList({"ellipse 136 42 141 47"}));  // m2's right end
+}
+
+// A record holding fewer members than its code lays out draws the members it has.
+TEST(OneThreeTerminalTemplates, ShortRecordDrawsWhatItHolds)
+{
+    OneRig rig(code(u'\u25c7'), 2, 3.5, 2);
+    rig.virtualParts[1].sides.clear();
+    rig.drawAs("∧");
+    EXPECT_EQ(rig.placed().size(), 2);
+    rig.canvas.clearCalls();
+    rig.virtualParts[1].members.clear();
+    rig.drawAs("∨");
+    EXPECT_TRUE(rig.placed().isEmpty());
+    EXPECT_EQ(rig.dotCalls().size(), 3);
 }
 
 // The mirror codes entered by "∨": the same picture mirrored about the box's centre line (the
