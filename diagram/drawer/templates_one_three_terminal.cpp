@@ -286,47 +286,40 @@ void layWhiteStar(Layout& g)
     g.dot(0.25 + 0.5 * W1 + W2, 0.5 * top);
 }
 
-// △: upper row m3, a wire over member 1, m4; lower row m2, member 1. The upper row is built on
-// the column's width, max(W2, W3), like the lower one: built on W3 alone, a lone part wider than
-// the fork part would leave the tap beside member 1's middle lead and m4 short of the right rail.
-void layWhiteTriangle(Layout& g)
+// △: upper row m3, a wire over member 1, m4; lower row m2, member 1. Entered by "∨" the column
+// of m3 over m2 moves to the right end and m4 to the left; nothing is mirrored. The upper row is
+// built on the column's width, max(W2, W3), like the lower one: built on W3 alone, a lone part m2
+// wider than the fork part m3 would leave the tap beside member 1's middle lead and m4 (or m3)
+// short of the rail.
+void layWhiteTriangle(Layout& g, bool turned)
 {
     const double W = g.W(), H = g.H(), W1 = g.Wm(1), W4 = g.Wm(4);
     const double column = maxTolerant(g.Wm(2), g.Wm(3));
     const double top = maxTolerant(g.Hm(3), g.Hm(4)), row = maxTolerant(g.Hm(1), g.Hm(2));
+    const double one = 0.25 + (turned ? W4 : column);  // member 1's left edge
     g.vLine(0.25, 0.5 * top, 0.5 * row + top);
     g.vLine(W - 0.25, 0.5 * top, 0.5 * row + top);
-    g.member(3, 0.25, 0, column, top);
-    g.member(2, 0.25, top, column, row);
-    g.member(1, 0.25 + column, top, W1, row);
-    g.member(4, 0.25 + W1 + column, 0, W4, top);
-    g.hLine(0.25 + column, 0.5 * top, 0.25 + W1 + column);
-    g.hLine(W - 0.25, 0.5 * row + top, W - 0.25 - W4);
-    g.vLine(0.25 + 0.5 * W1 + column, 0.5 * top, top);
+    if (turned) {
+        g.member(4, 0.25, 0, W4, top);
+        g.member(1, one, top, W1, row);
+        g.member(3, one + W1, 0, column, top);
+        g.member(2, one + W1, top, column, row);
+    } else {
+        g.member(3, 0.25, 0, column, top);
+        g.member(2, 0.25, top, column, row);
+        g.member(1, one, top, W1, row);
+        g.member(4, one + W1, 0, W4, top);
+    }
+    g.hLine(one, 0.5 * top, one + W1);
+    // Member 1's end on m4's side to the rail on that side.
+    if (turned)
+        g.hLine(0.25, 0.5 * row + top, one);
+    else
+        g.hLine(W - 0.25, 0.5 * row + top, one + W1);
+    g.vLine(one + 0.5 * W1, 0.5 * top, top);
     g.dot(0.25, 0.5 * H);
     g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + 0.5 * W1 + column, 0.5 * top);
-}
-
-// △ entered by "∨": m4 leads the upper row, member 1 follows, the column of m3 over m2 closes.
-void layWhiteTriangleTurned(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W4 = g.Wm(4);
-    const double column = maxTolerant(g.Wm(2), g.Wm(3));
-    const double top = maxTolerant(g.Hm(3), g.Hm(4)), row = maxTolerant(g.Hm(1), g.Hm(2));
-    g.vLine(0.25, 0.5 * top, 0.5 * row + top);
-    g.vLine(W - 0.25, 0.5 * top, 0.5 * row + top);
-    g.member(4, 0.25, 0, W4, top);
-    g.member(1, 0.25 + W4, top, W1, row);
-    // m3 takes the column's width, so its far end reaches the right rail.
-    g.member(3, 0.25 + W1 + W4, 0, column, top);
-    g.member(2, 0.25 + W1 + W4, top, column, row);
-    g.hLine(0.25 + W4, 0.5 * top, 0.25 + W1 + W4);
-    g.hLine(0.25, 0.5 * row + top, 0.25 + W4);
-    g.vLine(0.25 + 0.5 * W1 + W4, 0.5 * top, top);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + 0.5 * W1 + W4, 0.5 * top);
+    g.dot(one + 0.5 * W1, 0.5 * top);
 }
 
 // ◇: upper row m4, a wire over member 1, m5; lower row m2, member 1, m3.
@@ -372,51 +365,42 @@ void layBlackStar(Layout& g)
     g.dot(0.25 + W3, 0.5 * top);
 }
 
-// ▲: ★ with a column of m4 over m3 in front.
-void layBlackTriangle(Layout& g)
+// ▲: ★ with a column of m4 over m3 in front. Entered by "∨" the column moves to the right end
+// and m5 to the left; nothing is mirrored.
+void layBlackTriangle(Layout& g, bool turned)
 {
     const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W5 = g.Wm(5), H2 = g.Hm(2);
     const double column = maxTolerant(g.Wm(3), g.Wm(4));
     const double top = maxTolerant(g.Hm(4), g.Hm(5)), row = maxTolerant(g.Hm(1), g.Hm(3));
-    g.vLine(0.25, 0.5 * top, H2 + 0.5 * row + top);
-    g.vLine(W - 0.25, 0.5 * top, H2 + 0.5 * row + top);
-    g.member(4, 0.25, 0, column, top);
-    g.member(3, 0.25, H2 + top, column, row);
-    g.member(2, 0.25 + column, top, W2, H2);
-    g.member(1, 0.25 + W2 + column, H2 + top, W1, row);
-    g.member(5, 0.25 + W1 + W2 + column, 0, W5, top);
-    g.hLine(0.25 + column, 0.5 * top, 0.25 + W1 + W2 + column);
-    g.vLine(0.25 + column, 0.5 * top, 0.5 * H2 + top);
-    g.hLine(0.25 + W2 + column, 0.5 * H2 + top, 0.25 + 0.5 * W1 + W2 + column);
-    g.hLine(0.25 + column, H2 + 0.5 * row + top, 0.25 + W2 + column);
-    g.vLine(0.25 + 0.5 * W1 + W2 + column, 0.5 * H2 + top, H2 + top);
-    g.hLine(W - 0.25, H2 + 0.5 * row + top, W - 0.25 - W5);
+    const double first = turned ? W5 : column;  // the width in front of m2
+    const double bottom = H2 + 0.5 * row + top;
+    g.vLine(0.25, 0.5 * top, bottom);
+    g.vLine(W - 0.25, 0.5 * top, bottom);
+    if (turned) {
+        g.member(5, 0.25, 0, W5, top);
+    } else {
+        g.member(4, 0.25, 0, column, top);
+        g.member(3, 0.25, H2 + top, column, row);
+    }
+    g.member(2, 0.25 + first, top, W2, H2);
+    g.member(1, 0.25 + W2 + first, H2 + top, W1, row);
+    if (turned) {
+        g.member(4, 0.25 + W1 + W2 + first, 0, column, top);
+        g.member(3, 0.25 + W1 + W2 + first, H2 + top, column, row);
+    } else {
+        g.member(5, 0.25 + W1 + W2 + first, 0, W5, top);
+    }
+    g.hLine(0.25 + first, 0.5 * top, 0.25 + W1 + W2 + first);
+    g.vLine(0.25 + first, 0.5 * top, 0.5 * H2 + top);
+    g.hLine(0.25 + W2 + first, 0.5 * H2 + top, 0.25 + 0.5 * W1 + W2 + first);
+    g.vLine(0.25 + 0.5 * W1 + W2 + first, 0.5 * H2 + top, H2 + top);
+    // The bottom wire from the rail before member 1 (after the column when it leads).
+    g.hLine(turned ? 0.25 : 0.25 + column, bottom, 0.25 + W2 + first);
+    if (!turned)
+        g.hLine(W - 0.25, bottom, W - 0.25 - W5);
     g.dot(0.25, 0.5 * H);
     g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + column, 0.5 * top);
-}
-
-// ▲ entered by "∨": m5 first in the upper row, the column of m4 over m3 last.
-void layBlackTriangleTurned(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W5 = g.Wm(5), H2 = g.Hm(2);
-    const double column = maxTolerant(g.Wm(3), g.Wm(4));
-    const double top = maxTolerant(g.Hm(4), g.Hm(5)), row = maxTolerant(g.Hm(1), g.Hm(3));
-    g.vLine(0.25, 0.5 * top, H2 + 0.5 * row + top);
-    g.vLine(W - 0.25, 0.5 * top, H2 + 0.5 * row + top);
-    g.member(5, 0.25, 0, W5, top);
-    g.member(2, 0.25 + W5, top, W2, H2);
-    g.member(1, 0.25 + W2 + W5, H2 + top, W1, row);
-    g.member(4, 0.25 + W1 + W2 + W5, 0, column, top);
-    g.member(3, 0.25 + W1 + W2 + W5, H2 + top, column, row);
-    g.hLine(0.25 + W5, 0.5 * top, 0.25 + W1 + W2 + W5);
-    g.vLine(0.25 + W5, 0.5 * top, 0.5 * H2 + top);
-    g.hLine(0.25 + W2 + W5, 0.5 * H2 + top, 0.25 + 0.5 * W1 + W2 + W5);
-    g.vLine(0.25 + 0.5 * W1 + W2 + W5, 0.5 * H2 + top, H2 + top);
-    g.hLine(0.25, H2 + 0.5 * row + top, 0.25 + W2 + W5);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + W5, 0.5 * top);
+    g.dot(0.25 + first, 0.5 * top);
 }
 
 // ◆: ★ with a column at both ends, m5 over m3 and m6 over m4.
@@ -667,6 +651,16 @@ void plain(Layout& g, const DrawerFrame&)
 {
     Lay(g);
 }
+template <void (*Lay)(Layout&, bool)>
+void forward(Layout& g, const DrawerFrame&)
+{
+    Lay(g, false);
+}
+template <void (*Lay)(Layout&, bool)>
+void turned(Layout& g, const DrawerFrame&)
+{
+    Lay(g, true);
+}
 
 const OneTemplate kTemplates[] = {
     {code::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
@@ -675,10 +669,10 @@ const OneTemplate kTemplates[] = {
     {code::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
     {code::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
     {code::WhiteStar, true, plain<layWhiteStar>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {code::WhiteTriangle, true, plain<layWhiteTriangle>, plain<layWhiteTriangleTurned>, Turn::OwnTable, {2, 3, 4}},
+    {code::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
     {code::WhiteDiamond, true, plain<layWhiteDiamond>, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
     {code::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
-    {code::BlackTriangle, true, plain<layBlackTriangle>, plain<layBlackTriangleTurned>, Turn::OwnTable, {3, 4, 5}},
+    {code::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
     {code::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
     {code::NotLess, true, plain<layNotLess>, nullptr, Turn::Mirror, {3, 1, 2}},
     {code::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
