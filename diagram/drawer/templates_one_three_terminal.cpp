@@ -57,8 +57,8 @@ public:
 
     bool mirrored() const { return mirrored_; }
 
-    // Member i of the layout is stored member `stored`: the "∨" variant of some codes keeps the
-    // layout and exchanges members.
+    // Places i and j of the layout change members: the "∨" variant of some codes keeps the layout
+    // and exchanges members, each taking the other's place, sizes and lines.
     void exchange(int i, int j) { std::swap(slot(i), slot(j)); }
     // Stored members entered by their other end; member 1 is the three-terminal part and is
     // always entered by its own text.
@@ -72,8 +72,8 @@ public:
     double W() const { return f_.W; }
     double H() const { return f_.H; }
 
-    void hLine(double a1, double b, double a2) { add({Element::HLine, X(a1), Y(b), X(a2), 0, 0}); }
-    void vLine(double a, double b1, double b2) { add({Element::VLine, X(a), Y(b1), Y(b2), 0, 0}); }
+    void hLine(double a1, double b, double a2) { add({Element::HLine, at(a1), Y(b), at(a2), 0, 0}); }
+    void vLine(double a, double b1, double b2) { add({Element::VLine, at(a), Y(b1), Y(b2), 0, 0}); }
     // A line end built on a member's whole-pixel left edge: c grid units into the member's box
     // from the edge the "∧" layout measures from.
     double fromMember(int i, double c) const
@@ -85,7 +85,7 @@ public:
     double at(double a) const { return f_.x + (mirrored_ ? W() - a : a) * f_.m.unitX; }
     void hLineAt(double x1, double b, double x2) { add({Element::HLine, x1, Y(b), x2, 0, 0}); }
     void vLineAt(double lineX, double b1, double b2) { add({Element::VLine, lineX, Y(b1), Y(b2), 0, 0}); }
-    void dot(double a, double b) { add({Element::Dot, X(a), Y(b), 0, 0, 0}); }
+    void dot(double a, double b) { add({Element::Dot, at(a), Y(b), 0, 0, 0}); }
     void member(int i, double a, double b, double width, double height)
     {
         const double boxX = f_.x + (mirrored_ ? W() - a - width : a) * f_.m.unitX;
@@ -139,7 +139,6 @@ private:
         double width = 0;  // grid units
     };
 
-    double X(double a) const { return at(a); }
     double Y(double b) const { return f_.y + b * f_.m.unitY; }
     void add(const Element& e) { elements_.append(e); }
     int& slot(int i)
@@ -164,7 +163,10 @@ private:
             f_.drawMember(f_.member(1), box->a, box->b, box->c, box->d, 0, turned ? swapSide(side) : side);
             return;
         }
+        // A record short of members: the missing one has no other end to enter by either.
         const QString text = f_.member(stored);
+        if (text.isEmpty())
+            return;
         f_.drawMember(partners_.contains(stored) ? partnerTerminal(text) : text, box->a, box->b, box->c, box->d);
     }
 

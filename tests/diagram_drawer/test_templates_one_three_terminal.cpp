@@ -265,8 +265,11 @@ TEST(OneThreeTerminalTemplates, ShortRecordDrawsWhatItHolds)
     rig.canvas.clearCalls();
     rig.virtualParts[1].members.clear();
     rig.drawAs("∨");
-    EXPECT_TRUE(rig.placed().isEmpty());
+    // Not even a stray part for the missing members' "other ends".
+    EXPECT_TRUE(rig.pictureCalls().isEmpty());
     EXPECT_EQ(rig.dotCalls().size(), 3);
+    // The end leads, the rails, the wire over member 1's place and its tap.
+    EXPECT_EQ(rig.lines().size(), 6) << rig.lines().join(" | ").toStdString();
 }
 
 // The mirror codes entered by "∨": the same picture mirrored about the box's centre line (the
