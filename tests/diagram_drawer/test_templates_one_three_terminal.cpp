@@ -91,6 +91,25 @@ TEST(OneThreeTerminalTemplates, AlphaForwardExactly)
     EXPECT_EQ(all.at(dot + 1), "pen solid 0 #000000");
 }
 
+// "≯" with real parts: three rows under a top wire at an eighth of a unit, every line in place.
+TEST(OneThreeTerminalTemplates, NotGreaterForwardExactly)
+{
+    OneRig rig(code(u'\u226f'), 4, 3.5, 3.125);
+    rig.drawAs("∧");
+    // Box 336 x 175 at (30, 20); mid-height 107.
+    EXPECT_EQ(rig.lines().mid(0, 4),
+              QStringList({"line 30 107 54 107", "line 366 107 342 107", "line 54 55 54 167", "line 342 27 342 167"}));
+    for (const char* own : {"line 54 55 150 55",      // left rail to member 1's left end
+                            "line 342 27 198 27",     // top wire to the middle lead
+                            "line 198 27 198 45",     // the middle lead
+                            "line 246 55 246 111",    // member 1's right end down to m2's
+                            "line 150 111 150 167",   // m2's left end down to the bottom row
+                            "line 150 167 246 167"})  // the wire under the column
+        EXPECT_TRUE(rig.lines().contains(own)) << own;
+    EXPECT_EQ(rig.placed(), QStringList({"C@102,167", "B@198,111", "A@198,55", "D@294,167"}));
+    EXPECT_EQ(rig.dotCalls(), QStringList({"dot 54 107", "dot 342 107", "dot 150 167"}));
+}
+
 // "★" entered by "∨" keeps its staircase and exchanges m3 and m4 (places, sizes, lines); the
 // exchanged members are entered by their other ends, m2 by itself, member 1 facing the other way.
 TEST(OneThreeTerminalTemplates, BlackStarTurnedExchangesTheTopMembers)
