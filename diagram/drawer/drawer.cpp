@@ -210,6 +210,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairInTwoRows:
         drawPairRowTemplate(f);
         break;
+    case TemplateGroup::OneThreeTerminal:
+        drawOneThreeTerminalTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

@@ -69,5 +69,8 @@ bool drawJunctionTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts laid out in one row or in two rows; false for a
 // code it does not draw.
 bool drawPairRowTemplate(DrawerFrame& frame);
+// The template of one three-terminal part with the parts wired to its ends; false for a code it
+// does not draw.
+bool drawOneThreeTerminalTemplate(DrawerFrame& frame);
 
 }  // namespace qm

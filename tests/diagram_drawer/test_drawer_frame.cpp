@@ -158,7 +158,7 @@ TEST(DrawerFrame, EachNumberAtTheFirstDrawnEndOfItsNode)
 TEST(DrawerFrame, UnbuiltUnknownAndMalformedCodesDrawNothingAndEnd)
 {
     DrawerRig rig;
-    rig.virtualParts = {virtualRecord("拟组件1", QString(QChar(0x03b1)), {"变阻器1○", "电灯1∧"}, 1.75, 1),
+    rig.virtualParts = {virtualRecord("拟组件1", QString(QChar(0x3013)), {"变阻器1○", "变阻器2○"}, 2, 1),
                         virtualRecord("拟组件2", "Z", {"电灯2∧"}, 1, 1),
                         virtualRecord("拟组件3", kSeriesCode + kParallelCode, {"电灯3∧"}, 1, 1),
                         virtualRecord("拟组件4", kSeriesCode, {"拟组件4∧", "电灯4∧"}, 2, 1),

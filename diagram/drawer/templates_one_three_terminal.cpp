@@ -1,0 +1,737 @@
+// The templates of one three-terminal part with the parts wired to its ends: member 1 is the
+// three-terminal part, the others are two-terminal. Each code is written once, as its "∧" layout
+// in grid offsets; the "∨" layout is that layout mirrored, or the same layout with members
+// exchanged, or (two codes) a layout of its own.
+#include <QList>
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+
+#include "diagram/drawer/diagram_lines.h"
+#include "diagram/drawer/drawer_frame.h"
+#include "solver/fold_helpers.h"
+
+namespace qm {
+
+namespace {
+
+const QString kPositive = QStringLiteral("∧");
+const QString kNegative = QStringLiteral("∨");
+constexpr double kTolerance = 1e-7;
+
+namespace code {
+constexpr char16_t Alpha = u'\u03b1';         // α
+constexpr char16_t Epsilon = u'\u03b5';       // ε
+constexpr char16_t Gamma = u'\u03b3';         // γ
+constexpr char16_t Zeta = u'\u03b6';          // ζ
+constexpr char16_t Beta = u'\u03b2';          // β
+constexpr char16_t WhiteStar = u'\u2606';     // ☆
+constexpr char16_t WhiteTriangle = u'\u25b3'; // △
+constexpr char16_t WhiteDiamond = u'\u25c7';  // ◇
+constexpr char16_t BlackStar = u'\u2605';     // ★
+constexpr char16_t BlackTriangle = u'\u25b2'; // ▲
+constexpr char16_t BlackDiamond = u'\u25c6';  // ◆
+constexpr char16_t NotLess = u'\u226e';       // ≮
+constexpr char16_t Union = u'\u222a';         // ∪
+constexpr char16_t Proportional = u'\u221d';  // ∝
+constexpr char16_t AllEqual = u'\u224c';      // ≌
+constexpr char16_t NotGreater = u'\u226f';    // ≯
+constexpr char16_t Intersection = u'\u2229';  // ∩
+constexpr char16_t Infinity = u'\u221e';      // ∞
+constexpr char16_t Lazy = u'\u223d';          // ∽
+}  // namespace code
+
+double max3(double a, double b, double c)
+{
+    return maxTolerant(maxTolerant(a, b), c);
+}
+
+// One variant of a template. Coordinates are grid offsets from the box's corner as the "∧" layout
+// writes them; in a mirrored variant an X offset a stands at W - a. Elements are collected first
+// and drawn afterwards, because a variant's member calls run in an order of their own (a free
+// branch's number goes to the first drawn end of its node) while the lines need every box.
+class Layout {
+public:
+    Layout(DrawerFrame& frame, bool mirrored) : f_(frame), mirrored_(mirrored) {}
+
+    bool mirrored() const { return mirrored_; }
+
+    // Places i and j of the layout change members: the "∨" variant of some codes keeps the layout
+    // and exchanges members, each taking the other's place, sizes and lines.
+    void exchange(int i, int j) { std::swap(slot(i), slot(j)); }
+    // Stored members entered by their other end; member 1 is the three-terminal part and is
+    // always entered by its own text.
+    void enterByPartner(const QList<int>& stored) { partners_ = stored; }
+    void enterOthersByPartner() { partners_ = {2, 3, 4, 5, 6}; }
+    // The order of the member calls, stored members; empty for the order of the layout.
+    void callOrder(const QList<int>& stored) { order_ = stored; }
+
+    double Wm(int i) const { return f_.memberWidth(stored(i)); }
+    double Hm(int i) const { return f_.memberHeight(stored(i)); }
+    double W() const { return f_.W; }
+    double H() const { return f_.H; }
+
+    void hLine(double a1, double b, double a2) { add({Element::HLine, at(a1), Y(b), at(a2), 0, 0}); }
+    void vLine(double a, double b1, double b2) { add({Element::VLine, at(a), Y(b1), Y(b2), 0, 0}); }
+    // A line end built on a member's whole-pixel left edge: c grid units into the member's box
+    // from the edge the "∧" layout measures from.
+    double fromMember(int i, double c) const
+    {
+        const Box& box = boxes_.at(i);
+        return box.left + (mirrored_ ? box.width - c : c) * f_.m.unitX;
+    }
+    // The pixel X of an offset.
+    double at(double a) const { return f_.x + (mirrored_ ? W() - a : a) * f_.m.unitX; }
+    void hLineAt(double x1, double b, double x2) { add({Element::HLine, x1, Y(b), x2, 0, 0}); }
+    void vLineAt(double lineX, double b1, double b2) { add({Element::VLine, lineX, Y(b1), Y(b2), 0, 0}); }
+    void dot(double a, double b) { add({Element::Dot, at(a), Y(b), 0, 0, 0}); }
+    void member(int i, double a, double b, double width, double height)
+    {
+        const double boxX = f_.x + (mirrored_ ? W() - a - width : a) * f_.m.unitX;
+        boxes_[i] = {pixel(boxX), width};
+        add({Element::Member, boxX, Y(b), width * f_.m.unitX, height * f_.m.unitY, stored(i)});
+    }
+
+    void draw() const
+    {
+        // Slot k of the layout's member calls draws the k-th member of the call order.
+        QList<int> order = order_;
+        if (order.isEmpty())
+            for (const Element& e : elements_)
+                if (e.kind == Element::Member)
+                    order << e.stored;
+        int call = 0;
+        QList<std::pair<double, double>> dots;
+        for (const Element& e : elements_) {
+            switch (e.kind) {
+            case Element::HLine:
+                f_.hLine(e.a, e.c, e.b);
+                break;
+            case Element::VLine:
+                f_.vLine(e.a, e.b, e.c);
+                break;
+            case Element::Dot:
+                dots.append({e.a, e.b});
+                break;
+            case Element::Member:
+                if (call < order.size())
+                    drawStored(order.at(call++));
+                break;
+            }
+        }
+        if (dots.isEmpty())
+            return;
+        f_.penWidth(5);
+        for (const auto& [dotX, dotY] : dots)
+            drawDot(f_.context.canvas, pixel(dotX), pixel(dotY));
+        f_.penWidth(0);
+    }
+
+private:
+    struct Element {
+        enum Kind { HLine, VLine, Dot, Member } kind;
+        double a, b, c, d;  // lines: x1 y x2 / x y1 y2; dots: x y; members: x y w h
+        int stored;
+    };
+    struct Box {
+        int left = 0;
+        double width = 0;  // grid units
+    };
+
+    double Y(double b) const { return f_.y + b * f_.m.unitY; }
+    void add(const Element& e) { elements_.append(e); }
+    int& slot(int i)
+    {
+        while (map_.size() <= i)
+            map_.append(map_.size());
+        return map_[i];
+    }
+    int stored(int i) const { return i < map_.size() ? map_.at(i) : i; }
+
+    void drawStored(int stored) const
+    {
+        const Element* box = nullptr;
+        for (const Element& e : elements_)
+            if (e.kind == Element::Member && e.stored == stored)
+                box = &e;
+        if (!box)
+            return;
+        const bool turned = f_.mark == kNegative;
+        if (stored == 1) {
+            const QString side = f_.sides.value(0);
+            f_.drawMember(f_.member(1), box->a, box->b, box->c, box->d, 0, turned ? swapSide(side) : side);
+            return;
+        }
+        // A record short of members: the missing one has no other end to enter by either.
+        const QString text = f_.member(stored);
+        if (text.isEmpty())
+            return;
+        f_.drawMember(partners_.contains(stored) ? partnerTerminal(text) : text, box->a, box->b, box->c, box->d);
+    }
+
+    DrawerFrame& f_;
+    bool mirrored_;
+    QList<int> map_;
+    QList<int> partners_;
+    QList<int> order_;
+    QVector<Element> elements_;
+    QVector<Box> boxes_ = QVector<Box>(8);
+};
+
+// The end leads at mid-height that most codes draw before they look at the entry mark.
+void drawEndLeads(DrawerFrame& f)
+{
+    const double mid = f.y + f.m.halfHeight;
+    f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
+    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+}
+
+// α: one row between a top wire and a bottom wire; the top wire feeds the middle lead.
+void layAlpha(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
+    g.hLine(0, 0.5 * H, 0.25);
+    g.vLine(0.25, 0.5 * H, 0.0625);
+    g.member(1, 0.5, 0.125, W1, H - 0.25);
+    g.hLine(0.25, 0.0625, 0.5 + 0.5 * W1);
+    g.vLine(0.5 + 0.5 * W1, 0.0625, 0.125);
+    g.member(2, 0.5 + W1, 0.125, W2, H - 0.25);
+    g.hLine(W - 0.25, 0.5 * H, W);
+    g.vLine(0.5, 0.5 * H, H - 0.0625);
+    g.vLine(W - 0.25, 0.5 * H, H - 0.0625);
+    g.hLine(0.5, H - 0.0625, W - 0.25);
+    g.dot(W - 0.25, 0.5 * H);
+}
+
+// ε: the middle lead rises to the upper row, whose member drops back to the exit.
+void layEpsilon(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), H1 = g.Hm(1), H2 = g.Hm(2);
+    g.vLine(0.25, 0.5 * H, 0.5 * H1 + H2);
+    g.member(1, 0.25, H2, W1, H1);
+    g.vLine(0.25 + 0.5 * W1, 0.5 * H2, H2);
+    g.hLine(0.25 + 0.5 * W1, 0.5 * H2, 0.25 + W1);
+    g.member(2, 0.25 + W1, 0, W2, H2);
+    g.vLine(0.25 + W1 + W2, 0.5 * H2, 0.5 * H1 + H2);
+    g.hLine(0.25 + W1, 0.5 * H1 + H2, 0.25 + W1 + W2);
+    g.dot(W - 0.25, 0.5 * H);
+}
+
+// γ: no entry lead; the top wire joins the middle lead to the row's far end.
+void layGamma(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
+    g.member(1, 0, 0.125, W1, H - 0.25);
+    g.member(2, W1, 0.125, W2, H - 0.25);
+    g.vLine(0.5 * W1, 0.0625, 0.125);
+    g.hLine(0.5 * W1, 0.0625, W1 + W2);
+    g.vLine(W1 + W2, 0.0625, 0.5 * H);
+    g.hLine(W - 0.25, 0.5 * H, W);
+    g.dot(W1 + W2, 0.5 * H);
+}
+
+// ζ: member 1, then a column of member 3 over member 2.
+void layZeta(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), H3 = g.Hm(3);
+    const double column = maxTolerant(g.Wm(2), g.Wm(3)), row = maxTolerant(g.Hm(1), g.Hm(2));
+    g.hLine(0, 0.5 * H, 0.25);
+    g.vLine(0.25, 0.5 * H, H3 + 0.5 * row);
+    g.member(1, 0.25, H3, W1, row);
+    const double tap = g.fromMember(1, 0.5 * W1);
+    g.vLineAt(tap, 0.5 * H3, H3);
+    g.hLineAt(tap, 0.5 * H3, g.fromMember(1, W1));
+    g.member(3, 0.25 + W1, 0, column, H3);
+    g.member(2, 0.25 + W1, H3, column, row);
+    g.vLine(W - 0.25, 0.5 * H3, H3 + 0.5 * row);
+    g.hLine(W - 0.25, 0.5 * H, W);
+    g.dot(W - 0.25, 0.5 * H);
+}
+
+// β: one row m2, m1, m3 between a top wire and a bottom wire.
+void layBeta(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W3 = g.Wm(3);
+    g.hLine(0, 0.5 * H, 0.25);
+    g.vLine(0.25, 0.5 * H, 0.0625);
+    g.member(2, 0.5, 0.125, W2, H - 0.25);
+    g.vLine(0.5, 0.5 * H, H - 0.0625);
+    g.member(1, 0.5 + W2, 0.125, W1, H - 0.25);
+    const double tap = g.fromMember(1, 0.5 * W1);
+    g.vLineAt(tap, 0.0625, 0.125);
+    g.hLineAt(g.at(0.25), 0.0625, tap);
+    g.member(3, 0.5 + W1 + W2, 0.125, W3, H - 0.25);
+    g.vLine(W - 0.25, 0.5 * H, H - 0.0625);
+    g.hLine(0.5, H - 0.0625, W - 0.25);
+    g.hLine(W - 0.25, 0.5 * H, W);
+    g.dot(W - 0.25, 0.5 * H);
+}
+
+
+// ☆: upper row m2, a wire, m3; member 1 under the wire, its middle lead tapping it.
+void layWhiteStar(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W3 = g.Wm(3), H1 = g.Hm(1);
+    const double top = maxTolerant(g.Hm(2), g.Hm(3));
+    g.vLine(0.25, 0.5 * top, 0.5 * H1 + top);
+    g.vLine(W - 0.25, 0.5 * top, 0.5 * H1 + top);
+    g.member(2, 0.25, 0, W2, top);
+    g.member(1, 0.25 + W2, top, W1, H1);
+    g.member(3, 0.25 + W1 + W2, 0, W3, top);
+    g.hLine(0.25 + W2, 0.5 * top, 0.25 + W1 + W2);
+    g.hLine(0.25, 0.5 * H1 + top, 0.25 + W2);
+    g.hLine(W - 0.25, 0.5 * H1 + top, W - 0.25 - W3);
+    g.vLine(0.25 + 0.5 * W1 + W2, 0.5 * top, top);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + 0.5 * W1 + W2, 0.5 * top);
+}
+
+// △: upper row m3, a wire over member 1, m4; lower row m2, member 1. Entered by "∨" the column
+// of m3 over m2 moves to the right end and m4 to the left; nothing is mirrored. The upper row is
+// built on the column's width, max(W2, W3), like the lower one: built on W3 alone, a lone part m2
+// wider than the fork part m3 would leave the tap beside member 1's middle lead and m4 (or m3)
+// short of the rail.
+void layWhiteTriangle(Layout& g, bool turned)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W4 = g.Wm(4);
+    const double column = maxTolerant(g.Wm(2), g.Wm(3));
+    const double top = maxTolerant(g.Hm(3), g.Hm(4)), row = maxTolerant(g.Hm(1), g.Hm(2));
+    const double one = 0.25 + (turned ? W4 : column);  // member 1's left edge
+    g.vLine(0.25, 0.5 * top, 0.5 * row + top);
+    g.vLine(W - 0.25, 0.5 * top, 0.5 * row + top);
+    if (turned) {
+        g.member(4, 0.25, 0, W4, top);
+        g.member(1, one, top, W1, row);
+        g.member(3, one + W1, 0, column, top);
+        g.member(2, one + W1, top, column, row);
+    } else {
+        g.member(3, 0.25, 0, column, top);
+        g.member(2, 0.25, top, column, row);
+        g.member(1, one, top, W1, row);
+        g.member(4, one + W1, 0, W4, top);
+    }
+    g.hLine(one, 0.5 * top, one + W1);
+    // Member 1's end on m4's side to the rail on that side.
+    if (turned)
+        g.hLine(0.25, 0.5 * row + top, one);
+    else
+        g.hLine(W - 0.25, 0.5 * row + top, one + W1);
+    g.vLine(one + 0.5 * W1, 0.5 * top, top);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(one + 0.5 * W1, 0.5 * top);
+}
+
+// ◇: upper row m4, a wire over member 1, m5; lower row m2, member 1, m3.
+void layWhiteDiamond(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1);
+    const double left = maxTolerant(g.Wm(2), g.Wm(4)), right = maxTolerant(g.Wm(3), g.Wm(5));
+    const double top = maxTolerant(g.Hm(4), g.Hm(5)), row = max3(g.Hm(1), g.Hm(2), g.Hm(3));
+    g.vLine(0.25, 0.5 * top, 0.5 * row + top);
+    g.vLine(W - 0.25, 0.5 * top, 0.5 * row + top);
+    g.member(4, 0.25, 0, left, top);
+    g.member(2, 0.25, top, left, row);
+    g.member(1, 0.25 + left, top, W1, row);
+    g.member(5, 0.25 + W1 + left, 0, right, top);
+    g.member(3, 0.25 + W1 + left, top, right, row);
+    g.hLine(0.25 + left, 0.5 * top, 0.25 + W1 + left);
+    g.vLine(0.25 + 0.5 * W1 + left, 0.5 * top, top);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + 0.5 * W1 + left, 0.5 * top);
+}
+
+// ★: a staircase of three rows, m3 - m4 on top, m2 in the middle, member 1 at the bottom.
+void layBlackStar(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W3 = g.Wm(3), W4 = g.Wm(4);
+    const double H1 = g.Hm(1), H2 = g.Hm(2);
+    const double top = maxTolerant(g.Hm(3), g.Hm(4));
+    g.vLine(0.25, 0.5 * top, 0.5 * H1 + H2 + top);
+    g.vLine(W - 0.25, 0.5 * top, 0.5 * H1 + H2 + top);
+    g.member(3, 0.25, 0, W3, top);
+    g.member(2, 0.25 + W3, top, W2, H2);
+    g.member(1, 0.25 + W2 + W3, H2 + top, W1, H1);
+    g.member(4, 0.25 + W1 + W2 + W3, 0, W4, top);
+    g.hLine(0.25 + W3, 0.5 * top, 0.25 + W1 + W2 + W3);
+    g.vLine(0.25 + W3, 0.5 * top, 0.5 * H2 + top);
+    g.hLine(0.25 + W2 + W3, 0.5 * H2 + top, 0.25 + 0.5 * W1 + W2 + W3);
+    g.vLine(0.25 + 0.5 * W1 + W2 + W3, 0.5 * H2 + top, H2 + top);
+    g.hLine(0.25, 0.5 * H1 + H2 + top, 0.25 + W2 + W3);
+    g.hLine(W - 0.25, 0.5 * H1 + H2 + top, W - 0.25 - W4);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + W3, 0.5 * top);
+}
+
+// ▲: ★ with a column of m4 over m3 in front. Entered by "∨" the column moves to the right end
+// and m5 to the left; nothing is mirrored.
+void layBlackTriangle(Layout& g, bool turned)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W5 = g.Wm(5), H2 = g.Hm(2);
+    const double column = maxTolerant(g.Wm(3), g.Wm(4));
+    const double top = maxTolerant(g.Hm(4), g.Hm(5)), row = maxTolerant(g.Hm(1), g.Hm(3));
+    const double first = turned ? W5 : column;  // the width in front of m2
+    const double bottom = H2 + 0.5 * row + top;
+    g.vLine(0.25, 0.5 * top, bottom);
+    g.vLine(W - 0.25, 0.5 * top, bottom);
+    if (turned) {
+        g.member(5, 0.25, 0, W5, top);
+    } else {
+        g.member(4, 0.25, 0, column, top);
+        g.member(3, 0.25, H2 + top, column, row);
+    }
+    g.member(2, 0.25 + first, top, W2, H2);
+    g.member(1, 0.25 + W2 + first, H2 + top, W1, row);
+    if (turned) {
+        g.member(4, 0.25 + W1 + W2 + first, 0, column, top);
+        g.member(3, 0.25 + W1 + W2 + first, H2 + top, column, row);
+    } else {
+        g.member(5, 0.25 + W1 + W2 + first, 0, W5, top);
+    }
+    g.hLine(0.25 + first, 0.5 * top, 0.25 + W1 + W2 + first);
+    g.vLine(0.25 + first, 0.5 * top, 0.5 * H2 + top);
+    g.hLine(0.25 + W2 + first, 0.5 * H2 + top, 0.25 + 0.5 * W1 + W2 + first);
+    g.vLine(0.25 + 0.5 * W1 + W2 + first, 0.5 * H2 + top, H2 + top);
+    // The bottom wire from the rail before member 1 (after the column when it leads).
+    g.hLine(turned ? 0.25 : 0.25 + column, bottom, 0.25 + W2 + first);
+    if (!turned)
+        g.hLine(W - 0.25, bottom, W - 0.25 - W5);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + first, 0.5 * top);
+}
+
+// ◆: ★ with a column at both ends, m5 over m3 and m6 over m4.
+void layBlackDiamond(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), H2 = g.Hm(2);
+    const double left = maxTolerant(g.Wm(3), g.Wm(5)), right = maxTolerant(g.Wm(4), g.Wm(6));
+    const double top = maxTolerant(g.Hm(5), g.Hm(6)), row = max3(g.Hm(1), g.Hm(3), g.Hm(4));
+    g.vLine(0.25, 0.5 * top, H2 + 0.5 * row + top);
+    g.vLine(W - 0.25, 0.5 * top, H2 + 0.5 * row + top);
+    g.member(5, 0.25, 0, left, top);
+    g.member(3, 0.25, H2 + top, left, row);
+    g.member(2, 0.25 + left, top, W2, H2);
+    g.member(1, 0.25 + W2 + left, H2 + top, W1, row);
+    g.member(6, 0.25 + W1 + W2 + left, 0, right, top);
+    g.member(4, 0.25 + W1 + W2 + left, H2 + top, right, row);
+    g.hLine(0.25 + left, 0.5 * top, 0.25 + W1 + W2 + left);
+    g.vLine(0.25 + left, 0.5 * top, 0.5 * H2 + top);
+    g.hLine(0.25 + W2 + left, 0.5 * H2 + top, 0.25 + 0.5 * W1 + W2 + left);
+    g.vLine(0.25 + 0.5 * W1 + W2 + left, 0.5 * H2 + top, H2 + top);
+    g.hLine(0.25 + left, H2 + 0.5 * row + top, 0.25 + W2 + left);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + left, 0.5 * top);
+}
+
+// ≮: a column of member 1 over m2, then m3 in the lower row; a top wire feeds the middle lead.
+void layNotLess(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W3 = g.Wm(3), H1 = g.Hm(1);
+    const double column = maxTolerant(g.Wm(1), g.Wm(2)), row = maxTolerant(g.Hm(2), g.Hm(3));
+    g.vLine(0.25, 0.125 + 0.5 * H1, H - 0.5 * row);
+    g.vLine(W - 0.25, 0.125, H - 0.5 * row);
+    g.member(1, 0.25, 0.125, column, H1);
+    g.member(2, 0.25, 0.125 + H1, column, row);
+    g.member(3, 0.25 + column, 0.125 + H1, W3, row);
+    g.hLine(0.25 + 0.5 * column, 0.125, W - 0.25);
+    g.vLine(0.25 + column, 0.125 + 0.5 * H1, H - 0.5 * row);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + column, H - 0.5 * row);
+}
+
+// ∪: upper row m2 (column) and member 1, lower row m3 (column) and m4.
+void layUnion(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W4 = g.Wm(4);
+    const double column = maxTolerant(g.Wm(2), g.Wm(3));
+    const double upper = maxTolerant(g.Hm(1), g.Hm(2)), lower = maxTolerant(g.Hm(3), g.Hm(4));
+    g.vLine(0.25, 0.125 + 0.5 * upper, H - 0.5 * lower);
+    g.vLine(W - 0.25, 0.125, H - 0.5 * lower);
+    g.member(3, 0.25, 0.125 + upper, column, lower);
+    g.member(2, 0.25, 0.125, column, upper);
+    g.member(1, 0.25 + column, 0.125, W1, upper);
+    g.member(4, 0.25 + W1 + column, 0.125 + upper, W4, lower);
+    // The "∧" wire runs a quarter unit into m4's lead; the mirrored one ends at the joint.
+    g.hLine(0.25 + column, H - 0.5 * lower, (g.mirrored() ? 0.25 : 0.5) + W1 + column);
+    g.hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + column);
+    g.vLine(0.25 + W1 + column, 0.125 + 0.5 * upper, H - 0.5 * lower);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + W1 + column, H - 0.5 * lower);
+}
+
+// The rail on the entry side of ∝, ≌, ∞ and ∽ joins the entry lead, the end of member 1's row
+// and the bottom row: it starts at whichever of mid-height and that row's middle is higher, and
+// its dot sits at the lower one.
+struct EntryRail {
+    double from;
+    double dotAt;
+};
+EntryRail entryRail(const Layout& g, const DrawerFrame& f, double rowMiddle)
+{
+    const double d = rowMiddle * f.m.unitY - f.h / 2;
+    if (d > kTolerance)
+        return {0.5 * g.H(), rowMiddle};
+    return {rowMiddle, 0.5 * g.H()};
+}
+
+// ∝: top row m2 at the right, member 1 in the middle row, bottom row m3 and m4.
+void layProportional(Layout& g, const DrawerFrame& f)
+{
+    const double W = g.W(), H = g.H(), H1 = g.Hm(1), H2 = g.Hm(2);
+    const double left = maxTolerant(g.Wm(1), g.Wm(3)), right = maxTolerant(g.Wm(2), g.Wm(4));
+    const double bottom = maxTolerant(g.Hm(3), g.Hm(4));
+    const EntryRail rail = entryRail(g, f, 0.5 * H1 + H2);
+    g.vLine(0.25, rail.from, H - 0.5 * bottom);
+    g.vLine(W - 0.25, 0.5 * H2, H - 0.5 * bottom);
+    g.member(3, 0.25, H1 + H2, left, bottom);
+    g.member(1, 0.25, H2, left, H1);
+    g.member(4, 0.25 + left, H1 + H2, right, bottom);
+    g.member(2, 0.25 + left, 0, right, H2);
+    g.hLine(0.25 + 0.5 * left, 0.5 * H2, 0.25 + left);
+    g.vLine(0.25 + 0.5 * left, 0.5 * H2, H2);
+    g.vLine(0.25 + left, 0.5 * H1 + H2, H - 0.5 * bottom);
+    g.dot(0.25, rail.dotAt);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + left, H - 0.5 * bottom);
+}
+
+// ≌: top row m3 at the right; middle row m2 (column), member 1; bottom row m4, a wire, m5.
+void layAllEqual(Layout& g, const DrawerFrame& f)
+{
+    const double W = g.W(), H = g.H(), W1 = g.Wm(1), H3 = g.Hm(3);
+    const double left = maxTolerant(g.Wm(2), g.Wm(4)), right = maxTolerant(g.Wm(3), g.Wm(5));
+    const double row = maxTolerant(g.Hm(1), g.Hm(2)), bottom = maxTolerant(g.Hm(4), g.Hm(5));
+    const EntryRail rail = entryRail(g, f, H3 + 0.5 * row);
+    g.vLine(0.25, rail.from, H - 0.5 * bottom);
+    g.vLine(W - 0.25, 0.5 * H3, H - 0.5 * bottom);
+    g.member(4, 0.25, H3 + row, left, bottom);
+    g.member(2, 0.25, H3, left, row);
+    g.member(1, 0.25 + left, H3, W1, row);
+    g.member(5, 0.25 + W1 + left, H3 + row, right, bottom);
+    g.member(3, 0.25 + W1 + left, 0, right, H3);
+    g.hLine(0.25 + left, H - 0.5 * bottom, 0.25 + W1 + left);
+    g.hLine(0.25 + 0.5 * W1 + left, 0.5 * H3, 0.25 + W1 + left);
+    g.vLine(0.25 + 0.5 * W1 + left, 0.5 * H3, H3);
+    g.vLine(0.25 + W1 + left, H3 + 0.5 * row, H - 0.5 * bottom);
+    g.dot(0.25, rail.dotAt);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + W1 + left, H - 0.5 * bottom);
+}
+
+// ≯: member 1 over m2 in a middle column, m3 and m4 in the bottom row on either side.
+void layNotGreater(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W3 = g.Wm(3), W4 = g.Wm(4), H1 = g.Hm(1), H2 = g.Hm(2);
+    const double column = maxTolerant(g.Wm(1), g.Wm(2)), bottom = maxTolerant(g.Hm(3), g.Hm(4));
+    g.vLine(0.25, 0.125 + 0.5 * H1, H - 0.5 * bottom);
+    g.vLine(W - 0.25, 0.125, H - 0.5 * bottom);
+    g.member(3, 0.25, 0.125 + H1 + H2, W3, bottom);
+    g.member(2, 0.25 + W3, 0.125 + H1, column, H2);
+    g.member(1, 0.25 + W3, 0.125, column, H1);
+    g.member(4, 0.25 + W3 + column, 0.125 + H1 + H2, W4, bottom);
+    g.hLine(0.25, 0.125 + 0.5 * H1, 0.25 + W3);
+    g.hLine(W - 0.25, 0.125, W - 0.25 - W4 - 0.5 * column);
+    g.vLine(0.25 + W3 + column, 0.125 + 0.5 * H1, 0.125 + H1 + 0.5 * H2);
+    g.vLine(0.25 + W3, 0.125 + H1 + 0.5 * H2, H - 0.5 * bottom);
+    g.hLine(0.25 + W3, H - 0.5 * bottom, 0.25 + W3 + column);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + W3, H - 0.5 * bottom);
+}
+
+// ∩: a left column of m3 over m4, member 1 over m2 in the middle column, m5 at the bottom right.
+void layIntersection(Layout& g)
+{
+    const double W = g.W(), H = g.H(), W5 = g.Wm(5), H2 = g.Hm(2);
+    const double middle = maxTolerant(g.Wm(1), g.Wm(2)), left = maxTolerant(g.Wm(3), g.Wm(4));
+    const double upper = maxTolerant(g.Hm(1), g.Hm(3)), bottom = maxTolerant(g.Hm(4), g.Hm(5));
+    g.vLine(0.25, 0.125 + 0.5 * upper, H - 0.5 * bottom);
+    g.vLine(W - 0.25, 0.125, H - 0.5 * bottom);
+    g.member(4, 0.25, 0.125 + H2 + upper, left, bottom);
+    g.member(3, 0.25, 0.125, left, upper);
+    g.member(2, 0.25 + left, 0.125 + upper, middle, H2);
+    g.member(1, 0.25 + left, 0.125, middle, upper);
+    g.member(5, 0.25 + middle + left, 0.125 + H2 + upper, W5, bottom);
+    g.hLine(0.25 + left, H - 0.5 * bottom, 0.25 + middle + left);
+    g.hLine(W - 0.25, 0.125, 0.25 + 0.5 * middle + left);
+    g.vLine(0.25 + middle + left, 0.125 + 0.5 * upper, 0.125 + 0.5 * H2 + upper);
+    g.vLine(0.25 + left, 0.125 + 0.5 * H2 + upper, H - 0.5 * bottom);
+    g.dot(0.25, 0.5 * H);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + left, H - 0.5 * bottom);
+}
+
+// ∞: top row m3 at the right; member 1 over m2 in the middle column; bottom row m4, a wire, m5.
+void layInfinity(Layout& g, const DrawerFrame& f)
+{
+    const double W = g.W(), H = g.H(), W4 = g.Wm(4), H1 = g.Hm(1), H2 = g.Hm(2), H3 = g.Hm(3);
+    const double middle = maxTolerant(g.Wm(1), g.Wm(2)), right = maxTolerant(g.Wm(3), g.Wm(5));
+    const double bottom = maxTolerant(g.Hm(4), g.Hm(5));
+    const EntryRail rail = entryRail(g, f, 0.5 * H1 + H3);
+    g.vLine(0.25, rail.from, H - 0.5 * bottom);
+    g.vLine(W - 0.25, 0.5 * H3, H - 0.5 * bottom);
+    g.member(4, 0.25, H1 + H2 + H3, W4, bottom);
+    g.member(2, 0.25 + W4, H1 + H3, middle, H2);
+    g.member(1, 0.25 + W4, H3, middle, H1);
+    g.member(5, 0.25 + W4 + middle, H1 + H2 + H3, right, bottom);
+    g.member(3, 0.25 + W4 + middle, 0, right, H3);
+    // The mirrored wire runs a quarter unit into m4's lead; the "∧" one ends at the joint.
+    g.hLine((g.mirrored() ? 0 : 0.25) + W4, H - 0.5 * bottom, 0.25 + W4 + middle);
+    g.hLine(0.25, 0.5 * H1 + H3, 0.25 + W4);
+    g.vLine(0.25 + W4 + 0.5 * middle, 0.5 * H3, H3);
+    g.hLine(0.25 + W4 + 0.5 * middle, 0.5 * H3, 0.25 + W4 + middle);
+    g.vLine(0.25 + W4 + middle, 0.5 * H1 + H3, H1 + 0.5 * H2 + H3);
+    g.vLine(0.25 + W4, H1 + 0.5 * H2 + H3, H - 0.5 * bottom);
+    g.dot(0.25, rail.dotAt);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + W4, H - 0.5 * bottom);
+}
+
+// ∽: ∞ with a left column, m3 beside member 1 and m5 at the bottom.
+void layLazy(Layout& g, const DrawerFrame& f)
+{
+    const double W = g.W(), H = g.H(), H2 = g.Hm(2), H4 = g.Hm(4);
+    const double middle = maxTolerant(g.Wm(1), g.Wm(2)), left = maxTolerant(g.Wm(3), g.Wm(5));
+    const double right = maxTolerant(g.Wm(4), g.Wm(6));
+    const double row = maxTolerant(g.Hm(1), g.Hm(3)), bottom = maxTolerant(g.Hm(5), g.Hm(6));
+    const EntryRail rail = entryRail(g, f, H4 + 0.5 * row);
+    g.vLine(0.25, rail.from, H - 0.5 * bottom);
+    g.vLine(W - 0.25, 0.5 * H4, H - 0.5 * bottom);
+    g.member(5, 0.25, H2 + H4 + row, left, bottom);
+    g.member(3, 0.25, H4, left, row);
+    g.member(2, 0.25 + left, H4 + row, middle, H2);
+    g.member(1, 0.25 + left, H4, middle, row);
+    g.member(6, 0.25 + middle + left, H2 + H4 + row, right, bottom);
+    g.member(4, 0.25 + middle + left, 0, right, H4);
+    g.hLine(0.25 + left, H - 0.5 * bottom, 0.25 + middle + left);
+    g.hLine(0.25 + 0.5 * middle + left, 0.5 * H4, 0.25 + middle + left);
+    g.vLine(0.25 + 0.5 * middle + left, 0.5 * H4, H4);
+    g.vLine(0.25 + middle + left, H4 + 0.5 * row, 0.5 * H2 + H4 + row);
+    g.vLine(0.25 + left, 0.5 * H2 + H4 + row, H - 0.5 * bottom);
+    g.dot(0.25, rail.dotAt);
+    g.dot(W - 0.25, 0.5 * H);
+    g.dot(0.25 + left, H - 0.5 * bottom);
+}
+
+// How a code's "∨" variant is made from its "∧" layout.
+enum class Turn {
+    Mirror,    // the mirror image, members called in the given order
+    Exchange,  // the same layout with members exchanged
+    OwnTable,  // a layout of its own
+};
+
+struct OneTemplate {
+    char16_t code;
+    bool endLeads;  // the common end leads before the variant
+    void (*lay)(Layout&, const DrawerFrame&);
+    void (*layTurned)(Layout&, const DrawerFrame&);
+    Turn turn;
+    // Mirror: the order of the member calls; Exchange: the pairs exchanged, each entered by its
+    // other end; OwnTable: the members entered by their other end. Zero ends the list.
+    std::array<int, 6> turned;
+
+    QList<int> turnedList() const
+    {
+        QList<int> out;
+        for (const int i : turned)
+            if (i > 0)
+                out << i;
+        return out;
+    }
+};
+
+template <void (*Lay)(Layout&)>
+void plain(Layout& g, const DrawerFrame&)
+{
+    Lay(g);
+}
+template <void (*Lay)(Layout&, bool)>
+void forward(Layout& g, const DrawerFrame&)
+{
+    Lay(g, false);
+}
+template <void (*Lay)(Layout&, bool)>
+void turned(Layout& g, const DrawerFrame&)
+{
+    Lay(g, true);
+}
+
+const OneTemplate kTemplates[] = {
+    {code::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
+    {code::Epsilon, true, plain<layEpsilon>, nullptr, Turn::Mirror, {2, 1}},
+    {code::Gamma, false, plain<layGamma>, nullptr, Turn::Mirror, {2, 1}},
+    {code::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
+    {code::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {code::WhiteStar, true, plain<layWhiteStar>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {code::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
+    {code::WhiteDiamond, true, plain<layWhiteDiamond>, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
+    {code::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
+    {code::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
+    {code::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
+    {code::NotLess, true, plain<layNotLess>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {code::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
+    {code::Proportional, true, layProportional, nullptr, Turn::Mirror, {4, 2, 1, 3}},
+    {code::AllEqual, true, layAllEqual, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
+    {code::NotGreater, true, plain<layNotGreater>, nullptr, Turn::Mirror, {4, 2, 1, 3}},
+    {code::Intersection, true, plain<layIntersection>, nullptr, Turn::Mirror, {5, 2, 1, 4, 3}},
+    {code::Infinity, true, layInfinity, nullptr, Turn::Mirror, {5, 3, 2, 1, 4}},
+    {code::Lazy, true, layLazy, nullptr, Turn::Mirror, {6, 4, 2, 1, 5, 3}},
+};
+
+}  // namespace
+
+bool drawOneThreeTerminalTemplate(DrawerFrame& f)
+{
+    if (f.kindCode.size() != 1)
+        return false;
+    const char16_t c = f.kindCode.at(0).unicode();
+    const auto* t = std::find_if(std::begin(kTemplates), std::end(kTemplates),
+                                 [c](const OneTemplate& one) { return one.code == c; });
+    if (t == std::end(kTemplates))
+        return false;
+    f.penWidth(0);
+    if (t->endLeads)
+        drawEndLeads(f);
+    const bool forward = f.mark == kPositive;
+    if (!forward && f.mark != kNegative)
+        return true;
+    if (forward) {
+        Layout g(f, false);
+        t->lay(g, f);
+        g.draw();
+        return true;
+    }
+    Layout g(f, t->turn == Turn::Mirror);
+    switch (t->turn) {
+    case Turn::Mirror:
+        g.enterOthersByPartner();
+        g.callOrder(t->turnedList());
+        t->lay(g, f);
+        break;
+    case Turn::Exchange: {
+        // Each exchanged member takes the other's place and is entered by its other end.
+        const QList<int> pairs = t->turnedList();
+        for (int k = 0; k + 1 < pairs.size(); k += 2)
+            g.exchange(pairs.at(k), pairs.at(k + 1));
+        g.enterByPartner(t->turnedList());
+        t->lay(g, f);
+        break;
+    }
+    case Turn::OwnTable:
+        g.enterByPartner(t->turnedList());
+        t->layTurned(g, f);
+        break;
+    }
+    g.draw();
+    return true;
+}
+
+}  // namespace qm
