@@ -172,6 +172,10 @@ const VirtualPart* findVirtualPart(const VirtualPartTable& table, const QString&
 
 void drawPart(DrawerFrame& f)
 {
+    // A member missing from a short record, or the other end of one, names no part: a lead drawn
+    // for it would hang in the air.
+    if (f.terminal.isEmpty() || f.terminal == kNoPartner)
+        return;
     const QString partName = componentNameOfTerminal(f.terminal);
     const VirtualPart* virtualPart = findVirtualPart(f.virtualParts, partName);
     if (virtualPart) {

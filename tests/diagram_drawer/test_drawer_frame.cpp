@@ -167,6 +167,11 @@ TEST(DrawerFrame, UnbuiltUnknownAndMalformedCodesDrawNothingAndEnd)
         rig.draw(t, 30, 30, 200, 56);
         EXPECT_TRUE(rig.calls().isEmpty()) << t;
     }
+    // A missing member, or the other end of one, names no part and draws nothing.
+    for (const QString& t : {QString(), kNoPartner}) {
+        rig.draw(t, 30, 30, 200, 56);
+        EXPECT_TRUE(rig.calls().isEmpty()) << "[" << t.toStdString() << "]";
+    }
     rig.draw("拟组件4∧", 30, 30, 200, 56);
     EXPECT_FALSE(rig.pictureCalls().isEmpty());
     // A record of zero size makes its grid unit infinite; members are missing.
