@@ -206,6 +206,12 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::Junction:
         drawJunctionTemplate(f);
         break;
+    case TemplateGroup::PairFacingMiddleLeads:
+        drawPairFacingMiddleLeadsTemplate(f);
+        break;
+    case TemplateGroup::PairJoinedMiddleLeads:
+        drawPairJoinedMiddleLeadsTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

@@ -66,5 +66,8 @@ bool drawThreeTerminalPatternTemplate(DrawerFrame& frame);
 bool drawBranchTemplate(DrawerFrame& frame);
 // The templates of a three-terminal part with parts wired across two of its ends.
 bool drawJunctionTemplate(DrawerFrame& frame);
+// The templates of two three-terminal parts whose middle leads meet, directly or through a member.
+bool drawPairFacingMiddleLeadsTemplate(DrawerFrame& frame);
+bool drawPairJoinedMiddleLeadsTemplate(DrawerFrame& frame);
 
 }  // namespace qm
