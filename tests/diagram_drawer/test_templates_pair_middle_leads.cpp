@@ -228,18 +228,23 @@ TEST(PairMiddleLeadTemplates, WideBottomLeftMemberWidensItsColumn)
                                             "B 438-535 @58"}));
 }
 
-// A record with fewer members than its code names draws the members it has.
+// A record with fewer members than its code names draws the members it has; entered by "∨", a
+// missing member is not turned into its partner (a text naming no part, whose leads would be
+// drawn with nothing between them).
 TEST(PairMiddleLeadTemplates, ShortMemberListDrawsWhatItHas)
 {
     for (const char16_t code : {u'\u0435', u'\u043b'}) {
+        SCOPED_TRACE(int(code));
         DrawerRig rig = pairRig();
         rig.virtualParts = {virtualRecord("拟组件1", kindCodeText(code), {"变阻器1○", "电灯1∧"}, 3.5, 3, {kSideLeft})};
-        for (const char* mark : {"∧", "∨"}) {
-            rig.canvas.clearCalls();
-            rig.draw(QStringLiteral("拟组件1") + mark, 30, 30, 336, 168);
-            const QStringList parts = partsDrawn(rig);
-            EXPECT_EQ(parts.size(), 2) << parts.join(", ").toStdString();
-        }
+        rig.draw("拟组件1∧", 30, 30, 336, 168);
+        const QStringList parts = partsDrawn(rig);
+        const qsizetype lines = ownLines(rig).size();
+        rig.canvas.clearCalls();
+        rig.draw("拟组件1∨", 30, 30, 336, 168);
+        EXPECT_EQ(partsDrawn(rig).size(), 2);
+        EXPECT_EQ(parts.size(), 2);
+        EXPECT_EQ(ownLines(rig).size(), lines) << ownLines(rig).join(", ").toStdString();
     }
 }
 
