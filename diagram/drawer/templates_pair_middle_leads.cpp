@@ -5,10 +5,12 @@
 // box's edges carry the part's two nodes. Entered by "∨", the drawing is the mirror image of the
 // "∧" one, except where a row narrower than its column keeps to the column's left end.
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/drawer_frame.h"
+#include "solver/fold_helpers.h"
 
 namespace qm {
 
