@@ -217,6 +217,12 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::OneThreeTerminal:
         drawOneThreeTerminalTemplate(f);
         break;
+    case TemplateGroup::PairFacingMiddleLeads:
+        drawPairFacingMiddleLeadsTemplate(f);
+        break;
+    case TemplateGroup::PairJoinedMiddleLeads:
+        drawPairJoinedMiddleLeadsTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

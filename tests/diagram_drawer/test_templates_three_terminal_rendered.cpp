@@ -17,6 +17,7 @@
 #include "diagram/rules/three_terminal_junctions.h"
 #include "diagram/rules/three_terminal_patterns.h"
 #include "drawer_rig.h"
+#include "render_checks.h"
 #include "model/components.h"
 #include "solver/layout_folds.h"
 #include "support/qstring_printer.h"
@@ -135,12 +136,7 @@ TEST(ThreeTerminalTemplatesRendered, FoldedPartsFillTheirBoxes)
 
         // Nothing outside the box but the one extra pixel of a right lead or a middle lead down.
         const int right = bx + int(w) + 1, bottom = by + int(h) + 1;
-        int outside = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != qRgb(255, 255, 255) && (x < bx || x > right || y < by || y > bottom))
-                    ++outside;
-        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(paintedOutside(img, bx, by, right, bottom), 0);
 
         const QStringList pictureCalls = recording.calls().filter(QRegularExpression("^picture "));
         EXPECT_FALSE(pictureCalls.isEmpty());
