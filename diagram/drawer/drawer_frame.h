@@ -66,5 +66,7 @@ bool drawThreeTerminalPatternTemplate(DrawerFrame& frame);
 bool drawBranchTemplate(DrawerFrame& frame);
 // The templates of a three-terminal part with parts wired across two of its ends.
 bool drawJunctionTemplate(DrawerFrame& frame);
+// The templates of two three-terminal parts chained middle to end under a top member.
+bool drawPairTopMemberTemplate(DrawerFrame& frame);
 
 }  // namespace qm
