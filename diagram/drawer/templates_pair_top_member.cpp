@@ -123,17 +123,34 @@ void exitRail(const Sheet& s, double railX, double row, double bottom, bool midF
     }
 }
 
-// The two dots: the entry rail's at mid-height; the exit rail's at whichever of mid-height and the
-// middle row's middle lies between the rail's other two levels.
-void railDots(Sheet& s, double entryX, double exitX, double row, bool exitFirst)
+// The two rails, laid out for "∧" with the exit rail on the right; the rails of a row layout
+// entered by "∨" change sides, the exit rail drawn first. `top` is where the entry rail meets the
+// top member, `entryBottom` where it meets the bottom row.
+void rails(const Sheet& s, bool reversed, double top, double entryBottom, double row, double bottom,
+           bool midFirst = false)
 {
-    const double exitY = row - s.mid() > kTolerance ? row : s.mid();
-    if (exitFirst) {
-        s.dot(exitX, exitY);
-        s.dot(entryX, s.mid());
+    const double q = s.q(), W = s.W();
+    if (reversed) {
+        exitRail(s, q, row, bottom, midFirst);
+        s.vLine(W - q, top, entryBottom);
     } else {
-        s.dot(entryX, s.mid());
-        s.dot(exitX, exitY);
+        s.vLine(q, top, entryBottom);
+        exitRail(s, W - q, row, bottom, midFirst);
+    }
+}
+
+// The two dots: the entry rail's at mid-height; the exit rail's at whichever of mid-height and the
+// middle row's middle lies between the rail's other two levels. Reversed, the exit rail's goes first.
+void railDots(Sheet& s, bool reversed, double row)
+{
+    const double q = s.q(), W = s.W();
+    const double exitY = row - s.mid() > kTolerance ? row : s.mid();
+    if (reversed) {
+        s.dot(q, exitY);
+        s.dot(W - q, s.mid());
+    } else {
+        s.dot(q, s.mid());
+        s.dot(W - q, exitY);
     }
 }
 
@@ -151,8 +168,7 @@ void drawPe(Sheet& s)
     const double A = maxX(s, s.gw(1), s.gw(2));
     const double h1 = s.h(1), h2 = s.h(2), h3 = s.h(3), w3 = s.w(3);
     const double row = h2 + 0.5 * h3;
-    s.vLine(q, 0.5 * h2, H - 0.5 * h1);
-    exitRail(s, W - q, row, H - 0.5 * h1, true);
+    rails(s, false, 0.5 * h2, H - 0.5 * h1, row, H - 0.5 * h1, true);
     s.member(1, Role::First, q, h2 + h3, A, h1);
     s.hLine(q + A, W - q, H - 0.5 * h1);
     s.vLine(q + 0.5 * A, row, h2 + h3);
@@ -161,7 +177,7 @@ void drawPe(Sheet& s)
     s.member(2, Role::Plain, q, 0, A, h2);
     s.hLine(q + A, q + A + 0.5 * w3, 0.5 * h2);
     s.vLine(q + A + 0.5 * w3, 0.5 * h2, h2);
-    railDots(s, q, W - q, row, false);
+    railDots(s, false, row);
     s.drawHeld({3, 1, 2});
 }
 
@@ -174,8 +190,7 @@ void drawTe(Sheet& s, bool reversed)
     const double w1 = s.w(1), w2 = s.w(2), w4 = s.w(4), h3 = s.h(3), h4 = s.h(4);
     const double row = h3 + 0.5 * h4, bottom = H - 0.5 * A;
     if (!reversed) {
-        s.vLine(q, 0.5 * h3, 0.5 * A + h3 + h4);
-        exitRail(s, W - q, row, bottom);
+        rails(s, false, 0.5 * h3, 0.5 * A + h3 + h4, row, bottom);
         s.member(4, Role::Second, q + B, h3, w4, h4);
         s.member(2, Role::Plain, q, h3 + h4, w2, A);
         s.member(1, Role::First, q + w2, h3 + h4, w1, A);
@@ -185,11 +200,10 @@ void drawTe(Sheet& s, bool reversed)
         s.member(3, Role::Plain, q, 0, B, h3);
         s.hLine(q + B, q + B + 0.5 * w4, 0.5 * h3);
         s.vLine(q + B + 0.5 * w4, 0.5 * h3, h3);
-        railDots(s, q, W - q, row, false);
+        railDots(s, false, row);
         return;
     }
-    exitRail(s, q, row, bottom);
-    s.vLine(W - q, 0.5 * h3, bottom);
+    rails(s, true, 0.5 * h3, bottom, row, bottom);
     s.member(4, Role::Second, q, h3, w4, h4);
     s.member(3, Role::Plain, q + w4, 0, B, h3);
     s.vLine(q + 0.5 * w4, 0.5 * h3, h3);
@@ -201,19 +215,18 @@ void drawTe(Sheet& s, bool reversed)
     if ((s.gw(1) + s.gw(2)) * s.u() - B < -kTolerance)
         s.hLine(q + w1 + w2 + w4, W - q, bottom);
     s.hLine(q, q + w4, bottom);
-    railDots(s, W - q, q, row, true);
+    railDots(s, true, row);
 }
 
 // "ф": T1 under the top member m3 and m2 under T2, each pair as wide as its column.
 void drawEf(Sheet& s)
 {
-    const double q = s.q(), W = s.W(), H = s.H();
+    const double q = s.q(), H = s.H();
     const double A = maxY(s, s.gh(1), s.gh(2));
     const double B = maxX(s, s.gw(1), s.gw(3)), C = maxX(s, s.gw(2), s.gw(4));
     const double h3 = s.h(3), h4 = s.h(4);
     const double row = h3 + 0.5 * h4, bottom = H - 0.5 * A;
-    s.vLine(q, 0.5 * h3, bottom);
-    exitRail(s, W - q, row, bottom);
+    rails(s, false, 0.5 * h3, bottom, row, bottom);
     s.member(1, Role::First, q, h3 + h4, B, A);
     s.member(2, Role::Plain, q + B, h3 + h4, C, A);
     s.vLine(q + 0.5 * B, row, h3 + h4);
@@ -222,7 +235,7 @@ void drawEf(Sheet& s)
     s.member(3, Role::Plain, q, 0, B, h3);
     s.hLine(q + B, q + B + 0.5 * C, 0.5 * h3);
     s.vLine(q + B + 0.5 * C, 0.5 * h3, h3);
-    railDots(s, q, W - q, row, false);
+    railDots(s, false, row);
     s.drawHeld({2, 4, 1, 3});
 }
 
@@ -233,8 +246,7 @@ void drawTse(Sheet& s)
     const double A = maxX(s, s.gw(1), s.gw(2)), B = maxY(s, s.gh(3), s.gh(4));
     const double h1 = s.h(1), h2 = s.h(2), w3 = s.w(3), w4 = s.w(4);
     const double row = 0.5 * B + h2, bottom = H - 0.5 * h1;
-    s.vLine(q, 0.5 * h2, bottom);
-    exitRail(s, W - q, row, bottom);
+    rails(s, false, 0.5 * h2, bottom, row, bottom);
     s.member(2, Role::Plain, q, 0, A, h2);
     s.member(1, Role::First, q, B + h2, A, h1);
     s.hLine(q + A, W - q, bottom);
@@ -244,22 +256,21 @@ void drawTse(Sheet& s)
     s.member(3, Role::Plain, q + A + w4, h2, w3, B);
     s.hLine(q + A, q + A + 0.5 * w4, 0.5 * h2);
     s.vLine(q + A + 0.5 * w4, 0.5 * h2, h2);
-    railDots(s, q, W - q, row, false);
+    railDots(s, false, row);
     s.drawHeld({3, 4, 1, 2});
 }
 
 // "ч": m2, T1 and m3 in the bottom row under the top member m4; T2 alone above m3, as wide as it.
 void drawChe(Sheet& s, bool reversed)
 {
-    const double q = s.q(), W = s.W(), H = s.H();
+    const double q = s.q(), H = s.H();
     const double A = maxY(s, s.gh(1), s.gh(2), s.gh(3));
     const double B = maxPixels(s, s.w(4), s.gw(1), s.gw(2)), C = maxX(s, s.gw(3), s.gw(5));
     const double w1 = s.w(1), w2 = s.w(2), h4 = s.h(4), h5 = s.h(5);
     const double row = h4 + 0.5 * h5, bottom = H - 0.5 * A;
     const bool short1 = (s.gw(1) + s.gw(2)) * s.u() - B < -kTolerance;
     if (!reversed) {
-        s.vLine(q, 0.5 * h4, bottom);
-        exitRail(s, W - q, row, bottom);
+        rails(s, false, 0.5 * h4, bottom, row, bottom);
         s.member(2, Role::Plain, q, h4 + h5, w2, A);
         s.member(1, Role::First, q + w2, h4 + h5, w1, A);
         if (short1)
@@ -271,11 +282,10 @@ void drawChe(Sheet& s, bool reversed)
         s.member(4, Role::Plain, q, 0, B, h4);
         s.hLine(q + B, q + B + 0.5 * C, 0.5 * h4);
         s.vLine(q + B + 0.5 * C, 0.5 * h4, h4);
-        railDots(s, q, W - q, row, false);
+        railDots(s, false, row);
         return;
     }
-    exitRail(s, q, row, bottom);
-    s.vLine(W - q, 0.5 * h4, bottom);
+    rails(s, true, 0.5 * h4, bottom, row, bottom);
     s.member(3, Role::Plain, q, h4 + h5, C, A);
     s.member(5, Role::Second, q, h4, C, h5);
     s.member(4, Role::Plain, q + C, 0, B, h4);
@@ -287,7 +297,7 @@ void drawChe(Sheet& s, bool reversed)
     s.member(2, Role::Plain, q + C + w1, h4 + h5, w2, A);
     if (short1)
         s.hLine(q + C + w1 + w2, q + B + C, bottom);
-    railDots(s, W - q, q, row, true);
+    railDots(s, true, row);
 }
 
 // "щ": m2 and T1 in the bottom row under the top member m3; T2 and m4 in the middle row.
@@ -299,8 +309,7 @@ void drawShcha(Sheet& s, bool reversed)
     const double w1 = s.w(1), w2 = s.w(2), w4 = s.w(4), w5 = s.w(5), h3 = s.h(3);
     const double row = 0.5 * B + h3, bottom = H - 0.5 * A;
     if (!reversed) {
-        s.vLine(q, 0.5 * h3, bottom);
-        exitRail(s, W - q, row, bottom);
+        rails(s, false, 0.5 * h3, bottom, row, bottom);
         s.member(2, Role::Plain, q, B + h3, w2, A);
         s.member(1, Role::First, q + w2, B + h3, w1, A);
         s.hLine(q + w1 + w2, W - q, bottom);
@@ -311,11 +320,10 @@ void drawShcha(Sheet& s, bool reversed)
         s.member(4, Role::Plain, q + C + w5, h3, w4, B);
         s.hLine(q + C, q + C + 0.5 * w5, 0.5 * h3);
         s.vLine(q + C + 0.5 * w5, 0.5 * h3, h3);
-        railDots(s, q, W - q, row, false);
+        railDots(s, false, row);
         return;
     }
-    exitRail(s, q, row, bottom);
-    s.vLine(W - q, 0.5 * h3, bottom);
+    rails(s, true, 0.5 * h3, bottom, row, bottom);
     s.member(4, Role::Plain, q, h3, w4, B);
     s.member(5, Role::Second, q + w4, h3, w5, B);
     s.member(3, Role::Plain, q + w4 + w5, 0, C, h3);
@@ -328,7 +336,7 @@ void drawShcha(Sheet& s, bool reversed)
     if ((s.gw(1) + s.gw(2)) * s.u() - C < -kTolerance)
         s.hLine(q + w1 + w2 + w4 + w5, W - q, bottom);
     s.hLine(q, q + w4 + w5, bottom);
-    railDots(s, W - q, q, row, true);
+    railDots(s, true, row);
 }
 
 // "ъ": T1 under the top member m3, as wide as its column; T2 and m4 above m2.
@@ -341,8 +349,7 @@ void drawHardSign(Sheet& s, bool reversed)
     const double w4 = s.w(4), w5 = s.w(5), h3 = s.h(3);
     const double row = 0.5 * B + h3, bottom = H - 0.5 * A;
     if (!reversed) {
-        s.vLine(q, 0.5 * h3, bottom);
-        exitRail(s, W - q, row, bottom);
+        rails(s, false, 0.5 * h3, bottom, row, bottom);
         s.member(1, Role::First, q, B + h3, C, A);
         s.member(2, Role::Plain, q + C, B + h3, D, A);
         s.vLine(q + 0.5 * C, row, B + h3);
@@ -354,11 +361,10 @@ void drawHardSign(Sheet& s, bool reversed)
             s.hLine(q + C + w4 + w5, W - q, row);
         s.hLine(q + C, q + C + 0.5 * w5, 0.5 * h3);
         s.vLine(q + C + 0.5 * w5, 0.5 * h3, h3);
-        railDots(s, q, W - q, row, false);
+        railDots(s, false, row);
         return;
     }
-    exitRail(s, q, row, bottom);
-    s.vLine(W - q, 0.5 * h3, bottom);
+    rails(s, true, 0.5 * h3, bottom, row, bottom);
     s.member(2, Role::Plain, q, B + h3, D, A);
     s.member(4, Role::Plain, q, h3, w4, B);
     s.member(5, Role::Second, q + w4, h3, w5, B);
@@ -368,7 +374,7 @@ void drawHardSign(Sheet& s, bool reversed)
     s.vLine(q + 0.5 * C + D, row, B + h3);
     s.member(1, Role::First, q + D, B + h3, C, A);
     s.member(3, Role::Plain, q + D, 0, C, h3);
-    railDots(s, W - q, q, row, true);
+    railDots(s, true, row);
 }
 
 // "ы": m2, T1 and m3 in the bottom row under the top member m4; T2 and m5 above m3.
@@ -382,8 +388,7 @@ void drawYeru(Sheet& s, bool reversed)
     const double row = 0.5 * B + h4, bottom = H - 0.5 * A;
     const bool short1 = (s.gw(1) + s.gw(2)) * s.u() - C < -kTolerance;
     if (!reversed) {
-        s.vLine(q, 0.5 * h4, bottom);
-        exitRail(s, W - q, row, bottom);
+        rails(s, false, 0.5 * h4, bottom, row, bottom);
         s.member(2, Role::Plain, q, B + h4, w2, A);
         s.member(1, Role::First, q + w2, B + h4, w1, A);
         if (short1)
@@ -398,11 +403,10 @@ void drawYeru(Sheet& s, bool reversed)
         s.member(5, Role::Plain, q + C + w6, h4, w5, B);
         if ((s.gw(5) + s.gw(6) - Dg) * s.u() < -kTolerance)
             s.hLine(q + C + w5 + w6, W - q, row);
-        railDots(s, q, W - q, row, false);
+        railDots(s, false, row);
         return;
     }
-    exitRail(s, q, row, bottom);
-    s.vLine(W - q, 0.5 * h4, bottom);
+    rails(s, true, 0.5 * h4, bottom, row, bottom);
     s.member(3, Role::Plain, q, B + h4, D, A);
     s.member(5, Role::Plain, q, h4, w5, B);
     s.member(6, Role::Second, q + w5, h4, w6, B);
@@ -415,7 +419,7 @@ void drawYeru(Sheet& s, bool reversed)
     s.member(2, Role::Plain, q + D + w1, B + h4, w2, A);
     if (short1)
         s.hLine(q + D + w1 + w2, W - q, bottom);
-    railDots(s, W - q, q, row, true);
+    railDots(s, true, row);
 }
 
 // "я": T1 under the top member m3, both as wide as the column; the link m2 and T2 in the middle row.
@@ -425,8 +429,7 @@ void drawYa(Sheet& s)
     const double A = maxY(s, s.gh(2), s.gh(4)), B = maxX(s, s.gw(1), s.gw(3));
     const double h1 = s.h(1), h3 = s.h(3), w2 = s.w(2), w4 = s.w(4);
     const double row = 0.5 * A + h3, bottom = H - 0.5 * h1;
-    s.vLine(q, 0.5 * h3, bottom);
-    exitRail(s, W - q, row, bottom);
+    rails(s, false, 0.5 * h3, bottom, row, bottom);
     s.member(1, Role::First, q, A + h3, B, h1);
     s.hLine(q + B, W - q, bottom);
     s.vLine(q + 0.5 * B, row, A + h3);
@@ -436,7 +439,7 @@ void drawYa(Sheet& s)
     s.member(3, Role::Plain, q, 0, B, h3);
     s.hLine(q + B, q + B + w2 + 0.5 * w4, 0.5 * h3);
     s.vLine(q + B + w2 + 0.5 * w4, 0.5 * h3, h3);
-    railDots(s, q, W - q, row, false);
+    railDots(s, false, row);
     s.drawHeld({4, 2, 1, 3});
 }
 
@@ -449,8 +452,7 @@ void drawCaron(Sheet& s, bool reversed)
     const double w1 = s.w(1), w2 = s.w(2), w3 = s.w(3), w5 = s.w(5), h4 = s.h(4);
     const double row = 0.5 * B + h4, bottom = H - 0.5 * A;
     if (!reversed) {
-        s.vLine(q, 0.5 * h4, bottom);
-        exitRail(s, W - q, row, bottom);
+        rails(s, false, 0.5 * h4, bottom, row, bottom);
         s.member(3, Role::Plain, q, B + h4, w3, A);
         s.member(1, Role::First, q + w3, B + h4, w1, A);
         s.hLine(q + w1 + w3, W - q, bottom);
@@ -461,11 +463,10 @@ void drawCaron(Sheet& s, bool reversed)
         s.member(4, Role::Plain, q, 0, C, h4);
         s.hLine(q + C, q + C + w2 + 0.5 * w5, 0.5 * h4);
         s.vLine(q + C + w2 + 0.5 * w5, 0.5 * h4, h4);
-        railDots(s, q, W - q, row, false);
+        railDots(s, false, row);
         return;
     }
-    exitRail(s, q, row, bottom);
-    s.vLine(W - q, 0.5 * h4, bottom);
+    rails(s, true, 0.5 * h4, bottom, row, bottom);
     s.member(5, Role::Second, q, h4, w5, B);
     s.member(2, Role::Plain, q + w5, h4, w2, B);
     s.member(4, Role::Plain, q + w2 + w5, 0, C, h4);
@@ -478,7 +479,7 @@ void drawCaron(Sheet& s, bool reversed)
     if ((s.gw(1) + s.gw(3)) * s.u() - C < -kTolerance)
         s.hLine(q + w1 + w2 + w3 + w5, W - q, bottom);
     s.hLine(q, q + w2 + w5, bottom);
-    railDots(s, W - q, q, row, true);
+    railDots(s, true, row);
 }
 
 // "ㄓ": T1 under the top member m4, as wide as its column; the link m2 and T2 above m3.
@@ -491,8 +492,7 @@ void drawZh(Sheet& s, bool reversed)
     const double w2 = s.w(2), w5 = s.w(5), h4 = s.h(4);
     const double row = 0.5 * B + h4, bottom = H - 0.5 * A;
     if (!reversed) {
-        s.vLine(q, 0.5 * h4, bottom);
-        exitRail(s, W - q, row, bottom);
+        rails(s, false, 0.5 * h4, bottom, row, bottom);
         s.member(1, Role::First, q, B + h4, C, A);
         s.member(3, Role::Plain, q + C, B + h4, D, A);
         s.vLine(q + 0.5 * C, row, B + h4);
@@ -504,11 +504,10 @@ void drawZh(Sheet& s, bool reversed)
         s.member(4, Role::Plain, q, 0, C, h4);
         s.hLine(q + C, q + C + w2 + 0.5 * w5, 0.5 * h4);
         s.vLine(q + C + w2 + 0.5 * w5, 0.5 * h4, h4);
-        railDots(s, q, W - q, row, false);
+        railDots(s, false, row);
         return;
     }
-    exitRail(s, q, row, bottom);
-    s.vLine(W - q, 0.5 * h4, bottom);
+    rails(s, true, 0.5 * h4, bottom, row, bottom);
     s.member(3, Role::Plain, q, B + h4, D, A);
     s.member(5, Role::Second, q, h4, w5, B);
     s.member(2, Role::Plain, q + w5, h4, w2, B);
@@ -518,7 +517,7 @@ void drawZh(Sheet& s, bool reversed)
     s.vLine(q + 0.5 * C + D, row, B + h4);
     s.member(1, Role::First, q + D, B + h4, C, A);
     s.member(4, Role::Plain, q + D, 0, C, h4);
-    railDots(s, W - q, q, row, true);
+    railDots(s, true, row);
 }
 
 // How many members each code's record holds.
