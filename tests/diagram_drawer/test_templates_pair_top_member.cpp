@@ -119,6 +119,42 @@ TEST(PairTopMemberTemplates, ExitRailFollowsTheMiddleRow)
     EXPECT_TRUE(own.contains("line 54 114 54 170")) << own.join(" | ").toStdString();
 }
 
+// "ы" with real members, laid out row by row both ways: entered by "∨" the middle row and the
+// bottom row's right-hand member start at the left rail, every two-terminal member is entered
+// from its other end and the rheostats face the other way (the mark at P1's "○" end moves from
+// its left to its right).
+TEST(PairTopMemberTemplates, YeruBothWays)
+{
+    DrawerRig rig = pairRig();
+    rig.virtualParts << virtualRecord("拟组件4", kindCodeText(u'\u044b'),
+                                      {"变阻器1○", "电灯1∧", "电灯2∧", "电灯3∧", "电灯4∧", "变阻器2○"}, 4.5, 3,
+                                      {kSideLeft, kSideRight});
+    rig.attachments = {{"变阻器1○"}};
+    rig.draw("拟组件4∧", 30, 30, 432, 168);
+    EXPECT_EQ(partsDrawn(rig), QStringList({"A 54-151 @170", "P1 150-247 @170 ^142", "B 246-439 @170",
+                                            "P2 246-343 @114 ^86", "C 54-247 @58", "D 342-439 @114"}));
+    EXPECT_EQ(ownLines(rig),
+              QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 58 54 170", "line 438 114 438 170",
+                           "line 198 114 198 142", "line 198 114 246 114", "line 246 58 294 58",
+                           "line 294 58 294 86", "dot 54 114", "dot 438 114"}));
+    QStringList ticks = markTicks(rig);
+    ASSERT_EQ(ticks.size(), 1);
+    EXPECT_LT(ticks.at(0).split(' ').at(1).toInt(), 198) << ticks.at(0).toStdString();
+
+    rig.canvas.clearCalls();
+    rig.attachments = {{"变阻器1○"}};
+    rig.draw("拟组件4∨", 30, 30, 432, 168);
+    EXPECT_EQ(partsDrawn(rig), QStringList({"B 54-247 @170", "D 54-151 @114", "P2 150-247 @114 ^86", "C 246-439 @58",
+                                            "P1 246-343 @170 ^142", "A 342-439 @170"}));
+    EXPECT_EQ(ownLines(rig),
+              QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 114 54 170", "line 438 58 438 170",
+                           "line 198 58 198 86", "line 198 58 246 58", "line 246 114 294 114",
+                           "line 294 114 294 142", "dot 54 114", "dot 438 114"}));
+    ticks = markTicks(rig);
+    ASSERT_EQ(ticks.size(), 1);
+    EXPECT_GT(ticks.at(0).split(' ').at(1).toInt(), 294) << ticks.at(0).toStdString();
+}
+
 // A record short of members for its code draws its leads only rather than stacking what it has.
 TEST(PairTopMemberTemplates, ShortRecordDrawsTheLeadsOnly)
 {
