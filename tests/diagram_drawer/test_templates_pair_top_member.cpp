@@ -1,6 +1,7 @@
 // Two rheostats chained middle to end under a top member ("п", "т", "ф", "ц", "ч", "щ", "ъ",
-// "ы", "я", "ˇ", "ㄓ"), drawn with 96 x 56 px grid units: exact coordinates for "п" both ways
-// and at both outcomes of the exit rail's test, and for every code, both ways, at the size its
+// "ы", "я", "ˇ", "ㄓ"), drawn with 96 x 56 px grid units: exact coordinates for the mirrored
+// "п" at both outcomes of the exit rail's test, for "ы" and "ч" laid out row by row both ways,
+// and for every code, both ways, at the size its
 // fold rule gives it, that each line the template draws is joined at both ends and nothing leaves
 // the box. Set QM_DIAGRAM_PNG to a file name to keep the pictures for a look.
 #include <gtest/gtest.h>
@@ -153,6 +154,34 @@ TEST(PairTopMemberTemplates, YeruBothWays)
     ticks = markTicks(rig);
     ASSERT_EQ(ticks.size(), 1);
     EXPECT_GT(ticks.at(0).split(' ').at(1).toInt(), 294) << ticks.at(0).toStdString();
+}
+
+// "ч" under a top member wider than the bottom row's left part: a filler line joins T1's right
+// end to the member at the left column's edge; entered by "∨" the row starts at T1's column and
+// the filler runs on to the right rail.
+TEST(PairTopMemberTemplates, CheFillsTheShortBottomRow)
+{
+    DrawerRig rig = pairRig();
+    rig.virtualParts << virtualRecord("拟组件4", kindCodeText(u'\u0447'),
+                                      {"变阻器1○", "电灯1∧", "电灯2∧", "拟组件3∧", "变阻器2○"}, 4.5, 3,
+                                      {kSideLeft, kSideLeft});
+    rig.draw("拟组件4∧", 30, 30, 432, 168);
+    EXPECT_EQ(partsDrawn(rig), QStringList({"A 54-151 @170", "P1 150-247 @170 ^142", "B 342-439 @170",
+                                            "P2 342-439 @114 ^86", "F 54-151 @58", "G 150-247 @58",
+                                            "H 246-343 @58"}));
+    EXPECT_EQ(ownLines(rig),
+              QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 58 54 170", "line 438 114 438 170",
+                           "line 246 170 342 170", "line 198 114 198 142", "line 198 114 342 114",
+                           "line 342 58 390 58", "line 390 58 390 86", "dot 54 114", "dot 438 114"}));
+
+    rig.canvas.clearCalls();
+    rig.draw("拟组件4∨", 30, 30, 432, 168);
+    EXPECT_EQ(partsDrawn(rig), QStringList({"B 54-151 @170", "P2 54-151 @114 ^86", "H 150-247 @58", "G 246-343 @58",
+                                            "F 342-439 @58", "P1 150-247 @170 ^142", "A 246-343 @170"}));
+    EXPECT_EQ(ownLines(rig),
+              QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 114 54 170", "line 438 58 438 170",
+                           "line 102 58 102 86", "line 102 58 150 58", "line 150 114 198 114",
+                           "line 198 114 198 142", "line 342 170 438 170", "dot 54 114", "dot 438 114"}));
 }
 
 // A record short of members for its code draws its leads only rather than stacking what it has.
