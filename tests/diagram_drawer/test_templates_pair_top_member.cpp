@@ -1,9 +1,9 @@
 // Two rheostats chained middle to end under a top member ("п", "т", "ф", "ц", "ч", "щ", "ъ",
 // "ы", "я", "ˇ", "ㄓ"), drawn with 96 x 56 px grid units: exact coordinates for the mirrored
 // "п" at both outcomes of the exit rail's test, for "ы" and "ч" laid out row by row both ways,
-// and for every code, both ways, at the size its
-// fold rule gives it, that each line the template draws is joined at both ends and nothing leaves
-// the box. Set QM_DIAGRAM_PNG to a file name to keep the pictures for a look.
+// and for every code, both ways, at the size its fold rule gives it, that each line the template
+// draws is joined at both ends and nothing leaves the box. Set QM_DIAGRAM_PNG to a file name to
+// keep the pictures for a look.
 #include <gtest/gtest.h>
 
 #include <QImage>
