@@ -223,6 +223,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairJoinedMiddleLeads:
         drawPairJoinedMiddleLeadsTemplate(f);
         break;
+    case TemplateGroup::PairMiddleToEndTopMember:
+        drawPairTopMemberTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }
