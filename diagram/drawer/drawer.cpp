@@ -206,6 +206,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::Junction:
         drawJunctionTemplate(f);
         break;
+    case TemplateGroup::PairMiddleToEndTopWire:
+        drawPairTopWireTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

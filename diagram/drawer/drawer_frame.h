@@ -66,5 +66,8 @@ bool drawThreeTerminalPatternTemplate(DrawerFrame& frame);
 bool drawBranchTemplate(DrawerFrame& frame);
 // The templates of a three-terminal part with parts wired across two of its ends.
 bool drawJunctionTemplate(DrawerFrame& frame);
+// The templates of a pair of three-terminal parts linked from the first one's middle to the second
+// one's end, the second one's middle wired back over the top.
+bool drawPairTopWireTemplate(DrawerFrame& frame);
 
 }  // namespace qm
