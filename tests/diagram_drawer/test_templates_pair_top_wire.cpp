@@ -329,6 +329,42 @@ TEST(PairTopWireTemplates, NarrowUpperRowIsJoinedAcrossTheGap)
                                      "line 246 65 390 65", "line 390 65 390 93"}));
 }
 
+// The other codes with an upper row under which a wider member stands: the filler line to the right
+// rail entered by "∧", the longer wire from T1's middle entered by "∨".
+TEST(PairTopWireTemplates, EveryNarrowUpperRowIsJoined)
+{
+    const VirtualPartTable blocks = {
+        virtualRecord("拟组件1", kSeriesCode, {"电灯3∧", "电灯4∧", "电灯5∧"}, 3, 1),
+        virtualRecord("拟组件2", kSeriesCode, {"电灯3∧", "电灯4∧", "电灯5∧", "电灯6∧"}, 4, 1),
+    };
+    struct GapCase {
+        QString code;
+        QStringList members;
+        double W;
+        QString filler, reachOver;
+    };
+    const GapCase cases[] = {
+        {kSha, {"变阻器1○", "电灯1∧", "拟组件1∧", "电灯2∧", "变阻器2●"}, 5.5, "line 438 65 534 65", "line 246 65 390 65"},
+        {kYu, {"变阻器1○", "电灯1∧", "拟组件1∧", "变阻器2●"}, 4.5, "line 342 65 438 65", "line 246 65 390 65"},
+        {kDe, {"变阻器1○", "电灯1∧", "电灯2∧", "拟组件1∧", "变阻器2●"}, 5.5, "line 438 65 534 65", "line 246 65 390 65"},
+        {kAcute, {"变阻器1○", "电灯1∧", "拟组件2∧", "电灯2∧", "变阻器2●"}, 5.5, "line 438 65 534 65",
+         "line 342 65 486 65"},
+    };
+    for (const GapCase& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        DrawerRig rig = pairRig();
+        rig.virtualParts = blocks;
+        addPair(rig, c.code, c.members, c.W, 2.125);
+        rig.draw("拟组件9∧", 30, 30, c.W * 96, 119);
+        EXPECT_TRUE(ownLines(rig).contains(c.filler));
+        rig.canvas.clearCalls();
+        rig.draw("拟组件9∨", 30, 30, c.W * 96, 119);
+        const QStringList reversed = ownLines(rig);
+        EXPECT_TRUE(reversed.contains(c.reachOver));
+        EXPECT_EQ(reversed.filter(QRegularExpression("^line \\d+ 65 \\d+ 65$")).size(), 1) << "no filler entered by ∨";
+    }
+}
+
 // T1 and T2 face their stored sides entered by "∧" and the other way entered by "∨": a free branch
 // at T1's "○" end is marked under its left lead facing left, over its right lead facing right.
 TEST(PairTopWireTemplates, ThreeTerminalMembersTurnWithTheEntry)
