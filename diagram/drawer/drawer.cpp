@@ -226,6 +226,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairMiddleToEndTopMember:
         drawPairTopMemberTemplate(f);
         break;
+    case TemplateGroup::PairMiddleToEndTopWire:
+        drawPairTopWireTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }
