@@ -1,0 +1,64 @@
+#include "diagram/rules/pair_fold.h"
+
+#include "model/components.h"
+#include "solver/kind_codes.h"
+
+namespace qm {
+
+QStringList pairSides(const char* lr)
+{
+    static const QString left = QStringLiteral("左");
+    static const QString right = QStringLiteral("右");
+    QStringList sides;
+    for (const char* c = lr; *c; ++c)
+        sides << (*c == 'L' ? left : right);
+    return sides;
+}
+
+void renameOuterEnds(PairFold& fold, const PairFacts& facts, const QString& first, const QString& last,
+                     const QStringList& inner)
+{
+    fold.renamed = {{first, mark::Positive}, {last, mark::Negative}};
+    fold.dropped.clear();
+    for (const QString& end : facts.ends) {
+        if (end != first && end != last)
+            fold.dropped << end;
+    }
+    for (const QString& t : inner)
+        fold.dropped << t << partnerTerminal(t);
+}
+
+int applyPairFold(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter, const PairFold& fold)
+{
+    VirtualPart part;
+    part.kindCode = kindCodeText(fold.code);
+    const QStringList& m = fold.members;
+    makeTextList(part.members, m.value(0), m.value(1), m.value(2), m.value(3), m.value(4), m.value(5), m.value(6));
+    part.sides = fold.sides;
+    part.width = fold.width;
+    part.height = fold.height;
+    const int number = appendVirtualPart(virtualParts, foldCounter, std::move(part));
+
+    QList<TextRewrite> rewrites;
+    for (const auto& [old, endMark] : fold.renamed)
+        rewrites.append({old, virtualTerminal(number, endMark)});
+    for (const QString& gone : fold.dropped) {
+        // A far end that names no terminal ("※§※") stands in no node; leave it out.
+        if (!gone.isEmpty() && gone != kNoPartner)
+            rewrites.append({gone, QString()});
+    }
+    rewriteNodes(nodes, rewrites);
+    return number;
+}
+
+double pairWidthOf(const QString& terminal, const VirtualPartTable& table)
+{
+    return virtualPartWidth(componentNameOfTerminal(terminal), table);
+}
+
+double pairHeightOf(const QString& terminal, const VirtualPartTable& table)
+{
+    return virtualPartHeight(componentNameOfTerminal(terminal), table);
+}
+
+}  // namespace qm
