@@ -1,5 +1,7 @@
 #include "diagram/rules/pair_fold.h"
 
+#include "diagram/rules/pair_patterns.h"
+
 #include "model/components.h"
 #include "solver/kind_codes.h"
 
@@ -26,6 +28,27 @@ void renameOuterEnds(PairFold& fold, const PairFacts& facts, const QString& firs
     }
     for (const QString& t : inner)
         fold.dropped << t << partnerTerminal(t);
+}
+
+PairRoles::PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* lr, bool exchanged)
+{
+    const int f = exchanged ? pairEnd::BLeft : pairEnd::ALeft;
+    const int s = exchanged ? pairEnd::ALeft : pairEnd::BLeft;
+    const bool fLeft = lr[0] == 'L';
+    const bool sLeft = lr[1] == 'L';
+    fl = f + (fLeft ? 0 : 2);
+    fm = f + 1;
+    fr = f + (fLeft ? 2 : 0);
+    sl = s + (sLeft ? 0 : 2);
+    sm = s + 1;
+    sr = s + (sLeft ? 2 : 0);
+    const QString& first = exchanged ? facts.b : facts.a;
+    const QString& second = exchanged ? facts.a : facts.b;
+    wf = virtualPartWidth(first, table);
+    hf = virtualPartHeight(first, table);
+    ws = virtualPartWidth(second, table);
+    hs = virtualPartHeight(second, table);
+    sides = pairSides(lr);
 }
 
 int applyPairFold(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter, const PairFold& fold)

@@ -21,7 +21,24 @@ inline constexpr char16_t Nu = u'\u03bd';       // ν
 inline constexpr char16_t Xi = u'\u03be';       // ξ
 inline constexpr char16_t Omicron = u'\u03bf';  // ο (Greek)
 inline constexpr char16_t Pi = u'\u03c0';       // π
+inline constexpr char16_t Rho = u'\u03c1';      // ρ
+inline constexpr char16_t Sigma = u'\u03c3';    // σ
+inline constexpr char16_t Tau = u'\u03c4';      // τ
+inline constexpr char16_t Upsilon = u'\u03c5';  // υ
 }  // namespace pairCode
+
+// A pattern written over roles: the first part F and the second S (A and B, or B and A in an
+// exchanged form), each with its left role ℓ, middle m and right role r. The sides fix the roles:
+// "左" puts ℓ on the ○ end and r on the ● end, "右" the other way round.
+struct PairRoles {
+    PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* sides, bool exchanged = false);
+
+    int fl, fm, fr;  // ends of F
+    int sl, sm, sr;  // ends of S
+    double wf, hf;   // F's grid size
+    double ws, hs;   // S's grid size
+    QStringList sides;  // F's first
+};
 
 // The fold of the first pattern, in the order of trial, that holds for the pair; nothing when none.
 std::optional<PairFold> firstPairFold(const PairFacts& facts, const VirtualPartTable& table);
@@ -29,5 +46,8 @@ std::optional<PairFold> firstPairFold(const PairFacts& facts, const VirtualPartT
 // Two links between the pair: two bare wires (1-13), or one bare wire and one part that bridges
 // another end of each (14-49).
 std::optional<PairFold> matchTwoDirectLinks(const PairFacts& facts, const VirtualPartTable& table);
+
+// Two lone parts, each alone between an end of A and an end of B (50-67).
+std::optional<PairFold> matchTwoLoneBridges(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

@@ -11,6 +11,7 @@ using Matcher = std::optional<PairFold> (*)(const PairFacts&, const VirtualPartT
 // In the order of trial.
 constexpr Matcher kPatternGroups[] = {
     matchTwoDirectLinks,
+    matchTwoLoneBridges,
 };
 
 }  // namespace
