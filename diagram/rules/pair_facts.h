@@ -38,24 +38,37 @@ struct PairFacts {
     QString third[3][2][3][2];
 
     const QString& end(int e) const { return ends[std::size_t(e)]; }
-    bool sharedNode(int x, int y) const { return shared[x][y - 3]; }
-    bool directWire(int x, int y) const { return direct[x][y - 3]; }
+    // The flags take an end of each part, in either order; for endMeetsFarEnd and farEndMeetsEnd
+    // the order says which end's lone part reaches the other end.
+    bool sharedNode(int x, int y) const { return flag(shared, x, y); }
+    bool directWire(int x, int y) const { return flag(direct, x, y); }
     const QString& loneEndPart(int e) const { return lone[std::size_t(e)]; }
     // The other terminal of the lone part at e; kNoPartner when none hangs there.
     QString farEnd(int e) const { return partnerTerminal(loneEndPart(e)); }
-    bool farEndsMeet(int x, int y) const { return farEndsMeetFlag[x][y - 3]; }
-    bool endMeetsFarEnd(int x, int y) const { return endMeetsFarEndFlag[x][y - 3]; }
-    bool farEndMeetsEnd(int x, int y) const { return farEndMeetsEndFlag[x][y - 3]; }
+    bool farEndsMeet(int x, int y) const { return flag(farEndsMeetFlag, x, y); }
+    bool endMeetsFarEnd(int x, int y) const
+    {
+        return pairEnd::isA(x) ? endMeetsFarEndFlag[x][y - 3] : farEndMeetsEndFlag[y][x - 3];
+    }
+    bool farEndMeetsEnd(int x, int y) const { return endMeetsFarEnd(y, x); }
     // The member other than the two points of a three-member node: x or its far end (xFar), and y
     // or its far end (yFar).
     const QString& thirdMember(int x, bool xFar, int y, bool yFar) const
     {
+        if (!pairEnd::isA(x))
+            return thirdMember(y, yFar, x, xFar);
         return third[x][xFar ? 1 : 0][y - 3][yFar ? 1 : 0];
     }
     // One two-terminal part bridges x and y on its own: its terminals hang alone on both.
     bool bridges(int x, int y) const
     {
         return !loneEndPart(x).isEmpty() && loneEndPart(x) == farEnd(y);
+    }
+
+private:
+    static bool flag(const bool (&table)[3][3], int x, int y)
+    {
+        return pairEnd::isA(x) ? table[x][y - 3] : table[y][x - 3];
     }
 };
 

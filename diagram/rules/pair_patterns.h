@@ -25,6 +25,12 @@ inline constexpr char16_t Rho = u'\u03c1';      // ρ
 inline constexpr char16_t Sigma = u'\u03c3';    // σ
 inline constexpr char16_t Tau = u'\u03c4';      // τ
 inline constexpr char16_t Upsilon = u'\u03c5';  // υ
+inline constexpr char16_t Omega = u'\u03c9';    // ω
+inline constexpr char16_t CyrIo = u'\u0451';    // ё
+inline constexpr char16_t CyrEm = u'\u043c';    // м
+inline constexpr char16_t CyrSoftSign = u'\u044c';  // ь
+inline constexpr char16_t BopomofoT = u'\u310a';    // ㄊ
+inline constexpr char16_t BopomofoQ = u'\u3111';    // ㄑ
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -49,5 +55,8 @@ std::optional<PairFold> matchTwoDirectLinks(const PairFacts& facts, const Virtua
 
 // Two lone parts, each alone between an end of A and an end of B (50-67).
 std::optional<PairFold> matchTwoLoneBridges(const PairFacts& facts, const VirtualPartTable& table);
+
+// Two ends of each part meeting in shared nodes, and a third link by a wire or one lone part (68-97).
+std::optional<PairFold> matchSharedNodeLinks(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

@@ -12,6 +12,7 @@ using Matcher = std::optional<PairFold> (*)(const PairFacts&, const VirtualPartT
 constexpr Matcher kPatternGroups[] = {
     matchTwoDirectLinks,
     matchTwoLoneBridges,
+    matchSharedNodeLinks,
 };
 
 }  // namespace
