@@ -17,17 +17,25 @@ QStringList pairSides(const char* lr)
     return sides;
 }
 
+void setPairRewrite(PairFold& fold, const PairFacts& facts, const QString& positive, const QString& negative,
+                    const QStringList& dropped)
+{
+    fold.renamed = {{positive, mark::Positive}, {negative, mark::Negative}};
+    fold.dropped.clear();
+    for (const QString& end : facts.ends) {
+        if (end != positive && end != negative)
+            fold.dropped << end;
+    }
+    fold.dropped << dropped;
+}
+
 void renameOuterEnds(PairFold& fold, const PairFacts& facts, const QString& first, const QString& last,
                      const QStringList& inner)
 {
-    fold.renamed = {{first, mark::Positive}, {last, mark::Negative}};
-    fold.dropped.clear();
-    for (const QString& end : facts.ends) {
-        if (end != first && end != last)
-            fold.dropped << end;
-    }
+    QStringList dropped;
     for (const QString& t : inner)
-        fold.dropped << t << partnerTerminal(t);
+        dropped << t << partnerTerminal(t);
+    setPairRewrite(fold, facts, first, last, dropped);
 }
 
 PairRoles::PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* lr, bool exchanged)

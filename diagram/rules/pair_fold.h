@@ -35,6 +35,11 @@ QStringList pairSides(const char* lr);
 void renameOuterEnds(PairFold& fold, const PairFacts& facts, const QString& first, const QString& last,
                      const QStringList& inner = {});
 
+// The general rewrite: `positive` and `negative` become the new part's ∧ and ∨; every other end of
+// A and B and each text of `dropped` leave the netlist.
+void setPairRewrite(PairFold& fold, const PairFacts& facts, const QString& positive, const QString& negative,
+                    const QStringList& dropped);
+
 // Appends the record ("拟组件N", N the raised counter) and rewrites every node. Returns N.
 int applyPairFold(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter, const PairFold& fold);
 

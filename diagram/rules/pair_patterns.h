@@ -31,6 +31,13 @@ inline constexpr char16_t CyrEm = u'\u043c';    // м
 inline constexpr char16_t CyrSoftSign = u'\u044c';  // ь
 inline constexpr char16_t BopomofoT = u'\u310a';    // ㄊ
 inline constexpr char16_t BopomofoQ = u'\u3111';    // ㄑ
+inline constexpr char16_t CyrA = u'\u0430';   // а
+inline constexpr char16_t CyrBe = u'\u0431';  // б
+inline constexpr char16_t CyrVe = u'\u0432';  // в
+inline constexpr char16_t CyrGhe = u'\u0433'; // г
+inline constexpr char16_t CyrDe = u'\u0434';  // д
+inline constexpr char16_t CyrIe = u'\u0435';  // е
+inline constexpr char16_t CyrZhe = u'\u0436'; // ж
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -58,5 +65,9 @@ std::optional<PairFold> matchTwoLoneBridges(const PairFacts& facts, const Virtua
 
 // Two ends of each part meeting in shared nodes, and a third link by a wire or one lone part (68-97).
 std::optional<PairFold> matchSharedNodeLinks(const PairFacts& facts, const VirtualPartTable& table);
+
+// Middles joined by a wire or one lone part, outer ends joined through lone parts whose far ends
+// reach the other part's end or meet each other (98-121).
+std::optional<PairFold> matchLonePartsAcross(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

@@ -13,6 +13,7 @@ constexpr Matcher kPatternGroups[] = {
     matchTwoDirectLinks,
     matchTwoLoneBridges,
     matchSharedNodeLinks,
+    matchLonePartsAcross,
 };
 
 }  // namespace

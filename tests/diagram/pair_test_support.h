@@ -44,16 +44,23 @@ struct PatternCase {
 
 // Folds the case with "拟组件2" in the table at width 2 and height 1.5, so that the new part is
 // "拟组件3"; "拟组件2" stands for two three-terminal parts folded into one ("〓", traced to
-// 变阻器9), or as a two-terminal part for the whole of 变阻器9. The first member's place then holds its ∧ and the last member's its ∨ when
+// 变阻器9) when the nodes hold its "◎", else for the resistor 电阻9 alone. The first member's place then holds its ∧ and the last member's its ∨ when
 // `twoTerminal`.
 inline void expectPairFold(const PatternCase& c, const QString& a, const QString& b, bool twoTerminal = true)
 {
     SCOPED_TRACE(c.what);
     DiagramFolding f(c.nodes, {{2.0, 1.5}});
+    bool threeTerminal = false;
+    for (const NodeGroup& node : c.nodes)
+        threeTerminal = threeTerminal || node.terminals.contains("拟组件2◎");
     VirtualPart& folded = f.table[1];
-    folded.kindCode = QStringLiteral("\u3013");
-    folded.members = {"变阻器9○", "变阻器9●"};
-    folded.sides = {"左", "左"};
+    if (threeTerminal) {
+        folded.kindCode = QStringLiteral("\u3013");
+        folded.members = {"变阻器9○", "变阻器9●"};
+        folded.sides = {"左", "左"};
+    } else {
+        folded.members = {"电阻9∧"};
+    }
     const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, a, b), f.table);
     ASSERT_TRUE(fold);
     EXPECT_EQ(fold->pattern, c.pattern);

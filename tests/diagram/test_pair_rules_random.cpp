@@ -115,7 +115,7 @@ TEST(PairRuleSetOnRandomNetlists, EndsAndKeepsEveryInvariant)
     // The netlists must reach many patterns, of both kinds of link.
     EXPECT_GT(folds, 200);
     EXPECT_GT(patterns.size(), 30u);
-    for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}})
+    for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}, {98, 121}})
         EXPECT_TRUE(std::any_of(patterns.cbegin(), patterns.cend(), [&](int p) { return p >= from && p <= to; }))
             << "no pattern from " << from << " to " << to;
 }
