@@ -38,6 +38,11 @@ inline constexpr char16_t CyrGhe = u'\u0433'; // г
 inline constexpr char16_t CyrDe = u'\u0434';  // д
 inline constexpr char16_t CyrIe = u'\u0435';  // е
 inline constexpr char16_t CyrZhe = u'\u0436'; // ж
+inline constexpr char16_t CyrZe = u'\u0437';  // з
+inline constexpr char16_t CyrI = u'\u0438';   // и
+inline constexpr char16_t CyrShortI = u'\u0439';  // й
+inline constexpr char16_t CyrKa = u'\u043a';  // к (not the Greek κ)
+inline constexpr char16_t CyrEl = u'\u043b';  // л (not the Greek λ)
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -69,5 +74,9 @@ std::optional<PairFold> matchSharedNodeLinks(const PairFacts& facts, const Virtu
 // Middles joined by a wire or one lone part, outer ends joined through lone parts whose far ends
 // reach the other part's end or meet each other (98-121).
 std::optional<PairFold> matchLonePartsAcross(const PairFacts& facts, const VirtualPartTable& table);
+
+// A ladder: the middles bridged by one lone part, the left ends and the right ends each joined
+// through one or two lone parts or a shared node (122-137).
+std::optional<PairFold> matchMiddleBridgeLadders(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

@@ -14,6 +14,7 @@ constexpr Matcher kPatternGroups[] = {
     matchTwoLoneBridges,
     matchSharedNodeLinks,
     matchLonePartsAcross,
+    matchMiddleBridgeLadders,
 };
 
 }  // namespace

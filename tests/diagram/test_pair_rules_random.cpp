@@ -1,4 +1,4 @@
-// Random netlists of rheostats wired to each other directly and through lamps: the pair rule set
+// Random netlists of rheostats linked pairwise as the pair patterns expect: the pair rule set
 // ends, every fold keeps the fold invariants, every member still traces back to the node it stood
 // in, each fold takes two three-terminal parts out of the listing, and a second call finds nothing.
 #include <gtest/gtest.h>
@@ -19,34 +19,35 @@ using qm::test::DiagramFolding;
 
 namespace {
 
+// Joins the ends of rheostats pairwise by the links the pair patterns look for: bare wires, lone
+// parts, shared nodes, parts reaching into the other end's node, two parts meeting, or nothing.
 class PairNetlistMaker {
 public:
     explicit PairNetlistMaker(std::mt19937& random) : random_(random) {}
 
-    // Few nodes for many terminals, so that ends often meet two to a node.
     NodeList make()
     {
-        const int count = 3 + pick(6);
-        QList<QStringList> nodes(count);
-        nodes[pick(count)] << kVirtualSourceName + mark::Positive;
-        nodes[pick(count)] << kVirtualSourceName + mark::Negative;
+        nodes_.clear();
+        lamps_ = 0;
+        outer_ = 2 + pick(3);
+        for (int i = 0; i < outer_; ++i)
+            nodes_.append(QStringList());
+        nodes_[pick(outer_)] << kVirtualSourceName + mark::Positive;
+        nodes_[pick(outer_)] << kVirtualSourceName + mark::Negative;
         const int rheostats = 2 + pick(3);
-        for (int r = 1; r <= rheostats; ++r) {
-            for (const QString& end : {endMark::Left, endMark::Middle, endMark::Right})
-                nodes[pick(count)] << QStringLiteral("变阻器%1").arg(r) + end;
+        for (int first = 1; first + 1 <= rheostats; first += 2) {
+            QList<int> ends{0, 1, 2};
+            std::shuffle(ends.begin(), ends.end(), random_);
+            for (int k = 0; k < 3; ++k)
+                link(end(first, k), end(first + 1, ends.at(k)));
         }
-        for (int l = pick(5); l > 0; --l) {
-            const QString name = QStringLiteral("电灯%1").arg(l);
-            nodes[pick(count)] << name + mark::Positive;
-            if (pick(6) != 0)
-                nodes[pick(count)] << name + mark::Negative;
+        if (rheostats % 2 == 1) {
+            for (int k = 0; k < 3; ++k)
+                nodes_[pick(outer_)] << end(rheostats, k);
         }
-        // Split crowded nodes now and then into two-member pieces: direct wires and lone parts.
         NodeList out;
-        for (QStringList& members : nodes) {
+        for (QStringList& members : nodes_) {
             std::shuffle(members.begin(), members.end(), random_);
-            while (members.size() > 2 && pick(2) == 0)
-                out.append(NodeGroup{{members.takeFirst(), members.takeFirst()}});
             if (!members.isEmpty())
                 out.append(NodeGroup{members});
         }
@@ -57,7 +58,81 @@ public:
 private:
     int pick(int n) { return int(random_() % unsigned(n)); }
 
+    static QString end(int rheostat, int k)
+    {
+        static const QString marks[3] = {endMark::Left, endMark::Middle, endMark::Right};
+        return QStringLiteral("变阻器%1").arg(rheostat) + marks[k];
+    }
+
+    // A new lamp turned either way: its near and far terminals.
+    std::pair<QString, QString> lamp()
+    {
+        const QString near = QStringLiteral("电灯%1").arg(++lamps_) + (pick(2) ? mark::Positive : mark::Negative);
+        return {near, partnerTerminal(near)};
+    }
+
+    int newNode(QStringList members)
+    {
+        nodes_.append(members);
+        return int(nodes_.size()) - 1;
+    }
+
+    // Now and then another branch in the node, going out to the rest of the circuit.
+    void maybeOpen(int node)
+    {
+        if (pick(3) != 0) {
+            const auto [near, far] = lamp();
+            nodes_[node] << near;
+            nodes_[pick(outer_)] << far;
+        }
+    }
+
+    void link(const QString& a, const QString& b)
+    {
+        switch (pick(7)) {
+        case 0:
+            newNode({a, b});
+            break;
+        case 1: {
+            const auto [near, far] = lamp();
+            newNode({a, near});
+            newNode({far, b});
+            break;
+        }
+        case 2:
+            maybeOpen(newNode({a, b}));
+            break;
+        case 3: {
+            const auto [near, far] = lamp();
+            newNode({a, near});
+            maybeOpen(newNode({far, b}));
+            break;
+        }
+        case 4: {
+            const auto [near, far] = lamp();
+            newNode({b, near});
+            maybeOpen(newNode({far, a}));
+            break;
+        }
+        case 5: {
+            const auto [nearA, farA] = lamp();
+            const auto [nearB, farB] = lamp();
+            newNode({a, nearA});
+            newNode({b, nearB});
+            maybeOpen(newNode({farA, farB}));
+            break;
+        }
+        default:
+            nodes_[pick(outer_)] << a;
+            nodes_[pick(outer_)] << b;
+            break;
+        }
+    }
+
     std::mt19937& random_;
+    QList<QStringList> nodes_;
+    int outer_ = 0;
+    int lamps_ = 0;
 };
 
 QString describe(const NodeList& nodes)
@@ -113,9 +188,9 @@ TEST(PairRuleSetOnRandomNetlists, EndsAndKeepsEveryInvariant)
             break;
     }
     // The netlists must reach many patterns, of both kinds of link.
-    EXPECT_GT(folds, 200);
-    EXPECT_GT(patterns.size(), 30u);
-    for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}, {98, 121}})
+    EXPECT_GT(folds, 1000);
+    EXPECT_GT(patterns.size(), 100u);
+    for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}, {98, 121}, {122, 137}})
         EXPECT_TRUE(std::any_of(patterns.cbegin(), patterns.cend(), [&](int p) { return p >= from && p <= to; }))
             << "no pattern from " << from << " to " << to;
 }
