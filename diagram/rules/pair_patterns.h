@@ -43,6 +43,37 @@ inline constexpr char16_t CyrI = u'\u0438';   // и
 inline constexpr char16_t CyrShortI = u'\u0439';  // й
 inline constexpr char16_t CyrKa = u'\u043a';  // к (not the Greek κ)
 inline constexpr char16_t CyrEl = u'\u043b';  // л (not the Greek λ)
+// A's middle joined to an end of B: by a wire, н to ъ and ы; through one part, э to ㄆ.
+inline constexpr char16_t CyrEn = u'\u043d';      // н
+inline constexpr char16_t CyrO = u'\u043e';       // о (not the Greek ο)
+inline constexpr char16_t CyrPe = u'\u043f';      // п (not the Greek π)
+inline constexpr char16_t CyrEr = u'\u0440';      // р (not the Greek ρ)
+inline constexpr char16_t CyrEs = u'\u0441';      // с
+inline constexpr char16_t CyrTe = u'\u0442';      // т (not the Greek τ)
+inline constexpr char16_t CyrU = u'\u0443';       // у (not the Greek υ)
+inline constexpr char16_t CyrEf = u'\u0444';      // ф
+inline constexpr char16_t CyrHa = u'\u0445';      // х
+inline constexpr char16_t CyrTse = u'\u0446';     // ц
+inline constexpr char16_t CyrChe = u'\u0447';     // ч
+inline constexpr char16_t CyrSha = u'\u0448';     // ш
+inline constexpr char16_t CyrShcha = u'\u0449';   // щ
+inline constexpr char16_t CyrHard = u'\u044a';    // ъ
+inline constexpr char16_t CyrYeru = u'\u044b';    // ы
+inline constexpr char16_t CyrE = u'\u044d';       // э
+inline constexpr char16_t CyrYu = u'\u044e';      // ю
+inline constexpr char16_t CyrYa = u'\u044f';      // я
+inline constexpr char16_t BopomofoB = u'\u3105';  // ㄅ
+inline constexpr char16_t BopomofoD = u'\u3109';  // ㄉ
+inline constexpr char16_t Caron = u'\u02c7';      // ˇ
+inline constexpr char16_t GraveTone = u'\u02cb';  // ˋ
+inline constexpr char16_t BopomofoZh = u'\u3113'; // ㄓ
+inline constexpr char16_t AcuteTone = u'\u02ca';  // ˊ
+inline constexpr char16_t DotAbove = u'\u02d9';   // ˙
+inline constexpr char16_t BopomofoA = u'\u311a';  // ㄚ
+inline constexpr char16_t BopomofoAi = u'\u311e'; // ㄞ
+inline constexpr char16_t BopomofoAn = u'\u3122'; // ㄢ
+inline constexpr char16_t BopomofoEr = u'\u3126'; // ㄦ
+inline constexpr char16_t BopomofoP = u'\u3106';  // ㄆ
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -78,5 +109,10 @@ std::optional<PairFold> matchLonePartsAcross(const PairFacts& facts, const Virtu
 // A ladder: the middles bridged by one lone part, the left ends and the right ends each joined
 // through one or two lone parts or a shared node (122-137).
 std::optional<PairFold> matchMiddleBridgeLadders(const PairFacts& facts, const VirtualPartTable& table);
+
+// A's middle wired alone to an end of B, the other ends linked to B's middle and B's other end
+// through shared nodes or lone parts (138-193); the same joined through one lone part, and the wired
+// joint with both links through two parts (194-257).
+std::optional<PairFold> matchMiddleJoinedToEnd(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

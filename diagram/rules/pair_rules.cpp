@@ -15,6 +15,7 @@ constexpr Matcher kPatternGroups[] = {
     matchSharedNodeLinks,
     matchLonePartsAcross,
     matchMiddleBridgeLadders,
+    matchMiddleJoinedToEnd,
 };
 
 }  // namespace
