@@ -59,6 +59,21 @@ PairRoles::PairRoles(const PairFacts& facts, const VirtualPartTable& table, cons
     sides = pairSides(lr);
 }
 
+bool pairLinkHolds(const PairFacts& facts, PairLink link, int x, int y)
+{
+    switch (link) {
+    case PairLink::Shared:
+        return facts.sharedNode(x, y);
+    case PairLink::FromA:
+        return facts.farEndMeetsEnd(x, y);
+    case PairLink::FromB:
+        return facts.endMeetsFarEnd(x, y);
+    case PairLink::Meet:
+        return facts.farEndsMeet(x, y);
+    }
+    return false;
+}
+
 int applyPairFold(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter, const PairFold& fold)
 {
     VirtualPart part;

@@ -74,6 +74,35 @@ inline constexpr char16_t BopomofoAi = u'\u311e'; // ㄞ
 inline constexpr char16_t BopomofoAn = u'\u3122'; // ㄢ
 inline constexpr char16_t BopomofoEr = u'\u3126'; // ㄦ
 inline constexpr char16_t BopomofoP = u'\u3106';  // ㄆ
+// In a row, an outer end of A joined to an outer end of B by a wire or one part.
+inline constexpr char16_t BopomofoG = u'\u310d';   // ㄍ
+inline constexpr char16_t BopomofoJ = u'\u3110';   // ㄐ
+inline constexpr char16_t BopomofoCh = u'\u3114';  // ㄔ
+inline constexpr char16_t BopomofoZ = u'\u3117';   // ㄗ
+inline constexpr char16_t BopomofoI = u'\u3127';   // ㄧ
+inline constexpr char16_t BopomofoO = u'\u311b';   // ㄛ
+inline constexpr char16_t BopomofoEn = u'\u3123';  // ㄣ
+inline constexpr char16_t BopomofoM = u'\u3107';   // ㄇ
+inline constexpr char16_t BopomofoN = u'\u310b';   // ㄋ
+inline constexpr char16_t BopomofoSh = u'\u3115';  // ㄕ
+inline constexpr char16_t BopomofoC = u'\u3118';   // ㄘ
+inline constexpr char16_t BopomofoU = u'\u3128';   // ㄨ
+inline constexpr char16_t BopomofoE = u'\u311c';   // ㄜ
+inline constexpr char16_t BopomofoAu = u'\u3120';  // ㄠ
+inline constexpr char16_t BopomofoAng = u'\u3124'; // ㄤ
+inline constexpr char16_t BopomofoF = u'\u3108';   // ㄈ
+inline constexpr char16_t BopomofoL = u'\u310c';   // ㄌ
+inline constexpr char16_t BopomofoH = u'\u310f';   // ㄏ
+// Side by side, an outer end of A wired to an outer end of B, the middles joined.
+inline constexpr char16_t BopomofoX = u'\u3112';   // ㄒ
+inline constexpr char16_t BopomofoR = u'\u3116';   // ㄖ
+inline constexpr char16_t BopomofoS = u'\u3119';   // ㄙ
+inline constexpr char16_t BopomofoIu = u'\u3129';  // ㄩ
+inline constexpr char16_t BopomofoEh = u'\u311d';  // ㄝ
+inline constexpr char16_t BopomofoOu = u'\u3121';  // ㄡ
+inline constexpr char16_t BopomofoEng = u'\u3125'; // ㄥ
+inline constexpr char16_t Phi = u'\u03c6';         // φ
+inline constexpr char16_t Psi = u'\u03c8';         // ψ
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -110,9 +139,24 @@ std::optional<PairFold> matchLonePartsAcross(const PairFacts& facts, const Virtu
 // through one or two lone parts or a shared node (122-137).
 std::optional<PairFold> matchMiddleBridgeLadders(const PairFacts& facts, const VirtualPartTable& table);
 
+// How two terminals x (of A) and y (of B) are linked: in one node, by a lone part at x reaching
+// y's node, by a lone part at y reaching x's node, or by lone parts at both meeting at their far
+// ends.
+enum class PairLink { Shared, FromA, FromB, Meet };
+bool pairLinkHolds(const PairFacts& facts, PairLink link, int x, int y);
+inline bool usesPartAtA(PairLink link) { return link == PairLink::FromA || link == PairLink::Meet; }
+inline bool usesPartAtB(PairLink link) { return link == PairLink::FromB || link == PairLink::Meet; }
+
 // A's middle wired alone to an end of B, the other ends linked to B's middle and B's other end
 // through shared nodes or lone parts (138-193); the same joined through one lone part, and the wired
 // joint with both links through two parts (194-257).
 std::optional<PairFold> matchMiddleJoinedToEnd(const PairFacts& facts, const VirtualPartTable& table);
+
+// In a row: an outer end Ar of A joined to an outer end Bℓ of B by a wire or one lone part, Aℓ
+// linked to B's middle and A's middle to Br (258-329).
+std::optional<PairFold> matchEndToEndRows(const PairFacts& facts, const VirtualPartTable& table);
+
+// Side by side: Aℓ wired alone to Bℓ, the middles joined and Ar joined to Br (330-365).
+std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

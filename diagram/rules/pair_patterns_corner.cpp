@@ -8,7 +8,7 @@ namespace qm {
 
 namespace {
 
-enum class Link { Shared, FromA, FromB, Meet };
+using Link = PairLink;
 
 struct CornerCode {
     char16_t code;
@@ -38,28 +38,10 @@ constexpr CornerCode kCornerCodes[] = {
 };
 constexpr const char* kCornerSides[] = {"LL", "LR", "RL", "RR"};
 
-bool linkHolds(const PairFacts& f, Link link, int x, int y)
-{
-    switch (link) {
-    case Link::Shared:
-        return f.sharedNode(x, y);
-    case Link::FromA:
-        return f.farEndMeetsEnd(x, y);
-    case Link::FromB:
-        return f.endMeetsFarEnd(x, y);
-    case Link::Meet:
-        return f.farEndsMeet(x, y);
-    }
-    return false;
-}
-
-bool usesPartAtA(Link link) { return link == Link::FromA || link == Link::Meet; }
-bool usesPartAtB(Link link) { return link == Link::FromB || link == Link::Meet; }
-
 bool holds(const PairFacts& f, const CornerCode& c, const PairRoles& r)
 {
     const bool joint = c.bridged ? f.bridges(r.fm, r.sl) : f.directWire(r.fm, r.sl);
-    return joint && linkHolds(f, c.upper, r.fl, r.sm) && linkHolds(f, c.lower, r.fr, r.sr);
+    return joint && pairLinkHolds(f, c.upper, r.fl, r.sm) && pairLinkHolds(f, c.lower, r.fr, r.sr);
 }
 
 PairFold cornerFold(const PairFacts& f, const CornerCode& c, int pattern, const PairRoles& r,

@@ -16,6 +16,8 @@ constexpr Matcher kPatternGroups[] = {
     matchLonePartsAcross,
     matchMiddleBridgeLadders,
     matchMiddleJoinedToEnd,
+    matchEndToEndRows,
+    matchSideBySide,
 };
 
 }  // namespace
