@@ -38,6 +38,14 @@ void renameOuterEnds(PairFold& fold, const PairFacts& facts, const QString& firs
     setPairRewrite(fold, facts, first, last, dropped);
 }
 
+void addLonePart(PairFold& fold, QStringList& dropped, const PairFacts& facts, bool used, int end, bool near)
+{
+    if (!used)
+        return;
+    fold.members << (near ? facts.loneEndPart(end) : facts.farEnd(end));
+    dropped << facts.loneEndPart(end) << facts.farEnd(end);
+}
+
 PairRoles::PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* lr, bool exchanged)
 {
     const int f = exchanged ? pairEnd::BLeft : pairEnd::ALeft;

@@ -40,6 +40,10 @@ void renameOuterEnds(PairFold& fold, const PairFacts& facts, const QString& firs
 void setPairRewrite(PairFold& fold, const PairFacts& facts, const QString& positive, const QString& negative,
                     const QStringList& dropped);
 
+// When `used`: appends to the members the lone part at `end`, by its terminal at the end (`near`)
+// or by its far terminal, and lists both its terminals in `dropped`.
+void addLonePart(PairFold& fold, QStringList& dropped, const PairFacts& facts, bool used, int end, bool near);
+
 // Appends the record ("拟组件N", N the raised counter) and rewrites every node. Returns N.
 int applyPairFold(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter, const PairFold& fold);
 

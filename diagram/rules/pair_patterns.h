@@ -103,6 +103,16 @@ inline constexpr char16_t BopomofoOu = u'\u3121';  // ㄡ
 inline constexpr char16_t BopomofoEng = u'\u3125'; // ㄥ
 inline constexpr char16_t Phi = u'\u03c6';         // φ
 inline constexpr char16_t Psi = u'\u03c8';         // ψ
+// ... the same with one part R in series between Aℓ and Bℓ.
+inline constexpr char16_t UpRight = u'\u2514';          // └
+inline constexpr char16_t DownRight = u'\u250c';        // ┌
+inline constexpr char16_t UpRightHeavy = u'\u2515';     // ┕
+inline constexpr char16_t DownRightHeavy = u'\u250d';   // ┍
+inline constexpr char16_t UpHeavyRight = u'\u2516';     // ┖
+inline constexpr char16_t DownHeavyRight = u'\u250e';   // ┎
+inline constexpr char16_t UpRightAllHeavy = u'\u2517';  // ┗
+inline constexpr char16_t DownRightAllHeavy = u'\u250f';  // ┏
+inline constexpr char16_t UpLeft = u'\u2518';           // ┘
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -156,7 +166,8 @@ std::optional<PairFold> matchMiddleJoinedToEnd(const PairFacts& facts, const Vir
 // linked to B's middle and A's middle to Br (258-329).
 std::optional<PairFold> matchEndToEndRows(const PairFacts& facts, const VirtualPartTable& table);
 
-// Side by side: Aℓ wired alone to Bℓ, the middles joined and Ar joined to Br (330-365).
+// Side by side: Aℓ wired alone to Bℓ (330-365) or joined to it through one lone part R in series
+// (366-401), the middles joined and Ar joined to Br.
 std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

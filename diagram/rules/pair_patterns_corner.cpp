@@ -64,16 +64,10 @@ PairFold cornerFold(const PairFacts& f, const CornerCode& c, int pattern, const 
         fold.members << f.loneEndPart(r.fm);
         dropped << f.loneEndPart(r.fm) << f.loneEndPart(r.sl);
     }
-    auto take = [&](bool used, int end, bool nearTerminal) {
-        if (!used)
-            return;
-        fold.members << (nearTerminal ? f.loneEndPart(end) : f.farEnd(end));
-        dropped << f.loneEndPart(end) << f.farEnd(end);
-    };
-    take(p, r.fl, false);
-    take(q, r.fr, true);
-    take(t, r.sm, false);
-    take(s, r.sr, true);
+    addLonePart(fold, dropped, f, p, r.fl, false);
+    addLonePart(fold, dropped, f, q, r.fr, true);
+    addLonePart(fold, dropped, f, t, r.sm, false);
+    addLonePart(fold, dropped, f, s, r.sr, true);
     fold.members << f.end(r.sr);
 
     double left = p ? w(r.fl) + r.wf : r.wf;

@@ -73,17 +73,11 @@ PairFold rowFold(const PairFacts& f, const RowCode& c, int pattern, const PairRo
     fold.sides = r.sides;
     QStringList dropped;
     fold.members = {f.end(r.fl)};
-    auto take = [&](bool used, int end, bool nearTerminal) {
-        if (!used)
-            return;
-        fold.members << (nearTerminal ? f.loneEndPart(end) : f.farEnd(end));
-        dropped << f.loneEndPart(end) << f.farEnd(end);
-    };
-    take(c.bridged, r.fr, true);
-    take(p, r.fl, false);
-    take(m, r.fm, true);
-    take(t, r.sm, false);
-    take(s, r.sr, true);
+    addLonePart(fold, dropped, f, c.bridged, r.fr, true);
+    addLonePart(fold, dropped, f, p, r.fl, false);
+    addLonePart(fold, dropped, f, m, r.fm, true);
+    addLonePart(fold, dropped, f, t, r.sm, false);
+    addLonePart(fold, dropped, f, s, r.sr, true);
     fold.members << f.end(r.sr);
 
     // One formula per pair of link shapes; X, when there, stands in front of B.

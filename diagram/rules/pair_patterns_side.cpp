@@ -1,6 +1,6 @@
-// Two three-terminal parts side by side: Aℓ wired alone to Bℓ, the middles joined (parts M at A◎, N
-// at B◎) and the other outer ends Ar and Br joined (parts Q at Ar, S at Br). The middles' join
-// becomes the new part's ∧, the outer ends' join its ∨.
+// Two three-terminal parts side by side: Aℓ wired alone to Bℓ or joined to it through one lone part
+// R, the middles joined (parts M at A◎, N at B◎) and the other outer ends Ar and Br joined (parts Q
+// at Ar, S at Br). The middles' join becomes the new part's ∧, the outer ends' join its ∨.
 #include "diagram/rules/pair_patterns.h"
 
 namespace qm {
@@ -11,17 +11,31 @@ using Link = PairLink;
 
 struct SideCode {
     char16_t code;
+    bool bridged;  // R between Aℓ and Bℓ
     Link middles;
     Link ends;
 };
 
 constexpr int kFirstSidePattern = 330;
 constexpr SideCode kSideCodes[] = {
-    {pairCode::BopomofoX, Link::FromA, Link::Shared}, {pairCode::BopomofoR, Link::Shared, Link::FromA},
-    {pairCode::BopomofoS, Link::FromA, Link::FromA},  {pairCode::BopomofoIu, Link::Meet, Link::Shared},
-    {pairCode::BopomofoEh, Link::FromA, Link::FromB}, {pairCode::BopomofoOu, Link::Shared, Link::Meet},
-    {pairCode::BopomofoEng, Link::Meet, Link::FromA}, {pairCode::Phi, Link::FromA, Link::Meet},
-    {pairCode::Psi, Link::Meet, Link::Meet},
+    {pairCode::BopomofoX, false, Link::FromA, Link::Shared},
+    {pairCode::BopomofoR, false, Link::Shared, Link::FromA},
+    {pairCode::BopomofoS, false, Link::FromA, Link::FromA},
+    {pairCode::BopomofoIu, false, Link::Meet, Link::Shared},
+    {pairCode::BopomofoEh, false, Link::FromA, Link::FromB},
+    {pairCode::BopomofoOu, false, Link::Shared, Link::Meet},
+    {pairCode::BopomofoEng, false, Link::Meet, Link::FromA},
+    {pairCode::Phi, false, Link::FromA, Link::Meet},
+    {pairCode::Psi, false, Link::Meet, Link::Meet},
+    {pairCode::UpRight, true, Link::FromA, Link::Shared},
+    {pairCode::DownRight, true, Link::Shared, Link::FromA},
+    {pairCode::UpRightHeavy, true, Link::FromA, Link::FromA},
+    {pairCode::DownRightHeavy, true, Link::Meet, Link::Shared},
+    {pairCode::UpHeavyRight, true, Link::FromA, Link::FromB},
+    {pairCode::DownHeavyRight, true, Link::Shared, Link::Meet},
+    {pairCode::UpRightAllHeavy, true, Link::Meet, Link::FromA},
+    {pairCode::DownRightAllHeavy, true, Link::FromA, Link::Meet},
+    {pairCode::UpLeft, true, Link::Meet, Link::Meet},
 };
 constexpr const char* kSideSides[] = {"LL", "LR", "RL", "RR"};
 
@@ -40,57 +54,26 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
     fold.sides = r.sides;
     QStringList dropped;
     fold.members = {f.end(r.fl)};
-    auto take = [&](bool used, int end, bool nearTerminal) {
-        if (!used)
-            return;
-        fold.members << (nearTerminal ? f.loneEndPart(end) : f.farEnd(end));
-        dropped << f.loneEndPart(end) << f.farEnd(end);
-    };
-    take(m, r.fm, false);
-    take(q, r.fr, true);
-    take(n, r.sm, false);
-    take(s, r.sr, true);
+    addLonePart(fold, dropped, f, c.bridged, r.fl, true);
+    addLonePart(fold, dropped, f, m, r.fm, false);
+    addLonePart(fold, dropped, f, q, r.fr, true);
+    addLonePart(fold, dropped, f, n, r.sm, false);
+    addLonePart(fold, dropped, f, s, r.sr, true);
     fold.members << f.end(r.sr);
 
-    const double wab = maxTolerant(r.wf, r.ws);
-    switch (c.code) {
-    case pairCode::BopomofoX:
-        fold.width = w(r.fm) + wab + 0.5;
-        fold.height = h(r.fm) + r.hf + r.hs + 0.125;
-        break;
-    case pairCode::BopomofoR:
-        fold.width = w(r.fr) + wab + 0.75;
-        fold.height = maxTolerant(h(r.fr), r.hf) + r.hs + 0.25;
-        break;
-    case pairCode::BopomofoS:
-        fold.width = w(r.fm) + wab + w(r.fr) + 0.5;
-        fold.height = h(r.fm) + maxTolerant(r.hf, h(r.fr)) + r.hs + 0.125;
-        break;
-    case pairCode::BopomofoIu:
-        fold.width = maxTolerant(w(r.fm), w(r.sm)) + wab + 0.5;
-        fold.height = h(r.fm) + r.hf + r.hs + h(r.sm);
-        break;
-    case pairCode::BopomofoEh:
-        fold.width = w(r.fm) + wab + w(r.sr) + 0.5;
-        fold.height = h(r.fm) + r.hf + maxTolerant(r.hs, h(r.sr)) + 0.125;
-        break;
-    case pairCode::BopomofoOu:
-        fold.width = maxTolerant(w(r.fr), w(r.sr)) + wab + 0.75;
-        fold.height = maxTolerant(h(r.fr), r.hf) + maxTolerant(h(r.sr), r.hs) + 0.25;
-        break;
-    case pairCode::BopomofoEng:
-        fold.width = maxTolerant(w(r.fm), w(r.sm)) + wab + w(r.fr) + 0.5;
-        fold.height = h(r.fm) + maxTolerant(r.hf, h(r.fr)) + r.hs + h(r.sm);
-        break;
-    case pairCode::Phi:
-        fold.width = w(r.fm) + wab + maxTolerant(w(r.fr), w(r.sr)) + 0.5;
-        fold.height = h(r.fm) + maxTolerant(r.hf, h(r.fr)) + maxTolerant(r.hs, h(r.sr)) + 0.125;
-        break;
-    default:  // ψ
-        fold.width = maxTolerant(w(r.fm), w(r.sm)) + wab + maxTolerant(w(r.fr), w(r.sr)) + 0.5;
-        fold.height = h(r.fm) + maxTolerant(r.hf, h(r.fr)) + maxTolerant(r.hs, h(r.sr)) + h(r.sm);
-        break;
-    }
+    // One form for every code: what joins the middles, then R, A and B, then what joins the other
+    // ends across; a part the code does not use drops out.
+    const double wMiddles = m && n ? maxTolerant(w(r.fm), w(r.sm)) : m ? w(r.fm) : 0.0;
+    const double wEnds = q && s ? maxTolerant(w(r.fr), w(r.sr)) : q ? w(r.fr) : s ? w(r.sr) : 0.0;
+    const bool middlesShared = c.middles == Link::Shared;
+    fold.width = wMiddles + (c.bridged ? w(r.fl) : 0.0) + maxTolerant(r.wf, r.ws) + wEnds
+                 + (middlesShared ? 0.75 : 0.5);
+    const double aSide = q ? maxTolerant(r.hf, h(r.fr)) : r.hf;
+    double bSide = s ? maxTolerant(r.hs, h(r.sr)) : r.hs;
+    if (c.bridged)
+        bSide = maxTolerant(bSide, h(r.fl));
+    fold.height = (m ? h(r.fm) : 0.0) + aSide + bSide + (n ? h(r.sm) : 0.0)
+                  + (middlesShared ? 0.25 : c.middles == Link::Meet ? 0.0 : 0.125);
     // ∧ in the middles' join: A◎ itself when shared, else the far end of A◎'s part; ∨ in the outer
     // ends' join: Ar itself unless a part hangs at Ar.
     setPairRewrite(fold, f, m ? f.farEnd(r.fm) : f.end(r.fm), q ? f.farEnd(r.fr) : f.end(r.fr), dropped);
@@ -105,7 +88,8 @@ std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPar
     for (const SideCode& c : kSideCodes) {
         for (const char* sides : kSideSides) {
             const PairRoles r(facts, table, sides);
-            if (facts.directWire(r.fl, r.sl) && pairLinkHolds(facts, c.middles, r.fm, r.sm)
+            const bool joint = c.bridged ? facts.bridges(r.fl, r.sl) : facts.directWire(r.fl, r.sl);
+            if (joint && pairLinkHolds(facts, c.middles, r.fm, r.sm)
                 && pairLinkHolds(facts, c.ends, r.fr, r.sr))
                 return sideFold(facts, c, pattern, r, table);
             ++pattern;

@@ -56,6 +56,23 @@ TEST(PairEndToEnd, RowsAndSideBySidePairsFoldAsTheirTableSays)
                    {"变阻器1●", "电灯2∧"}, {"变阻器2●", "电灯5∧"}, {"电灯2∨", "电灯5∨"}}),
          362, kindCodeText(pairCode::Psi), {"变阻器1○", "电灯3∨", "电灯2∧", "电灯4∨", "电灯5∧", "变阻器2●"},
          {"左", "左"}, 3.5, 4.0},
+        {"└: R between the left ends, M reaching B◎, the other ends shared",
+         nodeList({{"变阻器1○", "电阻1∧"}, {"电阻1∨", "变阻器2○"}, {"变阻器1●", "变阻器2●", "电阻8∧"},
+                   {"变阻器1◎", "电灯3∧"}, {"电灯3∨", "变阻器2◎", "电阻9∧"}}),
+         366, kindCodeText(pairCode::UpRight), {"变阻器1○", "电阻1∧", "电灯3∨", "变阻器2●"}, {"左", "左"}, 3.5, 3.125},
+        {"└ with R between A○ and B●",
+         nodeList({{"变阻器1○", "电阻1∧"}, {"电阻1∨", "变阻器2●"}, {"变阻器1●", "变阻器2○", "电阻8∧"},
+                   {"变阻器1◎", "电灯3∧"}, {"电灯3∨", "变阻器2◎", "电阻9∧"}}),
+         367, kindCodeText(pairCode::UpRight), {"变阻器1○", "电阻1∧", "电灯3∨", "变阻器2○"}, {"左", "右"}, 3.5, 3.125},
+        {"┌: R between the left ends, middles shared, Q reaching B●",
+         nodeList({{"变阻器1○", "电阻1∧"}, {"电阻1∨", "变阻器2○"}, {"变阻器1◎", "变阻器2◎", "电阻9∧"},
+                   {"变阻器1●", "电灯2∧"}, {"电灯2∨", "变阻器2●", "电阻8∧"}}),
+         370, kindCodeText(pairCode::DownRight), {"变阻器1○", "电阻1∧", "电灯2∧", "变阻器2●"}, {"左", "左"}, 3.75, 2.25},
+        {"┘: a folded R, both joins through two parts",
+         nodeList({{"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器1◎", "电灯3∧"}, {"变阻器2◎", "电灯4∧"},
+                   {"电灯3∨", "电灯4∨"}, {"变阻器1●", "电灯2∧"}, {"变阻器2●", "电灯5∧"}, {"电灯2∨", "电灯5∨"}}),
+         398, kindCodeText(pairCode::UpLeft), {"变阻器1○", "拟组件2∧", "电灯3∨", "电灯2∧", "电灯4∨", "电灯5∧", "变阻器2●"},
+         {"左", "左"}, 5.5, 4.5},
     };
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
