@@ -113,6 +113,12 @@ inline constexpr char16_t DownHeavyRight = u'\u250e';   // ┎
 inline constexpr char16_t UpRightAllHeavy = u'\u2517';  // ┗
 inline constexpr char16_t DownRightAllHeavy = u'\u250f';  // ┏
 inline constexpr char16_t UpLeft = u'\u2518';           // ┘
+// Outer ends meeting pairwise in two three-member nodes bridged by one part.
+inline constexpr char16_t DownLeft = u'\u2510';           // ┐
+inline constexpr char16_t UpLeftHeavy = u'\u2519';        // ┙
+inline constexpr char16_t DownLeftHeavy = u'\u2511';      // ┑
+inline constexpr char16_t UpLeftAllHeavy = u'\u251b';     // ┛
+inline constexpr char16_t DownLeftAllHeavy = u'\u2513';   // ┓
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -169,5 +175,10 @@ std::optional<PairFold> matchEndToEndRows(const PairFacts& facts, const VirtualP
 // Side by side: Aℓ wired alone to Bℓ (330-365) or joined to it through one lone part R in series
 // (366-401), the middles joined and Ar joined to Br.
 std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPartTable& table);
+
+// Side by side with a bridge: Aℓ and Bℓ reach one three-member node, Ar and Br another, each
+// directly or through a lone part, and one part X joins the two nodes; the middles stay outside
+// (402-413).
+std::optional<PairFold> matchBridgeBetweenEnds(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

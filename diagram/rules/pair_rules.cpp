@@ -18,6 +18,7 @@ constexpr Matcher kPatternGroups[] = {
     matchMiddleJoinedToEnd,
     matchEndToEndRows,
     matchSideBySide,
+    matchBridgeBetweenEnds,
 };
 
 }  // namespace

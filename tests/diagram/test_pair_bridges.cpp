@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "pair_test_support.h"
+
+using namespace qm;
+using qm::test::DiagramFolding;
+using qm::test::expectPairFold;
+using qm::test::nodeList;
+using qm::test::PatternCase;
+using qm::test::texts;
+
+namespace {
+
+// A = 变阻器1, B = 变阻器2, the bridge 电阻1 (or the folded 拟组件2 of width 2 and height 1.5); the
+// middles lead on through two resistors in parallel, so that no part hangs alone there.
+const QStringList kMiddleA{"变阻器1◎", "电阻8∧", "电阻9∧"};
+const QStringList kMiddleB{"变阻器2◎", "电阻8∨", "电阻9∨"};
+
+TEST(PairBridgeBetweenEnds, BridgesFoldAsTheirTableSays)
+{
+    const PatternCase cases[] = {
+        {"┐: left ends with one bridge terminal, right ends with the other",
+         nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"}, kMiddleA, kMiddleB}),
+         402, kindCodeText(pairCode::DownLeft), {"变阻器1○", "电阻1∧", "变阻器2●"}, {"左", "左"}, 2.0, 3.25},
+        {"┐ mirrored: the bridge entered by its terminal at A○",
+         nodeList({{"变阻器1●", "变阻器2●", "电阻1∧"}, {"变阻器1○", "变阻器2○", "电阻1∨"}, kMiddleA, kMiddleB}),
+         402, kindCodeText(pairCode::DownLeft), {"变阻器1○", "电阻1∨", "变阻器2●"}, {"左", "左"}, 2.0, 3.25},
+        {"┐ crossed",
+         nodeList({{"变阻器1○", "变阻器2●", "电阻1∧"}, {"变阻器1●", "变阻器2○", "电阻1∨"}, kMiddleA, kMiddleB}),
+         403, kindCodeText(pairCode::DownLeft), {"变阻器1○", "电阻1∧", "变阻器2○"}, {"左", "右"}, 2.0, 3.25},
+        {"┙ turned: a lamp on A●'s leg",
+         nodeList({{"变阻器1●", "电灯1∧"}, {"电灯1∨", "变阻器2○", "电阻1∧"}, {"变阻器1○", "变阻器2●", "电阻1∨"}, kMiddleA,
+                   kMiddleB}),
+         406, kindCodeText(pairCode::UpLeftHeavy), {"变阻器1●", "电阻1∧", "电灯1∨", "变阻器2●"}, {"右", "左"}, 3.0, 3.25},
+        {"┓: lamps on all four legs, a folded bridge",
+         nodeList({{"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯2∧"}, {"电灯1∨", "电灯2∨", "拟组件2∧"}, {"变阻器1●", "电灯3∧"},
+                   {"变阻器2●", "电灯4∧"}, {"电灯3∨", "电灯4∨", "拟组件2∨"}, kMiddleA, kMiddleB}),
+         412, kindCodeText(pairCode::DownLeftAllHeavy),
+         {"变阻器1○", "拟组件2∧", "电灯1∨", "电灯3∧", "电灯2∨", "电灯4∧", "变阻器2●"}, {"左", "左"}, 5.0, 3.75},
+    };
+    for (const PatternCase& c : cases)
+        expectPairFold(c, "变阻器1", "变阻器2", false);
+}
+
+TEST(PairBridgeBetweenEnds, TheMiddlesBecomeTheNewEndsWhateverTheyHold)
+{
+    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"},
+                               {"电阻8∧", "变阻器1◎", "变阻器2◎"}}));
+    EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
+    EXPECT_EQ(f.last().kindCode, kindCodeText(pairCode::DownLeft));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"电阻8∧", "拟组件2∧", "拟组件2∨"}}));
+}
+
+TEST(PairBridgeBetweenEnds, NoBridgeWithoutTwoThreeMemberNodesOfOnePart)
+{
+    const struct {
+        const char* what;
+        NodeList nodes;
+    } cases[] = {
+        {"a fourth member", nodeList({{"变阻器1○", "变阻器2○", "电阻1∧", "电铃1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"},
+                                      kMiddleA, kMiddleB})},
+        {"two different parts", nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∨"},
+                                          kMiddleA, kMiddleB})},
+        {"the virtual source", nodeList({{"变阻器1○", "变阻器2○", "拟电源1∧"}, {"变阻器1●", "变阻器2●", "拟电源1∨"},
+                                         kMiddleA, kMiddleB})},
+    };
+    for (const auto& c : cases) {
+        DiagramFolding f(c.nodes);
+        EXPECT_FALSE(foldThreeTerminalPairs(f.nodes, f.table, f.counter)) << c.what;
+    }
+}
+
+}  // namespace
