@@ -119,6 +119,7 @@ inline constexpr char16_t UpLeftHeavy = u'\u2519';        // ┙
 inline constexpr char16_t DownLeftHeavy = u'\u2511';      // ┑
 inline constexpr char16_t UpLeftAllHeavy = u'\u251b';     // ┛
 inline constexpr char16_t DownLeftAllHeavy = u'\u2513';   // ┓
+// A's middle as an outer end, a bridge between the nodes of A's ends (┤ to ┣: U+2524, U+251C ...).
 }  // namespace pairCode
 
 // A pattern written over roles: the first part F and the second S (A and B, or B and A in an
@@ -180,5 +181,10 @@ std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPar
 // directly or through a lone part, and one part X joins the two nodes; the middles stay outside
 // (402-413).
 std::optional<PairFold> matchBridgeBetweenEnds(const PairFacts& facts, const VirtualPartTable& table);
+
+// A's middle as one outer end and an end of B as the other: A's ends and B's remaining end and
+// middle meet, directly or through lone parts, in two three-member nodes bridged by one part
+// (414-477).
+std::optional<PairFold> matchMiddleAsOuterEnd(const PairFacts& facts, const VirtualPartTable& table);
 
 }  // namespace qm

@@ -19,6 +19,7 @@ constexpr Matcher kPatternGroups[] = {
     matchEndToEndRows,
     matchSideBySide,
     matchBridgeBetweenEnds,
+    matchMiddleAsOuterEnd,
 };
 
 }  // namespace

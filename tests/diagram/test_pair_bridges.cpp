@@ -70,4 +70,31 @@ TEST(PairBridgeBetweenEnds, NoBridgeWithoutTwoThreeMemberNodesOfOnePart)
     }
 }
 
+// A's middle and B's outer end b2 lead on through two resistors in parallel.
+const QStringList kOuterB{"变阻器2●", "电阻8∨", "电阻9∨"};
+const QStringList kOuterBTurned{"变阻器2○", "电阻8∨", "电阻9∨"};
+
+TEST(PairMiddleAsOuterEnd, BridgesFromAsEndsFoldAsTheirTableSays)
+{
+    const PatternCase cases[] = {
+        {"┤: A○ with B○, A● with B◎, one resistor across",
+         nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2◎", "电阻1∨"}, kMiddleA, kOuterB}),
+         414, kindCodeText(u'\u2524'), {"变阻器1○", "电阻1∧", "变阻器2●"}, {"左", "左"}, 2.75, 3.125},
+        {"┤ with A's ends exchanged",
+         nodeList({{"变阻器1●", "变阻器2○", "电阻1∧"}, {"变阻器1○", "变阻器2◎", "电阻1∨"}, kMiddleA, kOuterB}),
+         416, kindCodeText(u'\u2524'), {"变阻器1●", "电阻1∧", "变阻器2●"}, {"右", "左"}, 2.75, 3.125},
+        {"┟ turned both ways: lamps on A●'s leg and on B◎'s",
+         nodeList({{"变阻器1●", "电灯1∧"}, {"电灯1∨", "变阻器2●", "电阻1∧"}, {"变阻器2◎", "电灯2∧"},
+                   {"电灯2∨", "变阻器1○", "电阻1∨"}, kMiddleA, kOuterBTurned}),
+         445, kindCodeText(u'\u251f'), {"变阻器1●", "电阻1∧", "电灯1∨", "电灯2∨", "变阻器2○"}, {"右", "右"}, 4.75, 3.125},
+        {"┣: lamps on all four legs, a folded bridge",
+         nodeList({{"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯3∧"}, {"电灯1∨", "电灯3∨", "拟组件2∧"}, {"变阻器1●", "电灯2∧"},
+                   {"变阻器2◎", "电灯4∧"}, {"电灯2∨", "电灯4∨", "拟组件2∨"}, kMiddleA, kOuterB}),
+         474, kindCodeText(u'\u2523'), {"变阻器1○", "拟组件2∧", "电灯1∨", "电灯2∧", "电灯3∨", "电灯4∨", "变阻器2●"},
+         {"左", "左"}, 5.75, 3.625},
+    };
+    for (const PatternCase& c : cases)
+        expectPairFold(c, "变阻器1", "变阻器2", false);
+}
+
 }  // namespace
