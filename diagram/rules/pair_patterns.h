@@ -187,4 +187,8 @@ std::optional<PairFold> matchBridgeBetweenEnds(const PairFacts& facts, const Vir
 // (414-477).
 std::optional<PairFold> matchMiddleAsOuterEnd(const PairFacts& facts, const VirtualPartTable& table);
 
+// The middles' node bridged to the node where an end of each part meets the other, each leg
+// directly or through a lone part; the other two ends are the outer ends (478-517).
+std::optional<PairFold> matchBridgeFromMiddles(const PairFacts& facts, const VirtualPartTable& table);
+
 }  // namespace qm

@@ -20,6 +20,7 @@ constexpr Matcher kPatternGroups[] = {
     matchSideBySide,
     matchBridgeBetweenEnds,
     matchMiddleAsOuterEnd,
+    matchBridgeFromMiddles,
 };
 
 }  // namespace

@@ -97,4 +97,32 @@ TEST(PairMiddleAsOuterEnd, BridgesFromAsEndsFoldAsTheirTableSays)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
+// A○ and B● lead on through two resistors in parallel.
+const QStringList kOuterA{"变阻器1○", "电阻8∧", "电阻9∧"};
+const QStringList kOuterATurned{"变阻器1●", "电阻8∧", "电阻9∧"};
+
+TEST(PairBridgeFromMiddles, BridgesFromTheMiddlesFoldAsTheirTableSays)
+{
+    const PatternCase cases[] = {
+        {"┴: A● with B○, the middles together, one resistor across",
+         nodeList({{"变阻器1●", "变阻器2○", "电阻1∧"}, {"变阻器1◎", "变阻器2◎", "电阻1∨"}, kOuterA, kOuterB}),
+         478, kindCodeText(u'\u2534'), {"变阻器1○", "电阻1∨", "变阻器2●"}, {"左", "左"}, 3.5, 2.125},
+        {"┵: a lamp on A◎'s leg",
+         nodeList({{"变阻器1●", "变阻器2○", "电阻1∧"}, {"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎", "电阻1∨"}, kOuterA,
+                   kOuterB}),
+         486, kindCodeText(u'\u2535'), {"变阻器1○", "电阻1∨", "电灯1∧", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
+        {"┵ with A○ at the bridge",
+         nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎", "电阻1∨"},
+                   kOuterATurned, kOuterB}),
+         488, kindCodeText(u'\u2535'), {"变阻器1●", "电阻1∨", "电灯1∧", "变阻器2●"}, {"右", "左"}, 4.5, 3.0},
+        {"┰: lamps on all four legs, a folded bridge",
+         nodeList({{"变阻器1●", "电灯1∧"}, {"变阻器2○", "电灯3∧"}, {"电灯1∨", "电灯3∨", "拟组件2∧"}, {"变阻器1◎", "电灯2∧"},
+                   {"变阻器2◎", "电灯4∧"}, {"电灯2∨", "电灯4∨", "拟组件2∨"}, kOuterA, kOuterB}),
+         514, kindCodeText(u'\u2530'), {"变阻器1○", "拟组件2∨", "电灯1∧", "电灯2∧", "电灯4∨", "电灯3∨", "变阻器2●"},
+         {"左", "左"}, 6.5, 3.5},
+    };
+    for (const PatternCase& c : cases)
+        expectPairFold(c, "变阻器1", "变阻器2", false);
+}
+
 }  // namespace
