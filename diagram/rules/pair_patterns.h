@@ -191,4 +191,13 @@ std::optional<PairFold> matchMiddleAsOuterEnd(const PairFacts& facts, const Virt
 // directly or through a lone part; the other two ends are the outer ends (478-517).
 std::optional<PairFold> matchBridgeFromMiddles(const PairFacts& facts, const VirtualPartTable& table);
 
+// The crossed form: A's middle and an end of B meet in one node, an end of A and B's middle in
+// another, bridged by one part (518-557).
+std::optional<PairFold> matchCrossedBridge(const PairFacts& facts, const VirtualPartTable& table);
+
+// Every end of one part meeting an end of the other in a node with further members: the two act as
+// one three-terminal part "〓" (558-561).
+inline constexpr char16_t kDoubledThreeTerminal = u'\u3013';  // 〓
+std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const VirtualPartTable& table);
+
 }  // namespace qm

@@ -21,6 +21,8 @@ constexpr Matcher kPatternGroups[] = {
     matchBridgeBetweenEnds,
     matchMiddleAsOuterEnd,
     matchBridgeFromMiddles,
+    matchCrossedBridge,
+    matchDoubledThreeTerminal,
 };
 
 }  // namespace

@@ -125,4 +125,57 @@ TEST(PairBridgeFromMiddles, BridgesFromTheMiddlesFoldAsTheirTableSays)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
+TEST(PairCrossedBridge, CrossedBridgesFoldAsTheirTableSays)
+{
+    const PatternCase cases[] = {
+        {"┹: A◎ with B○, A● with B◎, one resistor across",
+         nodeList({{"变阻器1◎", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2◎", "电阻1∨"}, kOuterA, kOuterB}),
+         518, kindCodeText(u'\u2539'), {"变阻器1○", "电阻1∧", "变阻器2●"}, {"左", "左"}, 3.5, 3.0},
+        {"┹ with B● at the bridge",
+         nodeList({{"变阻器1◎", "变阻器2●", "电阻1∧"}, {"变阻器1●", "变阻器2◎", "电阻1∨"}, kOuterA, kOuterBTurned}),
+         519, kindCodeText(u'\u2539'), {"变阻器1○", "电阻1∧", "变阻器2○"}, {"左", "右"}, 3.5, 3.0},
+        {"┽: lamps on all four legs, a folded bridge",
+         nodeList({{"变阻器1◎", "电灯1∧"}, {"变阻器2○", "电灯2∧"}, {"电灯1∨", "电灯2∨", "拟组件2∧"}, {"变阻器1●", "电灯3∧"},
+                   {"变阻器2◎", "电灯4∧"}, {"电灯3∨", "电灯4∨", "拟组件2∨"}, kOuterA, kOuterB}),
+         554, kindCodeText(u'\u253d'), {"变阻器1○", "拟组件2∧", "电灯3∧", "电灯1∧", "电灯2∨", "电灯4∨", "变阻器2●"},
+         {"左", "左"}, 6.5, 3.5},
+        {"〓: every end meeting an end of the other among further members",
+         nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}),
+         558, kindCodeText(kDoubledThreeTerminal), {"变阻器1○", "变阻器2●"}, {"左", "左"}, 1.75, 2.375},
+        {"〓 with A's ends exchanged",
+         nodeList({{"变阻器1●", "变阻器2○", "电阻1∧"}, {"变阻器1○", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}),
+         560, kindCodeText(kDoubledThreeTerminal), {"变阻器1●", "变阻器2●"}, {"右", "左"}, 1.75, 2.375},
+    };
+    for (const PatternCase& c : cases)
+        expectPairFold(c, "变阻器1", "变阻器2", false);
+}
+
+TEST(PairDoubledThreeTerminal, TheDoubledPartTakesAsEndsAndPairsAgain)
+{
+    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○", "变阻器3○"},
+                               {"变阻器1●", "变阻器2◎", "变阻器3●"},
+                               {"变阻器1◎", "变阻器2●", "电阻1∧"},
+                               {"变阻器3◎", "电阻1∨"}}));
+    const NodeList before = f.nodes;
+    EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
+    ASSERT_EQ(f.counter, 3);
+    const VirtualPart doubled{"拟组件2", kindCodeText(kDoubledThreeTerminal), {"变阻器1○", "变阻器2●"},
+                              {"左", "左"}, 0.0, 1.75, 2.375};
+    EXPECT_EQ(f.table.at1(2), doubled);
+    // The doubled part and 变阻器3 are joined end to end by two bare wires.
+    const VirtualPart paired{"拟组件3", kindCodeText(pairCode::Eta), {"拟组件2◎", "变阻器3◎"}, {"左", "右"},
+                             0.0, 3.75, 2.625};
+    EXPECT_EQ(f.last(), paired);
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"拟组件3∧", "电阻1∧"}, {"拟组件3∨", "电阻1∨"}}));
+    EXPECT_EQ(foldInvariantViolations(f.nodes, f.table, f.counter, f.before), QStringList());
+    EXPECT_EQ(qm::test::untracedPairMember(before, f.nodes, f.table), QString());
+}
+
+TEST(PairDoubledThreeTerminal, ABareWireAmongTheJoinsKeepsItApart)
+{
+    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}));
+    const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, "变阻器1", "变阻器2"), f.table);
+    EXPECT_TRUE(!fold || fold->code != kDoubledThreeTerminal);
+}
+
 }  // namespace

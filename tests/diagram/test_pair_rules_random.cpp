@@ -178,7 +178,11 @@ TEST(PairRuleSetOnRandomNetlists, EndsAndKeepsEveryInvariant)
         if (first)
             patterns.insert(first->pattern);
         folds += made;
-        EXPECT_EQ(threeTerminalCount(f.nodes), partsBefore - 2 * made) << start;
+        // Each fold takes both parts out; a doubled part "〓" stays in as one.
+        qsizetype taken = 0;
+        for (int n = f.before + 1; n <= f.counter; ++n)
+            taken += f.table.at1(n).kindCode == kindCodeText(kDoubledThreeTerminal) ? 1 : 2;
+        EXPECT_EQ(threeTerminalCount(f.nodes), partsBefore - taken) << start;
         EXPECT_EQ(f.faults(), QStringList()) << start;
         EXPECT_EQ(qm::test::untracedPairMember(before, f.nodes, f.table), QString()) << start;
         const NodeList after = f.nodes;
@@ -190,7 +194,7 @@ TEST(PairRuleSetOnRandomNetlists, EndsAndKeepsEveryInvariant)
     // The netlists must reach many patterns, of both kinds of link.
     EXPECT_GT(folds, 1000);
     EXPECT_GT(patterns.size(), 100u);
-    for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}, {98, 121}, {122, 137}, {138, 193}, {194, 257}, {258, 329}, {330, 365}, {366, 401}, {402, 413}, {414, 477}, {478, 517}})
+    for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}, {98, 121}, {122, 137}, {138, 193}, {194, 257}, {258, 329}, {330, 365}, {366, 401}, {402, 413}, {414, 477}, {478, 517}, {518, 557}, {558, 561}})
         EXPECT_TRUE(std::any_of(patterns.cbegin(), patterns.cend(), [&](int p) { return p >= from && p <= to; }))
             << "no pattern from " << from << " to " << to;
 }
