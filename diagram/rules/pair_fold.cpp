@@ -47,6 +47,7 @@ void addLonePart(PairFold& fold, QStringList& dropped, const PairFacts& facts, b
 }
 
 PairRoles::PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* lr, bool exchanged)
+    : first_(exchanged ? facts.b : facts.a), second_(exchanged ? facts.a : facts.b), table_(&table), lr_(lr)
 {
     const int f = exchanged ? pairEnd::BLeft : pairEnd::ALeft;
     const int s = exchanged ? pairEnd::ALeft : pairEnd::BLeft;
@@ -58,13 +59,6 @@ PairRoles::PairRoles(const PairFacts& facts, const VirtualPartTable& table, cons
     sl = s + (sLeft ? 0 : 2);
     sm = s + 1;
     sr = s + (sLeft ? 2 : 0);
-    const QString& first = exchanged ? facts.b : facts.a;
-    const QString& second = exchanged ? facts.a : facts.b;
-    wf = virtualPartWidth(first, table);
-    hf = virtualPartHeight(first, table);
-    ws = virtualPartWidth(second, table);
-    hs = virtualPartHeight(second, table);
-    sides = pairSides(lr);
 }
 
 bool pairLinkHolds(const PairFacts& facts, PairLink link, int x, int y)

@@ -130,9 +130,19 @@ struct PairRoles {
 
     int fl, fm, fr;  // ends of F
     int sl, sm, sr;  // ends of S
-    double wf, hf;   // F's grid size
-    double ws, hs;   // S's grid size
-    QStringList sides;  // F's first
+
+    // Read only once a pattern holds: the grid sizes of F and S, and the sides, F's first.
+    double wf() const { return virtualPartWidth(first_, *table_); }
+    double hf() const { return virtualPartHeight(first_, *table_); }
+    double ws() const { return virtualPartWidth(second_, *table_); }
+    double hs() const { return virtualPartHeight(second_, *table_); }
+    QStringList sides() const { return pairSides(lr_); }
+
+private:
+    QString first_;
+    QString second_;
+    const VirtualPartTable* table_;
+    const char* lr_;
 };
 
 // The fold of the first pattern, in the order of trial, that holds for the pair; nothing when none.

@@ -32,21 +32,21 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
     // Sizes of the lone parts at Aℓ (X), Ar (Y), Bℓ (Z) and Br (U), read only where they hang.
     auto w = [&](int end) { return pairWidthOf(f.loneEndPart(end), table); };
     auto h = [&](int end) { return pairHeightOf(f.loneEndPart(end), table); };
-    const double wab = maxTolerant(r.wf, r.ws);
+    const double wab = maxTolerant(r.wf(), r.ws());
     const QString al = f.end(r.fl);
     const QString ar = f.end(r.fr);
     const QString br = f.end(r.sr);
     PairFold fold;
     fold.pattern = row.pattern;
     fold.code = row.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     switch (row.code) {
     case pairCode::CyrA:
         if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), br};
         fold.width = w(r.fl) + wab + 0.5;
-        fold.height = maxTolerant(h(r.fl), r.hf) + r.hs;
+        fold.height = maxTolerant(h(r.fl), r.hf()) + r.hs();
         setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl)});
         break;
     case pairCode::CyrBe:
@@ -54,7 +54,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), br};
         fold.width = w(r.fl) + wab + w(r.fr) + 0.5;
-        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf) + r.hs;
+        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) + r.hs();
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr), {f.loneEndPart(r.fl), f.loneEndPart(r.fr)});
         break;
     case pairCode::CyrVe:
@@ -62,7 +62,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.farEnd(r.sl), br};
         fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + 0.5;
-        fold.height = maxTolerant(h(r.fl), r.hf) + maxTolerant(h(r.sl), r.hs);
+        fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(h(r.sl), r.hs());
         setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl), f.loneEndPart(r.sl), f.farEnd(r.sl)});
         break;
     case pairCode::CyrGhe:
@@ -70,7 +70,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.sr), br};
         fold.width = w(r.fl) + wab + w(r.sr) + 0.5;
-        fold.height = maxTolerant(h(r.fl), r.hf) + maxTolerant(r.hs, h(r.sr));
+        fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(r.hs(), h(r.sr));
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.sr), {f.loneEndPart(r.fl), f.loneEndPart(r.sr)});
         break;
     case pairCode::CyrDe:
@@ -79,10 +79,10 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), br};
         if (row.sumsTurned) {
             fold.width = w(r.fr) + wab + maxTolerant(w(r.fl), w(r.sl)) + 0.5;
-            fold.height = maxTolerant(maxTolerant(h(r.fr), h(r.fl)), r.hf) + maxTolerant(r.hs, h(r.sl));
+            fold.height = maxTolerant(maxTolerant(h(r.fr), h(r.fl)), r.hf()) + maxTolerant(r.hs(), h(r.sl));
         } else {
             fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + w(r.fr) + 0.5;
-            fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf) + maxTolerant(r.hs, h(r.sl));
+            fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) + maxTolerant(r.hs(), h(r.sl));
         }
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr),
                        {f.loneEndPart(r.fl), f.loneEndPart(r.fr), f.loneEndPart(r.sl), f.farEnd(r.sl)});
@@ -92,9 +92,9 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), f.loneEndPart(r.sr), br};
         fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + maxTolerant(w(r.fr), w(r.sr)) + 0.5;
-        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf)
-                      + (row.sumsTurned ? maxTolerant(maxTolerant(h(r.sr), h(r.sl)), r.hs)
-                                        : maxTolerant(maxTolerant(h(r.sl), h(r.sr)), r.hs));
+        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf())
+                      + (row.sumsTurned ? maxTolerant(maxTolerant(h(r.sr), h(r.sl)), r.hs())
+                                        : maxTolerant(maxTolerant(h(r.sl), h(r.sr)), r.hs()));
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr),
                        {f.loneEndPart(r.fl), f.loneEndPart(r.fr), f.loneEndPart(r.sl), f.farEnd(r.sl),
                         f.loneEndPart(r.sr), f.farEnd(r.sr)});
@@ -103,8 +103,8 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         if (!(f.bridges(r.fm, r.sm) && f.farEndMeetsEnd(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.loneEndPart(r.fm), f.farEnd(r.fl), br};
-        fold.width = w(r.fl) + r.wf + r.ws + w(r.fm) + 0.5;
-        fold.height = maxTolerant(h(r.fl), r.hf) + r.hs + h(r.fm);
+        fold.width = w(r.fl) + r.wf() + r.ws() + w(r.fm) + 0.5;
+        fold.height = maxTolerant(h(r.fl), r.hf()) + r.hs() + h(r.fm);
         setPairRewrite(fold, f, f.farEnd(r.fl), ar,
                        {f.loneEndPart(r.fl), f.loneEndPart(r.fm), f.loneEndPart(r.sm)});
         break;

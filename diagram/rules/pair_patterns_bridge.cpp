@@ -45,7 +45,7 @@ PairFold bridgeFold(const PairFacts& f, const BridgeRow& row, const PairRoles& r
     PairFold fold;
     fold.pattern = row.pattern;
     fold.code = c.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     QStringList dropped{t1, t2};
     fold.members = {f.end(r.fl), t1};
     addLonePart(fold, dropped, f, c.aFirst, r.fl, false);
@@ -54,18 +54,18 @@ PairFold bridgeFold(const PairFacts& f, const BridgeRow& row, const PairRoles& r
     addLonePart(fold, dropped, f, c.bSecond, r.sr, true);
     fold.members << f.end(r.sr);
 
-    fold.width = wider(c.aFirst, r.fl, c.bFirst, r.sl) + maxOfFive(r.wf, r.ws, pairWidthOf(t1, table))
+    fold.width = wider(c.aFirst, r.fl, c.bFirst, r.sl) + maxOfFive(r.wf(), r.ws(), pairWidthOf(t1, table))
                  + wider(c.aSecond, r.fr, c.bSecond, r.sr) + 1.0;
-    double aSide = r.hf;
+    double aSide = r.hf();
     if (c.aFirst && c.aSecond)
-        aSide = maxOfFive(h(r.fl), h(r.fr), r.hf);
+        aSide = maxOfFive(h(r.fl), h(r.fr), r.hf());
     else if (c.aFirst)
-        aSide = maxTolerant(h(r.fl), r.hf);
-    double bSide = r.hs;
+        aSide = maxTolerant(h(r.fl), r.hf());
+    double bSide = r.hs();
     if (c.bFirst && c.bSecond)
-        bSide = maxOfFive(h(r.sl), h(r.sr), r.hs);
+        bSide = maxOfFive(h(r.sl), h(r.sr), r.hs());
     else if (c.bFirst)
-        bSide = maxTolerant(r.hs, h(r.sl));
+        bSide = maxTolerant(r.hs(), h(r.sl));
     fold.height = aSide + bSide + pairHeightOf(t1, table) + 0.25;
 
     setPairRewrite(fold, f, f.end(r.fm), f.end(r.sm), dropped);

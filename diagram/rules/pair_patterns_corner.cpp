@@ -57,7 +57,7 @@ PairFold cornerFold(const PairFacts& f, const CornerCode& c, int pattern, const 
     PairFold fold;
     fold.pattern = pattern;
     fold.code = c.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     QStringList dropped;
     fold.members = {f.end(r.fl)};
     if (c.bridged) {
@@ -70,21 +70,21 @@ PairFold cornerFold(const PairFacts& f, const CornerCode& c, int pattern, const 
     addLonePart(fold, dropped, f, s, r.sr, true);
     fold.members << f.end(r.sr);
 
-    double left = p ? w(r.fl) + r.wf : r.wf;
+    double left = p ? w(r.fl) + r.wf() : r.wf();
     if (t)
         left = maxTolerant(left, w(r.sm));
-    double right = (c.bridged ? w(r.sl) : 0.0) + r.ws + (s ? w(r.sr) : 0.0);
+    double right = (c.bridged ? w(r.sl) : 0.0) + r.ws() + (s ? w(r.sr) : 0.0);
     if (q)
         right = maxTolerant(right, w(r.fr));
     fold.width = left + right + 0.5;
 
-    double top = r.hf;
+    double top = r.hf();
     if (p)
         top = maxTolerant(top, h(r.fl));
     if (q)
         top = maxTolerant(top, h(r.fr));
     const double middle = t ? h(r.sm) : 0.125;
-    double bottom = r.hs;
+    double bottom = r.hs();
     if (s)
         bottom = maxTolerant(bottom, h(r.sr));
     if (c.bridged)

@@ -39,7 +39,7 @@ PairFold crossedFold(const PairFacts& f, const CrossedCode& c, int pattern, cons
     PairFold fold;
     fold.pattern = pattern;
     fold.code = c.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     QStringList dropped{t1, t2};
     fold.members = {f.end(a2), t1};
     addLonePart(fold, dropped, f, c.a1, a1, true);
@@ -51,9 +51,9 @@ PairFold crossedFold(const PairFacts& f, const CrossedCode& c, int pattern, cons
     // Absent parts count 0 and so drop out of every max; with a part at A◎, a1's part comes first.
     const double wx = pairWidthOf(t1, table);
     const double across = c.am ? maxOfFive(w(c.a1, a1), wx, w(c.b1, r.sl)) : maxOfFive(wx, w(c.a1, a1), w(c.b1, r.sl));
-    fold.width = r.wf + w(c.am, r.fm) + across + w(c.bm, r.sm) + r.ws + 0.5;
-    fold.height = maxTolerant(r.hf, h(c.a1, a1)) + maxOfFive(h(c.am, r.fm), pairHeightOf(t1, table), h(c.bm, r.sm))
-                  + maxTolerant(r.hs, h(c.b1, r.sl));
+    fold.width = r.wf() + w(c.am, r.fm) + across + w(c.bm, r.sm) + r.ws() + 0.5;
+    fold.height = maxTolerant(r.hf(), h(c.a1, a1)) + maxOfFive(h(c.am, r.fm), pairHeightOf(t1, table), h(c.bm, r.sm))
+                  + maxTolerant(r.hs(), h(c.b1, r.sl));
 
     setPairRewrite(fold, f, f.end(a2), f.end(r.sr), dropped);
     return fold;
@@ -93,10 +93,10 @@ std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const 
             PairFold fold;
             fold.pattern = pattern;
             fold.code = kDoubledThreeTerminal;
-            fold.sides = r.sides;
+            fold.sides = r.sides();
             fold.members = {facts.end(r.fl), facts.end(r.sr)};
-            fold.width = maxTolerant(r.wf, r.ws) + 0.75;
-            fold.height = r.hf + r.hs + 0.375;
+            fold.width = maxTolerant(r.wf(), r.ws()) + 0.75;
+            fold.height = r.hf() + r.hs() + 0.375;
             // A's ends become the new part's, so it is listed and paired like a real one.
             fold.renamed = {{facts.end(r.fl), endMark::Left}, {facts.end(r.fr), endMark::Right},
                             {facts.end(r.fm), endMark::Middle}};

@@ -30,8 +30,10 @@ constexpr TwoWireRow kTwoWireRows[] = {
     {7, pairCode::Iota, {AMiddle, BLeft}, {ALeft, BMiddle}, {ARight, BRight}, "RL"},
     {8, pairCode::Iota, {AMiddle, BLeft}, {ARight, BMiddle}, {ALeft, BRight}, "LL"},
     {9, pairCode::Iota, {AMiddle, BRight}, {ALeft, BMiddle}, {BLeft, ARight}, "LL"},
-    {10, pairCode::Kappa, {ALeft, BMiddle}, {ARight, BRight}, {AMiddle, BLeft}, "LR"},
-    {10, pairCode::Kappa, {ARight, BMiddle}, {ALeft, BRight}, {AMiddle, BLeft}, "RR"},
+    // P's side is "左" when P● meets Q◎, as in 11 to 13 and as the drawing of "κ" wires it: the same
+    // circuit then gets the same sides whichever of its parts is listed first (10 mirrors 12).
+    {10, pairCode::Kappa, {ALeft, BMiddle}, {ARight, BRight}, {AMiddle, BLeft}, "RR"},
+    {10, pairCode::Kappa, {ARight, BMiddle}, {ALeft, BRight}, {AMiddle, BLeft}, "LR"},
     {11, pairCode::Kappa, {ALeft, BMiddle}, {ARight, BLeft}, {AMiddle, BRight}, "RL"},
     {11, pairCode::Kappa, {ARight, BMiddle}, {ALeft, BLeft}, {AMiddle, BRight}, "LL"},
     {12, pairCode::Kappa, {AMiddle, BLeft}, {ARight, BRight}, {BMiddle, ALeft}, "RR"},

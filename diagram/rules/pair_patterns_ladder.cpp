@@ -75,7 +75,7 @@ PairFold ladderFold(const PairFacts& f, const LadderRow& row, const PairRoles& r
     PairFold fold;
     fold.pattern = row.pattern;
     fold.code = row.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     fold.members = {f.end(r.fl), f.loneEndPart(r.fm), f.farEnd(r.fl)};
     QStringList dropped{f.loneEndPart(r.fm), f.farEnd(r.fm), f.loneEndPart(r.fl)};
     if (links.q) {
@@ -94,24 +94,24 @@ PairFold ladderFold(const PairFacts& f, const LadderRow& row, const PairRoles& r
 
     switch (row.code) {
     case pairCode::CyrZe:
-        fold.width = wp + r.wf + maxTolerant(wq, wx + r.ws) + 0.5;
-        fold.height = maxTolerant(maxTolerant(hp, hq), r.hf) + r.hs + hx;
+        fold.width = wp + r.wf() + maxTolerant(wq, wx + r.ws()) + 0.5;
+        fold.height = maxTolerant(maxTolerant(hp, hq), r.hf()) + r.hs() + hx;
         break;
     case pairCode::CyrI:
-        fold.width = maxTolerant(wp + r.wf, wr) + wx + r.ws + 0.5;
-        fold.height = maxTolerant(hp, r.hf) + hx + maxTolerant(hr, r.hs);
+        fold.width = maxTolerant(wp + r.wf(), wr) + wx + r.ws() + 0.5;
+        fold.height = maxTolerant(hp, r.hf()) + hx + maxTolerant(hr, r.hs());
         break;
     case pairCode::CyrShortI:
-        fold.width = wp + r.wf + r.ws + wx + ws + 0.5;
-        fold.height = maxTolerant(hp, r.hf) + hx + maxTolerant(r.hs, hs);
+        fold.width = wp + r.wf() + r.ws() + wx + ws + 0.5;
+        fold.height = maxTolerant(hp, r.hf()) + hx + maxTolerant(r.hs(), hs);
         break;
     case pairCode::CyrKa:
-        fold.width = maxTolerant(wp + r.wf, wr) + maxTolerant(r.ws + wx, wq) + 0.5;
-        fold.height = maxTolerant(maxTolerant(hp, hq), r.hf) + maxTolerant(r.hs, hr) + hx;
+        fold.width = maxTolerant(wp + r.wf(), wr) + maxTolerant(r.ws() + wx, wq) + 0.5;
+        fold.height = maxTolerant(maxTolerant(hp, hq), r.hf()) + maxTolerant(r.hs(), hr) + hx;
         break;
     default:  // л
-        fold.width = maxTolerant(wp + r.wf, wr) + maxTolerant(wq, wx + r.ws + ws) + 0.5;
-        fold.height = maxTolerant(maxTolerant(hp, hq), r.hf) + hx + maxTolerant(maxTolerant(hr, hs), r.hs);
+        fold.width = maxTolerant(wp + r.wf(), wr) + maxTolerant(wq, wx + r.ws() + ws) + 0.5;
+        fold.height = maxTolerant(maxTolerant(hp, hq), r.hf()) + hx + maxTolerant(maxTolerant(hr, hs), r.hs());
         break;
     }
     setPairRewrite(fold, f, f.farEnd(r.fl), links.q ? f.farEnd(r.fr) : f.end(r.fr), dropped);

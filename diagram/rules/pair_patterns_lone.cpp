@@ -57,27 +57,27 @@ PairFold loneBridgeFold(const PairFacts& f, const LoneBridgeRow& row, const Pair
     PairFold fold;
     fold.pattern = row.pattern;
     fold.code = row.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     switch (row.code) {
     case pairCode::Sigma:
         fold.members = {f.end(r.fl), x, y, f.end(r.sr)};
-        fold.width = r.wf + r.ws + maxTolerant(wx, wy) + 0.5;
-        fold.height = maxTolerant(maxTolerant(r.hf, r.hs), hy) + hx;
+        fold.width = r.wf() + r.ws() + maxTolerant(wx, wy) + 0.5;
+        fold.height = maxTolerant(maxTolerant(r.hf(), r.hs()), hy) + hx;
         break;
     case pairCode::Tau:
         fold.members = {f.end(r.fl), y, x, f.end(r.sr)};
-        fold.width = r.wf + r.ws + maxTolerant(wx, wy) + 0.5;
-        fold.height = maxTolerant(r.hf, hy) + maxTolerant(r.hs, hx);
+        fold.width = r.wf() + r.ws() + maxTolerant(wx, wy) + 0.5;
+        fold.height = maxTolerant(r.hf(), hy) + maxTolerant(r.hs(), hx);
         break;
     case pairCode::Rho:
         fold.members = {f.end(r.fm), y, x, f.end(r.sm)};
-        fold.width = maxTolerant(r.wf + r.ws + wy, wx) + 1.0;
-        fold.height = maxTolerant(maxTolerant(r.hf, r.hs), hy) + hx + 0.125;
+        fold.width = maxTolerant(r.wf() + r.ws() + wy, wx) + 1.0;
+        fold.height = maxTolerant(maxTolerant(r.hf(), r.hs()), hy) + hx + 0.125;
         break;
     default:  // υ
         fold.members = {f.end(r.fm), x, y, f.end(r.sr)};
-        fold.width = maxTolerant(r.wf + wx, wy) + r.ws + 0.75;
-        fold.height = maxTolerant(r.hf, hx) + maxTolerant(hy, r.hs) + 0.125;
+        fold.width = maxTolerant(r.wf() + wx, wy) + r.ws() + 0.75;
+        fold.height = maxTolerant(r.hf(), hx) + maxTolerant(hy, r.hs()) + 0.125;
         break;
     }
     renameOuterEnds(fold, f, fold.members.first(), fold.members.last(), {x, y});

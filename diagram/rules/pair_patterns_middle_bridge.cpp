@@ -43,7 +43,7 @@ PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int patter
     PairFold fold;
     fold.pattern = pattern;
     fold.code = c.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     QStringList dropped{t1, t2};
     fold.members = {f.end(a2), t2};
     addLonePart(fold, dropped, f, c.a1, a1, true);
@@ -52,9 +52,9 @@ PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int patter
     addLonePart(fold, dropped, f, c.b1, r.sl, false);
     fold.members << f.end(r.sr);
 
-    fold.width = r.wf + wider(c.a1, a1, c.am, r.fm) + pairWidthOf(t1, table) + wider(c.b1, r.sl, c.bm, r.sm) + r.ws
+    fold.width = r.wf() + wider(c.a1, a1, c.am, r.fm) + pairWidthOf(t1, table) + wider(c.b1, r.sl, c.bm, r.sm) + r.ws()
                  + 0.5;
-    const double outer = maxOfFive(r.hf, c.a1 ? h(a1) : 0.0, c.b1 ? h(r.sl) : 0.0, r.hs);
+    const double outer = maxOfFive(r.hf(), c.a1 ? h(a1) : 0.0, c.b1 ? h(r.sl) : 0.0, r.hs());
     const double hq = c.am && c.bm ? maxTolerant(h(r.fm), h(r.sm)) : c.am ? h(r.fm) : c.bm ? h(r.sm) : 0.125;
     fold.height = outer + pairHeightOf(t1, table) + hq;
 

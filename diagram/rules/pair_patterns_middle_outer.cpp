@@ -43,7 +43,7 @@ PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, cons
     PairFold fold;
     fold.pattern = pattern;
     fold.code = c.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     QStringList dropped{t1, t2};
     fold.members = {f.end(r.fl), t1};
     addLonePart(fold, dropped, f, c.a1, r.fl, false);
@@ -58,8 +58,8 @@ PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, cons
     const int second = leftFirst ? r.fr : r.fl;
     const bool firstUsed = leftFirst ? c.a1 : c.a2;
     const bool secondUsed = leftFirst ? c.a2 : c.a1;
-    double aWidth = r.wf;
-    double aHeight = r.hf;
+    double aWidth = r.wf();
+    double aHeight = r.hf();
     for (const auto& [used, end] : {std::pair{firstUsed, first}, std::pair{secondUsed, second}}) {
         if (used) {
             aWidth += w(end);
@@ -68,9 +68,9 @@ PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, cons
     }
     const double wx = pairWidthOf(t1, table);
     const double hx = pairHeightOf(t1, table);
-    fold.width = (c.b1 ? maxOfFive(aWidth, wx, w(r.sl)) : maxTolerant(aWidth, wx)) + (c.bm ? w(r.sm) : 0.0) + r.ws
+    fold.width = (c.b1 ? maxOfFive(aWidth, wx, w(r.sl)) : maxTolerant(aWidth, wx)) + (c.bm ? w(r.sm) : 0.0) + r.ws()
                  + 0.75;
-    fold.height = aHeight + (c.bm ? maxTolerant(hx, h(r.sm)) : hx) + (c.b1 ? maxTolerant(r.hs, h(r.sl)) : r.hs)
+    fold.height = aHeight + (c.bm ? maxTolerant(hx, h(r.sm)) : hx) + (c.b1 ? maxTolerant(r.hs(), h(r.sl)) : r.hs())
                   + 0.125;
 
     setPairRewrite(fold, f, f.end(r.fm), f.end(r.sr), dropped);

@@ -70,7 +70,7 @@ PairFold rowFold(const PairFacts& f, const RowCode& c, int pattern, const PairRo
     PairFold fold;
     fold.pattern = pattern;
     fold.code = c.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     QStringList dropped;
     fold.members = {f.end(r.fl)};
     addLonePart(fold, dropped, f, c.bridged, r.fr, true);
@@ -81,32 +81,32 @@ PairFold rowFold(const PairFacts& f, const RowCode& c, int pattern, const PairRo
     fold.members << f.end(r.sr);
 
     // One formula per pair of link shapes; X, when there, stands in front of B.
-    const double xb = x.w + r.ws;
-    const double hTop = maxOfFive(sp.h, r.hf, x.h, r.hs, ss.h);
+    const double xb = x.w + r.ws();
+    const double hTop = maxOfFive(sp.h, r.hf(), x.h, r.hs(), ss.h);
     switch ((int(c.upper) << 2) | int(c.lower)) {
     case (int(Link::FromA) << 2) | int(Link::Shared):
-        fold.width = sp.w + r.wf + xb + 0.5;
+        fold.width = sp.w + r.wf() + xb + 0.5;
         fold.height = hTop + 0.25;
         break;
     case (int(Link::Shared) << 2) | int(Link::FromA):
-        fold.width = r.wf + maxTolerant(sm.w, xb) + 0.5;
+        fold.width = r.wf() + maxTolerant(sm.w, xb) + 0.5;
         fold.height = hTop + sm.h + 0.125;
         break;
     case (int(Link::FromA) << 2) | int(Link::FromA):
     case (int(Link::FromA) << 2) | int(Link::Meet):
-        fold.width = sp.w + r.wf + maxTolerant(sm.w, xb + ss.w) + 0.5;
+        fold.width = sp.w + r.wf() + maxTolerant(sm.w, xb + ss.w) + 0.5;
         fold.height = hTop + sm.h + 0.125;
         break;
     case (int(Link::Meet) << 2) | int(Link::Shared):
-        fold.width = maxTolerant(sp.w + r.wf, st.w) + xb + 0.5;
+        fold.width = maxTolerant(sp.w + r.wf(), st.w) + xb + 0.5;
         fold.height = hTop + st.h + 0.125;
         break;
     case (int(Link::FromA) << 2) | int(Link::FromB):
-        fold.width = sp.w + r.wf + xb + ss.w + 0.5;
+        fold.width = sp.w + r.wf() + xb + ss.w + 0.5;
         fold.height = hTop + 0.25;
         break;
     default:  // (FromB or Meet, FromA or Meet)
-        fold.width = maxTolerant(st.w, r.wf + sp.w) + maxTolerant(sm.w, xb + ss.w) + 0.5;
+        fold.width = maxTolerant(st.w, r.wf() + sp.w) + maxTolerant(sm.w, xb + ss.w) + 0.5;
         fold.height = hTop + sm.h + st.h;
         break;
     }

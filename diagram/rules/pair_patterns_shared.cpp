@@ -37,7 +37,7 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
     PairFold fold;
     fold.pattern = row.pattern;
     fold.code = row.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     // Where the new part's ∧ and ∨ take the first part's ends, and the bridging part, if any.
     int positiveAt = r.fl;
     int negativeAt = r.fr;
@@ -47,15 +47,15 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
         if (!(f.sharedNode(r.fl, r.sm) && f.sharedNode(r.fr, r.sr) && f.directWire(r.fm, r.sl)))
             return std::nullopt;
         fold.members = {f.end(r.fl), f.end(r.sr)};
-        fold.width = r.wf + r.ws + 0.5;
-        fold.height = r.hf + r.hs + 0.125;
+        fold.width = r.wf() + r.ws() + 0.5;
+        fold.height = r.hf() + r.hs() + 0.125;
         break;
     case pairCode::BopomofoT:
         if (!(f.sharedNode(r.fl, r.sm) && f.sharedNode(r.fm, r.sr) && f.directWire(r.fr, r.sl)))
             return std::nullopt;
         fold.members = {f.end(r.fl), f.end(r.sr)};
-        fold.width = r.wf + r.ws + 0.5;
-        fold.height = maxTolerant(r.hf, r.hs) + 0.25;
+        fold.width = r.wf() + r.ws() + 0.5;
+        fold.height = maxTolerant(r.hf(), r.hs()) + 0.25;
         negativeAt = r.fm;
         break;
     case pairCode::CyrIo:
@@ -63,16 +63,16 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
             return std::nullopt;
         x = f.loneEndPart(r.fm);
         fold.members = {f.end(r.fl), x, f.end(r.sr)};
-        fold.width = r.wf + pairWidthOf(x, table) + r.ws + 0.5;
-        fold.height = r.hf + pairHeightOf(x, table) + r.hs;
+        fold.width = r.wf() + pairWidthOf(x, table) + r.ws() + 0.5;
+        fold.height = r.hf() + pairHeightOf(x, table) + r.hs();
         break;
     case pairCode::CyrSoftSign:
         if (!(f.sharedNode(r.fl, r.sm) && f.sharedNode(r.fr, r.sr) && f.bridges(r.fm, r.sl)))
             return std::nullopt;
         x = f.loneEndPart(r.fm);
         fold.members = {f.end(r.fl), x, f.end(r.sr)};
-        fold.width = r.wf + pairWidthOf(x, table) + r.ws + 0.5;
-        fold.height = r.hf + maxTolerant(pairHeightOf(x, table), r.hs) + 0.125;
+        fold.width = r.wf() + pairWidthOf(x, table) + r.ws() + 0.5;
+        fold.height = r.hf() + maxTolerant(pairHeightOf(x, table), r.hs()) + 0.125;
         break;
     case pairCode::BopomofoQ:
         if (!(f.sharedNode(r.fm, r.sl) && f.sharedNode(r.fr, r.sm) && f.bridges(r.fl, r.sr)))
@@ -80,8 +80,8 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
         x = f.loneEndPart(r.fl);
         // Listed by its terminal at the second part's end.
         fold.members = {f.end(r.fm), f.farEnd(r.fl), f.end(r.sm)};
-        fold.width = r.wf + pairWidthOf(x, table) + r.ws + 0.5;
-        fold.height = maxTolerant(r.hf, maxTolerant(pairHeightOf(x, table), r.hs)) + 0.25;
+        fold.width = r.wf() + pairWidthOf(x, table) + r.ws() + 0.5;
+        fold.height = maxTolerant(r.hf(), maxTolerant(pairHeightOf(x, table), r.hs())) + 0.25;
         positiveAt = r.fm;
         break;
     default:  // ω
@@ -89,8 +89,8 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
             return std::nullopt;
         x = f.loneEndPart(r.fl);
         fold.members = {f.end(r.fm), x, f.end(r.sr)};
-        fold.width = maxTolerant(r.wf, pairWidthOf(x, table)) + r.ws + 0.75;
-        fold.height = r.hf + maxTolerant(pairHeightOf(x, table), r.hs) + 0.25;
+        fold.width = maxTolerant(r.wf(), pairWidthOf(x, table)) + r.ws() + 0.75;
+        fold.height = r.hf() + maxTolerant(pairHeightOf(x, table), r.hs()) + 0.25;
         positiveAt = r.fm;
         break;
     }

@@ -51,7 +51,7 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
     PairFold fold;
     fold.pattern = pattern;
     fold.code = c.code;
-    fold.sides = r.sides;
+    fold.sides = r.sides();
     QStringList dropped;
     fold.members = {f.end(r.fl)};
     addLonePart(fold, dropped, f, c.bridged, r.fl, true);
@@ -66,10 +66,10 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
     const double wMiddles = m && n ? maxTolerant(w(r.fm), w(r.sm)) : m ? w(r.fm) : 0.0;
     const double wEnds = q && s ? maxTolerant(w(r.fr), w(r.sr)) : q ? w(r.fr) : s ? w(r.sr) : 0.0;
     const bool middlesShared = c.middles == Link::Shared;
-    fold.width = wMiddles + (c.bridged ? w(r.fl) : 0.0) + maxTolerant(r.wf, r.ws) + wEnds
+    fold.width = wMiddles + (c.bridged ? w(r.fl) : 0.0) + maxTolerant(r.wf(), r.ws()) + wEnds
                  + (middlesShared ? 0.75 : 0.5);
-    const double aSide = q ? maxTolerant(r.hf, h(r.fr)) : r.hf;
-    double bSide = s ? maxTolerant(r.hs, h(r.sr)) : r.hs;
+    const double aSide = q ? maxTolerant(r.hf(), h(r.fr)) : r.hf();
+    double bSide = s ? maxTolerant(r.hs(), h(r.sr)) : r.hs();
     if (c.bridged)
         bSide = maxTolerant(bSide, h(r.fl));
     fold.height = (m ? h(r.fm) : 0.0) + aSide + bSide + (n ? h(r.sm) : 0.0)

@@ -121,7 +121,7 @@ TEST(PairPatterns, TwoDirectLinksFoldAsTheirTableSays)
         {"middles and A○–B●", nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "变阻器2●"}, {"变阻器1●", "电灯1∧"}, {"变阻器2○", "电阻1∨"}}),
          5, kTheta, {"变阻器2○", "变阻器1●"}, {"左", "左"}, 2.0, 1.125},
         {"A●–B◎ and A○–B●", nodeList({{"变阻器1●", "变阻器2◎"}, {"变阻器1○", "变阻器2●"}, {"变阻器1◎", "电灯1∧"}, {"变阻器2○", "电阻1∨"}}),
-         10, kKappa, {"变阻器1◎", "变阻器2○"}, {"右", "右"}, 2.75, 2.125},
+         10, kKappa, {"变阻器1◎", "变阻器2○"}, {"左", "右"}, 2.75, 2.125},
         {"A◎–B○ and A●–B●", nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1●", "变阻器2●"}, {"变阻器1○", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}}),
          12, kKappa, {"变阻器2◎", "变阻器1○"}, {"右", "右"}, 2.75, 2.125},
         {"middles wired, a lamp across the left ends",
@@ -219,20 +219,29 @@ TEST(PairRuleSet, FewerThanTwoThreeTerminalPartsChangeNothing)
     }
 }
 
-TEST(PairRuleSet, TheListingOrderPicksTheMirroredPattern)
+// A middle wired to an end of the other part and the two remaining inner ends wired ("κ") reads as
+// A's middle to B's end from one listing order and as B's end to A's middle from the other: both
+// must make one record, or the drawing would wire the part that opens the members the wrong way.
+TEST(PairRuleSet, EitherListingOrderOfAMiddleToEndCircuitGivesOneRecord)
 {
-    const QStringList wire1{"变阻器1◎", "变阻器2○"};
-    const QStringList wire2{"变阻器1●", "变阻器2●"};
-    const QStringList outA{"变阻器1○", "电灯1∧"};
-    const QStringList outB{"变阻器2◎", "电阻1∨"};
-    DiagramFolding aFirst(nodeList({outA, wire1, wire2, outB}));
-    DiagramFolding bFirst(nodeList({outB, wire1, wire2, outA}));
-    EXPECT_TRUE(foldThreeTerminalPairs(aFirst.nodes, aFirst.table, aFirst.counter));
-    EXPECT_TRUE(foldThreeTerminalPairs(bFirst.nodes, bFirst.table, bFirst.counter));
-    // (A, B) holds as A's middle to B's end; (B, A) as its own end to A's middle.
-    EXPECT_EQ(aFirst.last().sides, (QStringList{"右", "右"}));
-    EXPECT_EQ(bFirst.last().sides, (QStringList{"左", "右"}));
-    EXPECT_EQ(aFirst.last().members, bFirst.last().members);
+    const struct {
+        QStringList wire1, wire2, outA, outB;
+        QStringList sides;
+    } cases[] = {
+        {{"变阻器1◎", "变阻器2○"}, {"变阻器1●", "变阻器2●"}, {"变阻器1○", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"右", "右"}},
+        {{"变阻器1◎", "变阻器2●"}, {"变阻器1●", "变阻器2○"}, {"变阻器1○", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"左", "右"}},
+        {{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "变阻器2●"}, {"变阻器1●", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"右", "左"}},
+        {{"变阻器1◎", "变阻器2●"}, {"变阻器1○", "变阻器2○"}, {"变阻器1●", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"左", "左"}},
+    };
+    for (const auto& c : cases) {
+        DiagramFolding aFirst(nodeList({c.outA, c.wire1, c.wire2, c.outB}));
+        DiagramFolding bFirst(nodeList({c.outB, c.wire1, c.wire2, c.outA}));
+        EXPECT_TRUE(foldThreeTerminalPairs(aFirst.nodes, aFirst.table, aFirst.counter));
+        EXPECT_TRUE(foldThreeTerminalPairs(bFirst.nodes, bFirst.table, bFirst.counter));
+        EXPECT_EQ(aFirst.last().kindCode, kKappa);
+        EXPECT_EQ(aFirst.last(), bFirst.last()) << c.wire1.join(",").toStdString();
+        EXPECT_EQ(aFirst.last().sides, c.sides) << c.wire1.join(",").toStdString();
+    }
 }
 
 TEST(PairRuleSet, FoldsEveryPairInOneCallAndReusesEarlierFolds)
@@ -255,6 +264,18 @@ TEST(PairRuleSet, FoldsEveryPairInOneCallAndReusesEarlierFolds)
     EXPECT_EQ(untracedPairMember(before, f.nodes, f.table), QString());
     // Nothing is left to pair.
     EXPECT_FALSE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
+}
+
+// A counter out of step with the table would name the new part after a place it does not take, and
+// later folds would read its size from another record; the name follows the place instead.
+TEST(PairRuleSet, TheNewPartIsNamedAfterItsPlaceInTheTable)
+{
+    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2●"}, {"变阻器1◎", "电灯1∧"}, {"变阻器2◎", "电灯1∨"}}));
+    f.counter = 7;
+    EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
+    EXPECT_EQ(f.counter, 2);
+    EXPECT_EQ(f.last().name, "拟组件2");
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"拟组件2∧", "电灯1∧"}, {"拟组件2∨", "电灯1∨"}}));
 }
 
 }  // namespace
