@@ -1,0 +1,126 @@
+// Two three-terminal parts whose middles are joined (by a wire, or one lone part for "ж") and whose
+// outer ends are joined through lone parts that reach into the other part's node or meet there.
+#include "diagram/rules/pair_patterns.h"
+
+namespace qm {
+
+namespace {
+
+struct AcrossRow {
+    int pattern;
+    char16_t code;
+    const char* sides;
+    bool sumsTurned = false;  // the same sizes with their terms in another order
+};
+
+constexpr AcrossRow kAcrossRows[] = {
+    {98, pairCode::CyrA, "LL"},    {99, pairCode::CyrA, "LR"},    {100, pairCode::CyrA, "RL"},
+    {101, pairCode::CyrA, "RR"},   {102, pairCode::CyrBe, "LL"},  {103, pairCode::CyrBe, "LR"},
+    {104, pairCode::CyrVe, "LL"},  {105, pairCode::CyrVe, "LR"},  {106, pairCode::CyrVe, "RL"},
+    {107, pairCode::CyrVe, "RR"},  {108, pairCode::CyrGhe, "LL"}, {109, pairCode::CyrGhe, "LR"},
+    {110, pairCode::CyrGhe, "RL"}, {111, pairCode::CyrGhe, "RR"}, {112, pairCode::CyrDe, "LL"},
+    {113, pairCode::CyrDe, "RR", true}, {114, pairCode::CyrDe, "LR"}, {115, pairCode::CyrDe, "RL", true},
+    {116, pairCode::CyrIe, "LL"},  {117, pairCode::CyrIe, "LR", true},
+    {118, pairCode::CyrZhe, "LL"}, {119, pairCode::CyrZhe, "LR"}, {120, pairCode::CyrZhe, "RL"},
+    {121, pairCode::CyrZhe, "RR"},
+};
+
+std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, const PairRoles& r,
+                                   const VirtualPartTable& table)
+{
+    const bool middlesWired = f.directWire(r.fm, r.sm);
+    // Sizes of the lone parts at Aℓ (X), Ar (Y), Bℓ (Z) and Br (U), read only where they hang.
+    auto w = [&](int end) { return pairWidthOf(f.loneEndPart(end), table); };
+    auto h = [&](int end) { return pairHeightOf(f.loneEndPart(end), table); };
+    const double wab = maxTolerant(r.wf(), r.ws());
+    const QString al = f.end(r.fl);
+    const QString ar = f.end(r.fr);
+    const QString br = f.end(r.sr);
+    PairFold fold;
+    fold.pattern = row.pattern;
+    fold.code = row.code;
+    fold.sides = r.sides();
+    switch (row.code) {
+    case pairCode::CyrA:
+        if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
+            return std::nullopt;
+        fold.members = {al, f.farEnd(r.fl), br};
+        fold.width = w(r.fl) + wab + 0.5;
+        fold.height = maxTolerant(h(r.fl), r.hf()) + r.hs();
+        setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl)});
+        break;
+    case pairCode::CyrBe:
+        if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.farEndMeetsEnd(r.fr, r.sr)))
+            return std::nullopt;
+        fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), br};
+        fold.width = w(r.fl) + wab + w(r.fr) + 0.5;
+        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) + r.hs();
+        setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr), {f.loneEndPart(r.fl), f.loneEndPart(r.fr)});
+        break;
+    case pairCode::CyrVe:
+        if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
+            return std::nullopt;
+        fold.members = {al, f.farEnd(r.fl), f.farEnd(r.sl), br};
+        fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + 0.5;
+        fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(h(r.sl), r.hs());
+        setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl), f.loneEndPart(r.sl), f.farEnd(r.sl)});
+        break;
+    case pairCode::CyrGhe:
+        if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.endMeetsFarEnd(r.fr, r.sr)))
+            return std::nullopt;
+        fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.sr), br};
+        fold.width = w(r.fl) + wab + w(r.sr) + 0.5;
+        fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(r.hs(), h(r.sr));
+        setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.sr), {f.loneEndPart(r.fl), f.loneEndPart(r.sr)});
+        break;
+    case pairCode::CyrDe:
+        if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.farEndMeetsEnd(r.fr, r.sr)))
+            return std::nullopt;
+        fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), br};
+        if (row.sumsTurned) {
+            fold.width = w(r.fr) + wab + maxTolerant(w(r.fl), w(r.sl)) + 0.5;
+            fold.height = maxTolerant(maxTolerant(h(r.fr), h(r.fl)), r.hf()) + maxTolerant(r.hs(), h(r.sl));
+        } else {
+            fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + w(r.fr) + 0.5;
+            fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) + maxTolerant(r.hs(), h(r.sl));
+        }
+        setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr),
+                       {f.loneEndPart(r.fl), f.loneEndPart(r.fr), f.loneEndPart(r.sl), f.farEnd(r.sl)});
+        break;
+    case pairCode::CyrIe:
+        if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.farEndsMeet(r.fr, r.sr)))
+            return std::nullopt;
+        fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), f.loneEndPart(r.sr), br};
+        fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + maxTolerant(w(r.fr), w(r.sr)) + 0.5;
+        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf())
+                      + (row.sumsTurned ? maxTolerant(maxTolerant(h(r.sr), h(r.sl)), r.hs())
+                                        : maxTolerant(maxTolerant(h(r.sl), h(r.sr)), r.hs()));
+        setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr),
+                       {f.loneEndPart(r.fl), f.loneEndPart(r.fr), f.loneEndPart(r.sl), f.farEnd(r.sl),
+                        f.loneEndPart(r.sr), f.farEnd(r.sr)});
+        break;
+    default:  // ж
+        if (!(f.bridges(r.fm, r.sm) && f.farEndMeetsEnd(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
+            return std::nullopt;
+        fold.members = {al, f.loneEndPart(r.fm), f.farEnd(r.fl), br};
+        fold.width = w(r.fl) + r.wf() + r.ws() + w(r.fm) + 0.5;
+        fold.height = maxTolerant(h(r.fl), r.hf()) + r.hs() + h(r.fm);
+        setPairRewrite(fold, f, f.farEnd(r.fl), ar,
+                       {f.loneEndPart(r.fl), f.loneEndPart(r.fm), f.loneEndPart(r.sm)});
+        break;
+    }
+    return fold;
+}
+
+}  // namespace
+
+std::optional<PairFold> matchLonePartsAcross(const PairFacts& facts, const VirtualPartTable& table)
+{
+    for (const AcrossRow& row : kAcrossRows) {
+        if (auto fold = acrossFold(facts, row, PairRoles(facts, table, row.sides), table))
+            return fold;
+    }
+    return std::nullopt;
+}
+
+}  // namespace qm

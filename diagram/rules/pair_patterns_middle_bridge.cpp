@@ -1,0 +1,83 @@
+// An end a1 of A and an end b1 of B meet in one node of three members, the middles A◎ and B◎ in
+// another, each leg directly or through one lone part, and one bridge part X joins the two nodes.
+// A's other end a2 and B's other end b2 are the outer ends.
+#include "diagram/rules/pair_patterns.h"
+
+namespace qm {
+
+namespace {
+
+// Which legs carry a lone part: a1, A◎, b1, B◎.
+struct MiddleLegCode {
+    char16_t code;
+    bool a1, am, b1, bm;
+};
+
+constexpr int kFirstMiddleBridgePattern = 478;
+constexpr MiddleLegCode kMiddleLegCodes[] = {
+    {u'\u2534', false, false, false, false},  // ┴
+    {u'\u252c', true, false, false, false},   // ┬
+    {u'\u2535', false, true, false, false},   // ┵
+    {u'\u252d', true, true, false, false},    // ┭
+    {u'\u2536', true, false, false, true},    // ┶
+    {u'\u252e', true, false, true, false},    // ┮
+    {u'\u2537', false, true, false, true},    // ┷
+    {u'\u252f', true, true, false, true},     // ┯
+    {u'\u2538', true, true, true, false},     // ┸
+    {u'\u2530', true, true, true, true},      // ┰
+};
+constexpr const char* kMiddleLegSides[] = {"LL", "LR", "RL", "RR"};
+
+PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int pattern, const PairRoles& r,
+                          const QString& t1, const QString& t2, const VirtualPartTable& table)
+{
+    // A's outer end a2 is its left role, a1 its right one.
+    const int a1 = r.fr;
+    const int a2 = r.fl;
+    auto w = [&](int end) { return pairWidthOf(f.loneEndPart(end), table); };
+    auto h = [&](int end) { return pairHeightOf(f.loneEndPart(end), table); };
+    auto wider = [&](bool x, int xEnd, bool y, int yEnd) {
+        return x && y ? maxTolerant(w(xEnd), w(yEnd)) : x ? w(xEnd) : y ? w(yEnd) : 0.0;
+    };
+
+    PairFold fold;
+    fold.pattern = pattern;
+    fold.code = c.code;
+    fold.sides = r.sides();
+    QStringList dropped{t1, t2};
+    fold.members = {f.end(a2), t2};
+    addLonePart(fold, dropped, f, c.a1, a1, true);
+    addLonePart(fold, dropped, f, c.am, r.fm, true);
+    addLonePart(fold, dropped, f, c.bm, r.sm, false);
+    addLonePart(fold, dropped, f, c.b1, r.sl, false);
+    fold.members << f.end(r.sr);
+
+    fold.width = r.wf() + wider(c.a1, a1, c.am, r.fm) + pairWidthOf(t1, table) + wider(c.b1, r.sl, c.bm, r.sm) + r.ws()
+                 + 0.5;
+    const double outer = maxOfFive(r.hf(), c.a1 ? h(a1) : 0.0, c.b1 ? h(r.sl) : 0.0, r.hs());
+    const double hq = c.am && c.bm ? maxTolerant(h(r.fm), h(r.sm)) : c.am ? h(r.fm) : c.bm ? h(r.sm) : 0.125;
+    fold.height = outer + pairHeightOf(t1, table) + hq;
+
+    setPairRewrite(fold, f, f.end(a2), f.end(r.sr), dropped);
+    return fold;
+}
+
+}  // namespace
+
+std::optional<PairFold> matchBridgeFromMiddles(const PairFacts& facts, const VirtualPartTable& table)
+{
+    int pattern = kFirstMiddleBridgePattern;
+    for (const MiddleLegCode& c : kMiddleLegCodes) {
+        for (const char* sides : kMiddleLegSides) {
+            const PairRoles r(facts, table, sides);
+            const QString& t1 = facts.thirdMember(r.fr, c.a1, r.sl, c.b1);
+            const QString& t2 = facts.thirdMember(r.fm, c.am, r.sm, c.bm);
+            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
+                return middleBridgeFold(facts, c, pattern, r, t1, t2, table);
+            ++pattern;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace qm

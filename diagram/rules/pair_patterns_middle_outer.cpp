@@ -1,0 +1,98 @@
+// A's middle A◎ is one outer end of the folded circuit and B's end b2 the other. A's end a1 and B's
+// end b1 meet in one node of three members, A's end a2 and B◎ in another, each leg directly or
+// through one lone part, and one bridge part X joins the two nodes.
+#include "diagram/rules/pair_patterns.h"
+
+namespace qm {
+
+namespace {
+
+// Which legs carry a lone part: a1, a2, b1, B◎.
+struct LegCode {
+    char16_t code;
+    bool a1, a2, b1, bm;
+};
+
+constexpr int kFirstMiddleOuterPattern = 414;
+constexpr LegCode kLegCodes[] = {
+    {u'\u2524', false, false, false, false},  // ┤
+    {u'\u251c', true, false, false, false},   // ├
+    {u'\u2525', false, true, false, false},   // ┥
+    {u'\u251d', false, false, true, false},   // ┝
+    {u'\u2526', false, false, false, true},   // ┦
+    {u'\u251e', true, true, false, false},    // ┞
+    {u'\u2527', true, false, true, false},    // ┧
+    {u'\u251f', true, false, false, true},    // ┟
+    {u'\u2528', false, true, true, false},    // ┨
+    {u'\u2520', false, true, false, true},    // ┠
+    {u'\u2529', false, false, true, true},    // ┩
+    {u'\u2521', true, true, true, false},     // ┡
+    {u'\u252a', true, true, false, true},     // ┪
+    {u'\u2522', true, false, true, true},     // ┢
+    {u'\u252b', false, true, true, true},     // ┫
+    {u'\u2523', true, true, true, true},      // ┣
+};
+constexpr const char* kLegSides[] = {"LL", "LR", "RL", "RR"};
+
+PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, const PairRoles& r, const QString& t1,
+                         const QString& t2, const VirtualPartTable& table)
+{
+    auto w = [&](int end) { return pairWidthOf(f.loneEndPart(end), table); };
+    auto h = [&](int end) { return pairHeightOf(f.loneEndPart(end), table); };
+
+    PairFold fold;
+    fold.pattern = pattern;
+    fold.code = c.code;
+    fold.sides = r.sides();
+    QStringList dropped{t1, t2};
+    fold.members = {f.end(r.fl), t1};
+    addLonePart(fold, dropped, f, c.a1, r.fl, false);
+    addLonePart(fold, dropped, f, c.a2, r.fr, true);
+    addLonePart(fold, dropped, f, c.b1, r.sl, false);
+    addLonePart(fold, dropped, f, c.bm, r.sm, false);
+    fold.members << f.end(r.sr);
+
+    // A's lone parts in the order of A○ then A●, whatever the variant.
+    const bool leftFirst = r.fl == pairEnd::ALeft;
+    const int first = leftFirst ? r.fl : r.fr;
+    const int second = leftFirst ? r.fr : r.fl;
+    const bool firstUsed = leftFirst ? c.a1 : c.a2;
+    const bool secondUsed = leftFirst ? c.a2 : c.a1;
+    double aWidth = r.wf();
+    double aHeight = r.hf();
+    for (const auto& [used, end] : {std::pair{firstUsed, first}, std::pair{secondUsed, second}}) {
+        if (used) {
+            aWidth += w(end);
+            aHeight = maxTolerant(aHeight, h(end));
+        }
+    }
+    const double wx = pairWidthOf(t1, table);
+    const double hx = pairHeightOf(t1, table);
+    fold.width = (c.b1 ? maxOfFive(aWidth, wx, w(r.sl)) : maxTolerant(aWidth, wx)) + (c.bm ? w(r.sm) : 0.0) + r.ws()
+                 + 0.75;
+    fold.height = aHeight + (c.bm ? maxTolerant(hx, h(r.sm)) : hx) + (c.b1 ? maxTolerant(r.hs(), h(r.sl)) : r.hs())
+                  + 0.125;
+
+    setPairRewrite(fold, f, f.end(r.fm), f.end(r.sr), dropped);
+    return fold;
+}
+
+}  // namespace
+
+std::optional<PairFold> matchMiddleAsOuterEnd(const PairFacts& facts, const VirtualPartTable& table)
+{
+    int pattern = kFirstMiddleOuterPattern;
+    for (const LegCode& c : kLegCodes) {
+        for (const char* sides : kLegSides) {
+            const PairRoles r(facts, table, sides);
+            const QString& t1 = facts.thirdMember(r.fl, c.a1, r.sl, c.b1);
+            const QString& t2 = facts.thirdMember(r.fr, c.a2, r.sm, c.bm);
+            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
+                return middleOuterFold(facts, c, pattern, r, t1, t2, table);
+            ++pattern;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace qm

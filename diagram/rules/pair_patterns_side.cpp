@@ -1,0 +1,101 @@
+// Two three-terminal parts side by side: Aℓ wired alone to Bℓ or joined to it through one lone part
+// R, the middles joined (parts M at A◎, N at B◎) and the other outer ends Ar and Br joined (parts Q
+// at Ar, S at Br). The middles' join becomes the new part's ∧, the outer ends' join its ∨.
+#include "diagram/rules/pair_patterns.h"
+
+namespace qm {
+
+namespace {
+
+using Link = PairLink;
+
+struct SideCode {
+    char16_t code;
+    bool bridged;  // R between Aℓ and Bℓ
+    Link middles;
+    Link ends;
+};
+
+constexpr int kFirstSidePattern = 330;
+constexpr SideCode kSideCodes[] = {
+    {pairCode::BopomofoX, false, Link::FromA, Link::Shared},
+    {pairCode::BopomofoR, false, Link::Shared, Link::FromA},
+    {pairCode::BopomofoS, false, Link::FromA, Link::FromA},
+    {pairCode::BopomofoIu, false, Link::Meet, Link::Shared},
+    {pairCode::BopomofoEh, false, Link::FromA, Link::FromB},
+    {pairCode::BopomofoOu, false, Link::Shared, Link::Meet},
+    {pairCode::BopomofoEng, false, Link::Meet, Link::FromA},
+    {pairCode::Phi, false, Link::FromA, Link::Meet},
+    {pairCode::Psi, false, Link::Meet, Link::Meet},
+    {pairCode::UpRight, true, Link::FromA, Link::Shared},
+    {pairCode::DownRight, true, Link::Shared, Link::FromA},
+    {pairCode::UpRightHeavy, true, Link::FromA, Link::FromA},
+    {pairCode::DownRightHeavy, true, Link::Meet, Link::Shared},
+    {pairCode::UpHeavyRight, true, Link::FromA, Link::FromB},
+    {pairCode::DownHeavyRight, true, Link::Shared, Link::Meet},
+    {pairCode::UpRightAllHeavy, true, Link::Meet, Link::FromA},
+    {pairCode::DownRightAllHeavy, true, Link::FromA, Link::Meet},
+    {pairCode::UpLeft, true, Link::Meet, Link::Meet},
+};
+constexpr const char* kSideSides[] = {"LL", "LR", "RL", "RR"};
+
+PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const PairRoles& r, const VirtualPartTable& table)
+{
+    const bool m = usesPartAtA(c.middles);
+    const bool n = usesPartAtB(c.middles);
+    const bool q = usesPartAtA(c.ends);
+    const bool s = usesPartAtB(c.ends);
+    auto w = [&](int end) { return pairWidthOf(f.loneEndPart(end), table); };
+    auto h = [&](int end) { return pairHeightOf(f.loneEndPart(end), table); };
+
+    PairFold fold;
+    fold.pattern = pattern;
+    fold.code = c.code;
+    fold.sides = r.sides();
+    QStringList dropped;
+    fold.members = {f.end(r.fl)};
+    addLonePart(fold, dropped, f, c.bridged, r.fl, true);
+    addLonePart(fold, dropped, f, m, r.fm, false);
+    addLonePart(fold, dropped, f, q, r.fr, true);
+    addLonePart(fold, dropped, f, n, r.sm, false);
+    addLonePart(fold, dropped, f, s, r.sr, true);
+    fold.members << f.end(r.sr);
+
+    // One form for every code: what joins the middles, then R, A and B, then what joins the other
+    // ends across; a part the code does not use drops out.
+    const double wMiddles = m && n ? maxTolerant(w(r.fm), w(r.sm)) : m ? w(r.fm) : 0.0;
+    const double wEnds = q && s ? maxTolerant(w(r.fr), w(r.sr)) : q ? w(r.fr) : s ? w(r.sr) : 0.0;
+    const bool middlesShared = c.middles == Link::Shared;
+    fold.width = wMiddles + (c.bridged ? w(r.fl) : 0.0) + maxTolerant(r.wf(), r.ws()) + wEnds
+                 + (middlesShared ? 0.75 : 0.5);
+    const double aSide = q ? maxTolerant(r.hf(), h(r.fr)) : r.hf();
+    double bSide = s ? maxTolerant(r.hs(), h(r.sr)) : r.hs();
+    if (c.bridged)
+        bSide = maxTolerant(bSide, h(r.fl));
+    fold.height = (m ? h(r.fm) : 0.0) + aSide + bSide + (n ? h(r.sm) : 0.0)
+                  + (middlesShared ? 0.25 : c.middles == Link::Meet ? 0.0 : 0.125);
+    // ∧ in the middles' join: A◎ itself when shared, else the far end of A◎'s part; ∨ in the outer
+    // ends' join: Ar itself unless a part hangs at Ar.
+    setPairRewrite(fold, f, m ? f.farEnd(r.fm) : f.end(r.fm), q ? f.farEnd(r.fr) : f.end(r.fr), dropped);
+    return fold;
+}
+
+}  // namespace
+
+std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPartTable& table)
+{
+    int pattern = kFirstSidePattern;
+    for (const SideCode& c : kSideCodes) {
+        for (const char* sides : kSideSides) {
+            const PairRoles r(facts, table, sides);
+            const bool joint = c.bridged ? facts.bridges(r.fl, r.sl) : facts.directWire(r.fl, r.sl);
+            if (joint && pairLinkHolds(facts, c.middles, r.fm, r.sm)
+                && pairLinkHolds(facts, c.ends, r.fr, r.sr))
+                return sideFold(facts, c, pattern, r, table);
+            ++pattern;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace qm

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "pair_test_support.h"
+
+using namespace qm;
+using qm::test::DiagramFolding;
+using qm::test::expectPairFold;
+using qm::test::nodeList;
+using qm::test::PatternCase;
+using qm::test::texts;
+
+namespace {
+
+// A = 变阻器1, B = 变阻器2; A's middle is joined to B○ (B● when B's side is 右) by a wire or by X =
+// 电灯1 (or the folded 拟组件2 of width 2 and height 1.5). P = 电灯2 at Aℓ, Q = 电灯3 at Ar, T = 电灯4
+// at B◎, S = 电灯5 at Br; 电阻1 and 电阻2 keep the closing nodes open.
+TEST(PairMiddleJoinedToEnd, CornersFoldAsTheirTableSays)
+{
+    const PatternCase cases[] = {
+        {"н: wired joint, P reaching B◎, lower ends shared",
+         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2◎", "电阻1∧"},
+                   {"变阻器1●", "变阻器2●", "电阻2∧"}}),
+         138, kindCodeText(pairCode::CyrEn), {"变阻器1○", "电灯2∨", "变阻器2●"}, {"左", "左"}, 3.5, 2.125},
+        {"п turned both ways: T reaching A●, lower ends shared",
+         nodeList({{"变阻器1◎", "变阻器2●"}, {"变阻器2◎", "电灯4∧"}, {"电灯4∨", "变阻器1●", "电阻1∧"},
+                   {"变阻器1○", "变阻器2○", "电阻2∧"}}),
+         149, kindCodeText(pairCode::CyrPe), {"变阻器1●", "电灯4∨", "变阻器2○"}, {"右", "右"}, 2.5, 3.0},
+        {"ц: T reaching A○, S reaching A●",
+         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器2◎", "电灯4∧"}, {"变阻器1○", "电灯4∨", "电阻1∧"},
+                   {"变阻器2●", "电灯5∧"}, {"变阻器1●", "电灯5∨", "电阻2∧"}}),
+         174, kindCodeText(pairCode::CyrTse), {"变阻器1○", "电灯4∨", "电灯5∧", "变阻器2●"}, {"左", "左"}, 3.5, 3.0},
+        {"ы: wired joint, both links through two parts",
+         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "电灯2∧"}, {"变阻器2◎", "电灯4∧"}, {"电灯2∨", "电灯4∨", "电阻1∧"},
+                   {"变阻器1●", "电灯3∧"}, {"变阻器2●", "电灯5∧"}, {"电灯3∨", "电灯5∨", "电阻2∧"}}),
+         194, kindCodeText(pairCode::CyrYeru), {"变阻器1○", "电灯2∨", "电灯3∧", "电灯4∨", "电灯5∧", "变阻器2●"},
+         {"左", "左"}, 4.5, 3.0},
+        {"э: a folded part at the joint, P reaching B◎",
+         nodeList({{"变阻器1◎", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器1○", "电灯2∧"},
+                   {"电灯2∨", "变阻器2◎", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∧"}}),
+         198, kindCodeText(pairCode::CyrE), {"变阻器1○", "拟组件2∧", "电灯2∨", "变阻器2●"}, {"左", "左"}, 5.5, 2.625},
+        {"э before ю: the lower ends, B◎ and P's far end in one node",
+         nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2○"}, {"变阻器1○", "电灯2∧"},
+                   {"电灯2∨", "变阻器1●", "变阻器2●", "变阻器2◎"}}),
+         198, kindCodeText(pairCode::CyrE), {"变阻器1○", "电灯1∧", "电灯2∨", "变阻器2●"}, {"左", "左"}, 4.5, 2.125},
+        {"ㄓ: T reaching A○, Q reaching B●",
+         nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2○"}, {"变阻器2◎", "电灯4∧"}, {"电灯4∨", "变阻器1○", "电阻1∧"},
+                   {"变阻器1●", "电灯3∧"}, {"电灯3∨", "变阻器2●", "电阻2∧"}}),
+         226, kindCodeText(pairCode::BopomofoZh), {"变阻器1○", "电灯1∧", "电灯3∧", "电灯4∨", "变阻器2●"}, {"左", "左"},
+         3.5, 3.0},
+        {"ㄆ: seven members",
+         nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2○"}, {"变阻器1○", "电灯2∧"}, {"变阻器2◎", "电灯4∧"},
+                   {"电灯2∨", "电灯4∨", "电阻1∧"}, {"变阻器1●", "电灯3∧"}, {"变阻器2●", "电灯5∧"},
+                   {"电灯3∨", "电灯5∨", "电阻2∧"}}),
+         254, kindCodeText(pairCode::BopomofoP),
+         {"变阻器1○", "电灯1∧", "电灯2∨", "电灯3∧", "电灯4∨", "电灯5∧", "变阻器2●"}, {"左", "左"}, 5.5, 3.0},
+    };
+    for (const PatternCase& c : cases)
+        expectPairFold(c, "变阻器1", "变阻器2", false);
+}
+
+TEST(PairMiddleJoinedToEnd, AFoldedJointPartCountsWithItsOwnSize)
+{
+    DiagramFolding f(nodeList({{"变阻器1◎", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器2◎", "电灯4∧"},
+                               {"电灯4∨", "变阻器1○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∧"}}),
+                     {{2.5, 1.25}});
+    EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
+    const VirtualPart expected{"拟组件3", kindCodeText(pairCode::CyrYa), {"变阻器1○", "拟组件2∧", "电灯4∨", "变阻器2●"},
+                               {"左", "左"}, 0.0, 5.0, 3.25};
+    EXPECT_EQ(f.last(), expected);
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {}, {"拟组件3∧", "电阻1∧"}, {"拟组件3∨", "电阻2∧"}}));
+}
+
+}  // namespace
