@@ -5,6 +5,7 @@
 
 #include "diagram/netlist.h"
 #include "diagram/rules/branch_composites.h"
+#include "diagram/rules/pair_rules.h"
 #include "diagram/rules/bypass_hanging.h"
 #include "diagram/rules/three_terminal_branches.h"
 #include "diagram/rules/three_terminal_junctions.h"
@@ -66,10 +67,10 @@ int atLeast(int minimum, double value) { return std::max(minimum, int(std::floor
 
 DiagramRuleSets builtDiagramRuleSets()
 {
-    // The folds of pairs of three-terminal parts are not written yet: their entry stays empty.
     DiagramRuleSets rules;
     rules.threeTerminalPatterns = foldThreeTerminalPatterns;
     rules.threeTerminalNeighbourhoods = foldThreeTerminalNeighbourhoods;
+    rules.threeTerminalPairs = foldThreeTerminalPairs;
     rules.threeTerminalBranches = foldThreeTerminalBranches;
     rules.branchComposites = foldBranchComposites;
     rules.threeTerminalJunctions = foldThreeTerminalJunctions;
