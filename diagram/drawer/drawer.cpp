@@ -210,6 +210,10 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairInTwoRows:
         drawPairRowTemplate(f);
         break;
+    case TemplateGroup::PairMiddleLeadsUp:
+    case TemplateGroup::PairFirstMiddleLeadDown:
+        drawPairLeadsTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

@@ -69,5 +69,8 @@ bool drawJunctionTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts laid out in one row or in two rows; false for a
 // code it does not draw.
 bool drawPairRowTemplate(DrawerFrame& frame);
+// The templates of a pair stacked in bands with both middle leads up, or in one row with the first
+// middle lead down; false for a code it does not draw.
+bool drawPairLeadsTemplate(DrawerFrame& frame);
 
 }  // namespace qm
