@@ -324,6 +324,21 @@ TEST(PairLeadsTemplates, MiddleLeadDirections)
     }
 }
 
+// A record shorter than its code (members or sides missing) draws what it has and no more.
+TEST(PairLeadsTemplates, ShortRecordsDrawWhatTheyHave)
+{
+    for (const LeadsCase& c : kLeadsCases) {
+        for (const char* mark : {"∧", "∨"}) {
+            DrawerRig rig;
+            fillRealRig(rig, c.code, c.members, c.width, c.height);
+            rig.virtualParts.last().members = rig.virtualParts.last().members.mid(0, 2);
+            rig.virtualParts.last().sides.clear();
+            drawWhole(rig, mark, c.width, c.height);
+            EXPECT_EQ(rig.pictureCalls().size(), 2) << c.name << " " << mark;
+        }
+    }
+}
+
 // A few of the codes drawn in pixels: every recorded line is black along its length, the dots are
 // solid and each symbol's leads meet it. QM_PAIR_LEADS_PNG=path saves the picture.
 TEST(PairLeadsTemplates, RenderedInPixels)
