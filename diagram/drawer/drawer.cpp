@@ -229,6 +229,10 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairMiddleToEndTopWire:
         drawPairTopWireTemplate(f);
         break;
+    case TemplateGroup::PairMiddleLeadsUp:
+    case TemplateGroup::PairFirstMiddleLeadDown:
+        drawPairLeadsTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

@@ -80,5 +80,8 @@ bool drawPairTopMemberTemplate(DrawerFrame& frame);
 // The templates of a pair of three-terminal parts linked from the first one's middle to the second
 // one's end, the second one's middle wired back over the top.
 bool drawPairTopWireTemplate(DrawerFrame& frame);
+// The templates of a pair stacked in bands with both middle leads up, or in one row with the first
+// middle lead down; false for a code it does not draw.
+bool drawPairLeadsTemplate(DrawerFrame& frame);
 
 }  // namespace qm
