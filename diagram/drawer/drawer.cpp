@@ -210,6 +210,10 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairInTwoRows:
         drawPairRowTemplate(f);
         break;
+    case TemplateGroup::PairUnderTopMember:
+    case TemplateGroup::PairSecondMiddleLeadDown:
+        drawPairUnderTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

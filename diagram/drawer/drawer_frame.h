@@ -69,5 +69,8 @@ bool drawJunctionTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts laid out in one row or in two rows; false for a
 // code it does not draw.
 bool drawPairRowTemplate(DrawerFrame& frame);
+// The template of a pair of three-terminal parts with one middle lead down: in a row under a top
+// member, or with the second part's middle lead down; false for a code it does not draw.
+bool drawPairUnderTemplate(DrawerFrame& frame);
 
 }  // namespace qm
