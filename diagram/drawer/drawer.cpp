@@ -233,6 +233,10 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairFirstMiddleLeadDown:
         drawPairLeadsTemplate(f);
         break;
+    case TemplateGroup::PairUnderTopMember:
+    case TemplateGroup::PairSecondMiddleLeadDown:
+        drawPairUnderTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }
