@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "branch_code_texts.h"
 #include "diagram/free_branches.h"
 #include "diagram/rules/branch_composites.h"
 #include "diagram/rules/bypass_hanging.h"
@@ -8,16 +9,12 @@
 #include "support/qstring_printer.h"
 
 using namespace qm;
+using namespace qm::test::branchCodeText;
 using qm::test::DiagramFolding;
 using qm::test::nodeList;
 using qm::test::texts;
 
 namespace {
-
-const QString kBang = QStringLiteral("\u0021");
-const QString kDollar = QStringLiteral("\u0024");
-const QString kCaret = QStringLiteral("\u005e");
-const QString kTilde = QStringLiteral("\u007e");
 
 // Appends a record as the branch fold makes it, of real members, sized for its code.
 void appendBranchPart(DiagramFolding& f, const QString& code, QStringList members, const QString& side)

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "branch_code_texts.h"
 #include "diagram/free_branches.h"
 #include "diagram/rules/three_terminal_branches.h"
 #include "diagram_fold_support.h"
 #include "support/qstring_printer.h"
 
 using namespace qm;
+using namespace qm::test::branchCodeText;
 using qm::test::DiagramFolding;
 using qm::test::nodeList;
 using qm::test::texts;
 
 namespace {
-
-const QString kBang = QStringLiteral("\u0021");
-const QString kDollar = QStringLiteral("\u0024");
-const QString kCaret = QStringLiteral("\u005e");
-const QString kTilde = QStringLiteral("\u007e");
 
 // Nodes keep their places through a fold, so every member of node i after it must trace back to
 // a terminal that stood in node i before it. Empty when they all do.

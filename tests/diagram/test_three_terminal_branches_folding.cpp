@@ -5,36 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
-#include <QSet>
 
 #include <random>
 
-#include "diagram/free_branches.h"
-#include "diagram/rules/branch_composites.h"
-#include "diagram/rules/bypass_hanging.h"
-#include "diagram/rules/three_terminal_branches.h"
-#include "diagram_fold_support.h"
-#include "solver/layout_folds.h"
+#include "fold_loop_check.h"
 #include "support/qstring_printer.h"
 
 using namespace qm;
 using qm::test::DiagramFolding;
+using qm::test::FoldLoopCheck;
+using qm::test::RandomNetlistMaker;
 
 namespace {
 
-class NetlistMaker {
+class NetlistMaker : RandomNetlistMaker {
 public:
-    explicit NetlistMaker(std::mt19937& random) : random_(random) {}
+    explicit NetlistMaker(std::mt19937& random) : RandomNetlistMaker(random) {}
 
     NodeList make()
     {
-        nodes_.clear();
-        parts_ = 0;
         const int circuitNodes = 2 + pick(4);
-        for (int i = 0; i < circuitNodes; ++i)
-            nodes_.append(QStringList());
-        nodes_[0] << kVirtualSourceName + mark::Positive;
-        nodes_[1] << kVirtualSourceName + mark::Negative;
+        startNodes(circuitNodes);
         for (int i = pick(4); i > 0; --i) {
             const QString name = QStringLiteral("电阻%1").arg(parts_++);
             nodes_[pick(circuitNodes)] << name + mark::Positive;
@@ -56,19 +47,10 @@ public:
                 }
             }
         }
-        NodeList out;
-        for (QStringList& members : nodes_) {
-            std::shuffle(members.begin(), members.end(), random_);
-            if (!members.isEmpty())
-                out.append(NodeGroup{members});
-        }
-        std::shuffle(out.begin(), out.end(), random_);
-        return out;
+        return shuffledNodes();
     }
 
 private:
-    int pick(int n) { return int(random_() % unsigned(n)); }
-
     // One or more parts from the node, each loose at its far end, hanging by one terminal, or
     // carrying further pieces there; now and then a part bypassed at the node.
     void hangPieces(int node, int depth)
@@ -95,36 +77,7 @@ private:
             }
         }
     }
-
-    std::mt19937& random_;
-    QList<QStringList> nodes_;
-    int parts_ = 0;
 };
-
-// Empty when the members of every node trace back into one prepared node.
-QString untracedNode(const NodeList& nodes, const QHash<QString, int>& preparedNodeOf, const VirtualPartTable& table)
-{
-    for (const NodeGroup& node : nodes) {
-        QSet<int> origins;
-        for (const QString& member : node.terminals) {
-            const QString real = resolveVirtualTerminal(member, table);
-            if (!preparedNodeOf.contains(real))
-                return QStringLiteral("%1 traces to %2, in no prepared node").arg(member, real);
-            origins.insert(preparedNodeOf.value(real));
-        }
-        if (origins.size() > 1)
-            return QStringLiteral("[%1] traces into %2 prepared nodes").arg(node.terminals.join(", ")).arg(origins.size());
-    }
-    return {};
-}
-
-QString describe(const NodeList& nodes)
-{
-    QStringList all;
-    for (const NodeGroup& n : nodes)
-        all << "{" + n.terminals.join(",") + "}";
-    return all.join(" ");
-}
 
 TEST(ThreeTerminalBranchesInTheFoldLoop, EveryEndAndEveryBranchTracesBackToItsNode)
 {
@@ -134,47 +87,14 @@ TEST(ThreeTerminalBranchesInTheFoldLoop, EveryEndAndEveryBranchTracesBackToItsNo
     int compositeCalls = 0;
     for (int round = 0; round < 500; ++round) {
         const NodeList prepared = maker.make();
-        QHash<QString, int> preparedNodeOf;
-        for (int i = 1; i <= prepared.size(); ++i) {
-            for (const QString& t : prepared.at1(i).terminals)
-                preparedNodeOf.insert(t, i);
-        }
-        const std::string start = QStringLiteral("round %1: %2").arg(round).arg(describe(prepared)).toStdString();
-
-        DiagramFolding f(prepared);
-        FreeBranchList taken;
-        bool sound = true;
-        auto run = [&](const char* rule, auto fold) {
-            if (!sound)
-                return false;
-            const int partsBefore = f.counter;
-            const bool folded = fold();
-            const QStringList broken = foldInvariantViolations(f.nodes, f.table, f.counter, partsBefore);
-            const QString untraced = untracedNode(f.nodes, preparedNodeOf, f.table);
-            EXPECT_EQ(broken, QStringList()) << rule << "\n" << start;
-            EXPECT_EQ(untraced, QString()) << rule << "\n" << start;
-            sound = broken.isEmpty() && untraced.isEmpty();
-            return folded;
-        };
-        int passes = 0;
-        for (bool folding = true; folding && sound; ++passes) {
-            ASSERT_LT(passes, 200) << "the fold loop does not end\n" << start;
-            folding = false;
-            folding |= run("series", [&] { return foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter); });
-            folding |= run("parallel", [&] { return foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter); });
-            folding |= run("bypassed", [&] { return foldBypassedParts(f.nodes, f.table, f.counter); });
-            folding |= run("hanging", [&] { return foldHangingParts(f.nodes, f.table, f.counter); });
-            folding |= run("branches", [&] { return foldThreeTerminalBranches(f.nodes, f.table, f.counter); });
-            const bool changed = run("composites", [&] { return foldBranchComposites(f.nodes, f.table, f.counter); });
-            compositeCalls += int(changed);
-            folding |= changed;
-            if (!folding)
-                folding = run("dangling", [&] { return removeDanglingParts(f.nodes, FoldMode::Layout, f.table, taken); });
-            if (!folding)
-                folding = run("bridge", [&] { return foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter); });
-        }
-        if (!sound)
+        FoldLoopCheck check(prepared, round);
+        check.foldToEnd();
+        compositeCalls += check.folds.value(QStringLiteral("composites"));
+        if (!check.sound)
             break;
+        const DiagramFolding& f = check.f;
+        const FreeBranchList& taken = check.taken;
+        const std::string& start = check.start;
         for (const VirtualPart& p : f.table)
             ++codesMade[p.kindCode];
 

@@ -4,38 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
-#include <QSet>
 
+#include <algorithm>
 #include <random>
 
-#include "diagram/free_branches.h"
-#include "diagram/rules/branch_composites.h"
-#include "diagram/rules/bypass_hanging.h"
-#include "diagram/rules/three_terminal_branches.h"
 #include "diagram/rules/three_terminal_neighbourhoods.h"
-#include "diagram_fold_support.h"
+#include "fold_loop_check.h"
 #include "solver/kind_codes.h"
-#include "solver/layout_folds.h"
 #include "support/qstring_printer.h"
 
 using namespace qm;
 using qm::test::DiagramFolding;
+using qm::test::FoldLoopCheck;
+using qm::test::RandomNetlistMaker;
 
 namespace {
 
-class NetlistMaker {
+class NetlistMaker : RandomNetlistMaker {
 public:
-    explicit NetlistMaker(std::mt19937& random) : random_(random) {}
+    explicit NetlistMaker(std::mt19937& random) : RandomNetlistMaker(random) {}
 
     NodeList make()
     {
-        nodes_.clear();
-        parts_ = 0;
         const int circuitNodes = 3 + pick(4);
-        for (int i = 0; i < circuitNodes; ++i)
-            nodes_.append(QStringList());
-        nodes_[0] << kVirtualSourceName + mark::Positive;
-        nodes_[1] << kVirtualSourceName + mark::Negative;
+        startNodes(circuitNodes);
         for (int r = 1 + pick(2); r > 0; --r) {
             // Three different circuit nodes, each end there directly or through a lone part.
             QList<int> free;
@@ -58,53 +50,15 @@ public:
             nodes_[pick(circuitNodes)] << near;
             nodes_[pick(circuitNodes)] << partnerTerminal(near);
         }
-        NodeList out;
-        for (QStringList& members : nodes_) {
-            std::shuffle(members.begin(), members.end(), random_);
-            if (!members.isEmpty())
-                out.append(NodeGroup{members});
-        }
-        std::shuffle(out.begin(), out.end(), random_);
-        return out;
+        return shuffledNodes();
     }
 
 private:
-    int pick(int n) { return int(random_() % unsigned(n)); }
-
     QString newPart()
     {
         return QStringLiteral("电阻%1").arg(parts_++) + (pick(2) == 0 ? mark::Positive : mark::Negative);
     }
-
-    std::mt19937& random_;
-    QList<QStringList> nodes_;
-    int parts_ = 0;
 };
-
-// Empty when the members of every node trace back into one prepared node.
-QString untracedNode(const NodeList& nodes, const QHash<QString, int>& preparedNodeOf, const VirtualPartTable& table)
-{
-    for (const NodeGroup& node : nodes) {
-        QSet<int> origins;
-        for (const QString& member : node.terminals) {
-            const QString real = resolveVirtualTerminal(member, table);
-            if (!preparedNodeOf.contains(real))
-                return QStringLiteral("%1 traces to %2, in no prepared node").arg(member, real);
-            origins.insert(preparedNodeOf.value(real));
-        }
-        if (origins.size() > 1)
-            return QStringLiteral("[%1] traces into %2 prepared nodes").arg(node.terminals.join(", ")).arg(origins.size());
-    }
-    return {};
-}
-
-QString describe(const NodeList& nodes)
-{
-    QStringList all;
-    for (const NodeGroup& n : nodes)
-        all << "{" + n.terminals.join(",") + "}";
-    return all.join(" ");
-}
 
 bool madeAny(const VirtualPartTable& table, const QString& code)
 {
@@ -121,48 +75,13 @@ TEST(ThreeTerminalNeighbourhoodsInTheFoldLoop, EndsAndKeepsEveryNodeTraceable)
     QHash<QString, int> codesMade;
     for (int round = 0; round < 3000; ++round) {
         const NodeList prepared = maker.make();
-        QHash<QString, int> preparedNodeOf;
-        for (int i = 1; i <= prepared.size(); ++i) {
-            for (const QString& t : prepared.at1(i).terminals)
-                preparedNodeOf.insert(t, i);
-        }
-        const std::string start = QStringLiteral("round %1: %2").arg(round).arg(describe(prepared)).toStdString();
-
-        DiagramFolding f(prepared);
-        FreeBranchList taken;
-        bool sound = true;
-        auto run = [&](const char* rule, auto fold) {
-            if (!sound)
-                return false;
-            const int partsBefore = f.counter;
-            const bool folded = fold();
-            const QStringList broken = foldInvariantViolations(f.nodes, f.table, f.counter, partsBefore);
-            const QString untraced = madeAny(f.table, beta) ? QString() : untracedNode(f.nodes, preparedNodeOf, f.table);
-            EXPECT_EQ(broken, QStringList()) << rule << "\n" << start;
-            EXPECT_EQ(untraced, QString()) << rule << "\n" << start;
-            sound = broken.isEmpty() && untraced.isEmpty();
-            return folded;
-        };
-        int passes = 0;
-        for (bool folding = true; folding && sound; ++passes) {
-            ASSERT_LT(passes, 200) << "the fold loop does not end\n" << start;
-            folding = false;
-            folding |= run("series", [&] { return foldSeries(f.nodes, FoldMode::Layout, f.table, f.counter); });
-            folding |= run("parallel", [&] { return foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter); });
-            folding |= run("bypassed", [&] { return foldBypassedParts(f.nodes, f.table, f.counter); });
-            folding |= run("hanging", [&] { return foldHangingParts(f.nodes, f.table, f.counter); });
-            folding |= run("branches", [&] { return foldThreeTerminalBranches(f.nodes, f.table, f.counter); });
-            folding |= run("composites", [&] { return foldBranchComposites(f.nodes, f.table, f.counter); });
-            folding |= run("neighbourhoods",
-                           [&] { return foldThreeTerminalNeighbourhoods(f.nodes, f.table, f.counter); });
-            if (!folding)
-                folding = run("dangling", [&] { return removeDanglingParts(f.nodes, FoldMode::Layout, f.table, taken); });
-            if (!folding)
-                folding = run("bridge", [&] { return foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter); });
-        }
-        if (!sound)
+        FoldLoopCheck check(prepared, round, [&](const VirtualPartTable& table) { return madeAny(table, beta); });
+        check.foldToEnd({{"neighbourhoods", [](DiagramFolding& f) {
+                              return foldThreeTerminalNeighbourhoods(f.nodes, f.table, f.counter);
+                          }}});
+        if (!check.sound)
             break;
-        for (const VirtualPart& p : f.table)
+        for (const VirtualPart& p : check.f.table)
             ++codesMade[p.kindCode];
     }
     // The netlists must reach every code of the rule set.

@@ -13,6 +13,7 @@
 
 #include "drawer_rig.h"
 #include "part_probe.h"
+#include "render_checks.h"
 #include "model/components.h"
 #include "solver/fold_helpers.h"
 #include "support/qstring_printer.h"
@@ -362,12 +363,7 @@ TEST(PairTopMemberTemplates, EveryCodeJoinedAndInsideItsBox)
             drawDiagramPart(context, "拟组件4" + mark, none, rig.parts, rig.virtualParts, bx, by, w, h, 0, 0, {});
             const QImage& img = *canvas.image();
             const int right = bx + int(w) + 1, bottom = by + int(h) + 1;
-            int outside = 0;
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    if (img.pixel(x, y) != qRgb(255, 255, 255) && (x < bx || x > right || y < by || y > bottom))
-                        ++outside;
-            EXPECT_EQ(outside, 0);
+            EXPECT_EQ(paintedOutside(img, bx, by, right, bottom), 0);
             for (const QString& call : own.filter(QRegularExpression("^dot "))) {
                 const QStringList f = call.split(' ');
                 EXPECT_EQ(img.pixel(f.at(1).toInt(), f.at(2).toInt()), qRgb(0, 0, 0)) << call.toStdString();

@@ -13,6 +13,7 @@
 
 #include "diagram/drawer/diagram_lines.h"
 #include "drawer_rig.h"
+#include "render_checks.h"
 #include "support/qstring_printer.h"
 
 namespace qm {
@@ -72,12 +73,7 @@ TEST(PairTopWireTemplatesRendered, PairsFillTheirBoxes)
         const auto black = [&](int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); };
 
         const int right = bx + int(w) + 1, bottom = by + int(h) + 1;
-        int outside = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != qRgb(255, 255, 255) && (x < bx || x > right || y < by || y > bottom))
-                    ++outside;
-        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(paintedOutside(img, bx, by, right, bottom), 0);
 
         for (const QString& call : recording.calls().filter(QRegularExpression("^dot "))) {
             const QStringList f = call.split(' ');
