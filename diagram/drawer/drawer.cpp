@@ -238,6 +238,7 @@ void drawPart(DrawerFrame& f)
         drawPairUnderTemplate(f);
         break;
     case TemplateGroup::PairTopAndBottomWires:
+    case TemplateGroup::PairCentreRail:
         drawPairRailTemplate(f);
         break;
     default:
