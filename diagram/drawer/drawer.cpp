@@ -237,6 +237,10 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairSecondMiddleLeadDown:
         drawPairUnderTemplate(f);
         break;
+    case TemplateGroup::PairTopAndBottomWires:
+    case TemplateGroup::PairCentreRail:
+        drawPairRailTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }
