@@ -86,5 +86,8 @@ bool drawPairLeadsTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts with one middle lead down: in a row under a top
 // member, or with the second part's middle lead down; false for a code it does not draw.
 bool drawPairUnderTemplate(DrawerFrame& frame);
+// The ladder templates of a pair of three-terminal parts, one above the other between two rails;
+// false for a code it does not draw.
+bool drawPairLadderTemplate(DrawerFrame& frame);
 
 }  // namespace qm
