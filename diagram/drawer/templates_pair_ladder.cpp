@@ -72,13 +72,12 @@ bool drawPairLadderTemplate(DrawerFrame& f)
     const double xRightCol = xC + centre * m.unitX;           // the right column's left end
     const double yTop = f.y + m.eighthUnitY;                  // Y = 0.125
     const double yTopMid = yTop + 0.5 * top * m.unitY;
-    double yMid, yMidMid, yBottomMid;
+    const double yMid = yTop + top * m.unitY;  // the middle row's top
+    double yMidMid, yBottomMid;
     if (lad.topRowLast) {
-        yMid = yTop + mid * m.unitY + top * m.unitY;
         yMidMid = yTop + 0.5 * mid * m.unitY + top * m.unitY;
         yBottomMid = yTop + mid * m.unitY + 0.5 * bottom * m.unitY + top * m.unitY;
     } else {
-        yMid = yTop + top * m.unitY;
         yMidMid = yTop + top * m.unitY + 0.5 * mid * m.unitY;
         yBottomMid = yTop + top * m.unitY + mid * m.unitY + 0.5 * bottom * m.unitY;
     }

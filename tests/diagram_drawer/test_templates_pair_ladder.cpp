@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMap>
 
 #include "platform/canvas.h"
 #include "rendered_check.h"
@@ -119,6 +120,11 @@ TEST(PairLadderTemplates, MembersGoIntoTheirCellsInOrder)
         if (expected.contains(label) && !seen.contains(label))
             seen << label;
     EXPECT_EQ(seen, expected);
+    // Three rows of symbols: three on top, m2 alone in the middle, three at the bottom.
+    QMap<int, int> perRow;
+    for (const QString& call : rig.pictureCalls())
+        ++perRow[call.section(' ', 2, 2).toInt()];
+    EXPECT_EQ(perRow.values(), QList<int>({3, 1, 3}));
 
     PainterCanvas canvas(500, 300);
     DiagramContext painter(canvas, rig.pictures, rig.table);
