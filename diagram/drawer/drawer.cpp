@@ -241,6 +241,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairCentreRail:
         drawPairRailTemplate(f);
         break;
+    case TemplateGroup::PairLadder:
+        drawPairLadderTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

@@ -90,5 +90,8 @@ bool drawPairUnderTemplate(DrawerFrame& frame);
 // second down to a bottom wire or to a bottom member, the exit lead on a centre rail; false for a
 // code it does not draw.
 bool drawPairRailTemplate(DrawerFrame& frame);
+// The ladder templates of a pair of three-terminal parts, one above the other between two rails;
+// false for a code it does not draw.
+bool drawPairLadderTemplate(DrawerFrame& frame);
 
 }  // namespace qm
