@@ -240,6 +240,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairDiagonal:
         drawPairDiagonalTemplate(f);
         break;
+    case TemplateGroup::PairedThreeTerminal:
+        drawPairedThreeTerminalTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }
