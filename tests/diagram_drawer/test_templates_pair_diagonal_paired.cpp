@@ -3,7 +3,11 @@
 // of 96 x 56 px from (30, 30).
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "part_probe.h"
+#include "rendered_check.h"
 #include "support/qstring_printer.h"
 
 namespace qm {
@@ -99,6 +103,42 @@ TEST(PairedThreeTerminalTemplate, MembersMirroredWithLeadDown)
     alone.draw("变阻器2○", 78, 37, 96, 56, 0, 0, "左");
     alone.draw("变阻器1○", 78, 93, 96, 56, 0, 1, "右");
     EXPECT_EQ(mirroredPictures, alone.pictureCalls());
+}
+
+// Painted in its four layouts with real rheostats: every recorded line black, nothing outside the
+// box. Set QM_DIAGRAM_PNG to keep a look.
+TEST(PairedThreeTerminalTemplateRendered, PaintsWhatItRecords)
+{
+    QImage sheet(4 * 240, 200, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    int column = 0;
+    for (const int lead : {0, 1})
+        for (const QString& side : {kSideLeft, kSideRight}) {
+            DrawerRig rig;
+            rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q")};
+            rig.table.append({"变阻器1", 0, 0, 0});
+            rig.table.append({"变阻器2", 0, 0, 0});
+            rig.virtualParts << virtualRecord("拟组件9", kPaired, {"变阻器1○", "变阻器2○"}, 1.75, 2.375, {"左", "右"});
+            drawPaired(rig, lead, side);
+            PainterCanvas canvas(240, 200);
+            DiagramContext context(canvas, rig.pictures, rig.table);
+            AttachmentList attachments;
+            drawDiagramPart(context, "拟组件9∧", attachments, rig.parts, rig.virtualParts, 30, 30, 1.75 * 96,
+                            2.375 * 56, 0, lead, side);
+            const QImage& img = *canvas.image();
+            EXPECT_GE(expectRecordingPainted(rig, img), 13) << lead << side.toStdString();
+            EXPECT_EQ(rig.pictureCalls().size(), 2);
+            int outside = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) != qRgb(255, 255, 255) && (x < 30 || x > 30 + 168 + 1 || y < 30 || y > 30 + 133 + 1))
+                        ++outside;
+            EXPECT_EQ(outside, 0) << lead << side.toStdString();
+            QPainter(&sheet).drawImage(240 * column++, 0, img);
+        }
+    const QString path = qEnvironmentVariable("QM_DIAGRAM_PNG");
+    if (!path.isEmpty())
+        sheet.save(QString(path).replace(QStringLiteral(".png"), QStringLiteral("-paired.png")));
 }
 
 }  // namespace
