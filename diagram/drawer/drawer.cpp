@@ -244,6 +244,12 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairLadder:
         drawPairLadderTemplate(f);
         break;
+    case TemplateGroup::PairDiagonal:
+        drawPairDiagonalTemplate(f);
+        break;
+    case TemplateGroup::PairedThreeTerminal:
+        drawPairedThreeTerminalTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

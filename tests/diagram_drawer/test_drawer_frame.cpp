@@ -153,12 +153,12 @@ TEST(DrawerFrame, EachNumberAtTheFirstDrawnEndOfItsNode)
     EXPECT_TRUE(rig.attachments.at(2).isEmpty());
 }
 
-// Codes whose templates are not built draw nothing; so do unknown codes, a malformed record and
-// a record that contains itself.
+// Unknown codes draw nothing, one beside the kind codes as much as one far from them; so do a
+// malformed record and a record that contains itself.
 TEST(DrawerFrame, UnbuiltUnknownAndMalformedCodesDrawNothingAndEnd)
 {
     DrawerRig rig;
-    rig.virtualParts = {virtualRecord("拟组件1", QString(QChar(0x3013)), {"变阻器1○", "变阻器2○"}, 2, 1),
+    rig.virtualParts = {virtualRecord("拟组件1", QString(QChar(0x3012)), {"变阻器1○", "变阻器2○"}, 2, 1),
                         virtualRecord("拟组件2", "Z", {"电灯2∧"}, 1, 1),
                         virtualRecord("拟组件3", kSeriesCode + kParallelCode, {"电灯3∧"}, 1, 1),
                         virtualRecord("拟组件4", kSeriesCode, {"拟组件4∧", "电灯4∧"}, 2, 1),
