@@ -237,6 +237,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairSecondMiddleLeadDown:
         drawPairUnderTemplate(f);
         break;
+    case TemplateGroup::PairStacked:
+        drawPairStackedTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }

@@ -86,5 +86,7 @@ bool drawPairLeadsTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts with one middle lead down: in a row under a top
 // member, or with the second part's middle lead down; false for a code it does not draw.
 bool drawPairUnderTemplate(DrawerFrame& frame);
+// The templates of a pair of three-terminal parts stacked in three rows; false for a code it does not draw.
+bool drawPairStackedTemplate(DrawerFrame& frame);
 
 }  // namespace qm
