@@ -250,6 +250,9 @@ void drawPart(DrawerFrame& f)
     case TemplateGroup::PairedThreeTerminal:
         drawPairedThreeTerminalTemplate(f);
         break;
+    case TemplateGroup::PairStacked:
+        drawPairStackedTemplate(f);
+        break;
     default:
         break;  // the templates of the other families are not drawn yet
     }
