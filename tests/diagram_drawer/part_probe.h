@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "diagram/drawer/diagram_lines.h"
 #include "drawer_rig.h"
@@ -109,6 +110,37 @@ inline QStringList ownLines(const DrawerRig& rig)
     for (const QString& c : std::as_const(calls))
         if (c.startsWith("line ") || c.startsWith("dot "))
             out << c;
+    return out;
+}
+
+// Line and dot calls reflected about a vertical centre line: mirrorSum is twice that line's x.
+inline QStringList mirroredCalls(const QStringList& calls, int mirrorSum)
+{
+    QStringList out;
+    for (const QString& call : calls) {
+        QStringList f = call.split(' ');
+        f[1] = QString::number(mirrorSum - f.at(1).toInt());
+        if (f.at(0) == "line")
+            f[3] = QString::number(mirrorSum - f.at(3).toInt());
+        out << f.join(' ');
+    }
+    return out;
+}
+
+// The calls sorted, each line written from its upper-left end, to compare drawings whatever
+// their order and line directions.
+inline QStringList sortedEnds(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& call : lines) {
+        QStringList f = call.split(' ');
+        if (f.at(0) == "line" && (f.at(1).toInt() > f.at(3).toInt() || f.at(2).toInt() > f.at(4).toInt())) {
+            std::swap(f[1], f[3]);
+            std::swap(f[2], f[4]);
+        }
+        out << f.join(' ');
+    }
+    out.sort();
     return out;
 }
 

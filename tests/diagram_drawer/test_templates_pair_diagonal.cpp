@@ -35,21 +35,6 @@ void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double
     rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, {"左", "右"});
 }
 
-QStringList sortedEnds(const QStringList& lines)
-{
-    QStringList out;
-    for (const QString& call : lines) {
-        QStringList f = call.split(' ');
-        if (f.at(0) == "line" && (f.at(1).toInt() > f.at(3).toInt() || f.at(2).toInt() > f.at(4).toInt())) {
-            std::swap(f[1], f[3]);
-            std::swap(f[2], f[4]);
-        }
-        out << f.join(' ');
-    }
-    out.sort();
-    return out;
-}
-
 // ---- exact coordinates ----
 
 TEST(PairDiagonalTemplates, PlainCrossForward)

@@ -68,16 +68,7 @@ QStringList normalisedSet(const QStringList& calls)
 
 QStringList mirrored(const QStringList& calls, double width)
 {
-    const int mirrorSum = 2 * 30 + int(width * kUnitWidth);
-    QStringList out;
-    for (const QString& call : calls) {
-        QStringList f = call.split(' ');
-        f[1] = QString::number(mirrorSum - f.at(1).toInt());
-        if (f.at(0) == "line")
-            f[3] = QString::number(mirrorSum - f.at(3).toInt());
-        out << f.join(' ');
-    }
-    return out;
+    return mirroredCalls(calls, 2 * 30 + int(width * kUnitWidth));
 }
 
 class PairLeadsLines : public testing::TestWithParam<LeadsCase> {};

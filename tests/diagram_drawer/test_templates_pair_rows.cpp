@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "drawer_rig.h"
+#include "part_probe.h"
 #include "support/qstring_printer.h"
 
 namespace qm {
@@ -75,14 +76,7 @@ TEST_P(PairOwnLines, MirroredLayout)
     fillBlankRig(rig, c);
     drawWhole(rig, "∨", c.width, c.height);
     const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    QStringList expected;
-    for (const QString& call : c.lines) {
-        QStringList f = call.split(' ');
-        f[1] = QString::number(mirrorSum - f.at(1).toInt());
-        if (f.at(0) == "line")
-            f[3] = QString::number(mirrorSum - f.at(3).toInt());
-        expected << f.join(' ');
-    }
+    QStringList expected = mirroredCalls(c.lines, mirrorSum);
     // The end leads keep their order (entry first), so compare as sets.
     QStringList drawn = rig.calls({"line", "dot"});
     drawn.sort();

@@ -64,21 +64,6 @@ void fillRealRig(DrawerRig& rig, char16_t code, const QStringList& members, doub
     rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, sides);
 }
 
-QStringList sortedEnds(const QStringList& lines)
-{
-    QStringList out;
-    for (const QString& call : lines) {
-        QStringList f = call.split(' ');
-        if (f.at(0) == "line" && (f.at(1).toInt() > f.at(3).toInt() || f.at(2).toInt() > f.at(4).toInt())) {
-            std::swap(f[1], f[3]);
-            std::swap(f[2], f[4]);
-        }
-        out << f.join(' ');
-    }
-    out.sort();
-    return out;
-}
-
 // ---- exact coordinates ----
 
 TEST(PairUnderTemplates, RowUnderTopMemberForward)
@@ -173,14 +158,7 @@ TEST_P(PairUnderMirror, MirroredLayoutIsTheMirrorImage)
     rig.canvas.clearCalls();
     drawWhole(rig, "∨", c.width, c.height);
     const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    QStringList expected;
-    for (const QString& call : forward) {
-        QStringList f = call.split(' ');
-        f[1] = QString::number(mirrorSum - f.at(1).toInt());
-        if (f.at(0) == "line")
-            f[3] = QString::number(mirrorSum - f.at(3).toInt());
-        expected << f.join(' ');
-    }
+    const QStringList expected = mirroredCalls(forward, mirrorSum);
     EXPECT_EQ(sortedEnds(rig.calls({"line", "dot"})), sortedEnds(expected));
     EXPECT_GE(forward.size(), 8);
 }
