@@ -3,7 +3,7 @@
 // for 200 parts.
 #include <benchmark/benchmark.h>
 
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 
 using namespace qm;
 

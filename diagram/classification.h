@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/records.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

@@ -13,7 +13,7 @@
 #include "diagram/rules/three_terminal_patterns.h"
 #include "diagram/virtual_source.h"
 #include "model/components.h"
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 
 namespace qm {
 

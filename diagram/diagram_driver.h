@@ -10,7 +10,7 @@
 #include "diagram/classification.h"
 #include "diagram/free_branches.h"
 #include "model/records.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

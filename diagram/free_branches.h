@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "model/records.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

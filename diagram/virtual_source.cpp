@@ -2,7 +2,7 @@
 
 #include "diagram/netlist.h"
 #include "model/components.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 // "拟电源1∨"; the layout folds never fold it.
 #pragma once
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

@@ -11,7 +11,7 @@
 #include "diagram/drawer/part_symbol.h"
 #include "model/components.h"
 #include "render/drawing.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

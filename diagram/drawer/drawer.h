@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "model/records.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

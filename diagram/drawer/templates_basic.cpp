@@ -1,6 +1,6 @@
 // The templates of the source row, series, parallel, bridge, bypassed and hanging parts.
 #include "diagram/drawer/drawer_frame.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

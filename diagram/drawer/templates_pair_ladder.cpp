@@ -3,7 +3,7 @@
 // column between two inner rails, further members to the left and right. Entered by "∨" only the
 // outer leads and wires change: the left lead then reaches the second part's middle lead.
 #include "diagram/drawer/drawer_frame.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

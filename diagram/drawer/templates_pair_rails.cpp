@@ -7,7 +7,7 @@
 
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/drawer_frame.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

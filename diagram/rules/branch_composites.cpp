@@ -4,7 +4,7 @@
 
 #include "diagram/rules/three_terminal_branches.h"
 #include "model/components.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include "diagram/rules/pair_patterns.h"
 
 #include "model/components.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

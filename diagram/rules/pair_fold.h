@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "diagram/rules/pair_facts.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 // part whose kind code names the drawing of the pair.
 #pragma once
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 
 #include "diagram/rules/bypass_hanging.h"
 #include "model/components.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 // rule and template takes it for a rheostat or a double-throw switch.
 #pragma once
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

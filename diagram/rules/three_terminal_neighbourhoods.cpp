@@ -6,7 +6,7 @@
 #include "diagram/rules/three_terminal_branches.h"
 #include "diagram/rules/three_terminal_neighbourhoods_cases.h"
 #include "model/components.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

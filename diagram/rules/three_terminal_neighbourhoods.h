@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

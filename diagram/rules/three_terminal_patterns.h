@@ -4,7 +4,7 @@
 // same call whose ends partly lead nowhere is then turned into a two-terminal or hanging form.
 #pragma once
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 // source at place 1, then earlier folds of known grid sizes.
 #pragma once
 
-#include "solver/fold_invariants.h"
-#include "solver/fold_test_support.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/fold_invariants.h"
+#include "diagram_fold/fold_test_support.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm::test {
 

@@ -18,7 +18,7 @@
 #include "diagram/rules/bypass_hanging.h"
 #include "diagram/rules/three_terminal_branches.h"
 #include "diagram_fold_support.h"
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 
 namespace qm::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/classification.h"
-#include "solver/fold_test_support.h"
+#include "diagram_fold/fold_test_support.h"
 #include "support/qstring_printer.h"
 #include "test_classification_print.h"
 

@@ -4,7 +4,7 @@
 
 #include "diagram/free_branches.h"
 #include "diagram_fold_support.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 #include "support/qstring_printer.h"
 
 using namespace qm;

@@ -11,7 +11,7 @@
 #include "diagram/free_branches.h"
 #include "diagram/rules/bypass_hanging.h"
 #include "diagram_fold_support.h"
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 #include "support/qstring_printer.h"
 
 using namespace qm;

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "diagram/netlist.h"
-#include "solver/fold_test_support.h"
+#include "diagram_fold/fold_test_support.h"
 #include "support/qstring_printer.h"
 #include "test_netlist_wires.h"
 

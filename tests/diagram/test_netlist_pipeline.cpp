@@ -6,8 +6,8 @@
 #include "diagram/netlist.h"
 #include "diagram/virtual_source.h"
 #include "model/components.h"
-#include "solver/fold_test_support.h"
-#include "solver/layout_folds.h"
+#include "diagram_fold/fold_test_support.h"
+#include "diagram/fold/layout_folds.h"
 #include "support/qstring_printer.h"
 #include "test_netlist_wires.h"
 

@@ -10,7 +10,7 @@
 #include "diagram/classification.h"
 #include "diagram/netlist.h"
 #include "diagram/virtual_source.h"
-#include "solver/fold_invariants.h"
+#include "diagram/fold/fold_invariants.h"
 #include "support/qstring_printer.h"
 #include "test_classification_print.h"
 

@@ -12,7 +12,7 @@
 #include "diagram/rules/bypass_hanging.h"
 #include "diagram/rules/three_terminal_branches.h"
 #include "pair_test_support.h"
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 
 using namespace qm;
 using qm::test::DiagramFolding;

@@ -10,7 +10,7 @@
 
 #include "diagram/rules/three_terminal_neighbourhoods.h"
 #include "fold_loop_check.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 #include "support/qstring_printer.h"
 
 using namespace qm;

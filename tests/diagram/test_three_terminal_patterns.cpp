@@ -5,7 +5,7 @@
 #include "diagram/rules/three_terminal_patterns.h"
 #include "diagram_fold_support.h"
 #include "support/qstring_printer.h"
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 #include "test_three_terminal_patterns_checks.h"
 
 using namespace qm;

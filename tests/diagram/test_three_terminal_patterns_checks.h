@@ -5,7 +5,7 @@
 
 #include "diagram/free_branches.h"
 #include "model/components.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm::test {
 

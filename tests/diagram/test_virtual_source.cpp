@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "diagram/virtual_source.h"
-#include "solver/fold_test_support.h"
+#include "diagram_fold/fold_test_support.h"
 #include "support/qstring_printer.h"
 
 namespace qm {

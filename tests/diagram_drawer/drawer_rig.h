@@ -10,7 +10,7 @@
 #include "diagram/drawer/drawer.h"
 #include "model/records.h"
 #include "platform/canvas.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

@@ -15,7 +15,7 @@
 #include "part_probe.h"
 #include "render_checks.h"
 #include "model/components.h"
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 #include "support/qstring_printer.h"
 
 namespace qm {

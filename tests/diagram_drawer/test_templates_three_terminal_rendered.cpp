@@ -19,7 +19,7 @@
 #include "drawer_rig.h"
 #include "render_checks.h"
 #include "model/components.h"
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 #include "support/qstring_printer.h"
 
 namespace qm {

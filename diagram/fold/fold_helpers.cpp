@@ -1,4 +1,4 @@
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 #include <QHash>
 #include <QSet>

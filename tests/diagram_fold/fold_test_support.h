@@ -1,7 +1,7 @@
 // Building and reading node lists in the fold tests.
 #pragma once
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm::test {
 

@@ -1,4 +1,4 @@
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 #include "fold_test_support.h"
 
 using namespace qm;

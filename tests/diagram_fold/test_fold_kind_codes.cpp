@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 using namespace qm;
 

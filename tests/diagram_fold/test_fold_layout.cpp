@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "solver/fold_invariants.h"
-#include "solver/kind_codes.h"
-#include "solver/layout_folds.h"
+#include "diagram/fold/fold_invariants.h"
+#include "diagram/fold/kind_codes.h"
+#include "diagram/fold/layout_folds.h"
 #include "fold_test_support.h"
 
 using namespace qm;

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 

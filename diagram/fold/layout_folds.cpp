@@ -1,10 +1,10 @@
-#include "solver/layout_folds.h"
+#include "diagram/fold/layout_folds.h"
 
 #include <QHash>
 #include <QSet>
 
 #include "model/components.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

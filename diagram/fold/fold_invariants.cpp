@@ -1,10 +1,10 @@
-#include "solver/fold_invariants.h"
+#include "diagram/fold/fold_invariants.h"
 
 #include <QHash>
 #include <QSet>
 
 #include "model/components.h"
-#include "solver/kind_codes.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

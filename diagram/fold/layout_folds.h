@@ -7,7 +7,7 @@
 // removeDanglingParts drops it. The virtual source "拟电源1" is never folded.
 #pragma once
 
-#include "solver/fold_helpers.h"
+#include "diagram/fold/fold_helpers.h"
 
 namespace qm {
 
