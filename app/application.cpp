@@ -350,6 +350,7 @@ void Application::openBoardWindow()
     s.store = store_.get();
     s.settings = &settings_;
     s.desktop = &desktop_;
+    s.pictures = &pictures_;
     s.passPhrase = [this] { return passPhrase(); };
     s.showComponentSettings = [this](int n) { panel_->showComponentSettings(2, n); };
     s.openNameDialog = [this] {

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
@@ -21,7 +20,7 @@
 #include "panel/colour_strips.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
 // The parts box and the colour strips show these pictures.
@@ -30,26 +29,6 @@
 namespace qm {
 
 namespace {
-
-// The picture fills its button and hides the checked background, so the chosen part's button
-// carries a sunken look of its own: shaded, with a dark edge top-left and a light one bottom-right.
-QImage pressedLook(const QImage& picture)
-{
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    QPainter p(&out);
-    p.fillRect(out.rect(), QColor(0, 64, 160, 60));
-    const int r = out.width() - 1;
-    const int b = out.height() - 1;
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(0, 0, r, 0);
-    p.drawLine(0, 0, 0, b);
-    p.drawLine(1, 1, r - 1, 1);
-    p.drawLine(1, 1, 1, b - 1);
-    p.setPen(Qt::white);
-    p.drawLine(0, b, r, b);
-    p.drawLine(r, 0, r, b);
-    return out;
-}
 
 void showPaletteButtonState(QRadioButton* b)
 {
@@ -569,7 +548,7 @@ void MainWindow::refreshPartPalette()
         const QImage& picture = pictures_.paletteButton(number);
         paletteButtons_[i]->setProperty("plainPicture", QPixmap::fromImage(picture));
         paletteButtons_[i]->setProperty("pressedPicture",
-                                        picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedLook(picture)));
+                                        picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedButtonLook(picture)));
         paletteButtons_[i]->setIconSize(picture.size());
         // The picture fills the button; an entry without one shows its name.
         paletteButtons_[i]->setText(picture.isNull() ? entry : QString());

@@ -3,7 +3,7 @@
 #include "board/shape_codes.h"
 #include "model/gbk.h"
 #include "platform/canvas.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 #include "render/note_box.h"
 
 namespace qm {

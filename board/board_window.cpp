@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,7 +21,7 @@
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 #include "board/shape_codes.h"
 
 namespace qm {
@@ -35,12 +33,6 @@ constexpr int kCanvasTop = 68;
 // The form's 850 x 655 includes its border and caption; these give the designed 621 x 502 canvas.
 constexpr int kFrameWidthCorrection = 3;
 constexpr int kFrameHeightCorrection = 5;
-
-PictureCache& boardPictures()
-{
-    static PictureCache cache;  // pictures only, built once on first use
-    return cache;
-}
 }  // namespace
 
 const QStringList& boardCategoryNameTable()
@@ -180,7 +172,7 @@ void BoardWindow::buildControls()
         tabs_->addTab(page, QString::fromUtf8(captions[i]));
         auto* bar = new QLabel(page);
         bar->setObjectName(QString::fromUtf8(barNames[i]));
-        bar->setPixmap(QPixmap::fromImage(boardPictures().colourStrip(false)));
+        bar->setPixmap(QPixmap::fromImage(pictures().colourStrip(false)));
         bar->setGeometry(0, 440, 130, 24);
         bar->installEventFilter(this);
         bar->setMouseTracking(true);
@@ -285,11 +277,11 @@ void BoardWindow::onBoardCreated()
     }
     first->setChecked(true);
     boardCategoryButtons = {first};
-    pageLabel_->setPixmap(QPixmap::fromImage(boardPictures().pageTriangle(true)));
+    pageLabel_->setPixmap(QPixmap::fromImage(pictures().pageTriangle(true)));
     pageShowsUp_ = false;
     boardCategoryScroll = 0;
     tabs_->setCurrentIndex(0);
-    gridIcon_->setPixmap(QPixmap::fromImage(boardPictures().statePicture(true)));
+    gridIcon_->setPixmap(QPixmap::fromImage(pictures().statePicture(true)));
     boardTool = QStringLiteral("电源");
     boardSymbolImages = makeBoardSymbolImages();
     grid_.boardGridMargin = 20;
@@ -297,10 +289,10 @@ void BoardWindow::onBoardCreated()
     grid_.boardCellWidth = 30;
     boardColour = 0;
     board_.boardPendingWire.points.clear();
-    colourBars_[0]->setCursor(boardPictures().brushCursor());
+    colourBars_[0]->setCursor(pictures().brushCursor());
     boardUsageHint = boardUsageHintText();
     fontList_->clear();
-    fontList_->addItems(QFontDatabase::families());
+    fontList_->addItems(fontFamilies());
     setBoardNoteDefaultFont();
     applyBoardSettings();
     relabelBoardCategoryButtons();
@@ -427,7 +419,7 @@ void BoardWindow::layoutBoardPartsBox()
             boardCategoryScroll = boardCategoryCount - count;
     } else {
         pageLabel_->hide();
-        pageLabel_->setPixmap(QPixmap::fromImage(boardPictures().pageTriangle(true)));
+        pageLabel_->setPixmap(QPixmap::fromImage(pictures().pageTriangle(true)));
         pageShowsUp_ = false;
         boardCategoryScroll = 0;
     }
@@ -456,7 +448,7 @@ void BoardWindow::onBoardCategoryPaged()
         boardCategoryScroll = boardCategoryCount - int(boardCategoryButtons.size());
         pageShowsUp_ = true;
     }
-    pageLabel_->setPixmap(QPixmap::fromImage(boardPictures().pageTriangle(!pageShowsUp_)));
+    pageLabel_->setPixmap(QPixmap::fromImage(pictures().pageTriangle(!pageShowsUp_)));
     relabelBoardCategoryButtons();
 }
 
@@ -510,7 +502,7 @@ void BoardWindow::switchBoardTool(const QString& tool)
     setTabPage(0);
     if (tool.isEmpty()) {
         front_->setCursor(Qt::PointingHandCursor);
-        colourBars_[0]->setCursor(boardPictures().brushCursor());
+        colourBars_[0]->setCursor(pictures().brushCursor());
         setHint(QStringLiteral("选择工具用于选择元件、移动元件、移动注释文字、移动箭头、移动绘图区、操作开关开合等。"
                                "右击绘图区可快速切换到选择工具。"));
     } else if (tool == QStringLiteral("导线")) {
@@ -521,13 +513,13 @@ void BoardWindow::switchBoardTool(const QString& tool)
                 crlf +
                 QStringLiteral("停止画线：画线结束右击绘图区可取消导线工具，切换到选择工具。   导线颜色：画线前点击右下角彩条可预设导线颜色。"));
     } else if (tool == QStringLiteral("删除元件及导线")) {
-        front_->setCursor(boardPictures().eraserCursor());
-        colourBars_[0]->setCursor(boardPictures().brushCursor());
+        front_->setCursor(pictures().eraserCursor());
+        colourBars_[0]->setCursor(pictures().brushCursor());
         setHint(QStringLiteral("删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。") +
                 crlf + QStringLiteral("取消删除工具：在绘图区空白处右击鼠标可切换到选择工具。"));
     } else {
         front_->setCursor(Qt::ArrowCursor);
-        colourBars_[0]->setCursor(boardPictures().brushCursor());
+        colourBars_[0]->setCursor(pictures().brushCursor());
         setHint(QStringLiteral("放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转、旋转元件。") +
                 crlf + QStringLiteral("停止放置：右击绘图区可停止放置，并切换到选择工具。"));
     }
@@ -549,7 +541,7 @@ void BoardWindow::pickBoardColour(int colour)
     wireLabel_->setPalette(p);
     if (boardTool != QStringLiteral("导线") && boardTool != QStringLiteral("注释") && boardTool != QStringLiteral("箭头")) {
         boardTool = QStringLiteral("染色");
-        front_->setCursor(boardPictures().brushCursor());
+        front_->setCursor(pictures().brushCursor());
         uncheckTools();
     }
     drawArrowPreview();
@@ -622,7 +614,7 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
             }
             for (QLabel* bar : colourBars_)
                 if (watched == bar) {
-                    const QImage& strip = boardPictures().colourStrip(false);
+                    const QImage& strip = pictures().colourStrip(false);
                     const QPoint p = e->position().toPoint();
                     if (strip.rect().contains(p))
                         pickBoardColour(bgrFromColour(strip.pixelColor(p)));
@@ -689,10 +681,10 @@ void BoardWindow::drawRubberBand(int x, int y)
         else
             p.setX(a.x());
     }
-    QPainter painter(&front_->backImage());
-    painter.setPen(QPen(colourFromBgr(board_.boardPendingWire.colour), 2));
-    painter.drawLine(a, p);
-    painter.end();
+    PainterCanvas band(front_->backImage());
+    band.setPen(PenStyle::Solid, 2, board_.boardPendingWire.colour);
+    band.line(a.x(), a.y(), p.x(), p.y());
+    front_->backImage() = *band.image();
     front_->present();
 }
 
@@ -880,7 +872,7 @@ void BoardWindow::restoreBoardDefaults()
 void BoardWindow::onBoardGridIconDoubleClicked()
 {
     grid_.boardGridShown = grid_.boardGridShown ? 0 : 1;
-    gridIcon_->setPixmap(QPixmap::fromImage(boardPictures().statePicture(grid_.boardGridShown == 1)));
+    gridIcon_->setPixmap(QPixmap::fromImage(pictures().statePicture(grid_.boardGridShown == 1)));
     drawBoard();
 }
 

@@ -32,6 +32,7 @@ namespace qm {
 
 class BackImageWidget;
 class DesktopServices;
+class PictureCache;
 class PainterCanvas;
 class SettingsStore;
 
@@ -63,6 +64,8 @@ struct BoardWindowServices {
     SettingsStore* store = nullptr;
     SettingsValues* settings = nullptr;
     const DesktopServices* desktop = nullptr;
+    // The application's pictures (strips, cursors, state marks).
+    PictureCache* pictures = nullptr;
     std::function<QString()> passPhrase;
     // Shows board part n in the part page (and selects it).
     std::function<void(int n)> showComponentSettings;
@@ -194,6 +197,7 @@ private:
     QString noteEditorText() const;
     void storeArrowSetting(const QString& key);
     SettingsValues& values();
+    PictureCache& pictures() { return *services_.pictures; }
 
     BoardDocument& board_;
     BoardWindowServices services_;

@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -352,13 +351,10 @@ void ExperimentCanvas::placePart(int x, int y)
 void ExperimentCanvas::drawPendingTrail()
 {
     const int width = b_.settings->wireThickness;
-    if (hooks_.drawPolyline) {
-        hooks_.drawPolyline(g().pendingWirePoints, width, colour());
-    } else {
-        QPainter p(&canvas_->backImage());
-        p.setPen(QPen(colourFromBgr(colour()), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygon(g().pendingWirePoints));
-    }
+    PainterCanvas trail(canvas_->backImage());
+    trail.setPen(PenStyle::Solid, width, colour());
+    trail.polyline(g().pendingWirePoints);
+    canvas_->backImage() = *trail.image();
     canvas_->present();
 }
 

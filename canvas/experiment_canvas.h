@@ -76,9 +76,6 @@ struct CanvasHooks {
     std::function<QString()> circuitHint;
     // Redraws the two arrow previews with the current arrow settings.
     std::function<void()> drawArrowPreviews;
-    // Draws a polyline on the back image (the repaint's primitive); the canvas draws it itself
-    // when this is empty.
-    std::function<void(const QList<QPoint>& points, int width, int colour)> drawPolyline;
     // Closes the dial windows and instrument panels that show the part being deleted.
     std::function<void(const Component& part)> closeViewsOf;
     // Takes the hover mark off the zero screws of open dial windows.

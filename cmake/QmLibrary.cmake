@@ -9,6 +9,8 @@ function(qm_library name)
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
     add_library(${name} STATIC ${_src})
+    # Headers are named from the root ("model/records.h"), so the compiler would accept an include
+    # of any folder: tests/layers checks every include and link against ARCHITECTURE.md's table.
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()

@@ -12,7 +12,7 @@
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 #include "render/hint_texts.h"
 #include "panel/settings_panel.h"
 

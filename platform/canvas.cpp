@@ -61,6 +61,15 @@ PainterCanvas::PainterCanvas(int width, int height, bool antialiased, int backgr
     setFont(font_);
 }
 
+PainterCanvas::PainterCanvas(const QImage& image, bool antialiased)
+    : image_(image.isNull() ? QImage(1, 1, QImage::Format_RGB32) : image.convertToFormat(QImage::Format_RGB32)),
+      antialiased_(antialiased)
+{
+    if (image.isNull())
+        image_.fill(Qt::white);
+    setFont(font_);
+}
+
 PainterCanvas::~PainterCanvas() = default;
 
 int PainterCanvas::width() const

@@ -99,6 +99,9 @@ public:
     // antialiased: smooth lines and shapes (apparatus pictures only; board and diagram canvases
     // stay pixel-exact).
     PainterCanvas(int width, int height, bool antialiased = false, int background = 0xFFFFFF);
+    // Draws on (a copy of) a picture that is already there, such as a control's shown image for
+    // a rubber band over it; image() gives the result.
+    explicit PainterCanvas(const QImage& image, bool antialiased = false);
     ~PainterCanvas() override;
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;

@@ -7,7 +7,7 @@
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 #include "render/experiment_clock.h"
 #include "render/instrument_faces.h"
 #include "render/hint_texts.h"

@@ -1,8 +1,6 @@
 #include "diagram/drawer/diagram_symbols.h"
 
-#include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
+#include "platform/pictures.h"
 
 #include <utility>
 
@@ -148,17 +146,8 @@ QImage renderDiagramSymbol(DiagramSymbol symbol)
     initDiagramSymbolResources();
     QImage img(kDiagramSymbolWidth, kDiagramSymbolHeight, QImage::Format_RGB32);
     img.fill(Qt::white);
-    QFile file(QStringLiteral(":/assets/diagram/") + QString::fromLatin1(a.file));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!paintSvgResource(img, QStringLiteral(":/assets/diagram/") + QString::fromLatin1(a.file), a.params))
         return img;
-    QString text = QString::fromUtf8(file.readAll());
-    for (const auto& [name, value] : a.params)
-        text.replace(QLatin1Char('@') + name + QLatin1Char('@'), value);
-    QSvgRenderer renderer(text.toUtf8());
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(0, 0, kDiagramSymbolWidth, kDiagramSymbolHeight));
-    p.end();
     // Faint smoothing pixels become white, so only the drawing itself covers what lies below
     // (white is the transparent colour of canvas pictures).
     for (int y = 0; y < img.height(); ++y) {

@@ -10,7 +10,7 @@
 #include "diagram/drawer/drawer_frame.h"
 #include "diagram/drawer/part_symbol.h"
 #include "model/components.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 #include "diagram/fold/kind_codes.h"
 
 namespace qm {

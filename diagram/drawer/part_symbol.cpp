@@ -6,7 +6,7 @@
 #include "diagram/drawer/diagram_lines.h"
 #include "model/components.h"
 #include "model/gbk.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 
 namespace qm {
 

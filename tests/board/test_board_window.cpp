@@ -19,6 +19,7 @@
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
+#include "platform/pictures.h"
 #include "platform/settings_store.h"
 
 namespace qm {
@@ -44,6 +45,7 @@ protected:
         s.store = &store;
         s.settings = &values;
         s.desktop = &desktop;
+        s.pictures = &pictures;
         if (withPassPhrase)
             s.passPhrase = [] { return QStringLiteral("test"); };
         window = new BoardWindow(board, s);
@@ -86,6 +88,7 @@ protected:
     MemorySettingsStore store;
     SettingsValues values;
     DesktopServices desktop;
+    PictureCache pictures;
     QStringList messages;
     BoardDocument board;
     QPointer<BoardWindow> window;

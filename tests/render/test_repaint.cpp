@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 #include "render/experiment_clock.h"
 #include "render/hint_texts.h"
 #include "render/instrument_faces.h"

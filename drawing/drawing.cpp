@@ -1,4 +1,4 @@
-#include "render/drawing.h"
+#include "drawing/drawing.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-// Drawing primitives shared by the experiment repaint, the board and the diagram: polylines,
+// Drawing primitives shared by the experiment repaint, the board and the diagram drawer: polylines,
 // arrows and labels with subscript digits. They draw on whatever canvas they are given.
 #pragma once
 

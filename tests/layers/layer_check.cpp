@@ -1,0 +1,220 @@
+#include "layer_check.h"
+
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+namespace qm::layers {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> backticked(const std::string& cell)
+{
+    std::vector<std::string> names;
+    static const std::regex quoted("`([^`]+)`");
+    for (auto it = std::sregex_iterator(cell.begin(), cell.end(), quoted); it != std::sregex_iterator(); ++it) {
+        std::string name = (*it)[1];
+        if (!name.empty() && name.back() == '/')
+            name.pop_back();
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> cells(const std::string& row)
+{
+    std::vector<std::string> out;
+    std::string cell;
+    for (size_t i = 1; i < row.size(); ++i) {
+        if (row[i] == '|') {
+            out.push_back(cell);
+            cell.clear();
+        } else {
+            cell += row[i];
+        }
+    }
+    return out;
+}
+
+// The library names and link targets of a folder's CMakeLists.txt.
+struct Links {
+    std::set<std::string> libraries;         // targets the folder defines
+    std::vector<std::string> dependencies;  // what they link
+};
+
+Links readLinks(const fs::path& cmakeLists)
+{
+    Links links;
+    const std::string text = readText(cmakeLists);
+    static const std::regex call(R"((qm_library|add_executable|target_link_libraries)\s*\(([^)]*)\))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
+        std::istringstream words((*it)[2].str());
+        std::string target, word;
+        words >> target;
+        const std::string command = (*it)[1];
+        if (command != "target_link_libraries")
+            links.libraries.insert(target);
+        if (command == "add_executable")
+            continue;
+        while (words >> word) {
+            if (word != "DEPS" && word != "PUBLIC" && word != "PRIVATE" && word != "INTERFACE")
+                links.dependencies.push_back(word);
+        }
+    }
+    return links;
+}
+
+bool isSourceFile(const fs::path& path)
+{
+    const std::string ext = path.extension().string();
+    return ext == ".cpp" || ext == ".h";
+}
+
+}  // namespace
+
+Table readTable(const fs::path& document)
+{
+    Table table;
+    std::istringstream text(readText(document));
+    std::string line;
+    bool inSection = false;
+    int row = 0;
+    while (std::getline(text, line)) {
+        if (line.rfind("## ", 0) == 0) {
+            inSection = line.rfind("## Layers", 0) == 0;
+            continue;
+        }
+        if (!inSection || line.rfind("|", 0) != 0)
+            continue;
+        if (row++ < 2)
+            continue;  // the header and its rule
+        const std::vector<std::string> c = cells(line);
+        if (c.size() < 2)
+            continue;
+        const std::vector<std::string> uses = backticked(c.back());
+        for (const std::string& folder : backticked(c.front()))
+            table.mayUse[folder].insert(uses.begin(), uses.end());
+    }
+    return table;
+}
+
+std::vector<std::string> tableFaults(const Table& table)
+{
+    std::vector<std::string> faults;
+    auto isFolder = [](const std::string& name) { return name.find("::") == std::string::npos; };
+    for (const auto& [folder, uses] : table.mayUse) {
+        for (const std::string& use : uses) {
+            if (isFolder(use) && !table.mayUse.count(use))
+                faults.push_back(folder + "/ may use " + use + "/, which the table does not have");
+        }
+    }
+    // Depth-first search; a folder met again while still open closes a circle.
+    std::map<std::string, int> state;  // 0 new, 1 open, 2 done
+    std::vector<std::string> path;
+    std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        state[folder] = 1;
+        path.push_back(folder);
+        for (const std::string& use : table.mayUse.at(folder)) {
+            if (!isFolder(use) || !table.mayUse.count(use))
+                continue;
+            if (state[use] == 1) {
+                std::string circle;
+                for (const std::string& f : path)
+                    circle += f + "/ -> ";
+                faults.push_back("the table goes round: " + circle + use + "/");
+            } else if (state[use] == 0) {
+                visit(use);
+            }
+        }
+        path.pop_back();
+        state[folder] = 2;
+    };
+    for (const auto& entry : table.mayUse) {
+        if (state[entry.first] == 0)
+            visit(entry.first);
+    }
+    return faults;
+}
+
+std::vector<std::string> violations(const fs::path& root, const Table& table)
+{
+    std::vector<std::string> found;
+    auto allowed = [&](const std::string& folder, const std::string& use) {
+        return use == folder || table.mayUse.at(folder).count(use) > 0;
+    };
+
+    // Which folder defines which library, over every folder with a CMakeLists.txt.
+    std::map<std::string, std::string> libraryFolder;
+    std::map<std::string, Links> folderLinks;
+    std::set<std::string> libraryFolders;  // folders that build a library of the program
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name.rfind("build", 0) == 0 || name.rfind('.', 0) == 0)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (name != "CMakeLists.txt" || it->path().parent_path() == root)
+            continue;
+        const std::string folder = fs::relative(it->path().parent_path(), root).generic_string();
+        Links links = readLinks(it->path());
+        for (const std::string& library : links.libraries)
+            libraryFolder[library] = folder;
+        if (readText(it->path()).find("qm_library(") != std::string::npos)
+            libraryFolders.insert(folder);
+        folderLinks[folder] = std::move(links);
+    }
+    for (const std::string& folder : libraryFolders) {
+        if (!table.mayUse.count(folder))
+            found.push_back(folder + "/ builds a library but has no row in the layer table");
+    }
+
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    for (const auto& [folder, uses] : table.mayUse) {
+        const fs::path dir = root / folder;
+        if (!fs::is_directory(dir)) {
+            found.push_back(folder + "/ is in the layer table but not in the tree");
+            continue;
+        }
+        for (const std::string& dependency : folderLinks[folder].dependencies) {
+            const auto library = libraryFolder.find(dependency);
+            const std::string use = library != libraryFolder.end() ? library->second : dependency;
+            if (!allowed(folder, use))
+                found.push_back(folder + "/CMakeLists.txt links " + dependency);
+        }
+        std::set<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.is_regular_file() && isSourceFile(entry.path()))
+                files.insert(entry.path());
+        }
+        for (const fs::path& file : files) {
+            std::istringstream text(readText(file));
+            std::string line;
+            for (int number = 1; std::getline(text, line); ++number) {
+                std::smatch m;
+                if (!std::regex_search(line, m, include))
+                    continue;
+                const std::string header = m[1];
+                const size_t slash = header.rfind('/');
+                if (slash == std::string::npos)
+                    continue;  // beside the file itself
+                if (!allowed(folder, header.substr(0, slash)))
+                    found.push_back(folder + "/" + file.filename().string() + ":" + std::to_string(number) +
+                                    " includes " + header);
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace qm::layers

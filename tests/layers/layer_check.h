@@ -1,0 +1,31 @@
+// Reads the layer table of ARCHITECTURE.md and checks every #include and every library link of
+// the source folders against it. The repository root is an include path of every library, so
+// the compiler would accept any include: this check is what keeps the folders layers.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qm::layers {
+
+struct Table {
+    // Folder ("diagram/drawer") -> the folders and link targets it may use besides itself.
+    std::map<std::string, std::set<std::string>> mayUse;
+};
+
+// The rows of the "## Layers" table: folders in backticks in the first cell, what they may use in
+// backticks in the last. Empty when the document has no such table.
+Table readTable(const std::filesystem::path& document);
+
+// Rows that list a folder the table does not have, and uses that go round in a circle (a folder
+// that may, through others, use itself), one message each.
+std::vector<std::string> tableFaults(const Table& table);
+
+// Every include or link of a table folder that its row does not allow, and every folder with a
+// library that the table leaves out, one message each ("canvas/x.cpp:3 includes app/y.h").
+std::vector<std::string> violations(const std::filesystem::path& root, const Table& table);
+
+}  // namespace qm::layers

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+#include "layer_check.h"
+
+namespace fs = std::filesystem;
+using namespace qm::layers;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+namespace {
+
+// A throw-away tree of small files.
+class Tree {
+public:
+    Tree() : root_(fs::path(::testing::TempDir()) / ("qm-layers-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(root_);
+    }
+    ~Tree() { fs::remove_all(root_); }
+    void write(const std::string& path, const std::string& text)
+    {
+        fs::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+    const fs::path& root() const { return root_; }
+
+private:
+    fs::path root_;
+};
+
+const char* const kTableHead =
+    "# Architecture\n\n## Layers\n| folder | holds | may use |\n|---|---|---|\n";
+
+}  // namespace
+
+TEST(Layers, EveryIncludeAndLinkOfTheSourcePointsDownTheTable)
+{
+    const fs::path root = QM_SOURCE_ROOT;
+    const Table table = readTable(root / "ARCHITECTURE.md");
+    ASSERT_GE(table.mayUse.size(), 10u);
+    EXPECT_THAT(tableFaults(table), IsEmpty());
+    EXPECT_THAT(violations(root, table), IsEmpty());
+}
+
+TEST(Layers, UpwardSidewaysAndUnlistedUsesAreEachReported)
+{
+    Tree tree;
+    tree.write("ARCHITECTURE.md", std::string(kTableHead) +
+                                      "| `top/` | the top | `low/` `Qt6::Widgets` |\n"
+                                      "| `side/` | beside it | `low/` |\n"
+                                      "| `low/` | the floor | `Qt6::Core` |\n\n## State\n| `x/` | | `top/` |\n");
+    tree.write("top/CMakeLists.txt", "qm_library(qm_top DEPS qm_low qm_side Qt6::Widgets)\n");
+    tree.write("top/b.h", "#pragma once\n#include \"low/a.h\"\n");
+    tree.write("top/b.cpp", "#include \"b.h\"\n#include \"side/c.h\"\n  #  include \"low/a.h\"\n#include <QWidget>\n");
+    tree.write("side/CMakeLists.txt", "qm_library(qm_side DEPS\n  qm_low)\n");
+    tree.write("side/c.h", "#pragma once\n");
+    tree.write("low/CMakeLists.txt", "qm_library(qm_low DEPS Qt6::Core Qt6::Widgets)\n");
+    tree.write("low/a.h", "#pragma once\n#include \"top/b.h\"\n");
+    tree.write("extra/CMakeLists.txt", "qm_library(qm_extra DEPS qm_low)\n");
+    tree.write("build/x/CMakeLists.txt", "qm_library(qm_built)\n");
+
+    const Table table = readTable(tree.root() / "ARCHITECTURE.md");
+    EXPECT_EQ(table.mayUse.size(), 3u);  // only the rows of the layer section
+    EXPECT_THAT(tableFaults(table), IsEmpty());
+    EXPECT_THAT(violations(tree.root(), table),
+                UnorderedElementsAre("low/a.h:2 includes top/b.h", "top/b.cpp:2 includes side/c.h",
+                                     "low/CMakeLists.txt links Qt6::Widgets", "top/CMakeLists.txt links qm_side",
+                                     "extra/ builds a library but has no row in the layer table"));
+}
+
+TEST(Layers, TableThatGoesRoundOrNamesAnUnknownFolderIsReported)
+{
+    Tree tree;
+    tree.write("ARCHITECTURE.md", std::string(kTableHead) +
+                                      "| `a/` | | `b/` |\n| `b/` | | `c/` |\n| `c/` | | `a/` `Qt6::Core` |\n"
+                                      "| `d/` | | `nowhere/` |\n");
+    const Table table = readTable(tree.root() / "ARCHITECTURE.md");
+    EXPECT_THAT(tableFaults(table), UnorderedElementsAre("d/ may use nowhere/, which the table does not have",
+                                                         "the table goes round: a/ -> b/ -> c/ -> a/"));
+}
