@@ -215,6 +215,12 @@ void BoardWindow::buildControls()
         label->installEventFilter(this);
         turnTop += 24;
     }
+    // The part page's help: the usage hint and the selected kind's own lines, written by the panel.
+    auto* partHelp = new QLabel(pages_[0]);
+    partHelp->setObjectName(QStringLiteral("手绘元说明标签"));
+    partHelp->setWordWrap(true);
+    partHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    partHelp->setGeometry(4, turnTop + 6, 126, 270);
     buildNoteFontPage(pages_[1]);
     const QString crlf = QStringLiteral("\r\n");
     auto* noteHelp = new QLabel(QStringList{QStringLiteral("  单击绘图区可在相应位置输入注释文字。"),
