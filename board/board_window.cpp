@@ -187,15 +187,15 @@ void BoardWindow::buildControls()
         pages_.append(page);
         colourBars_.append(bar);
     }
-    auto* nameBox = new QLineEdit(pages_[0]);
-    nameBox->setObjectName(QStringLiteral("名称编辑框"));
-    nameBox->setGeometry(4, 4, 120, 22);
-    nameBox->setReadOnly(true);
-    nameBox->installEventFilter(this);
-    auto* kindBox = new QLineEdit(pages_[0]);
-    kindBox->setObjectName(QStringLiteral("类别编辑框"));
-    kindBox->setGeometry(4, 30, 120, 22);
-    kindBox->setReadOnly(true);
+    nameBox_ = new QLineEdit(pages_[0]);
+    nameBox_->setObjectName(QStringLiteral("名称编辑框"));
+    nameBox_->setGeometry(4, 4, 120, 22);
+    nameBox_->setReadOnly(true);
+    nameBox_->installEventFilter(this);
+    kindBox_ = new QLineEdit(pages_[0]);
+    kindBox_->setObjectName(QStringLiteral("类别编辑框"));
+    kindBox_->setGeometry(4, 30, 120, 22);
+    kindBox_->setReadOnly(true);
     struct Turn {
         const char* name;
         const char* caption;
@@ -723,9 +723,28 @@ int BoardWindow::isBoardEmpty() const
                : 0;
 }
 
+void BoardWindow::emptyPartBoxes()
+{
+    nameBox_->clear();
+    kindBox_->clear();
+}
+
+void BoardWindow::clearHandDrawing()
+{
+    noteEditor_->hide();
+    noteEditor_->blockSignals(true);
+    noteEditor_->clear();
+    noteEditor_->blockSignals(false);
+    emptyPartBoxes();
+    clearBoardModel(board_);
+    g_ = BoardGestureState{};
+    setTabPage(0);
+    drawBoard();
+}
+
 void BoardWindow::undoBoardStep()
 {
-    g_ = BoardGestureState{};
+    clearHandDrawing();
     undoBoard(board_);
     drawBoard();
     if (board_.boardParts.valid1(board_.boardSelectedPart))
@@ -734,10 +753,8 @@ void BoardWindow::undoBoardStep()
 
 void BoardWindow::newBoard()
 {
-    clearBoardModel(board_);
+    clearHandDrawing();
     board_.boardUndoStack.clear();
-    g_ = BoardGestureState{};
-    drawBoard();
 }
 
 bool BoardWindow::saveBoard()
@@ -767,9 +784,8 @@ void BoardWindow::openBoard()
         return;
     const QString path = services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
-        clearBoardModel(board_);
+        clearHandDrawing();
         loadBoardFile(path, board_, boardPassPhrase());
-        g_ = BoardGestureState{};
         selectBoardTool();
         drawBoard();
     }

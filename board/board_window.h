@@ -148,6 +148,9 @@ public:
 
     // Toolbar commands.
     void undoBoardStep();
+    // Empties the board and what shows of it: note editor, name and category boxes, gesture,
+    // the part page; then repaints.
+    void clearHandDrawing();
     bool saveBoard();
     void openBoard();
     void newBoard();
@@ -177,6 +180,7 @@ private:
     void pressDelete(int x, int y);
     void pressBrush(int x, int y);
     void selectPart(int n);
+    void emptyPartBoxes();
     void setTabPage(int page);
     void setHint(const QString& text);
     QString boardPassPhrase() const;
@@ -216,6 +220,8 @@ private:
     QList<QWidget*> pages_;
     QList<QLabel*> colourBars_;
     QTextEdit* hintBox_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QLineEdit* kindBox_ = nullptr;
     QTextEdit* noteEditor_ = nullptr;
     BackImageWidget* arrowPreview_ = nullptr;
     QListWidget* sizeList_ = nullptr;
