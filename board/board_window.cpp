@@ -664,6 +664,7 @@ void BoardWindow::drawBoard()
         back_ = std::make_unique<PainterCanvas>(w, h);
     else if (back_->width() != w || back_->height() != h)
         back_->resize(w, h);
+    display_.italicResistorLetter = values().italicResistorLetter;  // the main window's "R" option
     BoardGestureView view;
     view.boardPanOffset = g_.boardPanOffset;
     view.boardPartDragging = g_.boardPartDragging;

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,6 +114,25 @@ TEST_F(BoardPartPageTest, NewOpenAndUndoToTheEmptyBoardEmptyTheBoxesAndShowThePa
     toolbar("手绘打开按钮");  // the opened drawing has nothing selected
     ASSERT_EQ(app->board().boardParts.size(), 1);
     showsNothing("打开");
+}
+
+// The main window's "R" option is read by the board's repaint at once: an upright "R" differs
+// from the italic one, and choosing italic again draws the first picture back.
+TEST_F(BoardPartPageTest, TheResistorLetterOptionRepaintsTheBoardAtOnce)
+{
+    placeResistor(5, 5);
+    const QRect label(board->grid().nodePixel({4, 4}) + QPoint(20, 1), QSize(14, 20));
+    const auto labelPixels = [&] { return board->frontCanvas()->backImage().copy(label); };
+    ASSERT_EQ(app->settings().italicResistorLetter, 1);
+    const QImage italic = labelPixels();
+
+    window().action(QStringLiteral("R写成正体"))->trigger();
+    EXPECT_EQ(board->display().italicResistorLetter, 0);
+    const QImage upright = labelPixels();
+    EXPECT_NE(upright, italic);
+
+    window().action(QStringLiteral("R写成斜体"))->trigger();
+    EXPECT_EQ(labelPixels(), italic);
 }
 
 }  // namespace
