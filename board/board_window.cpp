@@ -650,6 +650,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
                 QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
     } else if (event->type() == QEvent::FocusOut && watched == front_) {
         onBoardCanvasLostFocus();
+    } else if (event->type() == QEvent::FocusOut && (watched == fontList_ || watched == sizeList_)) {
+        static_cast<QWidget*>(watched)->hide();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -22,6 +22,7 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -192,6 +193,7 @@ private:
     void setBoardNoteDefaultFont();
     void toggleBoardNoteFlag(QLabel* value);
     void toggleBoardFontList(QListWidget* list, QLabel* label);
+    void chooseBoardFontItem(QListWidget* list, QListWidgetItem* item);
     void onBoardNoteFontChanged();
     void drawArrowPreview();
     void showColourBarHint();

@@ -582,5 +582,47 @@ TEST_F(BoardWindowTest, TheArrowPreviewAndTheColourBarHintFollowTheToolAndTheCol
               QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
 }
 
+// The font lists take the keyboard: arrows move, Enter chooses; and a list that loses the focus
+// closes, so it never stays open over the toggles below it.
+TEST_F(BoardWindowTest, FontListsChooseWithTheKeyboardAndCloseWhenTheyLoseTheFocus)
+{
+    BoardWindow& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    auto* sizeLabel = child<QLabel>("手绘字体大小标签");
+    auto* sizes = child<QListWidget>("手绘字体大小列表框");
+    auto* names = child<QListWidget>("手绘字体名列表框");
+
+    QTest::mousePress(sizeLabel, Qt::LeftButton);
+    ASSERT_TRUE(sizes->isVisible());
+    EXPECT_TRUE(sizes->hasFocus());
+    EXPECT_EQ(sizes->currentItem()->text(), sizeLabel->text());  // the keys start at the size shown
+    QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(sizes, Qt::Key_Return);
+    EXPECT_FALSE(sizes->isVisible());
+    EXPECT_EQ(sizeLabel->text(), QStringLiteral("11"));  // 9, then 10, 11
+    press(5, 5);
+    QTest::keyClicks(child<QTextEdit>("手绘注释编辑框"), QStringLiteral("U"));
+    press(5, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).font.size, 11);
+
+    // Opening the size list takes the focus from the open name list, which closes.
+    QTest::mousePress(child<QLabel>("手绘字体名下拉标签"), Qt::LeftButton);
+    ASSERT_TRUE(names->isVisible());
+    QTest::mousePress(child<QLabel>("手绘字大小下拉标签"), Qt::LeftButton);
+    EXPECT_FALSE(names->isVisible());
+    EXPECT_TRUE(sizes->isVisible());
+    // A press on the canvas takes the focus too; the size shown stays.
+    press(8, 8);
+    EXPECT_FALSE(sizes->isVisible());
+    EXPECT_EQ(sizeLabel->text(), QStringLiteral("11"));
+    // The bold toggle is reachable again and answers.
+    QTest::mousePress(child<QLabel>("粗体标签"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("粗体标签")->text(), QStringLiteral("是"));
+}
+
 }  // namespace
 }  // namespace qm
