@@ -194,18 +194,24 @@ void BoardWindow::onBoardNoteFontChanged()
         noteEditor_->setFont(font);
         return;
     }
-    noteEditor_->blockSignals(true);
-    QTextCursor all(noteEditor_->document());
-    all.select(QTextCursor::Document);
     QTextCharFormat format;
     format.setFont(font);
-    all.mergeCharFormat(format);
-    noteEditor_->setCurrentFont(font);
-    noteEditor_->blockSignals(false);
+    formatBoardNoteText(format);
     noteEditor_->resize(m.width, m.height);
     noteEditor_->setFocus();
     boardNoteCaretPoint = noteEditor_->cursorRect(QTextCursor(noteEditor_->document())).topLeft();
     noteEditor_->moveCursor(QTextCursor::End);
+}
+
+void BoardWindow::formatBoardNoteText(const QTextCharFormat& format)
+{
+    // The editor is one note in one font and colour: what is typed already and what comes next.
+    noteEditor_->blockSignals(true);
+    QTextCursor all(noteEditor_->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(format);
+    noteEditor_->mergeCurrentCharFormat(format);
+    noteEditor_->blockSignals(false);
 }
 
 void BoardWindow::storeArrowSetting(const QString& key)

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include "model/files.h"
@@ -553,6 +554,9 @@ void BoardWindow::pickBoardColour(int colour)
     QPalette p = wireLabel_->palette();
     p.setColor(QPalette::Window, colourFromBgr(colour));
     wireLabel_->setPalette(p);
+    QTextCharFormat noteColour;
+    noteColour.setForeground(colourFromBgr(colour));
+    formatBoardNoteText(noteColour);
     if (boardTool != QStringLiteral("导线") && boardTool != QStringLiteral("注释") && boardTool != QStringLiteral("箭头")) {
         boardTool = QStringLiteral("染色");
         front_->setCursor(boardPictures().brushCursor());

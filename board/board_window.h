@@ -26,6 +26,7 @@ class QListWidgetItem;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
+class QTextCharFormat;
 class QTextEdit;
 class QMouseEvent;
 
@@ -195,6 +196,7 @@ private:
     void toggleBoardFontList(QListWidget* list, QLabel* label);
     void chooseBoardFontItem(QListWidget* list, QListWidgetItem* item);
     void onBoardNoteFontChanged();
+    void formatBoardNoteText(const QTextCharFormat& format);
     void drawArrowPreview();
     void showColourBarHint();
     QString noteEditorText() const;

@@ -624,5 +624,30 @@ TEST_F(BoardWindowTest, FontListsChooseWithTheKeyboardAndCloseWhenTheyLoseTheFoc
     EXPECT_EQ(child<QLabel>("粗体标签")->text(), QStringLiteral("是"));
 }
 
+// A colour picked while a note is typed shows in the editor at once, on what is typed already
+// and on what follows, and the stored note takes it.
+TEST_F(BoardWindowTest, AColourPickedWhileTypingRecoloursTheNoteInTheEditor)
+{
+    BoardWindow& w = open();
+    auto* editor = child<QTextEdit>("手绘注释编辑框");
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    press(5, 5);
+    QTest::keyClicks(editor, QStringLiteral("ab"));
+    QTest::mousePress(child<QLabel>("手绘注释彩条框"), Qt::LeftButton, {}, {20, 12});
+    const int picked = w.boardColour;
+    ASSERT_NE(picked, 0);
+    EXPECT_EQ(w.boardTool, QStringLiteral("注释"));
+    QTest::keyClicks(editor, QStringLiteral("c"));
+    ASSERT_EQ(editor->toPlainText(), QStringLiteral("abc"));
+    for (int at : {1, 2, 3}) {
+        QTextCursor c(editor->document());
+        c.setPosition(at);
+        EXPECT_EQ(bgrFromColour(c.charFormat().foreground().color()), picked) << at;
+    }
+    press(5, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).colour, picked);
+}
+
 }  // namespace
 }  // namespace qm
