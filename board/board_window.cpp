@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTextEdit>
@@ -36,6 +37,29 @@ constexpr int kCanvasTop = 68;
 // The form's 850 x 655 includes its border and caption; these give the designed 621 x 502 canvas.
 constexpr int kFrameWidthCorrection = 3;
 constexpr int kFrameHeightCorrection = 5;
+
+// The settings tab set is 135 px wide: its three tabs share that width, so the third one is
+// never hidden behind scroll arrows.
+class BoardTabBar final : public QTabBar {
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (parentWidget() && count() > 0)
+            size.setWidth((parentWidget()->width() - 2) / count());
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+class BoardTabs final : public QTabWidget {
+public:
+    BoardTabs()
+    {
+        setTabBar(new BoardTabBar);
+        setUsesScrollButtons(false);
+    }
+};
 
 PictureCache& boardPictures()
 {
@@ -171,7 +195,7 @@ void BoardWindow::buildControls()
     noteEditor_->installEventFilter(this);
     connect(noteEditor_, &QTextEdit::textChanged, this, [this] { onBoardNoteTextChanged(); });
 
-    tabs_ = static_cast<QTabWidget*>(place(new QTabWidget, "手绘选择夹", {710, 62, 135, 510}));
+    tabs_ = static_cast<QTabWidget*>(place(new BoardTabs, "手绘选择夹", {710, 62, 135, 510}));
     const char* pageNames[] = {"手绘元件分组框", "手绘注释分组框", "手绘箭头分组框"};
     const char* barNames[] = {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"};
     const char* captions[] = {"元件", "注释", "箭头"};

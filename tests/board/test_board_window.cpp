@@ -7,9 +7,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "board/board_window.h"
 #include "model/files.h"
@@ -647,6 +650,25 @@ TEST_F(BoardWindowTest, AColourPickedWhileTypingRecoloursTheNoteInTheEditor)
     press(5, 5, Qt::RightButton);
     ASSERT_EQ(board.boardAnnotations.size(), 1);
     EXPECT_EQ(board.boardAnnotations.at1(1).colour, picked);
+}
+
+// The narrow settings tab set shows its three tabs whole; a click on "箭头" opens that page.
+TEST_F(BoardWindowTest, AllThreeSettingsTabsShowWithoutScrollArrows)
+{
+    open();
+    auto* tabs = child<QTabWidget>("手绘选择夹");
+    QTabBar* bar = tabs->tabBar();
+    ASSERT_EQ(bar->count(), 3);
+    EXPECT_EQ(bar->tabText(2), QStringLiteral("箭头"));
+    const QRect shown = bar->rect().intersected(QRect(QPoint(0, 0), tabs->size()));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(shown.contains(bar->tabRect(i))) << i;
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + 8) << i;
+    }
+    for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+        EXPECT_FALSE(arrow->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_EQ(tabs->currentIndex(), 2);
 }
 
 }  // namespace
