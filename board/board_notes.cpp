@@ -239,7 +239,7 @@ void BoardWindow::setBoardArrowType(int step)
 
 void BoardWindow::setBoardArrowHead(int step)
 {
-    const int v = std::clamp(settingNumber(arrowHeadBox_->text()) + step, 10, 30);
+    const int v = int(std::clamp(settingNumber(arrowHeadBox_->text()) + (long long)step, 10LL, 30LL));
     values().boardArrowHead = v;
     arrowHeadBox_->setText(QString::number(v));
     storeArrowSetting(QStringLiteral("SHJRC"));
@@ -254,9 +254,9 @@ void BoardWindow::setBoardArrowHead(int step)
 
 void BoardWindow::setBoardArrowShaft(int step)
 {
-    int v = settingNumber(arrowShaftBox_->text()) + step;
+    const long long typed = settingNumber(arrowShaftBox_->text()) + (long long)step;
     const int m = values().boardArrowHead / 2 - 3;
-    v = v > 0 ? std::min(v, m) : 1;
+    const int v = typed > 0 ? int(std::min<long long>(typed, m)) : 1;
     values().boardArrowShaft = v;
     arrowShaftBox_->setText(QString::number(v));
     storeArrowSetting(QStringLiteral("SHJBC"));

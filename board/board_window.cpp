@@ -273,6 +273,9 @@ void BoardWindow::buildControls()
     arrowShaftBox_ = new QLineEdit(pages_[2]);
     arrowShaftBox_->setObjectName(QStringLiteral("手绘箭柄编辑框"));
     arrowShaftBox_->setGeometry(60, 110, 40, 22);
+    // Only the spinners write them, as on the main window: nothing typed can leave their range.
+    arrowHeadBox_->setReadOnly(true);
+    arrowShaftBox_->setReadOnly(true);
     arrowPreview_ = new BackImageWidget(pages_[2]);
     arrowPreview_->setObjectName(QStringLiteral("手绘箭头画板"));
     arrowPreview_->setGeometry(36, 14, 57, 32);

@@ -503,6 +503,30 @@ TEST_F(BoardWindowTest, ArrowSpinnersKeepTheShaftUnderHalfTheHeadAndStoreAtOnce)
     EXPECT_EQ(store.read(QStringLiteral("SHJLX")), QStringLiteral("1"));
 }
 
+// The boxes take no typing, and whatever they hold a step lands inside the spinners' range.
+TEST_F(BoardWindowTest, ArrowBoxesHoldOnlyWhatTheSpinnersMake)
+{
+    BoardWindow& w = open();
+    auto* head = child<QLineEdit>("手绘箭刃编辑框");
+    auto* shaft = child<QLineEdit>("手绘箭柄编辑框");
+    for (QLineEdit* box : {head, shaft}) {
+        const QString before = box->text();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("99999999999"));
+        EXPECT_EQ(box->text(), before);
+    }
+    head->setText(QStringLiteral("2147483647"));
+    w.setBoardArrowHead(1);
+    EXPECT_EQ(values.boardArrowHead, 30);
+    EXPECT_EQ(head->text(), QStringLiteral("30"));
+    shaft->setText(QStringLiteral("2147483647"));
+    w.setBoardArrowShaft(1);
+    EXPECT_EQ(values.boardArrowShaft, 12);
+    shaft->setText(QStringLiteral("-2147483648"));
+    w.setBoardArrowShaft(-1);
+    EXPECT_EQ(values.boardArrowShaft, 1);
+}
+
 TEST_F(BoardWindowTest, AnArrowDrawnWithTheArrowToolTakesTheArrowSettings)
 {
     BoardWindow& w = open();
