@@ -521,27 +521,39 @@ private:
         }
     }
 
-    // The least flows through the given branches of one bucket, whose ends `localOf` numbers.
-    template <class EndsOf>
-    const std::vector<double>& flowsThrough(const int* first, const int* last, EndsOf endsOf, std::vector<int>& localOf,
-                                            const std::vector<double>& leavingOf, std::vector<double>& demand)
+    // Per bucket of branches (bucketStart_, bucketList_): the least flows through them that carry on
+    // what each end loses to the other branches (`leavingOf`, by the numbering `endsOf` gives);
+    // `then` sees each bucket while members_ and edges_ still describe it.
+    template <class EndsOf, class Then>
+    void spreadFlows(int buckets, EndsOf endsOf, std::vector<int>& localOf, const std::vector<double>& leavingOf, Then then)
     {
-        members_.clear();
-        edges_.clear();
-        for (const int* k = first; k != last; ++k) {
-            const auto [from, to] = endsOf(*k);
-            for (int end : {from, to}) {
-                if (localOf[end] < 0) {
-                    localOf[end] = int(members_.size());
-                    members_.push_back(end);
+        for (int bucket = 0; bucket < buckets; ++bucket) {
+            const int* first = bucketList_.data() + bucketStart_[bucket];
+            const int* last = bucketList_.data() + bucketStart_[bucket + 1];
+            if (first == last)
+                continue;
+            members_.clear();
+            edges_.clear();
+            for (const int* k = first; k != last; ++k) {
+                const auto [from, to] = endsOf(*k);
+                for (int end : {from, to}) {
+                    if (localOf[end] < 0) {
+                        localOf[end] = int(members_.size());
+                        members_.push_back(end);
+                    }
                 }
+                edges_.push_back({localOf[from], localOf[to]});
             }
-            edges_.push_back({localOf[from], localOf[to]});
+            demand_.resize(members_.size());
+            for (std::size_t i = 0; i < members_.size(); ++i)
+                demand_[i] = -leavingOf[members_[i]];
+            const std::vector<double>& flows = leastFlows_.solve(int(members_.size()), edges_, demand_);
+            for (const int* k = first; k != last; ++k)
+                out_->current[*k] = flows[k - first];
+            then(first, last);
+            for (int end : members_)
+                localOf[end] = -1;
         }
-        demand.resize(members_.size());
-        for (std::size_t i = 0; i < members_.size(); ++i)
-            demand[i] = -leavingOf[members_[i]];
-        return leastFlows_.solve(int(members_.size()), edges_, demand);
     }
 
     void findCurrents()
@@ -579,18 +591,8 @@ private:
         for (int& i : bucketList_)
             i = ideal_[i];
         localOfNode_.assign(nodeCount_, -1);
-        auto nodeEnds = [&](int k) { return std::pair<int, int>{nodeFrom(k), nodeTo(k)}; };
-        for (int super = 0; super < superCount_; ++super) {
-            const int* first = bucketList_.data() + bucketStart_[super];
-            const int* last = bucketList_.data() + bucketStart_[super + 1];
-            if (first == last)
-                continue;
-            const std::vector<double>& flows = flowsThrough(first, last, nodeEnds, localOfNode_, takenFromNode_, demand_);
-            for (const int* k = first; k != last; ++k)
-                out.current[*k] = flows[k - first];
-            for (int node : members_)
-                localOfNode_[node] = -1;
-        }
+        spreadFlows(superCount_, [&](int k) { return std::pair<int, int>{nodeFrom(k), nodeTo(k)}; }, localOfNode_,
+                    takenFromNode_, [](const int*, const int*) {});
 
         // Links: what the other branches take from each vertex flows on through the links.
         leaving_.assign(vertexCount_, 0.0);
@@ -608,32 +610,22 @@ private:
             return branch(k).kind == BranchKind::Link && branch(k).from != branch(k).to ? nodeFrom(k) : -1;
         }, bucketStart_, bucketList_, bucketNext_);
         localOfVertex_.assign(vertexCount_, -1);
-        auto vertexEnds = [&](int k) { return std::pair<int, int>{branch(k).from, branch(k).to}; };
-        for (int node = 0; node < nodeCount_; ++node) {
-            const int* first = bucketList_.data() + bucketStart_[node];
-            const int* last = bucketList_.data() + bucketStart_[node + 1];
-            if (first == last)
-                continue;
-            const std::vector<double>& flows = flowsThrough(first, last, vertexEnds, localOfVertex_, leaving_, demand_);
-            for (const int* k = first; k != last; ++k)
-                out.current[*k] = flows[k - first];
+        spreadFlows(nodeCount_, [&](int k) { return std::pair<int, int>{branch(k).from, branch(k).to}; }, localOfVertex_,
+                    leaving_, [&](const int* first, const int* last) {
             bool anyUnbounded = false;
             for (int v : members_)
                 anyUnbounded = anyUnbounded || leavingUnbounded_[v] != 0.0;
-            if (anyUnbounded) {
-                unboundedDemand_.resize(members_.size());
-                for (std::size_t i = 0; i < members_.size(); ++i)
-                    unboundedDemand_[i] = -leavingUnbounded_[members_[i]];
-                const std::vector<double>& unboundedFlows = leastFlows_.solve(int(members_.size()), edges_, unboundedDemand_);
-                for (const int* k = first; k != last; ++k) {
-                    const double f = unboundedFlows[k - first];
-                    if (std::fabs(f) > 1e-9)
-                        out.unbounded[*k] = f > 0.0 ? 1 : -1;
-                }
+            if (!anyUnbounded)
+                return;
+            unboundedDemand_.resize(members_.size());
+            for (std::size_t i = 0; i < members_.size(); ++i)
+                unboundedDemand_[i] = -leavingUnbounded_[members_[i]];
+            const std::vector<double>& flows = leastFlows_.solve(int(members_.size()), edges_, unboundedDemand_);
+            for (const int* k = first; k != last; ++k) {
+                if (std::fabs(flows[k - first]) > 1e-9)
+                    out.unbounded[*k] = flows[k - first] > 0.0 ? 1 : -1;
             }
-            for (int v : members_)
-                localOfVertex_[v] = -1;
-        }
+        });
 
         for (double c : out.current) {
             if (!std::isfinite(c))
