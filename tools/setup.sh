@@ -28,12 +28,14 @@ fi
 jobs=$(nproc)
 case "${1:-}" in
   run)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
     cmake --build build -j "$jobs" --target quenmoor
     exec ./build/app/quenmoor "${@:2}"
     ;;
   test)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Warnings fail the test build; the run build above stays tolerant of a newer compiler's.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     cmake --build build -j "$jobs"
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600

@@ -23,11 +23,6 @@ struct Len {
     Len(double u = 0, double wh = 0) : units(u), whole(wh) {}
 };
 
-Len operator+(Len a, Len b)
-{
-    return {a.units + b.units, a.whole + b.whole};
-}
-
 Len operator-(Len a, Len b)
 {
     return {a.units - b.units, a.whole - b.whole};

@@ -222,8 +222,9 @@ TEST_F(BoardDrawing, MetersAndMotorsWriteShortNamesInsideTheirCircle)
             EXPECT_TRUE(texts.startsWith(QString::fromUtf8(r.textCall))) << texts.toStdString();
         else
             EXPECT_TRUE(texts.isEmpty()) << texts.toStdString();
-        if (QString::fromUtf8(r.label) == QStringLiteral("X"))
+        if (QString::fromUtf8(r.label) == QStringLiteral("X")) {
             EXPECT_TRUE(rec.calls().contains(QStringLiteral("font 华文中宋 17 0")));
+        }
     }
 
     display.boardShowNames = 0;

@@ -23,8 +23,9 @@ TEST(WirePath, TridiagonalSolutionSatisfiesTheSystem)
                 lhs += x[i - 1];
             if (i < n - 1)
                 lhs += x[i + 1];
-            if (n > 1)  // one equation: only the first row's diagonal 2 applies
+            if (n > 1) {  // one equation: only the first row's diagonal 2 applies
                 EXPECT_NEAR(lhs, r[i], 1e-9) << "n " << n << " row " << i;
+            }
         }
     }
     EXPECT_TRUE(solveTridiagonal({}).isEmpty());

@@ -51,8 +51,9 @@ inline void expectNoFoldOf(char16_t code, const NodeList& nodes)
     DiagramFolding f(nodes, {{1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}});
     for (const auto& [a, b] : {std::pair{"变阻器1", "变阻器2"}, std::pair{"变阻器2", "变阻器1"}}) {
         const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, a, b), f.table);
-        if (fold)
+        if (fold) {
             EXPECT_NE(fold->code, code) << a << " first, pattern " << fold->pattern;
+        }
     }
 }
 

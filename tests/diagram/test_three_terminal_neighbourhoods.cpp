@@ -82,8 +82,9 @@ void expectOneFold(const FoldCase& c)
     EXPECT_EQ(made.resistance, 0.0);
     EXPECT_EQ(texts(f.nodes), named(c.after, name));
     EXPECT_EQ(f.faults(), QStringList());
-    if (c.traced)
+    if (c.traced) {
         EXPECT_EQ(untracedMembers(before, f.nodes, f.table), QString());
+    }
 }
 
 const QString kAlpha = QStringLiteral("\u03b1");

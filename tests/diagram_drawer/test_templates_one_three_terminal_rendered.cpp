@@ -133,12 +133,14 @@ TEST(OneThreeTerminalRendered, EveryLeadMeetsAWire)
         ASSERT_GE(left, 0) << calls.at(k).toStdString();
         ASSERT_GE(right, 0) << calls.at(k).toStdString();
         const QString where = boxOf(cx, cy) + " at " + QString::number(cx) + "," + QString::number(cy);
-        if (!onOuterEdge(left))
+        if (!onOuterEdge(left)) {
             EXPECT_TRUE(black(left - 1, cy) || black(left, cy - 1) || black(left, cy + 1)) << "left end of " << where.toStdString();
-        if (!onOuterEdge(right))
+        }
+        if (!onOuterEdge(right)) {
             EXPECT_TRUE(black(right + 1, cy) || black(right, cy - 1) || black(right, cy + 1) ||
                         black(right - 1, cy - 1) || black(right - 1, cy + 1))
                 << "right end of " << where.toStdString();
+        }
         // The rheostat's middle lead runs from its box's top edge down to the picture.
         const QRegularExpression middle(QStringLiteral("^line %1 (\\d+) %1 %2$").arg(cx).arg(cy - 10));
         for (int j = k - 1; j >= 0; --j) {

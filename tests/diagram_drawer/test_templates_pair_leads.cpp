@@ -306,10 +306,12 @@ TEST(PairLeadsTemplates, MiddleLeadDirections)
             fillRealRig(rig, code, c->members, c->width, c->height);
             drawWhole(rig, mark, c->width, c->height);
             for (const QString& part : partsDrawn(rig)) {
-                if (part.startsWith("P "))
+                if (part.startsWith("P ")) {
                     EXPECT_TRUE(part.contains(bands ? " ^" : " v")) << mark << " " << part.toStdString();
-                if (part.startsWith("Q "))
+                }
+                if (part.startsWith("Q ")) {
                     EXPECT_TRUE(part.contains(" ^")) << mark << " " << part.toStdString();
+                }
             }
         }
     }

@@ -118,9 +118,10 @@ TEST(PairMiddleLeadTemplatesRendered, FoldedPairsFillTheirBoxes)
             const QStringList f = call.split(' ');
             const int x1 = f.at(1).toInt(), y1 = f.at(2).toInt(), x2 = f.at(3).toInt(), y2 = f.at(4).toInt();
             const int step = y2 > y1 ? 1 : -1;
-            if (x1 == x2)
+            if (x1 == x2) {
                 for (int y = y1; y != y2; y += step)
                     ASSERT_TRUE(black(x1, y)) << call.toStdString() << " at " << y;
+            }
         }
         QPainter(&sheet).drawImage(0, kCanvasHeight * row++, img);
     }

@@ -138,8 +138,9 @@ TEST_P(StripToolTest, DrawingToolsKeepTheirToolOthersBecomeTheColourTool)
         EXPECT_EQ(control<QRadioButton>(QString::fromUtf8(name))->isChecked(), qstrcmp(name, c.checked) == 0) << name;
     const bool colourTool = tool() == kToolColour;
     for (QRadioButton* b : window().paletteButtons())
-        if (colourTool)
+        if (colourTool) {
             EXPECT_FALSE(b->isChecked()) << b->toolTip().toStdString();
+        }
     const QCursor cursor = window().experimentCanvas()->cursor();
     if (colourTool) {
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);

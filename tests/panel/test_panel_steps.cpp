@@ -238,8 +238,9 @@ TEST_P(MenuMarkTest, ChosenItemAloneCarriesTheCheckMark)
     window().action(QString::fromUtf8(c.item))->trigger();
     EXPECT_TRUE(window().action(QString::fromUtf8(c.item))->isChecked());
     for (const char* s : c.siblings)
-        if (s)
+        if (s) {
             EXPECT_FALSE(window().action(QString::fromUtf8(s))->isChecked()) << s;
+        }
     EXPECT_EQ(redraws.last(), 0);
 }
 

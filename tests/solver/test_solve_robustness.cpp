@@ -134,8 +134,9 @@ TEST(SolveOddWiring, RandomDiodeNetworksAlwaysSettle)
         ASSERT_TRUE(lab.state.hints.failure.isEmpty()) << "round " << round;
         expectAllFinite(lab);
         for (const Component& c : lab.doc.componentList) {
-            if (c.diodeLit)
+            if (c.diodeLit) {
                 EXPECT_GT(c.current, 0.0) << "round " << round << " " << c.id.toStdString();
+            }
             lit += c.diodeLit;
         }
     }
