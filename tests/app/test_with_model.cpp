@@ -213,5 +213,24 @@ TEST(ShellWithModel, FailedSaveSaysSo)
     EXPECT_FALSE(QFileInfo::exists(shell.nextPath));
 }
 
+// A read-only experiment file is not replaced behind the pupil's back: the save says why.
+TEST(ShellWithModel, SavingOverAReadOnlyFileIsRefusedInWords)
+{
+    QTemporaryDir dir;
+    ModelShell shell;
+    shell.app->experiment().componentList = twoParts().componentList;
+    shell.nextPath = dir.filePath(QStringLiteral("实验.aie"));
+    QFile old(shell.nextPath);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(shell.app->saveExperiment());
+    ASSERT_EQ(shell.messages.size(), 1);
+    EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|实验文件保存失败，原有文件未被改动。")));
+    EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("只读"))) << shell.messages.first().toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
+
 }  // namespace
 }  // namespace qm::test
