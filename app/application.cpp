@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <csignal>
+
 #include "app/experiment_views.h"
 #include "app/help.h"
 #include "app/main_window.h"
@@ -64,14 +66,27 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
+// Any case, as Save accepts: a file saved as "x.AIE" opens again.
 CommandLineFile commandLineFileKind(const QString& path)
 {
     const QString tail = path.right(3);
-    if (tail == QLatin1String("aie"))
+    if (tail.compare(QLatin1String("aie"), Qt::CaseInsensitive) == 0)
         return CommandLineFile::Experiment;
-    if (tail == QLatin1String("aip"))
+    if (tail.compare(QLatin1String("aip"), Qt::CaseInsensitive) == 0)
         return CommandLineFile::Board;
     return CommandLineFile::None;
+}
+
+QString unopenedFileReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("文件不存在。");
+    if (!info.isFile())
+        return QStringLiteral("这不是一个文件。");
+    if (!info.isReadable())
+        return QStringLiteral("没有读取该文件的权限。");
+    return QStringLiteral("文件已损坏，或不是用当前密码保存的实验或手绘文件。");
 }
 
 
@@ -386,6 +401,9 @@ void Application::openBoardWindow()
 
 void Application::start(const StartOptions& options)
 {
+    // A write past the file-size limit then fails with EFBIG and is reported, keeping the old
+    // file, instead of killing the program with the open experiment.
+    std::signal(SIGXFSZ, SIG_IGN);
     MainWindow& w = *window_;
     // Whoever draws the experiment may bring its own solve; else the solver runs here.
     if (!hooks_.solveCircuit)
@@ -439,19 +457,25 @@ void Application::fillNoteFontLists()
 
 void Application::openCommandLineFile(const QString& path)
 {
+    bool opened = false;
     switch (commandLineFileKind(path)) {
     case CommandLineFile::Experiment:
         clearExperiment();
-        documents_->loadExperimentFile(path, experiment_, passPhrase());
+        opened = documents_->loadExperimentFile(path, experiment_, passPhrase());
         selectTool();
         callHook(hooks_.solveCircuit);
         break;
     case CommandLineFile::Board:
-        documents_->loadBoardFile(path, board_, passPhrase());
+        opened = documents_->loadBoardFile(path, board_, passPhrase());
         callHook(hooks_.openBoardWindow);
         break;
-    case CommandLineFile::None: break;
+    case CommandLineFile::None:
+        return;  // not a document: nothing to open
     }
+    // Nobody chose the file in a dialog here, so an empty window alone would not say why.
+    if (!opened)
+        desktop_.inform(window_.get(), QStringLiteral("提示"),
+                        QStringLiteral("无法打开“%1”：%2").arg(path, unopenedFileReason(path)));
 }
 
 QString Application::passPhrase() const

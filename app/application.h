@@ -44,6 +44,8 @@ void installFontSubstitutions();
 // How a command-line argument is opened: by its last three characters.
 enum class CommandLineFile { None, Experiment, Board };
 CommandLineFile commandLineFileKind(const QString& path);
+// Why a file named to be opened gave nothing, for the pupil.
+QString unopenedFileReason(const QString& path);
 
 inline const QString kExperimentFilter = QStringLiteral("电路实验文件(*.aie)|*.aie");
 inline const QString kBoardFilter = QStringLiteral("电路手绘文件(*.aip)|*.aip");

@@ -1,12 +1,12 @@
 #include "app/help.h"
 
+#include "model/atomic_file.h"
 #include "platform/desktop.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <nettle/md5.h>
@@ -30,17 +30,41 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool matchesEmbedded(const QString& path, const QByteArray& embeddedDigest)
+bool isLink(const QString& path)
 {
-    return QFileInfo(path).isFile() && md5Digest(fileBytes(path)) == embeddedDigest;
+    return QFileInfo(path).isSymLink();
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes)
+bool matchesEmbedded(const QString& path, const QByteArray& embeddedDigest)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const QFileInfo info(path);
+    return !info.isSymLink() && info.isFile() && md5Digest(fileBytes(path)) == embeddedDigest;
+}
+
+// The help folder lies beside the program, where others may have put things: no folder on
+// the way to a page may be a link, and a page is never written through one.
+bool makeFolderWithoutLinks(const QString& folder, const QString& relative)
+{
+    QString path = folder;
+    for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        path += QLatin1Char('/') + part;
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return false;
+        if (!info.exists() && !QDir().mkdir(path))
+            return false;
+        if (!QFileInfo(path).isDir())
+            return false;
+    }
+    return true;
+}
+
+bool writeWhole(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    return makeFolderWithoutLinks(folder, QFileInfo(name).path())
+           && writeFileAtomically(QDir(folder).filePath(name), bytes, nullptr, LinkRule::NoLinks);
 }
 
 }  // namespace
@@ -81,7 +105,7 @@ QByteArray md5Digest(const QByteArray& bytes)
 HelpSync syncHelpFolder(const QString& folder)
 {
     HelpSync result;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || isLink(folder) || !QDir().mkpath(folder) || isLink(folder))
         return result;
     const QDir dir(folder);
     for (const QString& name : embeddedHelpFiles()) {
@@ -89,7 +113,7 @@ HelpSync syncHelpFolder(const QString& folder)
         const QString target = dir.filePath(name);
         if (matchesEmbedded(target, md5Digest(embedded)))
             continue;
-        if (!writeWhole(target, embedded))
+        if (!writeWhole(folder, name, embedded))
             return result;
         result.written << name;
     }

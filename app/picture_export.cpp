@@ -1,11 +1,12 @@
 #include "app/picture_export.h"
 
+#include "model/atomic_file.h"
 #include "platform/desktop.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QVector>
 
 #include <gif_lib.h>
@@ -89,14 +90,6 @@ bool writeWithQt(const QImage& image, QIODevice* device, const char* format, int
     return false;
 }
 
-// A file without any write permission bit counts as read-only even for root, as the
-// read-only attribute does elsewhere. (WriteUser is left out: Qt fills it in for root.)
-bool isReadOnlyFile(const QFileInfo& info)
-{
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & writeBits);
-}
-
 }  // namespace
 
 int jpegQualityFor(PictureTarget target)
@@ -130,39 +123,25 @@ bool writePicture(const QImage& image, const QString& path, int jpegQuality, QSt
         *error = QStringLiteral("no picture to write");
         return false;
     }
-    const QFileInfo target(path);
-    if (target.exists() && (!target.isFile() || isReadOnlyFile(target))) {
-        *error = QStringLiteral("read-only or not a file: ") + path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    // Encoded in memory first, then written by the rule every file of the program follows.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool ok = false;
     switch (format) {
     case PictureFormat::Jpeg:
-        ok = writeWithQt(image, &file, "jpeg", jpegQuality, error);
+        ok = writeWithQt(image, &buffer, "jpeg", jpegQuality, error);
         break;
     case PictureFormat::Bmp:
-        ok = writeWithQt(image, &file, "bmp", -1, error);
+        ok = writeWithQt(image, &buffer, "bmp", -1, error);
         break;
     case PictureFormat::Gif:
-        ok = writeGif(image, &file, error);
+        ok = writeGif(image, &buffer, error);
         break;
     case PictureFormat::None:
         break;
     }
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return ok && writeFileAtomically(path, bytes, error);
 }
 
 SavePictureOutcome savePicture(const DesktopServices& desktop, QWidget* parent, const QImage& image,

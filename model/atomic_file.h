@@ -1,4 +1,5 @@
-// Replacing a file so that readers and crashes see either the old or the new content.
+// Writing files, by one rule for every file the program writes: experiments, drawings,
+// pictures, help pages and the settings file.
 #pragma once
 
 #include <QByteArray>
@@ -6,10 +7,32 @@
 
 namespace qm {
 
+enum class LinkRule {
+    // A symbolic link is followed only when this user owns it (and so every link on the way):
+    // a link planted by someone else in a shared folder never redirects a save.
+    FollowOwnLinks,
+    // No link at all is written through (the help pages beside the program).
+    NoLinks,
+};
+
+// The file a write to `path` would replace or create under the rule, or the reason (a text
+// for the pupil) why it must not be written: a link the rule does not follow, something
+// that is not a plain file, or a read-only file.
+struct WriteTarget {
+    QString path;
+    QString refusal;
+};
+WriteTarget checkWriteTarget(const QString& path, LinkRule rule = LinkRule::FollowOwnLinks);
+
 // Writes the data to a new file beside the target, flushes it to the disk and renames it
-// over the target (the file a symbolic link points to). An existing file keeps its
-// permissions. On any failure the target is untouched, the temporary file is removed and
-// the reason goes to *error.
-bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+// over the target (checked as above first). An existing file keeps its permissions. On any
+// failure the target is untouched, the temporary file is removed and the reason goes to
+// *error. Temporary files of earlier saves of the same target that were cut short (a kill,
+// a power cut) and are over a minute old are removed first.
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr,
+                         LinkRule rule = LinkRule::FollowOwnLinks);
+
+// The name pattern of those temporary files for a target named `fileName`.
+QString temporaryFilePattern(const QString& fileName);
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "model/atomic_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -56,6 +58,10 @@ QString IniSettingsStore::read(const QString& key, const QString& defaultText) c
 bool IniSettingsStore::write(const QString& key, const QString& text)
 {
     if (!isUsableKey(key))
+        return false;
+    // The file follows the rule of every file the program writes: no link planted by another
+    // user, no read-only file (QSettings would write both).
+    if (!checkWriteTarget(filePath_).refusal.isEmpty())
         return false;
     QSettings ini(filePath_, QSettings::IniFormat);
     if (!ini.isWritable())

@@ -16,11 +16,13 @@
 namespace qm::test {
 namespace {
 
+// In any case, as Save accepts: a file saved as "x.AIE" opens again.
 TEST(CommandLine, FileKindIsDecidedByTheLastThreeCharacters)
 {
     const std::pair<const char*, CommandLineFile> cases[] = {
         {"/home/pupil/串联.aie", CommandLineFile::Experiment}, {"实验aie", CommandLineFile::Experiment},
-        {"drawing.aip", CommandLineFile::Board},                {"x.AIE", CommandLineFile::None},
+        {"drawing.aip", CommandLineFile::Board},                {"x.AIE", CommandLineFile::Experiment},
+        {"x.Aip", CommandLineFile::Board},                      {"x.AIEX", CommandLineFile::None},
         {"x.aie.bak", CommandLineFile::None},                   {"notes.txt", CommandLineFile::None},
         {"", CommandLineFile::None},                            {"ie", CommandLineFile::None}};
     for (auto [path, kind] : cases)

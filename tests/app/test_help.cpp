@@ -126,6 +126,43 @@ TEST(Help, FolderIsRewrittenOnlyWhereItsCopyDiffers)
     EXPECT_EQ(contents(QDir(folder).filePath("notes.txt")), "mine");
 }
 
+// Links put into the help folder beside the program, or the folder itself as a link, are never
+// written through: not to a file elsewhere (a page linked to a .bashrc), nor to a new file
+// through a dangling link. The sync fails instead, and the help opens from the data folder.
+TEST(Help, NoPageIsWrittenThroughALink)
+{
+    const QString page = embeddedHelpFiles().first();
+    struct Case {
+        const char* name;
+        bool linkFolder;  // else the page itself is the link
+        bool dangling;
+    };
+    for (const Case& c : {Case{"page linked to a file", false, false}, Case{"dangling page link", false, true},
+                          Case{"folder linked elsewhere", true, false}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Quenmoor使用帮助");
+        const QString elsewhere = dir.filePath("elsewhere");
+        QDir().mkpath(elsewhere);
+        const QString victim = QDir(elsewhere).filePath(c.linkFolder ? page : QStringLiteral(".bashrc"));
+        if (!c.dangling)
+            overwrite(victim, "# mine");
+        if (c.linkFolder) {
+            ASSERT_TRUE(QFile::link(elsewhere, folder));
+        } else {
+            QDir().mkpath(folder);
+            ASSERT_TRUE(QFile::link(victim, QDir(folder).filePath(page)));
+        }
+        EXPECT_FALSE(syncHelpFolder(folder).ok);
+        if (c.dangling)
+            EXPECT_FALSE(QFileInfo::exists(victim));
+        else
+            EXPECT_EQ(contents(victim), "# mine");
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden).size(), c.dangling ? 0 : 1);
+        EXPECT_TRUE(QFileInfo(c.linkFolder ? folder : QDir(folder).filePath(page)).isSymLink());
+    }
+}
+
 TEST(Help, OpensBesideTheProgramElseInTheDataFolder)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/picture_export.h"
+#include "model/file_test_support.h"
 #include "platform/desktop.h"
 #include "support/qstring_printer.h"
 
@@ -161,6 +162,23 @@ TEST(PictureExport, ReadOnlyTargetFailsAndKeepsTheOldFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
     EXPECT_FALSE(writePicture(sampleCanvas(), dir.filePath("folder.jpg"), 100)) << "a folder is no target";
     EXPECT_FALSE(writePicture(QImage(), dir.filePath("empty.bmp"), 100));
+}
+
+// A picture name that another user has linked to someone's file is not written through.
+TEST(PictureExport, APlantedLinkIsNotWrittenThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    QTemporaryDir dir;
+    const QString mine = dir.filePath("mine.bmp");
+    ASSERT_TRUE(writePicture(sampleCanvas(10, 10), mine, 100));
+    const QByteArray old = contents(mine);
+    ASSERT_TRUE(test::plantForeignLink(mine, dir.filePath("shot.bmp")));
+    QString error;
+    EXPECT_FALSE(writePicture(sampleCanvas(), dir.filePath("shot.bmp"), 100, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("链接"))) << error.toStdString();
+    EXPECT_EQ(contents(mine), old);
+    EXPECT_TRUE(QFileInfo(dir.filePath("shot.bmp")).isSymLink());
 }
 
 TEST(PictureExport, FailedWriteHalfwayKeepsTheOldFile)

@@ -1,9 +1,12 @@
 // The shell with the model's own snapshots and files: undo, the command line, open and save.
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "app/application.h"
@@ -149,17 +152,70 @@ TEST(ShellWithModel, OpenedExperimentIsSolvedByTheSolver)
     EXPECT_GT(std::abs(app.experiment().componentList.at1(1).current), 1e-6);
 }
 
-TEST(ShellWithModel, UnreadableExperimentOnTheCommandLineGivesAnEmptyExperiment)
+// Nobody chose the file in a dialog, so the empty window comes with the reason.
+TEST(ShellWithModel, UnreadableFileOnTheCommandLineGivesAnEmptyExperimentAndSaysWhy)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("坏.aie"));
-    QFile f(path);
+    const QString damaged = dir.filePath(QStringLiteral("坏.aie"));
+    QFile f(damaged);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not an experiment at all");
     f.close();
+    QDir(dir.path()).mkdir(QStringLiteral("文件夹.aip"));
+    const std::pair<QString, QString> cases[] = {
+        {damaged, QStringLiteral("文件已损坏")},
+        {dir.filePath(QStringLiteral("没有.AIE")), QStringLiteral("文件不存在")},
+        {dir.filePath(QStringLiteral("文件夹.aip")), QStringLiteral("不是一个文件")},
+    };
+    for (const auto& [path, reason] : cases) {
+        ModelShell shell({QStringLiteral("quenmoor"), path});
+        EXPECT_TRUE(shell.app->experiment().componentList.isEmpty());
+        ASSERT_EQ(shell.messages.size(), 1) << path.toStdString();
+        EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|无法打开“%1”：").arg(path)));
+        EXPECT_TRUE(shell.messages.first().contains(reason)) << shell.messages.first().toStdString();
+    }
+}
+
+// A file saved as "x.AIE" (Save takes any case) opens from the command line like any other.
+TEST(ShellWithModel, UpperCaseNamesOnTheCommandLineOpen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("串联.AIE"));
+    ASSERT_TRUE(saveExperimentFile(path, twoParts(), defaultPassPhrase()));
     ModelShell shell({QStringLiteral("quenmoor"), path});
-    EXPECT_TRUE(shell.app->experiment().componentList.isEmpty());
+    EXPECT_EQ(shell.app->experiment().componentList.size(), 2);
     EXPECT_TRUE(shell.messages.isEmpty());
+}
+
+// A write past the file-size limit is a reported failure that keeps the old file, not a
+// signal that ends the program with the open experiment.
+TEST(ShellWithModel, AnOversizeSaveIsAReportedFailure)
+{
+    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+    QTemporaryDir dir;
+    ModelShell shell;
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    shell.app->experiment().componentList = twoParts().componentList;
+    shell.nextPath = dir.filePath(QStringLiteral("实验.aie"));
+    QFile old(shell.nextPath);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = shell.app->saveExperiment();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(shell.messages.size(), 1);
+    EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|实验文件保存失败，原有文件未被改动。")));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(ShellWithModel, HandDrawingOnTheCommandLineFillsTheBoardLists)
@@ -211,6 +267,25 @@ TEST(ShellWithModel, FailedSaveSaysSo)
     ASSERT_EQ(shell.messages.size(), 1);
     EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|实验文件保存失败")));
     EXPECT_FALSE(QFileInfo::exists(shell.nextPath));
+}
+
+// A read-only experiment file is not replaced behind the pupil's back: the save says why.
+TEST(ShellWithModel, SavingOverAReadOnlyFileIsRefusedInWords)
+{
+    QTemporaryDir dir;
+    ModelShell shell;
+    shell.app->experiment().componentList = twoParts().componentList;
+    shell.nextPath = dir.filePath(QStringLiteral("实验.aie"));
+    QFile old(shell.nextPath);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(shell.app->saveExperiment());
+    ASSERT_EQ(shell.messages.size(), 1);
+    EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|实验文件保存失败，原有文件未被改动。")));
+    EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("只读"))) << shell.messages.first().toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
 }
 
 }  // namespace

@@ -73,4 +73,13 @@ inline void expectHoldsUnprivileged(const std::function<bool()>& condition)
         ::testing::ExitedWithCode(0), "");
 }
 
+// A symbolic link as another user ("nobody") would plant it in a shared folder. Only root can
+// give a link away; false when that is not possible here.
+inline bool plantForeignLink(const QString& target, const QString& link)
+{
+    const QByteArray name = QFile::encodeName(link);
+    return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0
+           && ::lchown(name.constData(), 65534, 65534) == 0;
+}
+
 }  // namespace qm::test

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <functional>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -73,6 +77,101 @@ TEST(AtomicFile, SavingThroughALinkReplacesTheFileItNames)
     ASSERT_TRUE(writeFileAtomically(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readFile(real), "new");
+}
+
+// Links the rule follows and the ones it refuses; a refused write changes nothing anywhere.
+TEST(AtomicFile, WritesThroughOnlyTheUsersOwnLinks)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    struct Case {
+        const char* name;
+        std::function<void(const QString& dir)> plant;  // makes "save.aie" in the folder
+        LinkRule rule;
+        const char* writtenFile;  // the file that gets the new content, or nullptr when refused
+    };
+    const auto own = [](const char* to) {
+        return [to](const QString& dir) { ASSERT_TRUE(QFile::link(dir + "/" + to, dir + "/save.aie")); };
+    };
+    const auto foreign = [](const char* to) {
+        return [to](const QString& dir) { ASSERT_TRUE(plantForeignLink(dir + "/" + to, dir + "/save.aie")); };
+    };
+    const QList<Case> cases{
+        {"own link", own("private.aie"), LinkRule::FollowOwnLinks, "private.aie"},
+        {"own dangling link", own("new.aie"), LinkRule::FollowOwnLinks, "new.aie"},
+        {"foreign link", foreign("private.aie"), LinkRule::FollowOwnLinks, nullptr},
+        {"foreign dangling link", foreign("new.aie"), LinkRule::FollowOwnLinks, nullptr},
+        {"own link to a foreign link",
+         [](const QString& dir) {
+             ASSERT_TRUE(plantForeignLink(dir + "/private.aie", dir + "/middle.aie"));
+             ASSERT_TRUE(QFile::link(dir + "/middle.aie", dir + "/save.aie"));
+         },
+         LinkRule::FollowOwnLinks, nullptr},
+        {"own link where no link is followed", own("private.aie"), LinkRule::NoLinks, nullptr},
+        {"loop", [](const QString& dir) { ASSERT_TRUE(QFile::link(dir + "/save.aie", dir + "/save.aie")); },
+         LinkRule::FollowOwnLinks, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(writePlainFile(dir.filePath("private.aie"), "private"));
+        c.plant(dir.path());
+        const QStringList before = folderEntries(dir.path());
+        QString error;
+        const bool written = writeFileAtomically(dir.filePath("save.aie"), "new", &error, c.rule);
+        EXPECT_EQ(written, c.writtenFile != nullptr) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(dir.filePath("save.aie")).isSymLink());
+        if (c.writtenFile) {
+            EXPECT_EQ(readFile(dir.filePath(c.writtenFile)), "new");
+        } else {
+            EXPECT_TRUE(error.contains(QStringLiteral("链接"))) << error.toStdString();
+            EXPECT_EQ(readFile(dir.filePath("private.aie")), "private");
+            EXPECT_EQ(folderEntries(dir.path()), before);
+        }
+    }
+}
+
+// Read-only is refused in words, for root as well; the file is kept.
+TEST(AtomicFile, ReadOnlyTargetIsRefusedAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.aie"));
+    ASSERT_TRUE(writePlainFile(path, "old"));
+    ::chmod(QFile::encodeName(path).constData(), 0444);
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(path, "new", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("只读"))) << error.toStdString();
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("a.aie")});
+}
+
+// Temporary files of saves that were killed are cleared by the next save of the same file,
+// once they are old enough not to belong to a save still running; nothing else is touched.
+TEST(AtomicFile, TheNextSaveClearsStaleTemporaryFilesOfItsTarget)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("实验.aie"));
+    ASSERT_TRUE(writePlainFile(path, "old"));
+    const QStringList stale{QStringLiteral(".实验.aie.0123456789abcdef.tmp"), QStringLiteral(".实验.aie.fedcba9876543210.tmp")};
+    const QStringList kept{QStringLiteral(".实验.aie.00000000000000aa.tmp.bak"), QStringLiteral(".其他.aie.0123456789abcdef.tmp"),
+                           QStringLiteral(".实验.aie.0123.tmp"), QStringLiteral("实验.aie.0123456789abcdef.tmp")};
+    const QString fresh = QStringLiteral(".实验.aie.1111111111111111.tmp");
+    for (const QString& name : stale + kept + QStringList{fresh}) {
+        ASSERT_TRUE(writePlainFile(dir.filePath(name), "left over"));
+        if (name != fresh) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(name)).constData(), times, 0), 0);
+        }
+    }
+    ASSERT_TRUE(writeFileAtomically(path, "new"));
+    EXPECT_EQ(readFile(path), "new");
+    QStringList expected = kept + QStringList{fresh, QStringLiteral("实验.aie")};
+    expected.sort();
+    QStringList got = folderEntries(dir.path());
+    got.sort();
+    EXPECT_EQ(got, expected);
+    for (const QString& name : stale)
+        EXPECT_TRUE(QRegularExpression(temporaryFilePattern(QStringLiteral("实验.aie"))).match(name).hasMatch());
 }
 
 TEST(AtomicFile, AWriteCutShortReportsFailureAndKeepsTheOldFile)

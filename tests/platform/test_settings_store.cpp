@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings_store.h"
+#include "model/file_test_support.h"
 #include "support/qstring_printer.h"
 
 #include <QFile>
@@ -87,6 +88,30 @@ TEST(SettingsStore, UnwritableFileAndSectionKeysReportFailure)
     EXPECT_EQ(ini.read("A/B", "d"), "d");
     // One failure does not make later writes look failed.
     EXPECT_TRUE(ini.write("AB", "x"));
+}
+
+// The settings file beside the program obeys the rule of every file the program writes.
+TEST(SettingsStore, APlantedLinkOrAReadOnlyFileIsNotWritten)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    const QString other = dir.filePath("private.txt");
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("private") == 7);
+    f.close();
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(test::plantForeignLink(other, ifo));
+        EXPECT_FALSE(IniSettingsStore(ifo).write("DXCX", "C"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "private");
+        f.close();
+        ASSERT_TRUE(QFile::remove(ifo));
+    }
+    IniSettingsStore store(ifo);
+    ASSERT_TRUE(store.write("DXCX", "C"));
+    ASSERT_TRUE(QFile::setPermissions(ifo, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(store.write("DXCX", "T"));  // refused even for root
+    EXPECT_EQ(store.read("DXCX", ""), "C");
 }
 
 TEST(SettingsStore, BackendFollowsRunFolderUnlessForced)
