@@ -1,6 +1,7 @@
 // One step of a rheostat-slider drag on a crowded experiment: the canvas's mouse move sets the
-// slider, solves the circuit of 100 parts and 150 wires and repaints it with hints, as the
-// program does on every move while the slider is held. Goal: median <= 16 ms (60 frames a second).
+// slider, solves the circuit of 100 (or 300) parts and one and a half wires a part and repaints it
+// with hints, as the program does on every move while the slider is held. Goal: median <= 16 ms
+// (60 frames a second) at both sizes.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -32,18 +33,21 @@ void addWire(ExperimentDocument& doc, const QString& from, const QString& to, QP
     doc.wireList.append(w);
 }
 
-// A source, a rheostat and 98 lamps, resistors and bells in a chain with branches back to the
-// source, topped up with loose wires to 150; the rheostat's slider is at 50. Returns its index.
-int buildExperiment(ExperimentDocument& doc)
+// A source, a rheostat and lamps, resistors and bells in a chain with branches back to the source,
+// topped up with loose wires to one and a half a part; the rheostat's slider is at 50. Returns its
+// index. 100 parts lie in 10 columns, more in 20.
+int buildExperiment(ExperimentDocument& doc, int parts)
 {
+    const int columns = parts <= 100 ? 10 : 20;
+    const int rows = (parts - 3) / columns + 1;
     const int source = place(doc, kind::PowerSource, 20, 20);
     const int rheostat = place(doc, kind::Rheostat, 300, 10);
     const QString src = doc.componentList.at1(source).id, rh = doc.componentList.at1(rheostat).id;
     addWire(doc, src + mark::Positive, rh + QStringLiteral("左∧"), {20, 37}, {348, 66});
     QString previous = rh + QStringLiteral("右∧");
-    for (int i = 1; i <= 98; ++i) {
+    for (int i = 1; i <= parts - 2; ++i) {
         const QString& k = i % 7 == 0 ? kind::Bell : i % 3 == 0 ? kind::Lamp : kind::Resistor;
-        const int p = place(doc, k, 20 + (i % 10) * 105, 100 + (i / 10) * 58);
+        const int p = place(doc, k, 20 + (i % columns) * (1050 / columns), 100 + (i / columns) * (580 / rows));
         const Component& c = doc.componentList.at1(p);
         addWire(doc, previous, c.id + mark::Positive, {c.x - 10, c.y}, {c.x + 20, c.y + 20});
         if (i % 3 == 0)
@@ -51,7 +55,7 @@ int buildExperiment(ExperimentDocument& doc)
         previous = c.id + mark::Negative;
     }
     addWire(doc, previous, src + mark::Negative, {1000, 680}, {236, 37});
-    for (int i = 1; doc.wireList.size() < 150; ++i) {
+    for (int i = 1; doc.wireList.size() < parts * 3 / 2; ++i) {
         const Component& c = doc.componentList.at1(2 + i);
         addWire(doc, c.id + mark::Positive, QString(), {c.x + 20, c.y + 20}, {c.x + 60, c.y + 50});
     }
@@ -62,7 +66,7 @@ void BM_SliderDragStep(benchmark::State& state)
 {
     int rheostat = 0;
     CanvasRig rig(
-        QString() /* the select tool */, 1100, 700, [&](ExperimentDocument& d) { rheostat = buildExperiment(d); },
+        QString() /* the select tool */, 1100, 700, [&](ExperimentDocument& d) { rheostat = buildExperiment(d, int(state.range(0))); },
         [](CanvasRig& r) {
             CanvasHooks hooks;
             hooks.solveCircuit = [&r] { solveCircuit(r.doc, SolverSettings{}, r.circuit, r.repaint.get()); };
@@ -92,7 +96,7 @@ void BM_SliderDragStep(benchmark::State& state)
     if (circuit.hintText.isEmpty())
         state.SkipWithError("the circuit was not solved");
 }
-BENCHMARK(BM_SliderDragStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SliderDragStep)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

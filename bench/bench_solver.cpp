@@ -1,9 +1,14 @@
-// solveCircuit on a generated experiment of 300 parts, 10 of them nonlinear (lamps that may burn, a
-// temperature lamp, diodes); goal: median at most 2 ms, the burn cascade included. After the
-// benchmarks, the same circuit goes once through `ngspice -b` (process start included, as a user of
-// ngspice would pay it) and the two times are printed as a ratio.
+// solveCircuit at scale. Goals, each measured in one run on one machine:
+// - the 300-part bench circuit with 10 nonlinear parts (lamps that may burn, a temperature lamp,
+//   diodes), fresh (no lamp burnt yet): median at most ngspice's time per analysis of the same
+//   netlist, taken as (`ngspice -b` with 1,001 `op` analyses - with one) / 1,000, printed after the
+//   benchmarks with the ratio;
+// - 1,000 parts with wire loops (parallel rails closed by extra wires; the repaint bench's random
+//   crowd): median at most 5 ms; the 3,000-part bench circuit fresh: at most 30 ms;
+// - the bench circuit at 30 … 3,000 parts: the growth fitted to the medians is printed.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -14,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/random_crowd.h"
+#include "model/components.h"
 #include "solver/apparatus.h"
 #include "solver/circuit_solver.h"
 #include "tests/solver/random_circuits.h"
@@ -24,16 +31,19 @@ namespace {
 using namespace qm;
 using namespace qm::test;
 
-RandomCircuit benchCircuit()
+// A third of the parts are nodes tied by spanning resistors, one in thirty is nonlinear; at 300
+// parts: 100 nodes and 10 nonlinear parts.
+RandomCircuit benchCircuit(int parts = 300)
 {
     CircuitGenerator generator(300);
     const std::vector<RandomPart> linear = {RandomPart::Resistor,     RandomPart::Source,        RandomPart::IdealAmmeter,
                                             RandomPart::RealAmmeter,  RandomPart::IdealVoltmeter, RandomPart::RealVoltmeter,
                                             RandomPart::Switch,       RandomPart::Rheostat,      RandomPart::DoubleThrow};
-    const int nodes = 100;  // 99 spanning resistors
-    RandomCircuit circuit = generator.make(nodes, 300 - (nodes - 1) - 10, linear);
+    const int nodes = parts / 3;
+    const int nonlinearCount = std::max(1, parts / 30);
+    RandomCircuit circuit = generator.make(nodes, parts - (nodes - 1) - nonlinearCount, linear);
     const RandomPart nonlinear[] = {RandomPart::TemperatureLamp, RandomPart::Diode, RandomPart::Diode, RandomPart::Diode};
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < nonlinearCount; ++i)
         generator.addRandom(circuit, i < 4 ? nonlinear[i] : RandomPart::Lamp);
     return circuit;
 }
@@ -42,35 +52,42 @@ RandomCircuit benchCircuit()
 // pays for the burn cascade, not only the first.
 class FreshLamps {
 public:
-    explicit FreshLamps(const RandomCircuit& circuit)
+    explicit FreshLamps(const ExperimentDocument& doc)
     {
-        for (const Component& c : circuit.doc.componentList)
+        for (const Component& c : doc.componentList)
             states_.push_back(c.state);
     }
-    void restore(RandomCircuit& circuit) const
+    void restore(ExperimentDocument& doc) const
     {
         for (int i = 0; i < int(states_.size()); ++i)
-            circuit.doc.componentList[i].state = states_[i];
+            doc.componentList[i].state = states_[i];
     }
 
 private:
     std::vector<int> states_;
 };
 
-void BM_SolveCircuit(benchmark::State& state)
+void solveFresh(benchmark::State& state, ExperimentDocument& doc)
 {
-    RandomCircuit circuit = benchCircuit();
-    const FreshLamps fresh(circuit);
+    const FreshLamps fresh(doc);
     SolverSettings settings;
     CircuitState result;
     for (auto _ : state) {
-        fresh.restore(circuit);
-        solveCircuit(circuit.doc, settings, result);
-        benchmark::DoNotOptimize(circuit.doc.componentList.first().current);
+        fresh.restore(doc);
+        solveCircuit(doc, settings, result);
+        benchmark::DoNotOptimize(doc.componentList.first().current);
     }
-    state.counters["parts"] = double(circuit.parts.size());
+    state.counters["parts"] = double(doc.componentList.size());
+    if (!result.hints.failure.isEmpty())
+        state.SkipWithError("the circuit was not solved");
 }
-BENCHMARK(BM_SolveCircuit)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_SolveCircuit(benchmark::State& state)
+{
+    RandomCircuit circuit = benchCircuit(int(state.range(0)));
+    solveFresh(state, circuit.doc);
+}
+BENCHMARK(BM_SolveCircuit)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // The solves that follow in the program: the lamps that burnt stay burnt.
 void BM_SolveCircuitAgain(benchmark::State& state)
@@ -87,31 +104,138 @@ void BM_SolveCircuitAgain(benchmark::State& state)
 }
 BENCHMARK(BM_SolveCircuitAgain)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-double medianSolveMilliseconds(RandomCircuit& circuit)
+Component& addPart(ExperimentDocument& doc, const QString& k, int x = 0, int y = 0)
 {
-    const FreshLamps fresh(circuit);
+    const KindInfo* info = kindInfo(k);
+    Component part;
+    initComponent(k, doc.componentList, kExperimentMode, ++doc.kindCounter(info->slot), x, y, part);
+    doc.componentList.append(part);
+    return doc.componentList.last();
+}
+
+void addWire(ExperimentDocument& doc, const QString& from, const QString& to)
+{
+    Wire w;
+    w.startTerminal = from;
+    w.endTerminal = to;
+    w.points = {QPoint(0, 0), QPoint(1, 1)};
+    doc.wireList.append(w);
+}
+
+// A source and resistors in parallel between two rails of wires; each rail is closed into a ring by
+// one more wire and crossed by a further wire every 50 parts.
+ExperimentDocument parallelRails(int parts)
+{
+    ExperimentDocument doc;
+    const QString source = addPart(doc, kind::PowerSource).id;
+    QStringList ids;
+    for (int i = 1; i < parts; ++i) {
+        Component& r = addPart(doc, kind::Resistor);
+        r.resistance = 100.0 + i;
+        ids << r.id;
+    }
+    addWire(doc, source + mark::Positive, ids.first() + mark::Positive);
+    addWire(doc, source + mark::Negative, ids.first() + mark::Negative);
+    for (const QString& m : {mark::Positive, mark::Negative}) {
+        for (int i = 1; i < ids.size(); ++i)
+            addWire(doc, ids[i - 1] + m, ids[i] + m);
+        addWire(doc, ids.last() + m, source + m);
+        for (int i = 50; i < ids.size(); i += 50)
+            addWire(doc, ids[i - 50] + m, ids[i] + m);
+    }
+    return doc;
+}
+
+void BM_SolveParallelRails(benchmark::State& state)
+{
+    ExperimentDocument doc = parallelRails(int(state.range(0)));
+    solveFresh(state, doc);
+}
+BENCHMARK(BM_SolveParallelRails)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The repaint bench's crowd grown to the given parts, with half as many wires again.
+void BM_SolveRandomCrowd(benchmark::State& state)
+{
+    ExperimentDocument doc;
+    const int parts = int(state.range(0));
+    bench::buildRandomCrowd(doc, parts, parts * 3 / 2, [&doc](const QString& k, int x, int y) {
+        addPart(doc, k, x, y);
+        if (k == kind::Multimeter)
+            doc.multimeterIndex = int(doc.componentList.size());
+        return int(doc.componentList.size());
+    });
+    solveFresh(state, doc);
+}
+BENCHMARK(BM_SolveRandomCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+double medianSolveMilliseconds(RandomCircuit& circuit, int runs)
+{
+    const FreshLamps fresh(circuit.doc);
     SolverSettings settings;
     CircuitState result;
     std::vector<double> times;
-    for (int i = 0; i < 201; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        fresh.restore(circuit);
+        fresh.restore(circuit.doc);
         solveCircuit(circuit.doc, settings, result);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    fresh.restore(circuit.doc);
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+// The growth exponent of the fresh solve: a least-squares line through log(time) over log(parts).
+void fitGrowth()
+{
+    std::vector<double> logParts, logTimes;
+    for (int parts : {30, 100, 300, 1000, 3000}) {
+        RandomCircuit circuit = benchCircuit(parts);
+        const double ms = medianSolveMilliseconds(circuit, parts >= 1000 ? 31 : 201);
+        std::printf("bench circuit, %4d parts fresh: median %.4f ms\n", parts, ms);
+        logParts.push_back(std::log(double(parts)));
+        logTimes.push_back(std::log(ms));
+    }
+    const double n = double(logParts.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < logParts.size(); ++i) {
+        sx += logParts[i];
+        sy += logTimes[i];
+        sxx += logParts[i] * logParts[i];
+        sxy += logParts[i] * logTimes[i];
+    }
+    std::printf("fitted growth: time ~ parts^%.2f\n", (n * sxy - sx * sy) / (n * sxx - sx * sx));
+}
+
+// Median wall time of `ngspice -b` on a deck, process start included.
+double ngspiceMilliseconds(const QString& ngspice, const QString& path, bool& solved)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        QProcess run;
+        const auto start = std::chrono::steady_clock::now();
+        run.start(ngspice, {QStringLiteral("-b"), path});
+        run.waitForFinished(120000);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        solved = run.exitStatus() == QProcess::NormalExit &&
+                 !parseSpicePrint(QString::fromUtf8(run.readAllStandardOutput())).isEmpty();
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     return times[times.size() / 2];
 }
 
+bool writeDeck(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
+}
+
 void compareWithNgspice()
 {
     RandomCircuit circuit = benchCircuit();
-    const double ours = medianSolveMilliseconds(circuit);
-    int burnt = 0;
-    for (const Component& c : circuit.doc.componentList)
-        burnt += (c.kind == kind::Lamp || c.kind == kind::TemperatureLamp) && c.state == kLampBurnt ? 1 : 0;
-    std::printf("solveCircuit, %d parts: median %.3f ms (goal <= 2 ms); %d lamps burn in each solve\n",
-                int(circuit.parts.size()), ours, burnt);
+    const QString single = spiceDeck(circuit).text;  // fresh lamps, as every timed solve starts
+    const double ours = medianSolveMilliseconds(circuit, 401);
+    std::printf("solveCircuit, %d parts fresh: median %.4f ms\n", int(circuit.parts.size()), ours);
 
     const QString ngspice = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
     QTemporaryDir dir;
@@ -119,20 +243,20 @@ void compareWithNgspice()
         std::printf("ngspice not found: no ratio\n");
         return;
     }
-    const QString path = dir.filePath(QStringLiteral("bench.cir"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QString repeated = single;
+    const QString op = QStringLiteral("\nop\n");
+    repeated.replace(op, QStringLiteral("\n") + QStringLiteral("op\n").repeated(1001));
+    const QString onePath = dir.filePath(QStringLiteral("one.cir"));
+    const QString manyPath = dir.filePath(QStringLiteral("many.cir"));
+    if (!single.contains(op) || !writeDeck(onePath, single) || !writeDeck(manyPath, repeated))
         return;
-    file.write(spiceDeck(circuit).text.toUtf8());
-    file.close();
-    QProcess run;
-    const auto start = std::chrono::steady_clock::now();
-    run.start(ngspice, {QStringLiteral("-b"), path});
-    run.waitForFinished(60000);
-    const double theirs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const bool solved = run.exitStatus() == QProcess::NormalExit && !parseSpicePrint(QString::fromUtf8(run.readAllStandardOutput())).isEmpty();
-    std::printf("ngspice -b on the same circuit: %.3f ms%s; ratio ngspice / solveCircuit = %.1f\n", theirs,
-                solved ? "" : " (no operating point printed)", theirs / ours);
+    bool solvedOne = false, solvedMany = false;
+    const double one = ngspiceMilliseconds(ngspice, onePath, solvedOne);
+    const double many = ngspiceMilliseconds(ngspice, manyPath, solvedMany);
+    const double perAnalysis = (many - one) / 1000.0;
+    std::printf("ngspice -b: 1 op %.1f ms, 1,001 op %.1f ms%s: %.4f ms per analysis\n", one, many,
+                solvedOne && solvedMany ? "" : " (no operating point printed)", perAnalysis);
+    std::printf("solveCircuit / ngspice per analysis = %.2f (goal <= 1)\n", ours / perAnalysis);
 }
 
 }  // namespace
@@ -144,6 +268,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     compareWithNgspice();
+    fitGrowth();
     benchmark::Shutdown();
     return 0;
 }

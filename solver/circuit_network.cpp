@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 #include <vector>
 
-#include <Eigen/Dense>
-#include <Eigen/Sparse>
-#include <Eigen/SparseCholesky>
+#include "solver/sparse_ldlt.h"
 
 namespace qm::circuit {
 namespace {
@@ -16,7 +15,14 @@ namespace {
 // Union-find whose roots are the smallest member, so a group's reference node is its first node.
 class DisjointSets {
 public:
-    explicit DisjointSets(int count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), 0); }
+    DisjointSets() = default;
+    explicit DisjointSets(int count) { reset(count); }
+
+    void reset(int count)
+    {
+        parent_.resize(count);
+        std::iota(parent_.begin(), parent_.end(), 0);
+    }
 
     int find(int v)
     {
@@ -43,9 +49,11 @@ private:
 // root, so a branch closing a loop can be checked against the loop's EMFs.
 class PotentialSets {
 public:
-    explicit PotentialSets(int count) : parent_(count), offset_(count, 0.0)
+    void reset(int count)
     {
+        parent_.resize(count);
         std::iota(parent_.begin(), parent_.end(), 0);
+        offset_.assign(count, 0.0);
     }
 
     // The root of v and V(v) - V(root).
@@ -155,29 +163,21 @@ private:
         }
     }
 
-    // Loops: unit-conductance potentials with vertex 0 grounded.
+    // Loops: unit-conductance potentials with vertex 0 grounded, vertex v being unknown v - 1.
     void solveLoops(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
     {
-        Eigen::MatrixXd laplacian = Eigen::MatrixXd::Zero(count - 1, count - 1);
-        Eigen::VectorXd rhs(count - 1);
-        for (int v = 1; v < count; ++v)
-            rhs(v - 1) = demand[v];
+        conductors_.clear();
         for (const Edge& e : edges) {
-            if (e.from == e.to)
-                continue;
-            const int a = e.from - 1;
-            const int b = e.to - 1;
-            if (a >= 0)
-                laplacian(a, a) += 1.0;
-            if (b >= 0)
-                laplacian(b, b) += 1.0;
-            if (a >= 0 && b >= 0) {
-                laplacian(a, b) -= 1.0;
-                laplacian(b, a) -= 1.0;
-            }
+            if (e.from != e.to)
+                conductors_.push_back({e.from - 1, e.to - 1, 1.0});
         }
-        const Eigen::VectorXd psi = laplacian.ldlt().solve(rhs);
-        auto potential = [&](int v) { return v == 0 ? 0.0 : psi(v - 1); };
+        laplacian_.assembleLaplacian(count - 1, conductors_);
+        psi_.assign(demand.begin() + 1, demand.end());
+        if (ldlt_.factorize(laplacian_))
+            ldlt_.solve(psi_);
+        else
+            std::fill(psi_.begin(), psi_.end(), std::numeric_limits<double>::quiet_NaN());
+        auto potential = [&](int v) { return v == 0 ? 0.0 : psi_[v - 1]; };
         for (int e = 0; e < int(edges.size()); ++e)
             flow_[e] = potential(edges[e].from) - potential(edges[e].to);
     }
@@ -186,6 +186,10 @@ private:
     std::vector<int> first_, fill_, incident_, degree_, leaves_;
     std::vector<char> used_;
     std::vector<double> remaining_;
+    std::vector<Conductor> conductors_;
+    SymmetricMatrix laplacian_;
+    SparseLdlt ldlt_;
+    std::vector<double> psi_;
 };
 
 bool conducts(BranchKind kind)
@@ -250,188 +254,224 @@ void markShortedLoop(const QList<Branch>& branches, const std::vector<int>& node
 
 }  // namespace
 
-NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable)
-{
-    NetworkSolution out;
-    const int branchCount = int(branches.size());
-    out.potential.fill(0.0, vertexCount);
-    out.group.fill(0, vertexCount);
-    out.current.fill(0.0, branchCount);
-    out.unbounded.fill(0, branchCount);
-    for (const Branch& b : branches) {
-        if (!validBranch(b, vertexCount))
-            return out;
+// One solve in phases: node map, ideal forest, unknowns, assembly, factorisation, the
+// power-dependent resistor's rounds, currents. Every buffer is a member, kept for the next solve.
+class Network::Solve {
+public:
+    int analyses() const { return ldlt_.analyses(); }
+
+    void run(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
+             NetworkSolution& out)
+    {
+        branches_ = &branches;
+        out_ = &out;
+        vertexCount_ = vertexCount;
+        branchCount_ = int(branches.size());
+        out.ok = false;
+        out.variableResistance = 0.0;
+        out.potential.fill(0.0, vertexCount);
+        out.group.fill(0, vertexCount);
+        out.current.fill(0.0, branchCount_);
+        out.unbounded.fill(0, branchCount_);
+        for (const Branch& b : branches) {
+            if (!validBranch(b, vertexCount))
+                return;
+        }
+        mapNodes();
+        buildIdealForest();
+        numberUnknowns();
+        if (!assemble(variable) || !factorise() || !heatVariable(variable))
+            return;
+        findCurrents();
+    }
+
+private:
+    const Branch& branch(int k) const { return (*branches_)[k]; }
+    int nodeFrom(int k) const { return nodeOf_[branch(k).from]; }
+    int nodeTo(int k) const { return nodeOf_[branch(k).to]; }
+    int superFrom(int k) const { return superOf_[nodeFrom(k)]; }
+    int superTo(int k) const { return superOf_[nodeTo(k)]; }
+    bool resistive(int k) const
+    {
+        return branch(k).kind == BranchKind::Resistor || branch(k).kind == BranchKind::Source;
+    }
+    // Resistive branches and opened resistors (burnt lamps): the matrix keeps a place for each.
+    bool inMatrix(int k) const
+    {
+        return resistive(k) || (branch(k).kind == BranchKind::Open && branch(k).resistance > 0.0);
+    }
+    bool isVariable(int k) const { return hasVariable_ && k == variableBranch_; }
+    // The fixed part of a resistive branch's voltage: offsets of its ends less its EMF.
+    double bias(int k) const
+    {
+        return offset_[nodeFrom(k)] - offset_[nodeTo(k)] - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0);
     }
 
     // Nodes: vertices merged by links.
-    DisjointSets linked(vertexCount);
-    for (const Branch& b : branches) {
-        if (b.kind == BranchKind::Link)
-            linked.unite(b.from, b.to);
+    void mapNodes()
+    {
+        linked_.reset(vertexCount_);
+        for (const Branch& b : *branches_) {
+            if (b.kind == BranchKind::Link)
+                linked_.unite(b.from, b.to);
+        }
+        nodeOf_.resize(vertexCount_);
+        nodeOfRoot_.assign(vertexCount_, -1);
+        nodeCount_ = 0;
+        for (int v = 0; v < vertexCount_; ++v) {
+            const int root = linked_.find(v);
+            if (nodeOfRoot_[root] < 0)
+                nodeOfRoot_[root] = nodeCount_++;
+            nodeOf_[v] = nodeOfRoot_[root];
+        }
     }
-    std::vector<int> nodeOf(vertexCount);
-    std::vector<int> nodeOfRoot(vertexCount, -1);
-    int nodeCount = 0;
-    for (int v = 0; v < vertexCount; ++v) {
-        const int root = linked.find(v);
-        if (nodeOfRoot[root] < 0)
-            nodeOfRoot[root] = nodeCount++;
-        nodeOf[v] = nodeOfRoot[root];
-    }
-    auto nodeFrom = [&](int k) { return nodeOf[branches[k].from]; };
-    auto nodeTo = [&](int k) { return nodeOf[branches[k].to]; };
-
-    double largestEmf = 1.0;
-    std::vector<int> ideal;
-    for (int k = 0; k < branchCount; ++k) {
-        const Branch& b = branches[k];
-        if (b.kind == BranchKind::Source || b.kind == BranchKind::Ideal)
-            largestEmf = std::max(largestEmf, std::fabs(b.emf));
-        if (b.kind == BranchKind::Ideal)
-            ideal.push_back(k);
-    }
-    const double emfSlack = 1e-9 * largestEmf;
 
     // Ideal branches: a spanning forest fixes potential differences; a branch closing a loop is
-    // either redundant (the loop's EMFs agree) or drives an unbounded current round the loop.
-    std::vector<double> emf(branchCount, 0.0);
-    for (int k : ideal)
-        emf[k] = branches[k].emf;
-    PotentialSets potentials(nodeCount);
-    std::vector<std::vector<std::pair<int, int>>> forest(nodeCount);
-    for (std::size_t pass = 0; pass <= ideal.size(); ++pass) {
-        potentials = PotentialSets(nodeCount);
-        for (auto& neighbours : forest)
-            neighbours.clear();
-        int conflict = -1;
-        for (int k : ideal) {
-            const int p = nodeFrom(k);
-            const int n = nodeTo(k);
-            if (p == n) {
-                if (std::fabs(emf[k]) > emfSlack) {
+    // either redundant (the loop's EMFs agree) or drives an unbounded current round the loop. Each
+    // tree is then one unknown (a supernode): V(node) = U(supernode) + offset(node).
+    void buildIdealForest()
+    {
+        double largestEmf = 1.0;
+        ideal_.clear();
+        emf_.assign(branchCount_, 0.0);
+        for (int k = 0; k < branchCount_; ++k) {
+            const Branch& b = branch(k);
+            if (b.kind == BranchKind::Source || b.kind == BranchKind::Ideal)
+                largestEmf = std::max(largestEmf, std::fabs(b.emf));
+            if (b.kind == BranchKind::Ideal) {
+                ideal_.push_back(k);
+                emf_[k] = b.emf;
+            }
+        }
+        const double emfSlack = 1e-9 * largestEmf;
+        forest_.resize(nodeCount_);
+        for (std::size_t pass = 0; pass <= ideal_.size(); ++pass) {
+            potentials_.reset(nodeCount_);
+            for (auto& neighbours : forest_)
+                neighbours.clear();
+            int conflict = -1;
+            for (int k : ideal_) {
+                const int p = nodeFrom(k);
+                const int n = nodeTo(k);
+                if (p == n) {
+                    if (std::fabs(emf_[k]) > emfSlack) {
+                        conflict = k;
+                        break;
+                    }
+                    continue;
+                }
+                const auto [rootP, offsetP] = potentials_.find(p);
+                const auto [rootN, offsetN] = potentials_.find(n);
+                if (rootP != rootN) {
+                    potentials_.unite(p, n, emf_[k]);
+                    forest_[p].push_back({n, k});
+                    forest_[n].push_back({p, k});
+                } else if (std::fabs(offsetP - offsetN - emf_[k]) > emfSlack) {
                     conflict = k;
                     break;
                 }
-                continue;
             }
-            const auto [rootP, offsetP] = potentials.find(p);
-            const auto [rootN, offsetN] = potentials.find(n);
-            if (rootP != rootN) {
-                potentials.unite(p, n, emf[k]);
-                forest[p].push_back({n, k});
-                forest[n].push_back({p, k});
-            } else if (std::fabs(offsetP - offsetN - emf[k]) > emfSlack) {
-                conflict = k;
+            if (conflict < 0)
                 break;
+            markShortedLoop(*branches_, nodeOf_, conflict, forest_, emf_, out_->unbounded);
+        }
+        superOf_.resize(nodeCount_);
+        offset_.resize(nodeCount_);
+        superOfRoot_.assign(nodeCount_, -1);
+        superCount_ = 0;
+        for (int node = 0; node < nodeCount_; ++node) {
+            const auto [root, above] = potentials_.find(node);
+            if (superOfRoot_[root] < 0)
+                superOfRoot_[root] = superCount_++;
+            superOf_[node] = superOfRoot_[root];
+            offset_[node] = above;
+        }
+    }
+
+    // Conducting groups of supernodes joined by resistive branches; each group's first supernode
+    // is its reference, every other one an unknown.
+    void numberUnknowns()
+    {
+        grouped_.reset(superCount_);
+        for (int k = 0; k < branchCount_; ++k) {
+            if (resistive(k))
+                grouped_.unite(superFrom(k), superTo(k));
+        }
+        unknownOf_.assign(superCount_, -1);
+        unknowns_ = 0;
+        for (int super = 0; super < superCount_; ++super) {
+            if (grouped_.find(super) != super)
+                unknownOf_[super] = unknowns_++;
+        }
+    }
+
+    // Nodal analysis of the resistive branches between supernodes: symmetric positive definite.
+    bool assemble(const PowerDependentResistor& variable)
+    {
+        hasVariable_ = variable.branch >= 0 && variable.branch < branchCount_ &&
+                       branch(variable.branch).kind == BranchKind::Resistor && variable.resistanceAt;
+        variableBranch_ = variable.branch;
+        coldResistance_ = hasVariable_ ? variable.resistanceAt(0.0) : 0.0;
+        if (hasVariable_ && !(coldResistance_ > 0.0 && std::isfinite(coldResistance_)))
+            return false;
+        if (hasVariable_)
+            out_->variableResistance = coldResistance_;
+        conductors_.clear();
+        rhs_.assign(unknowns_, 0.0);
+        for (int k = 0; k < branchCount_; ++k) {
+            if (!inMatrix(k) || superFrom(k) == superTo(k))
+                continue;
+            const int p = unknownOf_[superFrom(k)];
+            const int n = unknownOf_[superTo(k)];
+            if (p < 0 && n < 0)
+                continue;
+            const double g = !resistive(k) ? 0.0 : 1.0 / (isVariable(k) ? coldResistance_ : branch(k).resistance);
+            if (g != 0.0) {
+                if (p >= 0)
+                    rhs_[p] -= g * bias(k);
+                if (n >= 0)
+                    rhs_[n] += g * bias(k);
             }
+            conductors_.push_back({p, n, g});
         }
-        if (conflict < 0)
-            break;
-        markShortedLoop(branches, nodeOf, conflict, forest, emf, out.unbounded);
+        matrix_.assembleLaplacian(unknowns_, conductors_);
+        return true;
     }
 
-    // Each tree of ideal branches fixes its nodes' potentials against its root: one unknown per
-    // tree (a supernode), V(node) = U(supernode) + offset(node). What is left is plain nodal
-    // analysis of the resistive branches between supernodes: symmetric positive definite once each
-    // conducting group's first supernode is the reference.
-    std::vector<int> superOf(nodeCount);
-    std::vector<double> offset(nodeCount);
-    std::vector<int> superOfRoot(nodeCount, -1);
-    int superCount = 0;
-    for (int node = 0; node < nodeCount; ++node) {
-        const auto [root, above] = potentials.find(node);
-        if (superOfRoot[root] < 0)
-            superOfRoot[root] = superCount++;
-        superOf[node] = superOfRoot[root];
-        offset[node] = above;
-    }
-    auto superFrom = [&](int k) { return superOf[nodeFrom(k)]; };
-    auto superTo = [&](int k) { return superOf[nodeTo(k)]; };
-    auto resistive = [&](int k) {
-        return branches[k].kind == BranchKind::Resistor || branches[k].kind == BranchKind::Source;
-    };
-    DisjointSets grouped(superCount);
-    for (int k = 0; k < branchCount; ++k) {
-        if (resistive(k))
-            grouped.unite(superFrom(k), superTo(k));
-    }
-    std::vector<int> unknownOf(superCount, -1);
-    int unknowns = 0;
-    for (int super = 0; super < superCount; ++super) {
-        if (grouped.find(super) != super)
-            unknownOf[super] = unknowns++;
-    }
-
-    const bool hasVariable = variable.branch >= 0 && variable.branch < branchCount &&
-                             branches[variable.branch].kind == BranchKind::Resistor && variable.resistanceAt;
-    const double coldResistance = hasVariable ? variable.resistanceAt(0.0) : 0.0;
-    if (hasVariable && !(coldResistance > 0.0 && std::isfinite(coldResistance)))
-        return out;
-    auto resistanceOf = [&](int k) { return hasVariable && k == variable.branch ? coldResistance : branches[k].resistance; };
-    // The fixed part of a resistive branch's voltage: offsets of its ends less its EMF.
-    auto bias = [&](int k) {
-        return offset[nodeFrom(k)] - offset[nodeTo(k)] - (branches[k].kind == BranchKind::Source ? branches[k].emf : 0.0);
-    };
-
-    std::vector<Eigen::Triplet<double>> triplets;
-    triplets.reserve(std::size_t(branchCount) * 4);
-    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
-    for (int k = 0; k < branchCount; ++k) {
-        if (!resistive(k) || superFrom(k) == superTo(k))
-            continue;
-        const int p = unknownOf[superFrom(k)];
-        const int n = unknownOf[superTo(k)];
-        const double g = 1.0 / resistanceOf(k);
-        if (p >= 0) {
-            triplets.emplace_back(p, p, g);
-            rhs(p) -= g * bias(k);
-        }
-        if (n >= 0) {
-            triplets.emplace_back(n, n, g);
-            rhs(n) += g * bias(k);
-        }
-        if (p >= 0 && n >= 0) {
-            triplets.emplace_back(p, n, -g);
-            triplets.emplace_back(n, p, -g);
-        }
-    }
-
-    Eigen::VectorXd x = Eigen::VectorXd::Zero(unknowns);
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
-    if (hasVariable)
-        out.variableResistance = coldResistance;
-    if (unknowns > 0) {
-        Eigen::SparseMatrix<double> matrix(unknowns, unknowns);
-        matrix.setFromTriplets(triplets.begin(), triplets.end());
-        ldlt.compute(matrix);
-        if (ldlt.info() != Eigen::Success || !(ldlt.vectorD().minCoeff() > 0.0))
-            return out;
-        x = ldlt.solve(rhs);
-        if (ldlt.info() != Eigen::Success || !x.allFinite())
-            return out;
-        const Eigen::VectorXd scale = matrix.cwiseAbs() * x.cwiseAbs() + rhs.cwiseAbs();
-        if ((matrix * x - rhs).cwiseAbs().maxCoeff() > 1e-8 * std::max(scale.maxCoeff(), 1e-300))
-            return out;
+    bool factorise()
+    {
+        x_ = rhs_;
+        if (unknowns_ == 0)
+            return true;
+        if (!ldlt_.factorize(matrix_))
+            return false;
+        ldlt_.solve(x_);
+        return allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8);
     }
 
     // The power-dependent resistor: its voltage as a function of its conductance follows from one
     // more solve (Sherman-Morrison), so its resistance is found on scalars alone.
-    if (hasVariable) {
-        const int k = variable.branch;
+    bool heatVariable(const PowerDependentResistor& variable)
+    {
+        if (!hasVariable_)
+            return true;
+        const int k = variableBranch_;
         const double fixed = bias(k);
         double v0 = 0.0, w = 0.0;
-        Eigen::VectorXd z;
-        if (unknowns > 0 && superFrom(k) != superTo(k)) {
-            Eigen::VectorXd u = Eigen::VectorXd::Zero(unknowns);
-            if (unknownOf[superFrom(k)] >= 0)
-                u(unknownOf[superFrom(k)]) = 1.0;
-            if (unknownOf[superTo(k)] >= 0)
-                u(unknownOf[superTo(k)]) = -1.0;
-            z = ldlt.solve(u);
-            v0 = u.dot(x);
-            w = u.dot(z);
+        const int p = unknownOf_[superFrom(k)];
+        const int n = unknownOf_[superTo(k)];
+        const bool coupled = unknowns_ > 0 && superFrom(k) != superTo(k);
+        if (coupled) {
+            z_.assign(unknowns_, 0.0);
+            if (p >= 0)
+                z_[p] = 1.0;
+            if (n >= 0)
+                z_[n] = -1.0;
+            ldlt_.solve(z_);
+            v0 = (p >= 0 ? x_[p] : 0.0) - (n >= 0 ? x_[n] : 0.0);
+            w = (p >= 0 ? z_[p] : 0.0) - (n >= 0 ? z_[n] : 0.0);
         }
-        const double g0 = 1.0 / coldResistance;
+        const double g0 = 1.0 / coldResistance_;
         auto voltageAt = [&](double r) { return (v0 + fixed) / (1.0 + (1.0 / r - g0) * w); };
         auto excess = [&](double r) {
             const double v = voltageAt(r);
@@ -439,146 +479,201 @@ NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches, con
         };
         // The filament heats from cold until its resistance matches its power: the first (and only)
         // crossing above the cold value, found by bisection.
-        double low = coldResistance;
-        double high = 2.0 * coldResistance;
+        double low = coldResistance_;
+        double high = 2.0 * coldResistance_;
         for (int i = 0; i < 200 && excess(high) > 0.0; ++i)
             high *= 2.0;
         if (!(excess(high) <= 0.0))
-            return out;
+            return false;
         for (int i = 0; i < 200 && high - low > 1e-15 * high; ++i) {
             const double mid = 0.5 * (low + high);
             (excess(mid) > 0.0 ? low : high) = mid;
         }
         const double r = 0.5 * (low + high);
-        if (z.size() > 0)
-            x -= (1.0 / r - g0) * voltageAt(r) * z;
-        out.variableResistance = r;
-        if (!x.allFinite())
-            return out;
-    }
-    auto resistanceUsed = [&](int k) {
-        return hasVariable && k == variable.branch ? out.variableResistance : branches[k].resistance;
-    };
-
-    std::vector<double> nodePotential(nodeCount, 0.0);
-    for (int node = 0; node < nodeCount; ++node) {
-        const int unknown = unknownOf[superOf[node]];
-        nodePotential[node] = (unknown >= 0 ? x(unknown) : 0.0) + offset[node];
-    }
-    for (int v = 0; v < vertexCount; ++v) {
-        out.potential[v] = nodePotential[nodeOf[v]];
-        out.group[v] = grouped.find(superOf[nodeOf[v]]);
+        if (coupled) {
+            const double scale = (1.0 / r - g0) * voltageAt(r);
+            for (int i = 0; i < unknowns_; ++i)
+                x_[i] -= scale * z_[i];
+        }
+        out_->variableResistance = r;
+        return allFinite(x_);
     }
 
-    // Resistive branches, and what they take from each node.
-    std::vector<double> takenFromNode(nodeCount, 0.0);
-    for (int k = 0; k < branchCount; ++k) {
-        if (!resistive(k))
-            continue;
-        const double across = nodePotential[nodeFrom(k)] - nodePotential[nodeTo(k)];
-        out.current[k] = (across - (branches[k].kind == BranchKind::Source ? branches[k].emf : 0.0)) / resistanceUsed(k);
-        takenFromNode[nodeFrom(k)] += out.current[k];
-        takenFromNode[nodeTo(k)] -= out.current[k];
+    // Lists, per bucket, the items that `bucketOf` puts in one (-1: none), in item order.
+    template <class BucketOf>
+    static void bucket(int buckets, int items, BucketOf bucketOf, std::vector<int>& start, std::vector<int>& list,
+                       std::vector<int>& next)
+    {
+        start.assign(std::size_t(buckets) + 1, 0);
+        for (int i = 0; i < items; ++i) {
+            const int b = bucketOf(i);
+            if (b >= 0)
+                ++start[b + 1];
+        }
+        for (int b = 0; b < buckets; ++b)
+            start[b + 1] += start[b];
+        list.resize(start[buckets]);
+        next.assign(start.begin(), start.end() - 1);
+        for (int i = 0; i < items; ++i) {
+            const int b = bucketOf(i);
+            if (b >= 0)
+                list[next[b]++] = i;
+        }
     }
 
-    // Ideal branches carry the rest on through their trees; where their loops' EMFs agree, shared
-    // as equal tiny resistances would share it.
-    std::vector<std::vector<int>> idealOfSuper(superCount);
-    for (int k : ideal) {
-        if (nodeFrom(k) != nodeTo(k))
-            idealOfSuper[superFrom(k)].push_back(k);
-    }
-    std::vector<int> localOfNode(nodeCount, -1);
-    LeastFlows leastFlows;
-    std::vector<int> members;
-    std::vector<Edge> edges;
-    std::vector<double> demand;
-    for (int super = 0; super < superCount; ++super) {
-        if (idealOfSuper[super].empty())
-            continue;
-        members.clear();
-        edges.clear();
-        for (int k : idealOfSuper[super]) {
-            for (int node : {nodeFrom(k), nodeTo(k)}) {
-                if (localOfNode[node] < 0) {
-                    localOfNode[node] = int(members.size());
-                    members.push_back(node);
+    // Per bucket of branches (bucketStart_, bucketList_): the least flows through them that carry on
+    // what each end loses to the other branches (`leavingOf`, by the numbering `endsOf` gives);
+    // `then` sees each bucket while members_ and edges_ still describe it.
+    template <class EndsOf, class Then>
+    void spreadFlows(int buckets, EndsOf endsOf, std::vector<int>& localOf, const std::vector<double>& leavingOf, Then then)
+    {
+        for (int bucket = 0; bucket < buckets; ++bucket) {
+            const int* first = bucketList_.data() + bucketStart_[bucket];
+            const int* last = bucketList_.data() + bucketStart_[bucket + 1];
+            if (first == last)
+                continue;
+            members_.clear();
+            edges_.clear();
+            for (const int* k = first; k != last; ++k) {
+                const auto [from, to] = endsOf(*k);
+                for (int end : {from, to}) {
+                    if (localOf[end] < 0) {
+                        localOf[end] = int(members_.size());
+                        members_.push_back(end);
+                    }
                 }
+                edges_.push_back({localOf[from], localOf[to]});
             }
-            edges.push_back({localOfNode[nodeFrom(k)], localOfNode[nodeTo(k)]});
+            demand_.resize(members_.size());
+            for (std::size_t i = 0; i < members_.size(); ++i)
+                demand_[i] = -leavingOf[members_[i]];
+            const std::vector<double>& flows = leastFlows_.solve(int(members_.size()), edges_, demand_);
+            for (const int* k = first; k != last; ++k)
+                out_->current[*k] = flows[k - first];
+            then(first, last);
+            for (int end : members_)
+                localOf[end] = -1;
         }
-        demand.resize(members.size());
-        for (std::size_t i = 0; i < members.size(); ++i)
-            demand[i] = -takenFromNode[members[i]];
-        const std::vector<double>& flows = leastFlows.solve(int(members.size()), edges, demand);
-        for (std::size_t e = 0; e < edges.size(); ++e)
-            out.current[idealOfSuper[super][e]] = flows[e];
-        for (int node : members)
-            localOfNode[node] = -1;
     }
 
-    // Links: what the other branches take from each vertex flows on through the links.
-    std::vector<double> leaving(vertexCount, 0.0);
-    std::vector<double> leavingUnbounded(vertexCount, 0.0);
-    for (int k = 0; k < branchCount; ++k) {
-        const Branch& b = branches[k];
-        if (b.kind == BranchKind::Link || b.kind == BranchKind::Open)
-            continue;
-        leaving[b.from] += out.current[k];
-        leaving[b.to] -= out.current[k];
-        leavingUnbounded[b.from] += out.unbounded[k];
-        leavingUnbounded[b.to] -= out.unbounded[k];
-    }
-    std::vector<std::vector<int>> linksOfNode(nodeCount);
-    for (int k = 0; k < branchCount; ++k) {
-        if (branches[k].kind == BranchKind::Link && branches[k].from != branches[k].to)
-            linksOfNode[nodeFrom(k)].push_back(k);
-    }
-    std::vector<int> local(vertexCount, -1);
-    std::vector<double> unboundedDemand;
-    for (int node = 0; node < nodeCount; ++node) {
-        if (linksOfNode[node].empty())
-            continue;
-        members.clear();
-        edges.clear();
-        for (int k : linksOfNode[node]) {
-            for (int v : {branches[k].from, branches[k].to}) {
-                if (local[v] < 0) {
-                    local[v] = int(members.size());
-                    members.push_back(v);
-                }
+    void findCurrents()
+    {
+        NetworkSolution& out = *out_;
+        nodePotential_.resize(nodeCount_);
+        for (int node = 0; node < nodeCount_; ++node) {
+            const int unknown = unknownOf_[superOf_[node]];
+            nodePotential_[node] = (unknown >= 0 ? x_[unknown] : 0.0) + offset_[node];
+        }
+        for (int v = 0; v < vertexCount_; ++v) {
+            out.potential[v] = nodePotential_[nodeOf_[v]];
+            out.group[v] = grouped_.find(superOf_[nodeOf_[v]]);
+        }
+
+        // Resistive branches, and what they take from each node.
+        takenFromNode_.assign(nodeCount_, 0.0);
+        for (int k = 0; k < branchCount_; ++k) {
+            if (!resistive(k))
+                continue;
+            const double across = nodePotential_[nodeFrom(k)] - nodePotential_[nodeTo(k)];
+            const double r = isVariable(k) ? out.variableResistance : branch(k).resistance;
+            out.current[k] = (across - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0)) / r;
+            takenFromNode_[nodeFrom(k)] += out.current[k];
+            takenFromNode_[nodeTo(k)] -= out.current[k];
+        }
+
+        // Ideal branches carry the rest on through their trees; where their loops' EMFs agree, shared
+        // as equal tiny resistances would share it.
+        const int idealCount = int(ideal_.size());
+        bucket(superCount_, idealCount, [&](int i) {
+            const int k = ideal_[i];
+            return nodeFrom(k) != nodeTo(k) ? superFrom(k) : -1;
+        }, bucketStart_, bucketList_, bucketNext_);
+        for (int& i : bucketList_)
+            i = ideal_[i];
+        localOfNode_.assign(nodeCount_, -1);
+        spreadFlows(superCount_, [&](int k) { return std::pair<int, int>{nodeFrom(k), nodeTo(k)}; }, localOfNode_,
+                    takenFromNode_, [](const int*, const int*) {});
+
+        // Links: what the other branches take from each vertex flows on through the links.
+        leaving_.assign(vertexCount_, 0.0);
+        leavingUnbounded_.assign(vertexCount_, 0.0);
+        for (int k = 0; k < branchCount_; ++k) {
+            const Branch& b = branch(k);
+            if (b.kind == BranchKind::Link || b.kind == BranchKind::Open)
+                continue;
+            leaving_[b.from] += out.current[k];
+            leaving_[b.to] -= out.current[k];
+            leavingUnbounded_[b.from] += out.unbounded[k];
+            leavingUnbounded_[b.to] -= out.unbounded[k];
+        }
+        bucket(nodeCount_, branchCount_, [&](int k) {
+            return branch(k).kind == BranchKind::Link && branch(k).from != branch(k).to ? nodeFrom(k) : -1;
+        }, bucketStart_, bucketList_, bucketNext_);
+        localOfVertex_.assign(vertexCount_, -1);
+        spreadFlows(nodeCount_, [&](int k) { return std::pair<int, int>{branch(k).from, branch(k).to}; }, localOfVertex_,
+                    leaving_, [&](const int* first, const int* last) {
+            bool anyUnbounded = false;
+            for (int v : members_)
+                anyUnbounded = anyUnbounded || leavingUnbounded_[v] != 0.0;
+            if (!anyUnbounded)
+                return;
+            unboundedDemand_.resize(members_.size());
+            for (std::size_t i = 0; i < members_.size(); ++i)
+                unboundedDemand_[i] = -leavingUnbounded_[members_[i]];
+            const std::vector<double>& flows = leastFlows_.solve(int(members_.size()), edges_, unboundedDemand_);
+            for (const int* k = first; k != last; ++k) {
+                if (std::fabs(flows[k - first]) > 1e-9)
+                    out.unbounded[*k] = flows[k - first] > 0.0 ? 1 : -1;
             }
-            edges.push_back({local[branches[k].from], local[branches[k].to]});
+        });
+
+        for (double c : out.current) {
+            if (!std::isfinite(c))
+                return;
         }
-        demand.resize(members.size());
-        unboundedDemand.resize(members.size());
-        bool anyUnbounded = false;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            demand[i] = -leaving[members[i]];
-            unboundedDemand[i] = -leavingUnbounded[members[i]];
-            anyUnbounded = anyUnbounded || unboundedDemand[i] != 0.0;
-        }
-        const std::vector<double>& flows = leastFlows.solve(int(members.size()), edges, demand);
-        for (std::size_t e = 0; e < edges.size(); ++e)
-            out.current[linksOfNode[node][e]] = flows[e];
-        if (anyUnbounded) {
-            const std::vector<double>& unboundedFlows = leastFlows.solve(int(members.size()), edges, unboundedDemand);
-            for (std::size_t e = 0; e < edges.size(); ++e) {
-                if (std::fabs(unboundedFlows[e]) > 1e-9)
-                    out.unbounded[linksOfNode[node][e]] = unboundedFlows[e] > 0.0 ? 1 : -1;
-            }
-        }
-        for (int v : members)
-            local[v] = -1;
+        out.ok = true;
     }
 
-    for (double c : out.current) {
-        if (!std::isfinite(c))
-            return out;
+    static bool allFinite(const std::vector<double>& values)
+    {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
     }
-    out.ok = true;
-    return out;
+
+    const QList<Branch>* branches_ = nullptr;
+    NetworkSolution* out_ = nullptr;
+    int vertexCount_ = 0, branchCount_ = 0, nodeCount_ = 0, superCount_ = 0, unknowns_ = 0;
+    bool hasVariable_ = false;
+    int variableBranch_ = -1;
+    double coldResistance_ = 0.0;
+
+    DisjointSets linked_, grouped_;
+    PotentialSets potentials_;
+    std::vector<int> nodeOf_, nodeOfRoot_, ideal_, superOf_, superOfRoot_, unknownOf_;
+    std::vector<double> emf_, offset_;
+    std::vector<std::vector<std::pair<int, int>>> forest_;  // per node: neighbour, ideal branch
+
+    std::vector<Conductor> conductors_;
+    SymmetricMatrix matrix_;
+    SparseLdlt ldlt_;
+    std::vector<double> rhs_, x_, z_;
+
+    std::vector<double> nodePotential_, takenFromNode_, leaving_, leavingUnbounded_, demand_, unboundedDemand_;
+    std::vector<int> bucketStart_, bucketList_, bucketNext_, localOfNode_, localOfVertex_, members_;
+    std::vector<Edge> edges_;
+    LeastFlows leastFlows_;
+};
+
+Network::Network() : solve_(std::make_unique<Solve>()) {}
+
+Network::~Network() = default;
+
+void Network::solve(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
+                    NetworkSolution& out)
+{
+    solve_->run(vertexCount, branches, variable, out);
 }
+
+int Network::analyses() const { return solve_->analyses(); }
 
 QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
 {

@@ -11,13 +11,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 
 namespace qm::circuit {
 
 enum class BranchKind {
-    Open,      // carries nothing (an open switch, an ideal voltmeter); still joins the terminals for the in-circuit flag
+    Open,      // carries nothing (an open switch, an ideal voltmeter); still joins the terminals for the in-circuit flag.
+               // With a `resistance` > 0 (a burnt lamp) it keeps its place in the matrix, so burning changes no pattern.
     Link,      // zero resistance: a wire, a closed contact, a shorted part
     Resistor,  // `resistance` > 0
     Source,    // EMF behind `resistance` > 0: current from→to = (V(from) - V(to) - emf) / resistance
@@ -48,8 +50,24 @@ struct NetworkSolution {
     double variableResistance = 0.0;  // the power-dependent resistor's solved resistance
 };
 
-NetworkSolution solveNetwork(int vertexCount, const QList<Branch>& branches,
-                             const PowerDependentResistor& variable = {});
+// Solves networks one after another with the same buffers. A network whose matrix has the pattern
+// of the last one (a lamp burnt, a slider moved) is factorised again without a new analysis.
+class Network {
+public:
+    Network();
+    ~Network();
+    Network(const Network&) = delete;
+    Network& operator=(const Network&) = delete;
+
+    void solve(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
+               NetworkSolution& out);
+    // How many matrix patterns were analysed so far.
+    int analyses() const;
+
+private:
+    class Solve;
+    std::unique_ptr<Solve> solve_;
+};
 
 // Per branch, 1 when it lies in a closed path: a conducting branch that is no bridge of the graph
 // of conducting branches, or an open one whose ends that graph joins.

@@ -6,11 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <Eigen/Dense>
-
 #include "solver/apparatus.h"
 #include "solver/circuit_network.h"
 #include "solver/meter_dial.h"
+#include "solver/sparse_ldlt.h"
 
 namespace qm {
 namespace {
@@ -192,7 +191,9 @@ private:
             if (c.state == kLampShorted) {
                 part.main = add(BranchKind::Link, p, n);
             } else if (c.state >= kLampBurnt) {
-                part.main = add(BranchKind::Open, p, n);
+                // A burnt lamp keeps its resistance on its open branch, as one that burns in a solve does.
+                const double r = k == kind::TemperatureLamp ? filamentColdResistance(c) : c.resistance;
+                part.main = add(BranchKind::Open, p, n, r > kZeroResistance && std::isfinite(r) ? r : 0.0);
             } else if (k == kind::TemperatureLamp) {
                 const double cold = filamentColdResistance(c);
                 const double rated = c.voltageRating;
@@ -357,26 +358,23 @@ std::vector<double> blockingForwardVoltages(const ExperimentDocument& experiment
         if (find(g) != g)
             unknownOf[g] = unknowns++;
     }
-    Eigen::MatrixXd laplacian = Eigen::MatrixXd::Zero(unknowns, unknowns);
-    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
+    std::vector<circuit::Conductor> conductors;
+    std::vector<double> c(unknowns, 0.0);
     for (const Between& b : between) {
         const int p = unknownOf[b.from];
         const int n = unknownOf[b.to];
-        if (p >= 0) {
-            laplacian(p, p) += 1.0;
-            rhs(p) -= b.inGroups;
-        }
-        if (n >= 0) {
-            laplacian(n, n) += 1.0;
-            rhs(n) += b.inGroups;
-        }
-        if (p >= 0 && n >= 0) {
-            laplacian(p, n) -= 1.0;
-            laplacian(n, p) -= 1.0;
-        }
+        if (p >= 0)
+            c[p] -= b.inGroups;
+        if (n >= 0)
+            c[n] += b.inGroups;
+        conductors.push_back({p, n, 1.0});
     }
-    const Eigen::VectorXd c = unknowns > 0 ? Eigen::VectorXd(laplacian.ldlt().solve(rhs)) : Eigen::VectorXd();
-    auto offset = [&](int g) { return unknownOf[g] >= 0 ? c(unknownOf[g]) : 0.0; };
+    circuit::SymmetricMatrix laplacian;
+    laplacian.assembleLaplacian(unknowns, conductors);
+    circuit::SparseLdlt ldlt;
+    if (unknowns > 0 && ldlt.factorize(laplacian))
+        ldlt.solve(c);
+    auto offset = [&](int g) { return unknownOf[g] >= 0 ? c[unknownOf[g]] : 0.0; };
     for (const Between& b : between)
         forward[b.part] = b.inGroups + offset(b.from) - offset(b.to);
     return forward;
@@ -463,6 +461,14 @@ void readMeter(Component& c, double reading, double scale, bool centreZero, cons
         meterHints.append(hintOverRange(partName(c)));
 }
 
+// One network per thread serves every solve: its buffers, and the analysis of a matrix whose pattern
+// comes back (the next slider step, the next burn round), outlive the solve.
+circuit::Network& reusedNetwork()
+{
+    thread_local circuit::Network network;
+    return network;
+}
+
 class CircuitSolver {
 public:
     CircuitSolver(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state)
@@ -523,7 +529,7 @@ private:
         for (const Component& c : experiment_.componentList)
             diodes += c.kind == kind::Diode ? 1 : 0;
         for (int step = 0; step <= 4 * diodes + 8; ++step) {
-            solved_.network = circuit::solveNetwork(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament);
+            network_.solve(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament, solved_.network);
             if (!solved_.network.ok)
                 return false;
             const bool flipAll = step < 2 * diodes + 2;
@@ -654,11 +660,12 @@ private:
 
     // Whether the circuit under the probes drives a current of its own through the ohmmeter: the
     // same network solved again with the meter's battery at 0 V.
-    bool liveUnderProbes(const PartBranches& part, double currentSlack) const
+    bool liveUnderProbes(const PartBranches& part, double currentSlack)
     {
         QList<Branch> quiet = solved_.net.branches;
         quiet[solved_.net.multimeterSource].emf = 0.0;
-        const NetworkSolution external = circuit::solveNetwork(solved_.net.vertexCount, quiet, solved_.net.filament);
+        NetworkSolution external;
+        network_.solve(solved_.net.vertexCount, quiet, solved_.net.filament, external);
         return external.ok && (external.unbounded[part.main] != 0 || std::fabs(external.current[part.main]) > currentSlack);
     }
 
@@ -673,6 +680,7 @@ private:
     ExperimentDocument& experiment_;
     const SolverSettings& settings_;
     CircuitState& state_;
+    circuit::Network& network_ = reusedNetwork();
     Solved solved_;
 };
 

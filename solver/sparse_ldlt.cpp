@@ -1,0 +1,186 @@
+#include "solver/sparse_ldlt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <Eigen/OrderingMethods>
+#include <Eigen/SparseCore>
+
+namespace qm::circuit {
+
+void SymmetricMatrix::assembleLaplacian(int unknowns, const std::vector<Conductor>& conductors)
+{
+    size = unknowns;
+    columnStart.assign(std::size_t(unknowns) + 1, 0);
+    for (int j = 0; j < unknowns; ++j)
+        columnStart[j + 1] = 1;
+    for (const Conductor& c : conductors) {
+        if (c.p >= 0 && c.n >= 0) {
+            ++columnStart[c.p + 1];
+            ++columnStart[c.n + 1];
+        }
+    }
+    for (int j = 0; j < unknowns; ++j)
+        columnStart[j + 1] += columnStart[j];
+    rows.resize(columnStart[unknowns]);
+    values.assign(columnStart[unknowns], 0.0);
+    std::vector<int>& next = next_;
+    next.assign(columnStart.begin(), columnStart.end() - 1);
+    for (int j = 0; j < unknowns; ++j)
+        rows[next[j]++] = j;
+    for (const Conductor& c : conductors) {
+        if (c.p >= 0)
+            values[columnStart[c.p]] += c.g;
+        if (c.n >= 0)
+            values[columnStart[c.n]] += c.g;
+        if (c.p >= 0 && c.n >= 0) {
+            rows[next[c.p]] = c.n;
+            values[next[c.p]++] = -c.g;
+            rows[next[c.n]] = c.p;
+            values[next[c.n]++] = -c.g;
+        }
+    }
+}
+
+bool SymmetricMatrix::solves(const std::vector<double>& x, const std::vector<double>& b, double tolerance) const
+{
+    double largestScale = 0.0;
+    double largestResidual = 0.0;
+    for (int j = 0; j < size; ++j) {
+        // Row j is column j: the matrix is symmetric.
+        double product = 0.0, scale = std::fabs(b[j]);
+        for (int p = columnStart[j]; p < columnStart[j + 1]; ++p) {
+            product += values[p] * x[rows[p]];
+            scale += std::fabs(values[p] * x[rows[p]]);
+        }
+        largestScale = std::max(largestScale, scale);
+        largestResidual = std::max(largestResidual, std::fabs(product - b[j]));
+    }
+    return largestResidual <= tolerance * std::max(largestScale, 1e-300);
+}
+
+void SparseLdlt::analyse(const SymmetricMatrix& a)
+{
+    ++analyses_;
+    const int n = a.size;
+    n_ = n;
+    patternStart_ = a.columnStart;
+    patternRows_ = a.rows;
+    order_.resize(n);
+    position_.resize(n);
+    if (n > 4) {
+        std::vector<Eigen::Triplet<double, int>> entries;
+        entries.reserve(a.rows.size());
+        for (int j = 0; j < n; ++j) {
+            for (int p = a.columnStart[j]; p < a.columnStart[j + 1]; ++p)
+                entries.emplace_back(a.rows[p], j, 1.0);
+        }
+        Eigen::SparseMatrix<double, Eigen::ColMajor, int> pattern(n, n);
+        pattern.setFromTriplets(entries.begin(), entries.end());
+        Eigen::AMDOrdering<int> amd;
+        Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> permutation;
+        amd(pattern, permutation);
+        for (int k = 0; k < n; ++k)
+            order_[k] = permutation.indices()[k];
+    } else {
+        for (int k = 0; k < n; ++k)
+            order_[k] = k;
+    }
+    for (int k = 0; k < n; ++k)
+        position_[order_[k]] = k;
+
+    // The elimination tree and the size of each column of L (Liu's algorithm, as in LDL).
+    parent_.assign(n, -1);
+    columnSize_.assign(n, 0);
+    flag_.assign(n, -1);
+    for (int k = 0; k < n; ++k) {
+        flag_[k] = k;
+        const int column = order_[k];
+        for (int p = a.columnStart[column]; p < a.columnStart[column + 1]; ++p) {
+            for (int i = position_[a.rows[p]]; i < k && flag_[i] != k; i = parent_[i]) {
+                if (parent_[i] == -1)
+                    parent_[i] = k;
+                ++columnSize_[i];
+                flag_[i] = k;
+            }
+        }
+    }
+    lStart_.assign(std::size_t(n) + 1, 0);
+    for (int k = 0; k < n; ++k)
+        lStart_[k + 1] = lStart_[k] + columnSize_[k];
+    lRows_.resize(lStart_[n]);
+    lValues_.resize(lStart_[n]);
+    d_.resize(n);
+    y_.assign(n, 0.0);
+    stack_.resize(n);
+    work_.resize(n);
+}
+
+bool SparseLdlt::factorize(const SymmetricMatrix& a)
+{
+    if (a.size != n_ || a.columnStart != patternStart_ || a.rows != patternRows_)
+        analyse(a);
+    const int n = n_;
+    // Up-looking: row k of L from a sparse triangular solve along the elimination tree.
+    std::fill(flag_.begin(), flag_.end(), -1);
+    for (int k = 0; k < n; ++k) {
+        int top = n;
+        flag_[k] = k;
+        columnSize_[k] = 0;
+        const int column = order_[k];
+        for (int p = a.columnStart[column]; p < a.columnStart[column + 1]; ++p) {
+            int i = position_[a.rows[p]];
+            if (i > k)
+                continue;
+            y_[i] += a.values[p];
+            int length = 0;
+            for (; flag_[i] != k; i = parent_[i]) {
+                stack_[length++] = i;
+                flag_[i] = k;
+            }
+            while (length > 0)
+                stack_[--top] = stack_[--length];
+        }
+        d_[k] = y_[k];
+        y_[k] = 0.0;
+        for (; top < n; ++top) {
+            const int i = stack_[top];
+            const double yi = y_[i];
+            y_[i] = 0.0;
+            const int end = lStart_[i] + columnSize_[i];
+            for (int p = lStart_[i]; p < end; ++p)
+                y_[lRows_[p]] -= lValues_[p] * yi;
+            const double lki = yi / d_[i];
+            d_[k] -= lki * yi;
+            lRows_[end] = k;
+            lValues_[end] = lki;
+            ++columnSize_[i];
+        }
+        if (!(d_[k] > 0.0) || !std::isfinite(d_[k])) {
+            std::fill(y_.begin(), y_.end(), 0.0);
+            return false;
+        }
+    }
+    return true;
+}
+
+void SparseLdlt::solve(std::vector<double>& x) const
+{
+    const int n = n_;
+    for (int k = 0; k < n; ++k)
+        work_[k] = x[order_[k]];
+    for (int j = 0; j < n; ++j) {
+        for (int p = lStart_[j]; p < lStart_[j + 1]; ++p)
+            work_[lRows_[p]] -= lValues_[p] * work_[j];
+    }
+    for (int j = 0; j < n; ++j)
+        work_[j] /= d_[j];
+    for (int j = n - 1; j >= 0; --j) {
+        for (int p = lStart_[j]; p < lStart_[j + 1]; ++p)
+            work_[j] -= lValues_[p] * work_[lRows_[p]];
+    }
+    for (int k = 0; k < n; ++k)
+        x[order_[k]] = work_[k];
+}
+
+}  // namespace qm::circuit
