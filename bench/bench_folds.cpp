@@ -55,16 +55,18 @@ VirtualPartTable sourceOnly(int& counter)
     return table;
 }
 
-// The driver's order for these rules: series and parallel every pass, then the fall-backs.
+// The driver's order for these rules: series and parallel every pass, then the fall-backs; one
+// index for the whole loop, as the driver keeps.
 void foldToTheEnd(NodeList& nodes, VirtualPartTable& table, int& counter, FreeBranchList& branches)
 {
+    LayoutFoldIndex index;
     for (bool folded = true; folded;) {
-        folded = foldSeries(nodes, FoldMode::Layout, table, counter);
-        folded |= foldParallel(nodes, FoldMode::Layout, table, counter);
+        folded = foldSeries(nodes, FoldMode::Layout, table, counter, &index);
+        folded |= foldParallel(nodes, FoldMode::Layout, table, counter, &index);
         if (!folded)
             folded = removeDanglingParts(nodes, FoldMode::Layout, table, branches);
         if (!folded)
-            folded = foldBridge(nodes, FoldMode::Layout, table, counter);
+            folded = foldBridge(nodes, FoldMode::Layout, table, counter, &index);
     }
 }
 

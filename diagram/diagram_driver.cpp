@@ -38,12 +38,13 @@ bool foldUntilStill(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCo
         terminals += node.terminals.size();
     const qsizetype passLimit = 2 * terminals + 16;
     qsizetype passes = 0;
+    LayoutFoldIndex index;
     for (bool folded = true; folded;) {
         if (++passes > passLimit)
             return false;
         folded = false;
-        folded |= foldSeries(nodes, FoldMode::Layout, virtualParts, foldCounter);
-        folded |= foldParallel(nodes, FoldMode::Layout, virtualParts, foldCounter);
+        folded |= foldSeries(nodes, FoldMode::Layout, virtualParts, foldCounter, &index);
+        folded |= foldParallel(nodes, FoldMode::Layout, virtualParts, foldCounter, &index);
         folded |= run(rules.threeTerminalPatterns, nodes, virtualParts, foldCounter);
         folded |= run(rules.threeTerminalNeighbourhoods, nodes, virtualParts, foldCounter);
         folded |= run(rules.threeTerminalPairs, nodes, virtualParts, foldCounter);
@@ -56,7 +57,7 @@ bool foldUntilStill(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCo
         if (!folded)
             folded = run(rules.threeTerminalJunctions, nodes, virtualParts, foldCounter);
         if (!folded)
-            folded = foldBridge(nodes, FoldMode::Layout, virtualParts, foldCounter);
+            folded = foldBridge(nodes, FoldMode::Layout, virtualParts, foldCounter, &index);
     }
     return true;
 }

@@ -3,6 +3,12 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <set>
+
 #include "model/components.h"
 #include "diagram/fold/kind_codes.h"
 
@@ -14,19 +20,6 @@ namespace {
 QStringView nameView(const QString& terminal)
 {
     return QStringView(terminal).chopped(terminal.isEmpty() ? 0 : 1);
-}
-
-// A part name as a hash key. Names are short, so a plain FNV-1a hash beats the general one.
-struct NameKey {
-    QStringView name;
-    friend bool operator==(NameKey a, NameKey b) { return a.name == b.name; }
-};
-size_t qHash(NameKey key, size_t seed = 0)
-{
-    size_t h = 1469598103934665603ull ^ seed;
-    for (QChar c : key.name)
-        h = (h ^ c.unicode()) * 1099511628211ull;
-    return h;
 }
 
 bool isVirtualSource(QStringView partName)
@@ -47,16 +40,6 @@ bool isFoldableTerminal(const QString& terminal)
            !isVirtualSource(nameView(terminal));
 }
 
-// The first node (0-based) that holds the text, or -1.
-int nodeOf(const NodeList& nodes, const QString& text)
-{
-    for (qsizetype i = 0; i < nodes.size(); ++i) {
-        if (nodes.at(i).terminals.contains(text))
-            return int(i);
-    }
-    return -1;
-}
-
 double widthOf(const QString& terminal, const VirtualPartTable& table)
 {
     return virtualPartWidth(componentNameOfTerminal(terminal), table);
@@ -65,20 +48,6 @@ double widthOf(const QString& terminal, const VirtualPartTable& table)
 double heightOf(const QString& terminal, const VirtualPartTable& table)
 {
     return virtualPartHeight(componentNameOfTerminal(terminal), table);
-}
-
-// Appends the record and rewrites every node: the folded group's two outer ends become
-// "拟组件N∧" and "拟组件N∨", its inner ends are removed.
-void applyFold(NodeList& nodes, VirtualPartTable& table, int& foldCounter,
-               VirtualPart part, const QString& positiveEnd, const QString& negativeEnd,
-               const QStringList& innerEnds)
-{
-    const int number = appendVirtualPart(table, foldCounter, std::move(part));
-    QList<TextRewrite> rewrites{{positiveEnd, virtualTerminal(number, mark::Positive)},
-                                {negativeEnd, virtualTerminal(number, mark::Negative)}};
-    for (const QString& t : innerEnds)
-        rewrites.append({t, QString()});
-    rewriteNodes(nodes, rewrites);
 }
 
 VirtualPart makeRecord(char16_t code, QStringList members, double width, double height)
@@ -115,14 +84,237 @@ bool isBridgeJunction(const NodeGroup& node)
     return a != b && a != c && b != c;
 }
 
+// Where a member stands: its node and its number there. The index numbers the members of a node in
+// their order when it reads the list; a renamed member keeps its number and a removed one leaves a
+// gap, so the numbers keep the members' order without ever being renumbered.
+struct Place {
+    int node;
+    int number;
+    friend bool operator<(Place a, Place b)
+    {
+        return a.node != b.node ? a.node < b.node : a.number < b.number;
+    }
+};
+
+using NodePair = std::pair<int, int>;
+
 }  // namespace
 
-bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter)
+struct LayoutFoldIndex::Data {
+    NodeList held;       // the list as the last fold left it, shared until anything else changes it
+    bool known = false;  // held is the list this index describes
+    QHash<QString, QList<Place>> places;  // each text's places, in list order; no text without one
+    QList<QList<int>> numbers;            // per node, its members' numbers
+    std::set<int> seriesJunctions;
+    std::set<int> bridgeJunctions;
+    // A two-terminal part whose ends give it a parallel group: the first node its ends stand in and
+    // the other node; and the parts of each such pair of nodes, with the pairs that have two or more.
+    QHash<QString, NodePair> pairOf;
+    std::map<NodePair, QSet<QString>> partsBetween;
+    std::set<NodePair> crowded;
+
+    void read(const NodeList& nodes)
+    {
+        places.clear();
+        numbers = QList<QList<int>>(nodes.size());
+        seriesJunctions.clear();
+        bridgeJunctions.clear();
+        pairOf.clear();
+        partsBetween.clear();
+        crowded.clear();
+        qsizetype texts = 0;
+        for (const NodeGroup& node : nodes)
+            texts += node.terminals.size();
+        places.reserve(texts);
+        for (int i = 0; i < int(nodes.size()); ++i) {
+            const QStringList& members = nodes.at(i).terminals;
+            numbers[i].resize(members.size());
+            std::iota(numbers[i].begin(), numbers[i].end(), 0);
+            for (int k = 0; k < int(members.size()); ++k)
+                places[members.at(k)].append({i, k});
+            refreshNode(nodes, i);
+        }
+        // Each part once, by its "∧" or, lacking that, its "∨".
+        for (auto it = places.cbegin(); it != places.cend(); ++it) {
+            const QString& t = it.key();
+            if (isFoldableTerminal(t) && (t.endsWith(mark::Positive) || !places.contains(partnerTerminal(t))))
+                refreshPart(t.chopped(1));
+        }
+    }
+
+    // The first node (0-based) that holds the text, or -1.
+    int nodeOf(const QString& text) const
+    {
+        const auto it = places.constFind(text);
+        return it == places.cend() ? -1 : it->first().node;
+    }
+
+    void refreshNode(const NodeList& nodes, int node)
+    {
+        if (isSeriesJunction(nodes.at(node)))
+            seriesJunctions.insert(node);
+        else
+            seriesJunctions.erase(node);
+        if (isBridgeJunction(nodes.at(node)))
+            bridgeJunctions.insert(node);
+        else
+            bridgeJunctions.erase(node);
+    }
+
+    // The pair of nodes a two-terminal part joins as a parallel group sees it, with the end first
+    // seen: its ends stand in two different nodes, the other end once; else nothing.
+    std::optional<std::pair<NodePair, QString>> parallelEnds(const QString& name) const
+    {
+        const QString positive = name + mark::Positive;
+        const QString negative = name + mark::Negative;
+        const auto p = places.constFind(positive);
+        const auto n = places.constFind(negative);
+        if (p == places.cend() || n == places.cend())
+            return std::nullopt;
+        const int firstPositive = p->first().node;
+        const int firstNegative = n->first().node;
+        if (firstPositive < firstNegative && n->size() == 1)
+            return std::pair{NodePair{firstPositive, firstNegative}, positive};
+        if (firstNegative < firstPositive && p->size() == 1)
+            return std::pair{NodePair{firstNegative, firstPositive}, negative};
+        return std::nullopt;
+    }
+
+    void refreshPart(const QString& name)
+    {
+        const auto ends = parallelEnds(name);
+        const auto old = pairOf.constFind(name);
+        if (old != pairOf.cend()) {
+            if (ends && *old == ends->first)
+                return;
+            const auto between = partsBetween.find(*old);
+            between->second.remove(name);
+            if (between->second.size() < 2)
+                crowded.erase(*old);
+            if (between->second.isEmpty())
+                partsBetween.erase(between);
+            pairOf.erase(old);
+        }
+        if (!ends)
+            return;
+        pairOf.insert(name, ends->first);
+        QSet<QString>& between = partsBetween[ends->first];
+        between.insert(name);
+        if (between.size() >= 2)
+            crowded.insert(ends->first);
+    }
+
+    // rewriteNodes, reading and changing only the nodes that hold an old text.
+    void rewrite(NodeList& nodes, const QList<TextRewrite>& rewrites)
+    {
+        struct Edit {
+            Place place;
+            const QString* to;
+        };
+        QList<Edit> edits;
+        QStringList parts;  // two-terminal parts whose ends move
+        for (const TextRewrite& r : rewrites) {
+            // A text rewritten by an earlier pair has no places left: the first pair wins.
+            const auto it = places.find(r.oldText);
+            if (it == places.end())
+                continue;
+            for (Place p : std::as_const(*it))
+                edits.append({p, &r.newText});
+            places.erase(it);
+            for (const QString* t : {&r.oldText, &r.newText}) {
+                if (isFoldableTerminal(*t))
+                    parts.append(t->chopped(1));
+            }
+        }
+        std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.place < b.place; });
+        // Last place first, so that a removal leaves the places still to edit where they are.
+        for (qsizetype k = edits.size(); k-- > 0;) {
+            const Edit& e = edits.at(k);
+            QStringList& texts = nodes[e.place.node].terminals;
+            QList<int>& numbered = numbers[e.place.node];
+            const qsizetype at = std::lower_bound(numbered.cbegin(), numbered.cend(), e.place.number) - numbered.cbegin();
+            if (e.to->isEmpty()) {
+                texts.removeAt(at);
+                numbered.removeAt(at);
+            } else {
+                texts[at] = *e.to;
+                QList<Place>& where = places[*e.to];
+                where.insert(std::lower_bound(where.cbegin(), where.cend(), e.place) - where.cbegin(), e.place);
+            }
+            if (k == 0 || edits.at(k - 1).place.node != e.place.node)
+                refreshNode(nodes, e.place.node);
+        }
+        for (const QString& name : std::as_const(parts))
+            refreshPart(name);
+    }
+};
+
+LayoutFoldIndex::LayoutFoldIndex() : d_(std::make_unique<Data>()) {}
+LayoutFoldIndex::~LayoutFoldIndex() = default;
+
+LayoutFoldIndex::Data& LayoutFoldIndex::takeFor(const NodeList& nodes)
 {
+    if (!d_->known || nodes.isEmpty() || d_->held.constData() != nodes.constData() || d_->held.size() != nodes.size())
+        d_->read(nodes);
+    // Let go of the list, or the fold's first change would copy it.
+    d_->held = NodeList();
+    d_->known = false;
+    return *d_;
+}
+
+void LayoutFoldIndex::release(const NodeList& nodes)
+{
+    d_->held = nodes;
+    d_->known = true;
+}
+
+namespace {
+
+// The caller's index, or one made for this call.
+class IndexInUse {
+public:
+    IndexInUse(NodeList& nodes, LayoutFoldIndex* given)
+        : nodes_(nodes), index_(given ? *given : own_.emplace()), data_(index_.takeFor(nodes))
+    {
+    }
+    ~IndexInUse() { index_.release(nodes_); }
+    LayoutFoldIndex::Data* operator->() { return &data_; }
+    LayoutFoldIndex::Data& operator*() { return data_; }
+
+private:
+    NodeList& nodes_;
+    std::optional<LayoutFoldIndex> own_;
+    LayoutFoldIndex& index_;
+    LayoutFoldIndex::Data& data_;
+};
+
+// Appends the record and rewrites the nodes: the folded group's two outer ends become "拟组件N∧"
+// and "拟组件N∨", its inner ends are removed.
+void applyFold(LayoutFoldIndex::Data& index, NodeList& nodes, VirtualPartTable& table, int& foldCounter,
+               VirtualPart part, const QString& positiveEnd, const QString& negativeEnd,
+               const QStringList& innerEnds)
+{
+    const int number = appendVirtualPart(table, foldCounter, std::move(part));
+    QList<TextRewrite> rewrites{{positiveEnd, virtualTerminal(number, mark::Positive)},
+                                {negativeEnd, virtualTerminal(number, mark::Negative)}};
+    for (const QString& t : innerEnds)
+        rewrites.append({t, QString()});
+    index.rewrite(nodes, rewrites);
+}
+
+}  // namespace
+
+bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter,
+                LayoutFoldIndex* given)
+{
+    IndexInUse index(nodes, given);
     bool folded = false;
-    for (qsizetype i = 0; i < nodes.size(); ++i) {
-        if (!isSeriesJunction(nodes.at(i)))
-            continue;
+    // The junctions in list order, as they stand when reached: a fold may make or unmake later ones.
+    for (int i = -1;;) {
+        const auto next = index->seriesJunctions.upper_bound(i);
+        if (next == index->seriesJunctions.end())
+            break;
+        i = *next;
         // Each element is held by its left end; its right end is the partner of that.
         const QString joinLeft = nodes.at(i).terminals.at(0);
         const QString joinRight = nodes.at(i).terminals.at(1);
@@ -130,8 +322,8 @@ bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
         QSet<QString> names{componentNameOfTerminal(joinLeft), componentNameOfTerminal(joinRight)};
         // The next element along a junction node at the given end, or the empty text.
         auto across = [&](const QString& end) -> QString {
-            const int node = nodeOf(nodes, end);
-            if (node < 0 || !isSeriesJunction(nodes.at(node)))
+            const int node = index->nodeOf(end);
+            if (node < 0 || !index->seriesJunctions.count(node))
                 return {};
             const QString other = otherPairMember(end, nodes.at(node).terminals);
             return names.contains(componentNameOfTerminal(other)) ? QString() : other;
@@ -145,8 +337,8 @@ bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
             chain.prepend(partnerTerminal(next));
             names.insert(componentNameOfTerminal(next));
         }
-        const bool firstEndJoined = nodeOf(nodes, chain.first()) >= 0;
-        const bool lastEndJoined = nodeOf(nodes, partnerTerminal(chain.last())) >= 0;
+        const bool firstEndJoined = index->nodeOf(chain.first()) >= 0;
+        const bool lastEndJoined = index->nodeOf(partnerTerminal(chain.last())) >= 0;
         // A chain that no node joins to anything would vanish from the netlist.
         if (!firstEndJoined && !lastEndJoined)
             continue;
@@ -169,67 +361,39 @@ bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
         }
         innerEnds.removeOne(positiveEnd);
         innerEnds.removeOne(negativeEnd);
-        applyFold(nodes, virtualParts, foldCounter,
-                  makeRecord(kindCode::Series, chain, width, height), positiveEnd, negativeEnd, innerEnds);
+        applyFold(*index, nodes, virtualParts, foldCounter, makeRecord(kindCode::Series, chain, width, height),
+                  positiveEnd, negativeEnd, innerEnds);
         folded = true;
     }
     return folded;
 }
 
-bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter)
+bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter,
+                  LayoutFoldIndex* given)
 {
-    // Where each two-terminal part's ends stand, parts in first-seen order. The views point into
-    // the node texts, which stay untouched until every group is known.
-    struct Ends {
-        const QString* firstSeen = nullptr;
-        int firstNode = -1;
-        int otherNode = -1;
-        int endsSeen = 0;
-    };
-    QHash<NameKey, qsizetype> partAt;
-    QList<Ends> parts;
-    partAt.reserve(nodes.size() * 2);
-    for (qsizetype i = 0; i < nodes.size(); ++i) {
-        for (const QString& t : nodes.at(i).terminals) {
-            if (!isFoldableTerminal(t))
-                continue;
-            const NameKey name{nameView(t)};
-            const auto it = partAt.constFind(name);
-            if (it == partAt.cend()) {
-                partAt.insert(name, parts.size());
-                parts.append({&t, int(i), -1, 1});
-                continue;
-            }
-            Ends& ends = parts[*it];
-            if (*ends.firstSeen == t)
-                continue;
-            ends.otherNode = int(i);
-            ++ends.endsSeen;
-        }
-    }
-
+    IndexInUse index(nodes, given);
+    // The groups as the list stands now, each part by its end in the first node of the pair; the
+    // groups in the order their first parts are first seen, the parts in the order they are.
     struct Group {
-        QStringList members;  // each element's terminal in the first node of the pair
+        Place first;
+        QStringList members;
     };
     QList<Group> groups;
-    QHash<QPair<int, int>, qsizetype> groupOfNodes;
-    for (const Ends& ends : std::as_const(parts)) {
-        if (ends.endsSeen != 2 || ends.otherNode == ends.firstNode)
-            continue;
-        const QPair<int, int> key{ends.firstNode, ends.otherNode};
-        const auto it = groupOfNodes.constFind(key);
-        if (it == groupOfNodes.cend()) {
-            groupOfNodes.insert(key, groups.size());
-            groups.append({{*ends.firstSeen}});
-        } else {
-            groups[*it].members.append(*ends.firstSeen);
+    for (const NodePair& pair : index->crowded) {
+        QList<std::pair<Place, QString>> parts;
+        for (const QString& name : index->partsBetween.at(pair)) {
+            const QString end = index->parallelEnds(name)->second;
+            parts.append({index->places.value(end).first(), end});
         }
+        std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        Group group{parts.first().first, {}};
+        for (const auto& part : std::as_const(parts))
+            group.members.append(part.second);
+        groups.append(std::move(group));
     }
+    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.first < b.first; });
 
-    bool folded = false;
     for (const Group& group : std::as_const(groups)) {
-        if (group.members.size() < 2)
-            continue;
         double width = widthOf(group.members.first(), virtualParts);
         double height = 0.0;
         QStringList innerEnds;
@@ -242,31 +406,34 @@ bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int
         const QString negativeEnd = partnerTerminal(positiveEnd);
         innerEnds.removeOne(positiveEnd);
         innerEnds.removeOne(negativeEnd);
-        applyFold(nodes, virtualParts, foldCounter,
-                  makeRecord(kindCode::Parallel, group.members, width + 0.5, height), positiveEnd,
-                  negativeEnd, innerEnds);
-        folded = true;
+        applyFold(*index, nodes, virtualParts, foldCounter,
+                  makeRecord(kindCode::Parallel, group.members, width + 0.5, height), positiveEnd, negativeEnd,
+                  innerEnds);
     }
-    return folded;
+    return !groups.isEmpty();
 }
 
-bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter)
+bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter,
+                LayoutFoldIndex* given)
 {
+    IndexInUse index(nodes, given);
     bool folded = false;
-    for (qsizetype top = 0; top < nodes.size(); ++top) {
-        if (!isBridgeJunction(nodes.at(top)))
-            continue;
+    for (int top = -1;;) {
+        const auto next = index->bridgeJunctions.upper_bound(top);
+        if (next == index->bridgeJunctions.end())
+            break;
+        top = *next;
         const QStringList topEnds = nodes.at(top).terminals;
         for (int b = 0; b < 3; ++b) {
             // topEnds[b] is the bridging element; the other two run to the outer nodes.
             const QString bridge = topEnds.at(b);
-            const int bottom = nodeOf(nodes, partnerTerminal(bridge));
-            if (bottom < 0 || bottom == top || !isBridgeJunction(nodes.at(bottom)))
+            const int bottom = index->nodeOf(partnerTerminal(bridge));
+            if (bottom < 0 || bottom == top || !index->bridgeJunctions.count(bottom))
                 continue;
             const QString topLeftInner = topEnds.at(b == 0 ? 1 : 0);
             const QString topRightInner = topEnds.at(b == 2 ? 1 : 2);
-            const int left = nodeOf(nodes, partnerTerminal(topLeftInner));
-            const int right = nodeOf(nodes, partnerTerminal(topRightInner));
+            const int left = index->nodeOf(partnerTerminal(topLeftInner));
+            const int right = index->nodeOf(partnerTerminal(topRightInner));
             if (left < 0 || right < 0 || left == right || left == top || left == bottom ||
                 right == top || right == bottom)
                 continue;
@@ -275,8 +442,8 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
             // Which of the two bottom elements reaches the left outer node.
             QString bottomLeftInner;
             QString bottomRightInner;
-            const int farOfFirst = nodeOf(nodes, partnerTerminal(bottomEnds.at(0)));
-            const int farOfSecond = nodeOf(nodes, partnerTerminal(bottomEnds.at(1)));
+            const int farOfFirst = index->nodeOf(partnerTerminal(bottomEnds.at(0)));
+            const int farOfSecond = index->nodeOf(partnerTerminal(bottomEnds.at(1)));
             if (farOfFirst == left && farOfSecond == right) {
                 bottomLeftInner = bottomEnds.at(0);
                 bottomRightInner = bottomEnds.at(1);
@@ -306,7 +473,7 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
             const QStringList innerEnds{members.at(3), partnerTerminal(bottomRightInner), topLeftInner,
                                         topRightInner, bridge, partnerTerminal(bridge), bottomLeftInner,
                                         bottomRightInner};
-            applyFold(nodes, virtualParts, foldCounter,
+            applyFold(*index, nodes, virtualParts, foldCounter,
                       makeRecord(kindCode::Bridge, members, width, height), positiveEnd, negativeEnd,
                       innerEnds);
             folded = true;

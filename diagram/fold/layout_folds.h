@@ -7,6 +7,8 @@
 // removeDanglingParts drops it. The virtual source "拟电源1" is never folded.
 #pragma once
 
+#include <memory>
+
 #include "diagram/fold/fold_helpers.h"
 
 namespace qm {
@@ -14,17 +16,42 @@ namespace qm {
 // Only layout mode is built here; the solver computes currents with its own linear algebra.
 enum class FoldMode { Layout = 4 };
 
+// What the series, parallel and bridge folds know of a node list between their calls: where each
+// text stands, which nodes are junctions, which parts run between the same two nodes. A fold loop
+// keeps one for its list and hands it to every call, so that a call reads only the nodes the folds
+// change. It notices by itself when anything else has changed the list (the list it last left is
+// held shared, so any change elsewhere unshares it) and then reads the list afresh. Without one, a
+// call reads the whole list once.
+class LayoutFoldIndex {
+public:
+    LayoutFoldIndex();
+    ~LayoutFoldIndex();
+    LayoutFoldIndex(const LayoutFoldIndex&) = delete;
+    LayoutFoldIndex& operator=(const LayoutFoldIndex&) = delete;
+
+    struct Data;
+    // The index brought up to date for the list, ready for a fold's changes.
+    Data& takeFor(const NodeList& nodes);
+    // The fold is done: the list as it stands now is the one the index knows.
+    void release(const NodeList& nodes);
+
+private:
+    std::unique_ptr<Data> d_;
+};
+
 // Folds every chain of two-terminal parts joined through nodes of exactly two members (nodes
 // holding a three-terminal end are skipped) into one "-" part: members are the first element's
 // outer terminal, then each next element's inner terminal, so each element is held by the end
 // drawn on its left; a chain joined to the network by one end only is turned to hang by its
 // "∧". Width = the sum, height = the largest. True when it folded.
-bool foldSeries(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter);
+bool foldSeries(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter,
+                LayoutFoldIndex* index = nullptr);
 
 // Folds every group of two or more two-terminal parts between the same two nodes into one "|"
 // part, members in the order the first of those nodes lists them, each held by its terminal in
 // that node. Width = the largest + 0.5, height = the sum. True when it folded.
-bool foldParallel(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter);
+bool foldParallel(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter,
+                  LayoutFoldIndex* index = nullptr);
 
 // Folds every bridge (two inner nodes of exactly three two-terminal parts each, joined by the
 // bridging part, whose other four parts reach the same two outer nodes) into one "#" part with
@@ -34,7 +61,8 @@ bool foldParallel(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts
 //   height = max((max(H1, H2) + max(H4, H5)) / 2 + H3 + 1, max(H1, H2) + max(H4, H5))
 // (the bridging element half a unit clear of each junction line, the two rows apart).
 // True when it folded.
-bool foldBridge(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter);
+bool foldBridge(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter,
+                LayoutFoldIndex* index = nullptr);
 
 // Removes, until none is left, every part with one terminal left in the network, appending a
 // free branch (that terminal, the part's grid width and height) for each in removal order, and
