@@ -59,8 +59,14 @@ public:
     Network(const Network&) = delete;
     Network& operator=(const Network&) = delete;
 
+    // With `linkCurrents` false the links' currents (and unbounded marks) are left at 0 until
+    // addLinkCurrents: a caller that reads only potentials and the other branches' currents between
+    // solves skips the longest phase.
     void solve(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
-               NetworkSolution& out);
+               NetworkSolution& out, bool linkCurrents = true);
+    // The links' currents of the last solve, into its solution, while its branches are unchanged;
+    // false (and `ok` false) when the solve failed or they are not finite.
+    bool addLinkCurrents();
     // How many matrix patterns were analysed so far.
     int analyses() const;
 

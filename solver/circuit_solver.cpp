@@ -48,6 +48,8 @@ struct Netlist {
     std::vector<PartBranches> parts;
     circuit::PowerDependentResistor filament;
     int multimeterSource = -1;  // the multimeter's ohm-range battery branch
+    std::vector<int> diodes;    // parts that are diodes, and lamps: what the nonlinear rounds look at
+    std::vector<int> lamps;
     bool invalid = false;       // a parameter no circuit can hold (not finite, negative resistance)
 };
 
@@ -188,6 +190,7 @@ private:
         } else if (k == kind::Switch) {
             part.main = add(c.state == 1 ? BranchKind::Link : BranchKind::Open, p, n);
         } else if (isLamp(k)) {
+            net_.lamps.push_back(i);
             if (c.state == kLampShorted) {
                 part.main = add(BranchKind::Link, p, n);
             } else if (c.state >= kLampBurnt) {
@@ -222,6 +225,7 @@ private:
         } else if (k == kind::Motor) {
             part.main = addResistance(p, n, motorResistance(c));
         } else if (k == kind::Diode) {
+            net_.diodes.push_back(i);
             part.main = add(BranchKind::Open, p, n);
         } else if (isAmmeter(k)) {
             requireFinite(c.resistance);
@@ -324,9 +328,7 @@ std::vector<double> blockingForwardVoltages(const ExperimentDocument& experiment
     std::vector<Between> between;
     std::unordered_map<int, int> localOf;
     auto local = [&](int group) { return localOf.try_emplace(group, int(localOf.size())).first->second; };
-    for (int i = 0; i < parts.size(); ++i) {
-        if (parts[i].kind != kind::Diode)
-            continue;
+    for (int i : s.net.diodes) {
         const PartBranches& part = s.net.parts[i];
         if (s.net.branches[part.main].kind != BranchKind::Open)
             continue;
@@ -391,9 +393,7 @@ std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Sol
     const double voltageSlack = 1e-9 * largestEmf(s.net);
     const double currentSlack = s.currentSlack();
     const std::vector<double> forward = blockingForwardVoltages(experiment, s);
-    for (int i = 0; i < experiment.componentList.size(); ++i) {
-        if (experiment.componentList[i].kind != kind::Diode)
-            continue;
+    for (int i : s.net.diodes) {
         const PartBranches& part = s.net.parts[i];
         if (s.net.branches[part.main].kind == BranchKind::Ideal) {
             const double current = s.current(part.main);
@@ -498,9 +498,9 @@ private:
                 return false;
             int worst = -1;
             double worstRatio = kLampBurnRatio * (1.0 + kRatioSlack);
-            for (int i = 0; i < parts.size(); ++i) {
+            for (int i : solved_.net.lamps) {
                 const Component& c = parts[i];
-                if (!isLamp(c.kind) || c.state == kLampShorted || c.state >= kLampBurnt || !(c.voltageRating > 0.0))
+                if (c.state == kLampShorted || c.state >= kLampBurnt || !(c.voltageRating > 0.0))
                     continue;
                 const PartBranches& part = solved_.net.parts[i];
                 const double ratio = std::fabs(solved_.across(part.positive, part.negative)) / c.voltageRating;
@@ -510,7 +510,7 @@ private:
                 }
             }
             if (worst < 0)
-                return true;
+                return linksAdded_ || network_.addLinkCurrents();
             parts[worst].state = kLampBurnt;
             const int branch = solved_.net.parts[worst].main;
             solved_.net.branches[branch].kind = BranchKind::Open;
@@ -525,12 +525,13 @@ private:
     // all disagreeing diodes flip at first, then only the worst, so the search cannot cycle for long.
     bool solveDiodes()
     {
-        int diodes = 0;
-        for (const Component& c : experiment_.componentList)
-            diodes += c.kind == kind::Diode ? 1 : 0;
+        const int diodes = int(solved_.net.diodes.size());
         for (int step = 0; step <= 4 * diodes + 8; ++step) {
-            network_.solve(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament, solved_.network);
-            if (!solved_.network.ok)
+            // The links' currents wait for the last round, unless a conducting diode's reverse
+            // current is to be judged against the largest current, theirs included.
+            network_.solve(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament, solved_.network, false);
+            linksAdded_ = anyDiodeConducts();
+            if (!solved_.network.ok || (linksAdded_ && !network_.addLinkCurrents()))
                 return false;
             const bool flipAll = step < 2 * diodes + 2;
             const std::vector<int> violations = diodeViolations(experiment_, solved_, !flipAll);
@@ -540,6 +541,15 @@ private:
                 Branch& diode = solved_.net.branches[solved_.net.parts[violations[v]].main];
                 diode.kind = diode.kind == BranchKind::Ideal ? BranchKind::Open : BranchKind::Ideal;
             }
+        }
+        return false;
+    }
+
+    bool anyDiodeConducts() const
+    {
+        for (int i : solved_.net.diodes) {
+            if (solved_.net.branches[solved_.net.parts[i].main].kind == BranchKind::Ideal)
+                return true;
         }
         return false;
     }
@@ -681,6 +691,7 @@ private:
     const SolverSettings& settings_;
     CircuitState& state_;
     circuit::Network& network_ = reusedNetwork();
+    bool linksAdded_ = false;  // the last solve's links carry their currents
     Solved solved_;
 };
 
