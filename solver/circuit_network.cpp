@@ -94,6 +94,7 @@ private:
 struct Edge {
     int from;
     int to;
+    bool operator==(const Edge&) const = default;
 };
 
 // The least-squares flows on unit edges among `count` vertices that leave each vertex with the
@@ -114,10 +115,14 @@ public:
     }
 
 private:
-    // True when edges are left on loops.
-    bool peelLeaves(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    // Incident edges of each vertex, packed: those of v at incident_[first_[v] .. first_[v + 1]).
+    // Kept while the same edges come back (the links of the next round).
+    void packIncidence(int count, const std::vector<Edge>& edges)
     {
-        // Incident edges of each vertex, packed: those of v at incident_[first_[v] .. first_[v + 1]).
+        if (count == count_ && edges == edges_)
+            return;
+        count_ = count;
+        edges_ = edges;
         first_.assign(std::size_t(count) + 1, 0);
         for (const Edge& e : edges) {
             if (e.from != e.to) {
@@ -135,6 +140,12 @@ private:
                 incident_[fill_[edges[e].to]++] = e;
             }
         }
+    }
+
+    // True when edges are left on loops.
+    bool peelLeaves(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    {
+        packIncidence(count, edges);
         remaining_.assign(demand.begin(), demand.end());
         degree_.resize(count);
         used_.assign(edges.size(), 0);
@@ -204,6 +215,8 @@ private:
     }
 
     std::vector<double> flow_;
+    int count_ = -1;
+    std::vector<Edge> edges_;
     std::vector<int> first_, fill_, incident_, degree_, leaves_, unknownOf_;
     std::vector<char> used_;
     std::vector<double> remaining_, psi_;
@@ -298,8 +311,13 @@ public:
             if (!validBranch(b, vertexCount))
                 return;
         }
-        mapNodes();
-        buildIdealForest();
+        if (jointsChanged()) {
+            mapNodes();
+            buildIdealForest();
+        } else {
+            for (const auto& [k, direction] : shorted_)
+                out.unbounded[k] = direction;
+        }
         numberUnknowns();
         if (!assemble(variable) || !factorise() || !heatVariable(variable))
             return;
@@ -337,14 +355,14 @@ private:
                 flowBranches_.push_back(k);
         }
         auto ends = [&](int k) { return std::pair<int, int>{branch(k).from, branch(k).to}; };
-        const std::vector<double>& flows = flowsThrough(vertexCount_, ends, leaving_);
+        const std::vector<double>& flows = flowsThrough(linkFlows_, vertexCount_, ends, leaving_);
         for (std::size_t i = 0; i < flowBranches_.size(); ++i)
             out.current[flowBranches_[i]] = flows[i];
         bool anyUnbounded = false;
         for (double lost : leavingUnbounded_)
             anyUnbounded = anyUnbounded || lost != 0.0;
         if (anyUnbounded) {
-            const std::vector<double>& unboundedFlows = flowsThrough(vertexCount_, ends, leavingUnbounded_);
+            const std::vector<double>& unboundedFlows = flowsThrough(linkFlows_, vertexCount_, ends, leavingUnbounded_);
             for (std::size_t i = 0; i < flowBranches_.size(); ++i) {
                 if (std::fabs(unboundedFlows[i]) > 1e-9)
                     out.unbounded[flowBranches_[i]] = unboundedFlows[i] > 0.0 ? 1 : -1;
@@ -372,6 +390,45 @@ private:
     double bias(int k) const
     {
         return offset_[nodeFrom(k)] - offset_[nodeTo(k)] - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0);
+    }
+
+    // What the node map and the ideal forest read of a branch: the ends of links and ideal
+    // branches, the EMFs of ideal branches and sources (the largest sets the slack).
+    struct Joint {
+        BranchKind kind;
+        int from, to;
+        double emf;
+        bool operator==(const Joint&) const = default;
+    };
+
+    static Joint jointOf(const Branch& b)
+    {
+        switch (b.kind) {
+        case BranchKind::Link:
+            return {b.kind, b.from, b.to, 0.0};
+        case BranchKind::Ideal:
+            return {b.kind, b.from, b.to, b.emf};
+        case BranchKind::Source:
+            return {b.kind, -1, -1, b.emf};
+        default:
+            return {BranchKind::Open, -1, -1, 0.0};
+        }
+    }
+
+    // False while the last solve's node map and ideal forest still hold (a lamp burnt, a slider
+    // moved: resistances change, joints do not).
+    bool jointsChanged()
+    {
+        bool changed = vertexCount_ != jointVertices_ || branchCount_ != int(joints_.size());
+        joints_.resize(branchCount_);
+        for (int k = 0; k < branchCount_; ++k) {
+            const Joint joint = jointOf(branch(k));
+            if (!changed && !(joint == joints_[k]))
+                changed = true;
+            joints_[k] = joint;
+        }
+        jointVertices_ = vertexCount_;
+        return changed;
     }
 
     // Nodes: vertices merged by links.
@@ -441,6 +498,11 @@ private:
             if (conflict < 0)
                 break;
             markShortedLoop(*branches_, nodeOf_, conflict, forest_, emf_, out_->unbounded);
+        }
+        shorted_.clear();
+        for (int k : ideal_) {
+            if (out_->unbounded[k] != 0)
+                shorted_.push_back({k, out_->unbounded[k]});
         }
         superOf_.resize(nodeCount_);
         offset_.resize(nodeCount_);
@@ -569,7 +631,7 @@ private:
     // Flows through `flowBranches_` (ends numbered by `endsOf`) carrying on what each end loses
     // to the other branches.
     template <class EndsOf>
-    const std::vector<double>& flowsThrough(int count, EndsOf endsOf, const std::vector<double>& lost)
+    const std::vector<double>& flowsThrough(LeastFlows& flows, int count, EndsOf endsOf, const std::vector<double>& lost)
     {
         edges_.clear();
         for (int k : flowBranches_) {
@@ -579,7 +641,7 @@ private:
         demand_.resize(count);
         for (int v = 0; v < count; ++v)
             demand_[v] = -lost[v];
-        return leastFlows_.solve(count, edges_, demand_);
+        return flows.solve(count, edges_, demand_);
     }
 
     void findCurrents()
@@ -614,7 +676,7 @@ private:
             if (nodeFrom(k) != nodeTo(k))
                 flowBranches_.push_back(k);
         }
-        const std::vector<double>& flows = flowsThrough(nodeCount_, [&](int k) {
+        const std::vector<double>& flows = flowsThrough(idealFlows_, nodeCount_, [&](int k) {
             return std::pair<int, int>{nodeFrom(k), nodeTo(k)};
         }, takenFromNode_);
         for (std::size_t i = 0; i < flowBranches_.size(); ++i)
@@ -640,6 +702,9 @@ private:
     std::vector<int> nodeOf_, nodeOfRoot_, ideal_, superOf_, superOfRoot_, unknownOf_;
     std::vector<double> emf_, offset_;
     std::vector<std::vector<std::pair<int, int>>> forest_;  // per node: neighbour, ideal branch
+    std::vector<Joint> joints_;
+    int jointVertices_ = -1;
+    std::vector<std::pair<int, int>> shorted_;  // unbounded currents round shorted ideal loops: branch, direction
 
     std::vector<Conductor> conductors_;
     SymmetricMatrix matrix_;
@@ -649,7 +714,7 @@ private:
     std::vector<double> nodePotential_, takenFromNode_, leaving_, leavingUnbounded_, demand_;
     std::vector<int> flowBranches_;
     std::vector<Edge> edges_;
-    LeastFlows leastFlows_;
+    LeastFlows idealFlows_, linkFlows_;
 };
 
 Network::Network() : solve_(std::make_unique<Solve>()) {}

@@ -293,6 +293,12 @@ struct Solved {
             if (network.unbounded[k] == 0)
                 largest = std::max(largest, std::fabs(network.current[k]));
         }
+        return slackAbove(largest);
+    }
+
+    // The slack for the given largest current.
+    double slackAbove(double largest) const
+    {
         double emf = 1.0;
         double conductance = 0.0;
         for (const Branch& b : net.branches) {
@@ -528,12 +534,15 @@ private:
         const int diodes = int(solved_.net.diodes.size());
         for (int step = 0; step <= 4 * diodes + 8; ++step) {
             // The links' currents wait for the last round, unless a conducting diode's reverse
-            // current is to be judged against the largest current, theirs included.
+            // current is judged against the largest current, theirs included: when only the worst
+            // diode flips, or a reverse current lies within what the links could change the slack by.
             network_.solve(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament, solved_.network, false);
-            linksAdded_ = anyDiodeConducts();
-            if (!solved_.network.ok || (linksAdded_ && !network_.addLinkCurrents()))
+            if (!solved_.network.ok)
                 return false;
             const bool flipAll = step < 2 * diodes + 2;
+            linksAdded_ = anyDiodeConducts() && (!flipAll || !reverseCurrentsClearOfSlack());
+            if (linksAdded_ && !network_.addLinkCurrents())
+                return false;
             const std::vector<int> violations = diodeViolations(experiment_, solved_, !flipAll);
             if (violations.empty())
                 return true;
@@ -543,6 +552,30 @@ private:
             }
         }
         return false;
+    }
+
+    // Whether each conducting diode's current is a reverse current or not, whatever the links
+    // carry. A link carries at most what the other branches take from its part of the circuit, so
+    // the largest current lies between the other branches' largest and the sum of all of theirs.
+    bool reverseCurrentsClearOfSlack() const
+    {
+        const NetworkSolution& network = solved_.network;
+        double largest = 0.0, total = 0.0;
+        for (int k = 0; k < network.current.size(); ++k) {
+            const double current = std::fabs(network.current[k]);
+            total += current;
+            if (network.unbounded[k] == 0)
+                largest = std::max(largest, current);
+        }
+        const double low = solved_.slackAbove(largest);
+        const double high = solved_.slackAbove(std::max(largest, total));
+        for (int i : solved_.net.diodes) {
+            const int branch = solved_.net.parts[i].main;
+            const double current = solved_.current(branch);
+            if (solved_.net.branches[branch].kind == BranchKind::Ideal && current >= -high && current < -low)
+                return false;
+        }
+        return true;
     }
 
     bool anyDiodeConducts() const
