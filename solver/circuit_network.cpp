@@ -293,6 +293,7 @@ void markShortedLoop(const QList<Branch>& branches, const std::vector<int>& node
 class Network::Solve {
 public:
     int analyses() const { return ldlt_.analyses(); }
+    void factoriseAfresh() { factored_ = false; }
 
     void run(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
              NetworkSolution& out, bool linkCurrents)
@@ -338,16 +339,18 @@ private:
     void flowThroughLinks()
     {
         NetworkSolution& out = *out_;
+        double* current = out.current.data();
+        int* unbounded = out.unbounded.data();
         leaving_.assign(vertexCount_, 0.0);
         leavingUnbounded_.assign(vertexCount_, 0.0);
         for (int k = 0; k < branchCount_; ++k) {
             const Branch& b = branch(k);
             if (b.kind == BranchKind::Link || b.kind == BranchKind::Open)
                 continue;
-            leaving_[b.from] += out.current[k];
-            leaving_[b.to] -= out.current[k];
-            leavingUnbounded_[b.from] += out.unbounded[k];
-            leavingUnbounded_[b.to] -= out.unbounded[k];
+            leaving_[b.from] += current[k];
+            leaving_[b.to] -= current[k];
+            leavingUnbounded_[b.from] += unbounded[k];
+            leavingUnbounded_[b.to] -= unbounded[k];
         }
         flowBranches_.clear();
         for (int k = 0; k < branchCount_; ++k) {
@@ -357,7 +360,7 @@ private:
         auto ends = [&](int k) { return std::pair<int, int>{branch(k).from, branch(k).to}; };
         const std::vector<double>& flows = flowsThrough(linkFlows_, vertexCount_, ends, leaving_);
         for (std::size_t i = 0; i < flowBranches_.size(); ++i)
-            out.current[flowBranches_[i]] = flows[i];
+            current[flowBranches_[i]] = flows[i];
         bool anyUnbounded = false;
         for (double lost : leavingUnbounded_)
             anyUnbounded = anyUnbounded || lost != 0.0;
@@ -365,7 +368,7 @@ private:
             const std::vector<double>& unboundedFlows = flowsThrough(linkFlows_, vertexCount_, ends, leavingUnbounded_);
             for (std::size_t i = 0; i < flowBranches_.size(); ++i) {
                 if (std::fabs(unboundedFlows[i]) > 1e-9)
-                    out.unbounded[flowBranches_[i]] = unboundedFlows[i] > 0.0 ? 1 : -1;
+                    unbounded[flowBranches_[i]] = unboundedFlows[i] > 0.0 ? 1 : -1;
             }
         }
         out.ok = allFinite(out.current);
@@ -572,10 +575,46 @@ private:
         x_ = rhs_;
         if (unknowns_ == 0)
             return true;
-        if (!ldlt_.factorize(matrix_))
+        const bool updated = updateFactor();
+        factored_ = updated || ldlt_.factorize(matrix_);
+        if (!factored_)
             return false;
+        factoredConductors_ = conductors_;
         ldlt_.solve(x_);
-        return allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8);
+        if ((allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8)) || !updated)
+            return allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8);
+        // Rounding grew in the updates: factorise afresh.
+        factored_ = ldlt_.factorize(matrix_);
+        x_ = rhs_;
+        if (factored_)
+            ldlt_.solve(x_);
+        return factored_ && allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8);
+    }
+
+    // The last factorisation brought up to date where the conductors are the same but for a few
+    // conductances (a lamp burnt in the last round), one low-rank update each.
+    bool updateFactor()
+    {
+        static constexpr std::size_t kMostUpdates = 8;
+        if (!factored_ || conductors_.size() != factoredConductors_.size())
+            return false;
+        changed_.clear();
+        for (std::size_t i = 0; i < conductors_.size(); ++i) {
+            const Conductor& now = conductors_[i];
+            const Conductor& then = factoredConductors_[i];
+            if (now.p != then.p || now.n != then.n)
+                return false;
+            if (now.g != then.g)
+                changed_.push_back(int(i));
+            if (changed_.size() > kMostUpdates)
+                return false;
+        }
+        for (int i : changed_) {
+            const Conductor& c = conductors_[i];
+            if (!ldlt_.update(c.p, c.n, c.g - factoredConductors_[i].g))
+                return false;
+        }
+        return true;
     }
 
     // The power-dependent resistor: its voltage as a function of its conductance follows from one
@@ -648,25 +687,30 @@ private:
     {
         NetworkSolution& out = *out_;
         nodePotential_.resize(nodeCount_);
+        nodeGroup_.resize(nodeCount_);
         for (int node = 0; node < nodeCount_; ++node) {
             const int unknown = unknownOf_[superOf_[node]];
             nodePotential_[node] = (unknown >= 0 ? x_[unknown] : 0.0) + offset_[node];
+            nodeGroup_[node] = grouped_.find(superOf_[node]);
         }
+        double* potential = out.potential.data();
+        int* group = out.group.data();
         for (int v = 0; v < vertexCount_; ++v) {
-            out.potential[v] = nodePotential_[nodeOf_[v]];
-            out.group[v] = grouped_.find(superOf_[nodeOf_[v]]);
+            potential[v] = nodePotential_[nodeOf_[v]];
+            group[v] = nodeGroup_[nodeOf_[v]];
         }
 
         // Resistive branches, and what they take from each node.
         takenFromNode_.assign(nodeCount_, 0.0);
+        double* current = out.current.data();
         for (int k = 0; k < branchCount_; ++k) {
             if (!resistive(k))
                 continue;
             const double across = nodePotential_[nodeFrom(k)] - nodePotential_[nodeTo(k)];
             const double r = isVariable(k) ? out.variableResistance : branch(k).resistance;
-            out.current[k] = (across - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0)) / r;
-            takenFromNode_[nodeFrom(k)] += out.current[k];
-            takenFromNode_[nodeTo(k)] -= out.current[k];
+            current[k] = (across - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0)) / r;
+            takenFromNode_[nodeFrom(k)] += current[k];
+            takenFromNode_[nodeTo(k)] -= current[k];
         }
 
         // Ideal branches carry the rest on through their trees; where their loops' EMFs agree, shared
@@ -680,7 +724,7 @@ private:
             return std::pair<int, int>{nodeFrom(k), nodeTo(k)};
         }, takenFromNode_);
         for (std::size_t i = 0; i < flowBranches_.size(); ++i)
-            out.current[flowBranches_[i]] = flows[i];
+            current[flowBranches_[i]] = flows[i];
         out.ok = allFinite(out.current);
     }
 
@@ -706,11 +750,14 @@ private:
     int jointVertices_ = -1;
     std::vector<std::pair<int, int>> shorted_;  // unbounded currents round shorted ideal loops: branch, direction
 
-    std::vector<Conductor> conductors_;
+    std::vector<Conductor> conductors_, factoredConductors_;
+    std::vector<int> changed_;
+    bool factored_ = false;  // ldlt_ holds the factorisation of factoredConductors_
     SymmetricMatrix matrix_;
     SparseLdlt ldlt_;
     std::vector<double> rhs_, x_, z_;
 
+    std::vector<int> nodeGroup_;
     std::vector<double> nodePotential_, takenFromNode_, leaving_, leavingUnbounded_, demand_;
     std::vector<int> flowBranches_;
     std::vector<Edge> edges_;
@@ -730,6 +777,8 @@ void Network::solve(int vertexCount, const QList<Branch>& branches, const PowerD
 bool Network::addLinkCurrents() { return solve_->addLinkCurrents(); }
 
 int Network::analyses() const { return solve_->analyses(); }
+
+void Network::factoriseAfresh() { solve_->factoriseAfresh(); }
 
 QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
 {

@@ -51,7 +51,8 @@ struct NetworkSolution {
 };
 
 // Solves networks one after another with the same buffers. A network whose matrix has the pattern
-// of the last one (a lamp burnt, a slider moved) is factorised again without a new analysis.
+// of the last one (a lamp burnt, a slider moved) is factorised again without a new analysis; where
+// only a few conductances changed, the last factorisation is updated instead.
 class Network {
 public:
     Network();
@@ -69,6 +70,9 @@ public:
     bool addLinkCurrents();
     // How many matrix patterns were analysed so far.
     int analyses() const;
+    // The next solve factorises its matrix afresh rather than updating the last factorisation for
+    // the conductances that changed, so its rounding does not depend on what was solved before.
+    void factoriseAfresh();
 
 private:
     class Solve;

@@ -487,6 +487,7 @@ public:
         state_ = CircuitState{};
         resetResults(experiment_, settings_);
         solved_.net = NetlistBuilder(experiment_).build();
+        network_.factoriseAfresh();  // the same experiment always gives the same readings
         if (!solved_.net.invalid && solveWithBurns())
             writeResults();
         else
