@@ -708,7 +708,9 @@ void MainWindow::setManualZeroing(int on) { setOnOff(&kManualZeroing, on); }
 void MainWindow::setItalicResistorLetter(int on)
 {
     setOnOff(&kItalicR, on);
-    callHook(hooks_.redrawDiagram);  // the diagram writes its "R" labels the same way
+    // The diagram and the board write their "R" labels the same way.
+    callHook(hooks_.redrawDiagram);
+    callHook(hooks_.drawBoard);
 }
 void MainWindow::setDialReadingShown(int on) { setOnOff(&kDialReading, on); }
 void MainWindow::setFireEffect(int on) { setOnOff(&kFire, on); }

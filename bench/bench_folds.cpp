@@ -1,6 +1,7 @@
 // Folding a ladder of two-terminal parts (series arms along the top, shunt rungs to the bottom
-// rail) down to the virtual source's two nodes with the layout-mode folds. Goal: median <= 5 ms
-// for 200 parts.
+// rail) down to the virtual source's two nodes with the layout-mode folds: one section a pass, so
+// the loop runs as many passes as the ladder has sections. Goal: median <= 20 ms for 1,600 parts.
+// The run from 50 to 1,600 parts fits the growth (the BigO line; the medians give the exponent).
 #include <benchmark/benchmark.h>
 
 #include "diagram/fold/layout_folds.h"
@@ -86,9 +87,11 @@ void BM_FoldLadder(benchmark::State& state)
         benchmark::DoNotOptimize(table);
     }
     state.counters["parts"] = double(state.range(0));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FoldLadder)->Arg(20)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FoldLadder)
+    ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->Complexity();
 
 void BM_BuildLadderNodes(benchmark::State& state)
 {

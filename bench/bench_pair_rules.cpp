@@ -1,6 +1,6 @@
 // The pair rule set on the two loads that cost it most: many three-terminal parts of which no two
 // match (every ordered pair tries every pattern, once per call), and many pairs that fold one after
-// the other (a fresh listing after each fold). Goal: median <= 5 ms for 16 parts either way.
+// the other (a fresh listing after each fold). Goal: median <= 1 ms for 16 parts either way.
 #include <benchmark/benchmark.h>
 
 #include "diagram/rules/pair_rules.h"

@@ -4,6 +4,8 @@
 
 #include <QPoint>
 
+#include <algorithm>
+
 namespace qm {
 
 struct BoardGrid {
@@ -21,10 +23,18 @@ struct BoardGrid {
     // no cells (never a negative count).
     void recompute(int canvasWidth, int canvasHeight);
 
-    // Canvas pixel of grid node (column, row).
+    // Canvas pixel of grid node (column, row). Worked in 64 bits and held to a billion pixels,
+    // so a node far off the grid still gives a point that sums of two of cannot overflow.
     QPoint nodePixel(QPoint node) const
     {
-        return {boardOriginX + node.x() * boardCellWidth, boardOriginY + node.y() * boardCellHeight};
+        return {axisPixel(boardOriginX, node.x(), boardCellWidth), axisPixel(boardOriginY, node.y(), boardCellHeight)};
+    }
+
+private:
+    static int axisPixel(int origin, int node, int cell)
+    {
+        constexpr long long kFarthest = 1'000'000'000;
+        return int(std::clamp(origin + (long long)node * cell, -kFarthest, kFarthest));
     }
 };
 

@@ -279,6 +279,8 @@ void BoardWindow::pressDelete(int x, int y)
                 board_.boardKindCounter(1) = 0;
             board_.boardParts.removeAt(p - 1);
             board_.boardSelectedPart = selectedId.isEmpty() ? 0 : findItemByName(board_.boardParts, selectedId);
+            if (board_.boardSelectedPart == 0)
+                emptyPartBoxes();  // the selected symbol is gone: its name and category go too
         } else {
             return;
         }

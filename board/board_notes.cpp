@@ -119,18 +119,27 @@ void BoardWindow::buildNoteFontPage(QWidget* page)
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 42, 48})
         sizeList_->addItem(QString::number(size));
     sizeList_->hide();
-    connect(fontList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // A click or Enter on an item chooses it; losing the focus (eventFilter) only hides the list.
+    for (QListWidget* list : {fontList_, sizeList_}) {
+        list->installEventFilter(this);
+        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { chooseBoardFontItem(list, item); });
+        connect(list, &QListWidget::itemActivated, this, [this, list](QListWidgetItem* item) { chooseBoardFontItem(list, item); });
+    }
+}
+
+void BoardWindow::chooseBoardFontItem(QListWidget* list, QListWidgetItem* item)
+{
+    if (!item || list->isHidden())
+        return;  // a style that activates on a single click sends both signals
+    if (list == fontList_) {
         noteFont_.faceName = item->text();
         fontNameLabel_->setText(item->text());
-        fontList_->hide();
-        onBoardNoteFontChanged();
-    });
-    connect(sizeList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    } else {
         noteFont_.size = settingNumber(item->text());
         fontSizeLabel_->setText(item->text());
-        sizeList_->hide();
-        onBoardNoteFontChanged();
-    });
+    }
+    list->hide();
+    onBoardNoteFontChanged();
 }
 
 void BoardWindow::setBoardNoteDefaultFont()
@@ -162,11 +171,14 @@ void BoardWindow::toggleBoardNoteFlag(QLabel* value)
 
 void BoardWindow::toggleBoardFontList(QListWidget* list, QLabel* label)
 {
-    list->setFocus();
     if (list->isHidden()) {
         list->move(label->x() - 10 < 0 ? 0 : label->x() - 10, label->y() + 20);
+        // The keys start from the item the label shows.
+        if (QListWidgetItem* shown = list->findItems(label->text(), Qt::MatchExactly).value(0))
+            list->setCurrentItem(shown);
         list->show();
         list->raise();
+        list->setFocus();  // only a shown list can take it
     } else {
         list->hide();
     }
@@ -182,18 +194,24 @@ void BoardWindow::onBoardNoteFontChanged()
         noteEditor_->setFont(font);
         return;
     }
-    noteEditor_->blockSignals(true);
-    QTextCursor all(noteEditor_->document());
-    all.select(QTextCursor::Document);
     QTextCharFormat format;
     format.setFont(font);
-    all.mergeCharFormat(format);
-    noteEditor_->setCurrentFont(font);
-    noteEditor_->blockSignals(false);
+    formatBoardNoteText(format);
     noteEditor_->resize(m.width, m.height);
     noteEditor_->setFocus();
     boardNoteCaretPoint = noteEditor_->cursorRect(QTextCursor(noteEditor_->document())).topLeft();
     noteEditor_->moveCursor(QTextCursor::End);
+}
+
+void BoardWindow::formatBoardNoteText(const QTextCharFormat& format)
+{
+    // The editor is one note in one font and colour: what is typed already and what comes next.
+    noteEditor_->blockSignals(true);
+    QTextCursor all(noteEditor_->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(format);
+    noteEditor_->mergeCurrentCharFormat(format);
+    noteEditor_->blockSignals(false);
 }
 
 void BoardWindow::storeArrowSetting(const QString& key)
@@ -221,7 +239,7 @@ void BoardWindow::setBoardArrowType(int step)
 
 void BoardWindow::setBoardArrowHead(int step)
 {
-    const int v = std::clamp(settingNumber(arrowHeadBox_->text()) + step, 10, 30);
+    const int v = int(std::clamp(settingNumber(arrowHeadBox_->text()) + (long long)step, 10LL, 30LL));
     values().boardArrowHead = v;
     arrowHeadBox_->setText(QString::number(v));
     storeArrowSetting(QStringLiteral("SHJRC"));
@@ -236,9 +254,9 @@ void BoardWindow::setBoardArrowHead(int step)
 
 void BoardWindow::setBoardArrowShaft(int step)
 {
-    int v = settingNumber(arrowShaftBox_->text()) + step;
+    const long long typed = settingNumber(arrowShaftBox_->text()) + (long long)step;
     const int m = values().boardArrowHead / 2 - 3;
-    v = v > 0 ? std::min(v, m) : 1;
+    const int v = typed > 0 ? int(std::min<long long>(typed, m)) : 1;
     values().boardArrowShaft = v;
     arrowShaftBox_->setText(QString::number(v));
     storeArrowSetting(QStringLiteral("SHJBC"));

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include "model/files.h"
@@ -35,6 +37,29 @@ constexpr int kCanvasTop = 68;
 // The form's 850 x 655 includes its border and caption; these give the designed 621 x 502 canvas.
 constexpr int kFrameWidthCorrection = 3;
 constexpr int kFrameHeightCorrection = 5;
+
+// The settings tab set is 135 px wide: its three tabs share that width, so the third one is
+// never hidden behind scroll arrows.
+class BoardTabBar final : public QTabBar {
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (parentWidget() && count() > 0)
+            size.setWidth((parentWidget()->width() - 2) / count());
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+class BoardTabs final : public QTabWidget {
+public:
+    BoardTabs()
+    {
+        setTabBar(new BoardTabBar);
+        setUsesScrollButtons(false);
+    }
+};
 
 PictureCache& boardPictures()
 {
@@ -170,7 +195,7 @@ void BoardWindow::buildControls()
     noteEditor_->installEventFilter(this);
     connect(noteEditor_, &QTextEdit::textChanged, this, [this] { onBoardNoteTextChanged(); });
 
-    tabs_ = static_cast<QTabWidget*>(place(new QTabWidget, "手绘选择夹", {710, 62, 135, 510}));
+    tabs_ = static_cast<QTabWidget*>(place(new BoardTabs, "手绘选择夹", {710, 62, 135, 510}));
     const char* pageNames[] = {"手绘元件分组框", "手绘注释分组框", "手绘箭头分组框"};
     const char* barNames[] = {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"};
     const char* captions[] = {"元件", "注释", "箭头"};
@@ -187,15 +212,15 @@ void BoardWindow::buildControls()
         pages_.append(page);
         colourBars_.append(bar);
     }
-    auto* nameBox = new QLineEdit(pages_[0]);
-    nameBox->setObjectName(QStringLiteral("名称编辑框"));
-    nameBox->setGeometry(4, 4, 120, 22);
-    nameBox->setReadOnly(true);
-    nameBox->installEventFilter(this);
-    auto* kindBox = new QLineEdit(pages_[0]);
-    kindBox->setObjectName(QStringLiteral("类别编辑框"));
-    kindBox->setGeometry(4, 30, 120, 22);
-    kindBox->setReadOnly(true);
+    nameBox_ = new QLineEdit(pages_[0]);
+    nameBox_->setObjectName(QStringLiteral("名称编辑框"));
+    nameBox_->setGeometry(4, 4, 120, 22);
+    nameBox_->setReadOnly(true);
+    nameBox_->installEventFilter(this);
+    kindBox_ = new QLineEdit(pages_[0]);
+    kindBox_->setObjectName(QStringLiteral("类别编辑框"));
+    kindBox_->setGeometry(4, 30, 120, 22);
+    kindBox_->setReadOnly(true);
     struct Turn {
         const char* name;
         const char* caption;
@@ -215,6 +240,12 @@ void BoardWindow::buildControls()
         label->installEventFilter(this);
         turnTop += 24;
     }
+    // The part page's help: the usage hint and the selected kind's own lines, written by the panel.
+    auto* partHelp = new QLabel(pages_[0]);
+    partHelp->setObjectName(QStringLiteral("手绘元说明标签"));
+    partHelp->setWordWrap(true);
+    partHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    partHelp->setGeometry(4, turnTop + 6, 126, 270);
     buildNoteFontPage(pages_[1]);
     const QString crlf = QStringLiteral("\r\n");
     auto* noteHelp = new QLabel(QStringList{QStringLiteral("  单击绘图区可在相应位置输入注释文字。"),
@@ -242,6 +273,9 @@ void BoardWindow::buildControls()
     arrowShaftBox_ = new QLineEdit(pages_[2]);
     arrowShaftBox_->setObjectName(QStringLiteral("手绘箭柄编辑框"));
     arrowShaftBox_->setGeometry(60, 110, 40, 22);
+    // Only the spinners write them, as on the main window: nothing typed can leave their range.
+    arrowHeadBox_->setReadOnly(true);
+    arrowShaftBox_->setReadOnly(true);
     arrowPreview_ = new BackImageWidget(pages_[2]);
     arrowPreview_->setObjectName(QStringLiteral("手绘箭头画板"));
     arrowPreview_->setGeometry(36, 14, 57, 32);
@@ -547,6 +581,9 @@ void BoardWindow::pickBoardColour(int colour)
     QPalette p = wireLabel_->palette();
     p.setColor(QPalette::Window, colourFromBgr(colour));
     wireLabel_->setPalette(p);
+    QTextCharFormat noteColour;
+    noteColour.setForeground(colourFromBgr(colour));
+    formatBoardNoteText(noteColour);
     if (boardTool != QStringLiteral("导线") && boardTool != QStringLiteral("注释") && boardTool != QStringLiteral("箭头")) {
         boardTool = QStringLiteral("染色");
         front_->setCursor(boardPictures().brushCursor());
@@ -644,6 +681,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
                 QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
     } else if (event->type() == QEvent::FocusOut && watched == front_) {
         onBoardCanvasLostFocus();
+    } else if (event->type() == QEvent::FocusOut && (watched == fontList_ || watched == sizeList_)) {
+        static_cast<QWidget*>(watched)->hide();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -658,6 +697,7 @@ void BoardWindow::drawBoard()
         back_ = std::make_unique<PainterCanvas>(w, h);
     else if (back_->width() != w || back_->height() != h)
         back_->resize(w, h);
+    display_.italicResistorLetter = values().italicResistorLetter;  // the main window's "R" option
     BoardGestureView view;
     view.boardPanOffset = g_.boardPanOffset;
     view.boardPartDragging = g_.boardPartDragging;
@@ -717,9 +757,28 @@ int BoardWindow::isBoardEmpty() const
                : 0;
 }
 
+void BoardWindow::emptyPartBoxes()
+{
+    nameBox_->clear();
+    kindBox_->clear();
+}
+
+void BoardWindow::clearHandDrawing()
+{
+    noteEditor_->hide();
+    noteEditor_->blockSignals(true);
+    noteEditor_->clear();
+    noteEditor_->blockSignals(false);
+    emptyPartBoxes();
+    clearBoardModel(board_);
+    g_ = BoardGestureState{};
+    setTabPage(0);
+    drawBoard();
+}
+
 void BoardWindow::undoBoardStep()
 {
-    g_ = BoardGestureState{};
+    clearHandDrawing();
     undoBoard(board_);
     drawBoard();
     if (board_.boardParts.valid1(board_.boardSelectedPart))
@@ -728,10 +787,8 @@ void BoardWindow::undoBoardStep()
 
 void BoardWindow::newBoard()
 {
-    clearBoardModel(board_);
+    clearHandDrawing();
     board_.boardUndoStack.clear();
-    g_ = BoardGestureState{};
-    drawBoard();
 }
 
 bool BoardWindow::saveBoard()
@@ -761,9 +818,8 @@ void BoardWindow::openBoard()
         return;
     const QString path = services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
-        clearBoardModel(board_);
+        clearHandDrawing();
         loadBoardFile(path, board_, boardPassPhrase());
-        g_ = BoardGestureState{};
         selectBoardTool();
         drawBoard();
     }

@@ -22,9 +22,11 @@
 class QAction;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
+class QTextCharFormat;
 class QTextEdit;
 class QMouseEvent;
 
@@ -148,6 +150,9 @@ public:
 
     // Toolbar commands.
     void undoBoardStep();
+    // Empties the board and what shows of it: note editor, name and category boxes, gesture,
+    // the part page; then repaints.
+    void clearHandDrawing();
     bool saveBoard();
     void openBoard();
     void newBoard();
@@ -177,6 +182,7 @@ private:
     void pressDelete(int x, int y);
     void pressBrush(int x, int y);
     void selectPart(int n);
+    void emptyPartBoxes();
     void setTabPage(int page);
     void setHint(const QString& text);
     QString boardPassPhrase() const;
@@ -188,7 +194,9 @@ private:
     void setBoardNoteDefaultFont();
     void toggleBoardNoteFlag(QLabel* value);
     void toggleBoardFontList(QListWidget* list, QLabel* label);
+    void chooseBoardFontItem(QListWidget* list, QListWidgetItem* item);
     void onBoardNoteFontChanged();
+    void formatBoardNoteText(const QTextCharFormat& format);
     void drawArrowPreview();
     void showColourBarHint();
     QString noteEditorText() const;
@@ -216,6 +224,8 @@ private:
     QList<QWidget*> pages_;
     QList<QLabel*> colourBars_;
     QTextEdit* hintBox_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QLineEdit* kindBox_ = nullptr;
     QTextEdit* noteEditor_ = nullptr;
     BackImageWidget* arrowPreview_ = nullptr;
     QListWidget* sizeList_ = nullptr;

@@ -17,6 +17,7 @@
 #include "model/document_text.h"
 
 #include <bitset>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <QStringEncoder>
 
 #include "model/components.h"
+#include "model/field_ranges.h"
 
 namespace qm {
 
@@ -295,11 +297,22 @@ public:
         return int(n);
     }
 
+    // An integer under its field's rule.
+    int integer(const FieldRange& range)
+    {
+        const int n = integer();
+        if (n >= range.low && n <= range.high)
+            return n;
+        if (range.rule == OutOfRange::Refuse)
+            return fail();
+        return std::clamp(n, range.low, range.high);
+    }
+
     // A count of items that follow, each taking `width` fields.
     int count(int width)
     {
-        const int n = integer();
-        if (ok_ && (n < 0 || qsizetype(n) * width > remaining()))
+        const int n = integer(field::count);
+        if (ok_ && qsizetype(n) * width > remaining())
             return fail();
         return n;
     }
@@ -419,35 +432,35 @@ bool readComponent(FieldReader& r, Component& c)
     c.label = r.text();
     c.labelIsAscii = r.boolean();
     c.kind = r.text();
-    c.state = r.integer();
-    c.state2 = r.integer();
-    c.x = r.integer();
-    c.y = r.integer();
+    c.state = r.integer(field::state);
+    c.state2 = r.integer(field::state);
+    c.x = r.integer(field::coordinate);
+    c.y = r.integer(field::coordinate);
     c.value = r.real();
     c.resistance = r.real();
     c.currentRange = r.real();
     c.voltageRating = r.real();
     c.extra = r.real();
     c.valueHidden = r.boolean();
-    c.picture = r.integer();
-    c.probe1X = r.integer();
-    c.probe1Y = r.integer();
-    c.probe2X = r.integer();
-    c.probe2Y = r.integer();
+    c.picture = r.integer(field::picture);
+    c.probe1X = r.integer(field::coordinate);
+    c.probe1Y = r.integer(field::coordinate);
+    c.probe2X = r.integer(field::coordinate);
+    c.probe2Y = r.integer(field::coordinate);
     return r.done() && kindInfo(c.kind) != nullptr;
 }
 
 bool readWire(FieldReader& r, Wire& w)
 {
-    w.number = r.integer();
+    w.number = r.integer(field::wireNumber);
     const int n = r.count(2);
     w.points.reserve(n);
     for (int i = 0; i < n && r.ok(); ++i) {
-        const int x = r.integer();
-        const int y = r.integer();
+        const int x = r.integer(field::coordinate);
+        const int y = r.integer(field::coordinate);
         w.points.append(QPoint(x, y));
     }
-    w.colour = r.integer();
+    w.colour = r.integer(field::colour);
     w.startTerminal = r.text();
     w.endTerminal = r.text();
     return r.done();
@@ -455,47 +468,47 @@ bool readWire(FieldReader& r, Wire& w)
 
 bool readAnnotation(FieldReader& r, Annotation& a)
 {
-    a.x = r.integer();
-    a.y = r.integer();
-    a.width = r.integer();
-    a.height = r.integer();
-    a.charWidth = r.integer();
-    a.lineHeight = r.integer();
-    a.font.angle = r.integer();
+    a.x = r.integer(field::coordinate);
+    a.y = r.integer(field::coordinate);
+    a.width = r.integer(field::noteSize);
+    a.height = r.integer(field::noteSize);
+    a.charWidth = r.integer(field::noteSize);
+    a.lineHeight = r.integer(field::noteSize);
+    a.font.angle = r.integer(field::fontAngle);
     a.font.bold = r.boolean();
     a.font.italic = r.boolean();
     a.font.strikeOut = r.boolean();
     a.font.underline = r.boolean();
-    a.font.size = r.integer();
+    a.font.size = r.integer(field::fontSize);
     a.font.faceName = r.text();
-    a.colour = r.integer();
+    a.colour = r.integer(field::colour);
     a.text = r.text();
     return r.done();
 }
 
 bool readArrow(FieldReader& r, Arrow& a)
 {
-    a.style = r.integer();
-    a.colour = r.integer();
-    a.headLength = r.integer();
-    a.shaftWidth = r.integer();
-    a.x = r.integer();
-    a.y = r.integer();
-    a.dx = r.integer();
-    a.dy = r.integer();
+    a.style = r.integer(field::arrowStyle);
+    a.colour = r.integer(field::colour);
+    a.headLength = r.integer(field::arrowHead);
+    a.shaftWidth = r.integer(field::arrowShaft);
+    a.x = r.integer(field::coordinate);
+    a.y = r.integer(field::coordinate);
+    a.dx = r.integer(field::coordinate);
+    a.dy = r.integer(field::coordinate);
     return r.done();
 }
 
 bool readJunction(FieldReader& r, JunctionNode& j)
 {
-    const int x = r.integer();
-    const int y = r.integer();
+    const int x = r.integer(field::coordinate);
+    const int y = r.integer(field::coordinate);
     j.point = QPoint(x, y);
     j.dot = r.boolean();
     for (QList<int>* list : {&j.startingWires, &j.endingWires}) {
         const int n = r.count(1);
         for (int i = 0; i < n && r.ok(); ++i)
-            list->append(r.integer());
+            list->append(r.integer(field::wireNumber));
     }
     const int n = r.count(1);
     for (int i = 0; i < n && r.ok(); ++i)
@@ -546,12 +559,8 @@ bool parseText(const QString& text, DocumentKind kind, ParsedText& out)
                 || r.integer() != kFormatVersion)
                 return false;
             const int lists = board ? 5 : 4;
-            for (int i = 0; i < lists; ++i) {
-                const int n = r.integer();
-                if (n < 0)
-                    return false;
-                expected.append(n);
-            }
+            for (int i = 0; i < lists; ++i)
+                expected.append(r.integer(field::count));
             if (!r.done())
                 return false;
             headerSeen = true;

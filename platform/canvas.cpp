@@ -310,7 +310,7 @@ void PainterCanvas::text(int x, int y, const QString& text)
     const QFontMetrics fm(qfont_);
     p.translate(x, y);
     if (font_.angle != 0)
-        p.rotate(-font_.angle / 10.0);
+        p.rotate(font_.angle / -10.0);  // negating the int itself overflows at INT_MIN
     p.drawText(QPoint(0, fm.ascent()), text);
 }
 

@@ -29,8 +29,6 @@ void applyNonEmpty(SettingsValues& v, const QString& t) { v.*M = nonEmpty(t); }
 template <int SettingsValues::*M>
 QString textOnEmpty(const SettingsValues& v) { return onEmpty(v.*M); }
 template <int SettingsValues::*M>
-void applyNumber(SettingsValues& v, const QString& t) { v.*M = settingNumber(t); }
-template <int SettingsValues::*M>
 QString textNumber(const SettingsValues& v) { return QString::number(v.*M); }
 
 void applyWireThickness(SettingsValues& v, const QString& t)
@@ -51,12 +49,16 @@ void applyPanel(SettingsValues& v, const QString& t) { v.largePanel = t.isEmpty(
 QString panelText(const SettingsValues& v) { return v.largePanel ? QString() : QStringLiteral("1"); }
 void applyLabels(SettingsValues& v, const QString& t) { v.partLabelVisibility = t; }
 QString labelsText(const SettingsValues& v) { return v.partLabelVisibility; }
-void applyArrowType(SettingsValues& v, const QString& t) { v.arrowType = std::clamp(settingNumber(t), 0, 1); }
-// A damaged store must not give arrows the setters could never make.
-void applyArrowHead(SettingsValues& v, const QString& t) { v.arrowHeadLength = std::clamp(settingNumber(t), 10, 30); }
+// A damaged store must not give arrows the setters could never make, on the canvas or the board.
+template <int SettingsValues::*Type>
+void applyArrowType(SettingsValues& v, const QString& t) { v.*Type = std::clamp(settingNumber(t), 0, 1); }
+template <int SettingsValues::*Head>
+void applyArrowHead(SettingsValues& v, const QString& t) { v.*Head = std::clamp(settingNumber(t), 10, 30); }
+// Read after its head length, which the table's order sees to.
+template <int SettingsValues::*Shaft, int SettingsValues::*Head>
 void applyArrowShaft(SettingsValues& v, const QString& t)
 {
-    v.arrowShaftWidth = std::clamp(settingNumber(t), 1, v.arrowHeadLength / 2 - 3);
+    v.*Shaft = std::clamp(settingNumber(t), 1, v.*Head / 2 - 3);
 }
 void applyItalicR(SettingsValues& v, const QString& t) { v.italicResistorLetter = t == QLatin1String("QX") ? 1 : 0; }
 QString italicRText(const SettingsValues& v) { return v.italicResistorLetter ? QStringLiteral("QX") : QString(); }
@@ -72,9 +74,10 @@ const QList<SettingDefinition>& settingDefinitions()
         {"XSDMB", "1", false, applyPanel, panelText},
         {"XSYJBQ", kLabelsAll, false, applyLabels, labelsText},
         {"SDTL", "J", false, applyOnOff<&SettingsValues::manualZeroing>, textOnOff<&SettingsValues::manualZeroing>},
-        {"SWJLX", "0", false, applyArrowType, textNumber<&SettingsValues::arrowType>},
-        {"SWJRC", "15", false, applyArrowHead, textNumber<&SettingsValues::arrowHeadLength>},
-        {"SWJBC", "3", false, applyArrowShaft, textNumber<&SettingsValues::arrowShaftWidth>},
+        {"SWJLX", "0", false, applyArrowType<&SettingsValues::arrowType>, textNumber<&SettingsValues::arrowType>},
+        {"SWJRC", "15", false, applyArrowHead<&SettingsValues::arrowHeadLength>, textNumber<&SettingsValues::arrowHeadLength>},
+        {"SWJBC", "3", false,
+         applyArrowShaft<&SettingsValues::arrowShaftWidth, &SettingsValues::arrowHeadLength>, textNumber<&SettingsValues::arrowShaftWidth>},
         {"RZQX", "QX", false, applyItalicR, italicRText},
         {"BPDZ", "Z", false, applyOnOff<&SettingsValues::dialReadingShown>, textOnOff<&SettingsValues::dialReadingShown>},
         {"DLHY", "Z", false, applyOnOff<&SettingsValues::fireEffect>, textOnOff<&SettingsValues::fireEffect>},
@@ -88,9 +91,10 @@ const QList<SettingDefinition>& settingDefinitions()
         {"XSSHM", "Z", true, applyNonEmpty<&SettingsValues::boardShowNames>, textOnEmpty<&SettingsValues::boardShowNames>},
         {"XSPBS", "", true, applyNonEmpty<&SettingsValues::boardShowSliderMark>,
          textOnEmpty<&SettingsValues::boardShowSliderMark>},
-        {"SHJLX", "0", true, applyNumber<&SettingsValues::boardArrowType>, textNumber<&SettingsValues::boardArrowType>},
-        {"SHJRC", "15", true, applyNumber<&SettingsValues::boardArrowHead>, textNumber<&SettingsValues::boardArrowHead>},
-        {"SHJBC", "3", true, applyNumber<&SettingsValues::boardArrowShaft>, textNumber<&SettingsValues::boardArrowShaft>},
+        {"SHJLX", "0", true, applyArrowType<&SettingsValues::boardArrowType>, textNumber<&SettingsValues::boardArrowType>},
+        {"SHJRC", "15", true, applyArrowHead<&SettingsValues::boardArrowHead>, textNumber<&SettingsValues::boardArrowHead>},
+        {"SHJBC", "3", true,
+         applyArrowShaft<&SettingsValues::boardArrowShaft, &SettingsValues::boardArrowHead>, textNumber<&SettingsValues::boardArrowShaft>},
     };
     return table;
 }

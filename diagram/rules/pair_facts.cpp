@@ -12,6 +12,13 @@ bool isQualifyingTerminal(const QString& terminal)
 
 PairFacts computePairFacts(const NodeList& nodes, const QString& a, const QString& b)
 {
+    return computePairFacts(nodes, NodeTextIndex(nodes), a, b);
+}
+
+// Every fact names two texts that must meet in one node, so only the nodes of those texts are read;
+// where several nodes give a text fact, the last in list order decides.
+PairFacts computePairFacts(const NodeList& nodes, const NodeTextIndex& index, const QString& a, const QString& b)
+{
     PairFacts f;
     f.a = a;
     f.b = b;
@@ -20,62 +27,69 @@ PairFacts computePairFacts(const NodeList& nodes, const QString& a, const QStrin
         f.ends[std::size_t(k)] = a + marks[k];
         f.ends[std::size_t(k + 3)] = b + marks[k];
     }
+    // Each text's nodes are looked up once: the six ends, then the far ends of their lone parts.
+    const QList<int>* endNodes[6];
+    for (int e = 0; e < 6; ++e)
+        endNodes[e] = &index.nodesOf(f.ends[std::size_t(e)]);
+    using Index = NodeTextIndex;
 
-    for (const NodeGroup& node : nodes) {
-        const QStringList& m = node.terminals;
-        for (int x = 0; x < 3; ++x) {
-            for (int y = 0; y < 3; ++y) {
-                if (containsText(m, f.ends[std::size_t(x)]) && containsText(m, f.ends[std::size_t(y + 3)])) {
-                    f.shared[x][y] = true;
-                    f.direct[x][y] = f.direct[x][y] || m.size() == 2;
-                }
-            }
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            Index::forCommonNodes(*endNodes[x], *endNodes[y + 3], [&](int n) {
+                f.shared[x][y] = true;
+                f.direct[x][y] = f.direct[x][y] || nodes.at(n).terminals.size() == 2;
+            });
         }
-        for (int e = 0; e < 6; ++e) {
-            const QString& end = f.ends[std::size_t(e)];
-            const QString& other = pairEnd::isA(e) ? b : a;
-            if (m.size() != 2 || !containsText(m, end) || hasThreeTerminalEnd(m, other))
+    }
+    for (int e = 0; e < 6; ++e) {
+        const QString& end = f.ends[std::size_t(e)];
+        const QString& other = pairEnd::isA(e) ? b : a;
+        for (int n : *endNodes[e]) {
+            const QStringList& m = nodes.at(n).terminals;
+            if (m.size() != 2 || hasThreeTerminalEnd(m, other))
                 continue;
             const QString t = otherPairMember(end, m);
             if (isQualifyingTerminal(t))
                 f.lone[std::size_t(e)] = t;
         }
     }
+    bool lone[6];
+    QString far[6];
+    const QList<int>* farNodes[6];
+    for (int e = 0; e < 6; ++e) {
+        lone[e] = !f.loneEndPart(e).isEmpty();
+        far[e] = f.farEnd(e);
+        farNodes[e] = &index.nodesOf(far[e]);
+    }
 
-    for (const NodeGroup& node : nodes) {
-        const QStringList& m = node.terminals;
-        for (int x = 0; x < 3; ++x) {
-            const bool xLone = !f.loneEndPart(x).isEmpty();
-            for (int y = 3; y < 6; ++y) {
-                const bool yLone = !f.loneEndPart(y).isEmpty();
-                if (xLone && yLone && containsText(m, f.farEnd(x)) && containsText(m, f.farEnd(y)))
-                    f.farEndsMeetFlag[x][y - 3] = true;
-                if (yLone && containsText(m, f.end(x)) && containsText(m, f.farEnd(y)))
-                    f.endMeetsFarEndFlag[x][y - 3] = true;
-                if (xLone && containsText(m, f.farEnd(x)) && containsText(m, f.end(y)))
-                    f.farEndMeetsEndFlag[x][y - 3] = true;
-            }
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 3; y < 6; ++y) {
+            f.farEndsMeetFlag[x][y - 3] = lone[x] && lone[y] && Index::haveCommonNode(*farNodes[x], *farNodes[y]);
+            f.endMeetsFarEndFlag[x][y - 3] = lone[y] && Index::haveCommonNode(*endNodes[x], *farNodes[y]);
+            f.farEndMeetsEndFlag[x][y - 3] = lone[x] && Index::haveCommonNode(*farNodes[x], *endNodes[y]);
         }
     }
 
-    for (const NodeGroup& node : nodes) {
-        const QStringList& m = node.terminals;
-        if (m.size() != 3)
-            continue;
-        for (int x = 0; x < 3; ++x) {
-            for (int xf = 0; xf < 2; ++xf) {
-                if (xf == 1 && f.loneEndPart(x).isEmpty())
-                    continue;
-                const QString p = xf ? f.farEnd(x) : f.end(x);
-                for (int y = 3; y < 6; ++y) {
-                    for (int yf = 0; yf < 2; ++yf) {
-                        if (yf == 1 && f.loneEndPart(y).isEmpty())
-                            continue;
-                        const QString q = yf ? f.farEnd(y) : f.end(y);
+    for (int x = 0; x < 3; ++x) {
+        for (int xf = 0; xf < 2; ++xf) {
+            if (xf == 1 && !lone[x])
+                continue;
+            const QString& p = xf ? far[x] : f.end(x);
+            const QList<int>& pNodes = xf ? *farNodes[x] : *endNodes[x];
+            for (int y = 3; y < 6; ++y) {
+                for (int yf = 0; yf < 2; ++yf) {
+                    if (yf == 1 && !lone[y])
+                        continue;
+                    const QString& q = yf ? far[y] : f.end(y);
+                    const QList<int>& qNodes = yf ? *farNodes[y] : *endNodes[y];
+                    Index::forCommonNodes(pNodes, qNodes, [&](int n) {
+                        const QStringList& m = nodes.at(n).terminals;
+                        if (m.size() != 3)
+                            return;
                         const QString t = findThirdMember(p, q, m);
                         if (isQualifyingTerminal(t))
                             f.third[x][xf][y - 3][yf] = t;
-                    }
+                    });
                 }
             }
         }

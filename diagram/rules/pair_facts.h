@@ -7,6 +7,7 @@
 #include <array>
 
 #include "diagram/fold/fold_helpers.h"
+#include "diagram/fold/node_text_index.h"
 
 namespace qm {
 
@@ -76,7 +77,9 @@ private:
 // source.
 bool isQualifyingTerminal(const QString& terminal);
 
-// Works out every fact of the ordered pair (a, b) from the node list.
+// Works out every fact of the ordered pair (a, b) from the node list; the index, when given, must
+// be that of the list and saves reading every node.
+PairFacts computePairFacts(const NodeList& nodes, const NodeTextIndex& index, const QString& a, const QString& b);
 PairFacts computePairFacts(const NodeList& nodes, const QString& a, const QString& b);
 
 }  // namespace qm

@@ -11,6 +11,11 @@ QStringList pairSides(const char* lr)
 {
     static const QString left = QStringLiteral("左");
     static const QString right = QStringLiteral("右");
+    // The patterns ask for the sides of every pair they try: hand out shared copies of the four
+    // two-letter lists instead of building one each time.
+    static const QStringList twoSided[4] = {{left, left}, {left, right}, {right, left}, {right, right}};
+    if (lr[0] && lr[1] && !lr[2])
+        return twoSided[(lr[0] == 'L' ? 0 : 2) + (lr[1] == 'L' ? 0 : 1)];
     QStringList sides;
     for (const char* c = lr; *c; ++c)
         sides << (*c == 'L' ? left : right);
@@ -44,21 +49,6 @@ void addLonePart(PairFold& fold, QStringList& dropped, const PairFacts& facts, b
         return;
     fold.members << (near ? facts.loneEndPart(end) : facts.farEnd(end));
     dropped << facts.loneEndPart(end) << facts.farEnd(end);
-}
-
-PairRoles::PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* lr, bool exchanged)
-    : first_(exchanged ? facts.b : facts.a), second_(exchanged ? facts.a : facts.b), table_(&table), lr_(lr)
-{
-    const int f = exchanged ? pairEnd::BLeft : pairEnd::ALeft;
-    const int s = exchanged ? pairEnd::ALeft : pairEnd::BLeft;
-    const bool fLeft = lr[0] == 'L';
-    const bool sLeft = lr[1] == 'L';
-    fl = f + (fLeft ? 0 : 2);
-    fm = f + 1;
-    fr = f + (fLeft ? 2 : 0);
-    sl = s + (sLeft ? 0 : 2);
-    sm = s + 1;
-    sr = s + (sLeft ? 2 : 0);
 }
 
 bool pairLinkHolds(const PairFacts& facts, PairLink link, int x, int y)

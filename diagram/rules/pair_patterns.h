@@ -126,21 +126,36 @@ inline constexpr char16_t DownLeftAllHeavy = u'\u2513';   // ┓
 // exchanged form), each with its left role ℓ, middle m and right role r. The sides fix the roles:
 // "左" puts ℓ on the ○ end and r on the ● end, "右" the other way round.
 struct PairRoles {
-    PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* sides, bool exchanged = false);
+    // Inline: every pair tries some hundred roles.
+    PairRoles(const PairFacts& facts, const VirtualPartTable& table, const char* lr, bool exchanged = false)
+        : first_(exchanged ? &facts.b : &facts.a), second_(exchanged ? &facts.a : &facts.b), table_(&table), lr_(lr)
+    {
+        const int f = exchanged ? pairEnd::BLeft : pairEnd::ALeft;
+        const int s = exchanged ? pairEnd::ALeft : pairEnd::BLeft;
+        const bool fLeft = lr[0] == 'L';
+        const bool sLeft = lr[1] == 'L';
+        fl = f + (fLeft ? 0 : 2);
+        fm = f + 1;
+        fr = f + (fLeft ? 2 : 0);
+        sl = s + (sLeft ? 0 : 2);
+        sm = s + 1;
+        sr = s + (sLeft ? 2 : 0);
+    }
 
     int fl, fm, fr;  // ends of F
     int sl, sm, sr;  // ends of S
 
     // Read only once a pattern holds: the grid sizes of F and S, and the sides, F's first.
-    double wf() const { return virtualPartWidth(first_, *table_); }
-    double hf() const { return virtualPartHeight(first_, *table_); }
-    double ws() const { return virtualPartWidth(second_, *table_); }
-    double hs() const { return virtualPartHeight(second_, *table_); }
+    double wf() const { return virtualPartWidth(*first_, *table_); }
+    double hf() const { return virtualPartHeight(*first_, *table_); }
+    double ws() const { return virtualPartWidth(*second_, *table_); }
+    double hs() const { return virtualPartHeight(*second_, *table_); }
     QStringList sides() const { return pairSides(lr_); }
 
 private:
-    QString first_;
-    QString second_;
+    // Every pattern tries many roles per pair: point into the facts, which outlive the roles.
+    const QString* first_;
+    const QString* second_;
     const VirtualPartTable* table_;
     const char* lr_;
 };

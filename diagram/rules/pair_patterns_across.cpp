@@ -32,20 +32,20 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
     // Sizes of the lone parts at Aℓ (X), Ar (Y), Bℓ (Z) and Br (U), read only where they hang.
     auto w = [&](int end) { return pairWidthOf(f.loneEndPart(end), table); };
     auto h = [&](int end) { return pairHeightOf(f.loneEndPart(end), table); };
-    const double wab = maxTolerant(r.wf(), r.ws());
-    const QString al = f.end(r.fl);
-    const QString ar = f.end(r.fr);
-    const QString br = f.end(r.sr);
+    // Every pair tries every row: read nothing more until a row holds.
+    auto wab = [&] { return maxTolerant(r.wf(), r.ws()); };
+    const QString& al = f.end(r.fl);
+    const QString& ar = f.end(r.fr);
+    const QString& br = f.end(r.sr);
     PairFold fold;
     fold.pattern = row.pattern;
     fold.code = row.code;
-    fold.sides = r.sides();
     switch (row.code) {
     case pairCode::CyrA:
         if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), br};
-        fold.width = w(r.fl) + wab + 0.5;
+        fold.width = w(r.fl) + wab() + 0.5;
         fold.height = maxTolerant(h(r.fl), r.hf()) + r.hs();
         setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl)});
         break;
@@ -53,7 +53,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.farEndMeetsEnd(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), br};
-        fold.width = w(r.fl) + wab + w(r.fr) + 0.5;
+        fold.width = w(r.fl) + wab() + w(r.fr) + 0.5;
         fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) + r.hs();
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr), {f.loneEndPart(r.fl), f.loneEndPart(r.fr)});
         break;
@@ -61,7 +61,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.farEnd(r.sl), br};
-        fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + 0.5;
+        fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab() + 0.5;
         fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(h(r.sl), r.hs());
         setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl), f.loneEndPart(r.sl), f.farEnd(r.sl)});
         break;
@@ -69,7 +69,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.endMeetsFarEnd(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.sr), br};
-        fold.width = w(r.fl) + wab + w(r.sr) + 0.5;
+        fold.width = w(r.fl) + wab() + w(r.sr) + 0.5;
         fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(r.hs(), h(r.sr));
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.sr), {f.loneEndPart(r.fl), f.loneEndPart(r.sr)});
         break;
@@ -78,10 +78,10 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), br};
         if (row.sumsTurned) {
-            fold.width = w(r.fr) + wab + maxTolerant(w(r.fl), w(r.sl)) + 0.5;
+            fold.width = w(r.fr) + wab() + maxTolerant(w(r.fl), w(r.sl)) + 0.5;
             fold.height = maxTolerant(maxTolerant(h(r.fr), h(r.fl)), r.hf()) + maxTolerant(r.hs(), h(r.sl));
         } else {
-            fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + w(r.fr) + 0.5;
+            fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab() + w(r.fr) + 0.5;
             fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) + maxTolerant(r.hs(), h(r.sl));
         }
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr),
@@ -91,7 +91,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.farEndsMeet(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), f.loneEndPart(r.sr), br};
-        fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab + maxTolerant(w(r.fr), w(r.sr)) + 0.5;
+        fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab() + maxTolerant(w(r.fr), w(r.sr)) + 0.5;
         fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf())
                       + (row.sumsTurned ? maxTolerant(maxTolerant(h(r.sr), h(r.sl)), r.hs())
                                         : maxTolerant(maxTolerant(h(r.sl), h(r.sr)), r.hs()));
@@ -109,6 +109,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
                        {f.loneEndPart(r.fl), f.loneEndPart(r.fm), f.loneEndPart(r.sm)});
         break;
     }
+    fold.sides = r.sides();
     return fold;
 }
 

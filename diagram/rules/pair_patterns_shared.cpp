@@ -37,7 +37,6 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
     PairFold fold;
     fold.pattern = row.pattern;
     fold.code = row.code;
-    fold.sides = r.sides();
     // Where the new part's ∧ and ∨ take the first part's ends, and the bridging part, if any.
     int positiveAt = r.fl;
     int negativeAt = r.fr;
@@ -94,6 +93,8 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
         positiveAt = r.fm;
         break;
     }
+    // Every pair tries every row: the sides are read only once a row holds.
+    fold.sides = r.sides();
     renameOuterEnds(fold, f, f.end(positiveAt), f.end(negativeAt), x.isEmpty() ? QStringList() : QStringList{x});
     return fold;
 }

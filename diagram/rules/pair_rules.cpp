@@ -43,12 +43,13 @@ bool foldThreeTerminalPairs(NodeList& nodes, VirtualPartTable& virtualParts, int
         // A fold takes every end of both parts out of the netlist, so the listing shrinks.
         QStringList names;
         listThreeTerminalParts(nodes, names);
+        const NodeTextIndex index(nodes);
         const qsizetype n = names.size();
         std::optional<PairFold> fold;
         for (qsizetype i = 0; i < n && !fold; ++i) {
             for (qsizetype j = 0; j < n && !fold; ++j) {
                 if (i != j)
-                    fold = firstPairFold(computePairFacts(nodes, names.at(i), names.at(j)), virtualParts);
+                    fold = firstPairFold(computePairFacts(nodes, index, names.at(i), names.at(j)), virtualParts);
             }
         }
         if (!fold)

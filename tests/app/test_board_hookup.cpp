@@ -1,4 +1,8 @@
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "board/board_window.h"
@@ -32,6 +36,103 @@ TEST_F(ShellTest, TheBoardWindowOpensOnceShowsPlacedPartsAndReleasesThemAtClosin
     EXPECT_TRUE(app->board().boardParts.isEmpty());
     EXPECT_TRUE(app->board().boardUndoStack.isEmpty());
     EXPECT_EQ(findBoardCanvas(), nullptr);
+}
+
+
+// The board's part page as the panel fills it: name and category of the selected symbol.
+class BoardPartPageTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        start();
+        app->openBoardWindow();
+        board = app->boardWindow();
+        ASSERT_TRUE(board);
+        nameBox = board->findChild<QLineEdit*>(QStringLiteral("名称编辑框"));
+        kindBox = board->findChild<QLineEdit*>(QStringLiteral("类别编辑框"));
+        tabs = board->findChild<QTabWidget*>(QStringLiteral("手绘选择夹"));
+        ASSERT_TRUE(nameBox && kindBox && tabs);
+    }
+    void pressAt(int c, int r) { QTest::mouseClick(board->frontCanvas(), Qt::LeftButton, {}, board->grid().nodePixel({c, r})); }
+    void placeResistor(int c, int r)
+    {
+        board->boardTool = QStringLiteral("电阻");
+        board->switchBoardTool(board->boardTool);
+        pressAt(c, r);
+    }
+    void toolbar(const char* name) { QTest::mouseClick(board->findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton); }
+    QStringList boxes() const { return {nameBox->text(), kindBox->text()}; }
+
+    QPointer<BoardWindow> board;
+    QLineEdit* nameBox = nullptr;
+    QLineEdit* kindBox = nullptr;
+    QTabWidget* tabs = nullptr;
+};
+
+TEST_F(BoardPartPageTest, DeletingTheSelectedSymbolEmptiesItsNameAndCategoryAndAnotherKeepsThem)
+{
+    placeResistor(3, 3);
+    placeResistor(9, 3);
+    ASSERT_EQ(app->board().boardSelectedPart, 2);
+    EXPECT_EQ(boxes(), (QStringList{QStringLiteral("R2"), QStringLiteral("电阻")}));
+
+    QTest::mouseClick(board->findChild<QRadioButton*>(QStringLiteral("手绘_删除")), Qt::LeftButton);
+    pressAt(3, 3);  // the other symbol: the selection moves down with the list
+    ASSERT_EQ(app->board().boardParts.size(), 1);
+    EXPECT_EQ(app->board().boardSelectedPart, 1);
+    EXPECT_EQ(boxes(), (QStringList{QStringLiteral("R2"), QStringLiteral("电阻")}));
+
+    pressAt(9, 3);
+    EXPECT_TRUE(app->board().boardParts.isEmpty());
+    EXPECT_EQ(app->board().boardSelectedPart, 0);
+    EXPECT_EQ(boxes(), (QStringList{QString(), QString()}));
+}
+
+TEST_F(BoardPartPageTest, NewOpenAndUndoToTheEmptyBoardEmptyTheBoxesAndShowThePartPage)
+{
+    nextPath = runDirectory.filePath(QStringLiteral("一个.aip"));
+    placeResistor(3, 3);
+    toolbar("手绘保存按钮");
+    ASSERT_TRUE(QFile::exists(nextPath));
+
+    const auto showsNothing = [&](const char* after) {
+        EXPECT_EQ(boxes(), (QStringList{QString(), QString()})) << after;
+        EXPECT_EQ(tabs->currentIndex(), 0) << after;
+        EXPECT_EQ(app->board().boardSelectedPart, 0) << after;
+    };
+    tabs->setCurrentIndex(2);
+    toolbar("手绘开始按钮");
+    showsNothing("开始");
+
+    placeResistor(5, 5);
+    tabs->setCurrentIndex(1);
+    toolbar("手绘后退按钮");  // undoing the only change leaves the empty board
+    EXPECT_TRUE(app->board().boardParts.isEmpty());
+    showsNothing("后退");
+
+    placeResistor(5, 5);
+    toolbar("手绘打开按钮");  // the opened drawing has nothing selected
+    ASSERT_EQ(app->board().boardParts.size(), 1);
+    showsNothing("打开");
+}
+
+// The main window's "R" option is read by the board's repaint at once: an upright "R" differs
+// from the italic one, and choosing italic again draws the first picture back.
+TEST_F(BoardPartPageTest, TheResistorLetterOptionRepaintsTheBoardAtOnce)
+{
+    placeResistor(5, 5);
+    const QRect label(board->grid().nodePixel({4, 4}) + QPoint(20, 1), QSize(14, 20));
+    const auto labelPixels = [&] { return board->frontCanvas()->backImage().copy(label); };
+    ASSERT_EQ(app->settings().italicResistorLetter, 1);
+    const QImage italic = labelPixels();
+
+    window().action(QStringLiteral("R写成正体"))->trigger();
+    EXPECT_EQ(board->display().italicResistorLetter, 0);
+    const QImage upright = labelPixels();
+    EXPECT_NE(upright, italic);
+
+    window().action(QStringLiteral("R写成斜体"))->trigger();
+    EXPECT_EQ(labelPixels(), italic);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <tuple>
+
 #include "shell_fixture.h"
 
 namespace qm::test {
@@ -90,18 +92,30 @@ TEST(SettingsTable, StoredTextsAreReadAsTheMenusWriteThem)
 TEST(SettingsTable, ArrowSettingsOutsideTheirRangeAreBrought_in)
 {
     MemorySettingsStore store;
-    store.write(QStringLiteral("SWJRC"), QStringLiteral("99"));
-    store.write(QStringLiteral("SWJBC"), QStringLiteral("40"));
-    store.write(QStringLiteral("SWJLX"), QStringLiteral("7"));
+    // The main window's keys and the board's alike.
+    for (const auto& [head, shaft, type] : {std::tuple{"SWJRC", "SWJBC", "SWJLX"}, std::tuple{"SHJRC", "SHJBC", "SHJLX"}}) {
+        store.write(QString::fromLatin1(head), QStringLiteral("99"));
+        store.write(QString::fromLatin1(shaft), QStringLiteral("40"));
+        store.write(QString::fromLatin1(type), QStringLiteral("7"));
+    }
     SettingsValues v;
     readAllSettings(store, v);
     EXPECT_EQ(v.arrowHeadLength, 30);
     EXPECT_EQ(v.arrowShaftWidth, 12);
     EXPECT_EQ(v.arrowType, 1);
+    EXPECT_EQ(v.boardArrowHead, 30);
+    EXPECT_EQ(v.boardArrowShaft, 12);
+    EXPECT_EQ(v.boardArrowType, 1);
     store.write(QStringLiteral("SWJRC"), QStringLiteral("abc"));
+    store.write(QStringLiteral("SHJRC"), QStringLiteral("2147483647999"));
+    store.write(QStringLiteral("SHJBC"), QStringLiteral("-2147483648"));
+    store.write(QStringLiteral("SHJLX"), QStringLiteral("-5"));
     readAllSettings(store, v);
     EXPECT_EQ(v.arrowHeadLength, 10);
     EXPECT_EQ(v.arrowShaftWidth, 2);
+    EXPECT_EQ(v.boardArrowHead, 30);
+    EXPECT_EQ(v.boardArrowShaft, 1);
+    EXPECT_EQ(v.boardArrowType, 0);
 }
 
 TEST(SettingsTable, NumbersAreReadFromTheLeadingDigits)

@@ -7,9 +7,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "board/board_window.h"
 #include "model/files.h"
@@ -500,6 +503,30 @@ TEST_F(BoardWindowTest, ArrowSpinnersKeepTheShaftUnderHalfTheHeadAndStoreAtOnce)
     EXPECT_EQ(store.read(QStringLiteral("SHJLX")), QStringLiteral("1"));
 }
 
+// The boxes take no typing, and whatever they hold a step lands inside the spinners' range.
+TEST_F(BoardWindowTest, ArrowBoxesHoldOnlyWhatTheSpinnersMake)
+{
+    BoardWindow& w = open();
+    auto* head = child<QLineEdit>("手绘箭刃编辑框");
+    auto* shaft = child<QLineEdit>("手绘箭柄编辑框");
+    for (QLineEdit* box : {head, shaft}) {
+        const QString before = box->text();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("99999999999"));
+        EXPECT_EQ(box->text(), before);
+    }
+    head->setText(QStringLiteral("2147483647"));
+    w.setBoardArrowHead(1);
+    EXPECT_EQ(values.boardArrowHead, 30);
+    EXPECT_EQ(head->text(), QStringLiteral("30"));
+    shaft->setText(QStringLiteral("2147483647"));
+    w.setBoardArrowShaft(1);
+    EXPECT_EQ(values.boardArrowShaft, 12);
+    shaft->setText(QStringLiteral("-2147483648"));
+    w.setBoardArrowShaft(-1);
+    EXPECT_EQ(values.boardArrowShaft, 1);
+}
+
 TEST_F(BoardWindowTest, AnArrowDrawnWithTheArrowToolTakesTheArrowSettings)
 {
     BoardWindow& w = open();
@@ -580,6 +607,92 @@ TEST_F(BoardWindowTest, TheArrowPreviewAndTheColourBarHintFollowTheToolAndTheCol
     QTest::mouseMove(child<QLabel>("手绘元件彩条框"), {20, 10});
     EXPECT_EQ(child<QTextEdit>("手绘提示超级编辑框")->toPlainText(),
               QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"));
+}
+
+// The font lists take the keyboard: arrows move, Enter chooses; and a list that loses the focus
+// closes, so it never stays open over the toggles below it.
+TEST_F(BoardWindowTest, FontListsChooseWithTheKeyboardAndCloseWhenTheyLoseTheFocus)
+{
+    BoardWindow& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    auto* sizeLabel = child<QLabel>("手绘字体大小标签");
+    auto* sizes = child<QListWidget>("手绘字体大小列表框");
+    auto* names = child<QListWidget>("手绘字体名列表框");
+
+    QTest::mousePress(sizeLabel, Qt::LeftButton);
+    ASSERT_TRUE(sizes->isVisible());
+    EXPECT_TRUE(sizes->hasFocus());
+    EXPECT_EQ(sizes->currentItem()->text(), sizeLabel->text());  // the keys start at the size shown
+    QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(sizes, Qt::Key_Return);
+    EXPECT_FALSE(sizes->isVisible());
+    EXPECT_EQ(sizeLabel->text(), QStringLiteral("11"));  // 9, then 10, 11
+    press(5, 5);
+    QTest::keyClicks(child<QTextEdit>("手绘注释编辑框"), QStringLiteral("U"));
+    press(5, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).font.size, 11);
+
+    // Opening the size list takes the focus from the open name list, which closes.
+    QTest::mousePress(child<QLabel>("手绘字体名下拉标签"), Qt::LeftButton);
+    ASSERT_TRUE(names->isVisible());
+    QTest::mousePress(child<QLabel>("手绘字大小下拉标签"), Qt::LeftButton);
+    EXPECT_FALSE(names->isVisible());
+    EXPECT_TRUE(sizes->isVisible());
+    // A press on the canvas takes the focus too; the size shown stays.
+    press(8, 8);
+    EXPECT_FALSE(sizes->isVisible());
+    EXPECT_EQ(sizeLabel->text(), QStringLiteral("11"));
+    // The bold toggle is reachable again and answers.
+    QTest::mousePress(child<QLabel>("粗体标签"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>("粗体标签")->text(), QStringLiteral("是"));
+}
+
+// A colour picked while a note is typed shows in the editor at once, on what is typed already
+// and on what follows, and the stored note takes it.
+TEST_F(BoardWindowTest, AColourPickedWhileTypingRecoloursTheNoteInTheEditor)
+{
+    BoardWindow& w = open();
+    auto* editor = child<QTextEdit>("手绘注释编辑框");
+    QTest::mouseClick(categoryButton(QStringLiteral("注释")), Qt::LeftButton);
+    press(5, 5);
+    QTest::keyClicks(editor, QStringLiteral("ab"));
+    QTest::mousePress(child<QLabel>("手绘注释彩条框"), Qt::LeftButton, {}, {20, 12});
+    const int picked = w.boardColour;
+    ASSERT_NE(picked, 0);
+    EXPECT_EQ(w.boardTool, QStringLiteral("注释"));
+    QTest::keyClicks(editor, QStringLiteral("c"));
+    ASSERT_EQ(editor->toPlainText(), QStringLiteral("abc"));
+    for (int at : {1, 2, 3}) {
+        QTextCursor c(editor->document());
+        c.setPosition(at);
+        EXPECT_EQ(bgrFromColour(c.charFormat().foreground().color()), picked) << at;
+    }
+    press(5, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).colour, picked);
+}
+
+// The narrow settings tab set shows its three tabs whole; a click on "箭头" opens that page.
+TEST_F(BoardWindowTest, AllThreeSettingsTabsShowWithoutScrollArrows)
+{
+    open();
+    auto* tabs = child<QTabWidget>("手绘选择夹");
+    QTabBar* bar = tabs->tabBar();
+    ASSERT_EQ(bar->count(), 3);
+    EXPECT_EQ(bar->tabText(2), QStringLiteral("箭头"));
+    const QRect shown = bar->rect().intersected(QRect(QPoint(0, 0), tabs->size()));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(shown.contains(bar->tabRect(i))) << i;
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + 8) << i;
+    }
+    for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+        EXPECT_FALSE(arrow->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_EQ(tabs->currentIndex(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "board/board_grid.h"
 #include "board/shape_codes.h"
 #include "model/document.h"
@@ -209,6 +211,9 @@ TEST(BoardGridGeometry, FollowsTheCanvasSize)
     BoardGrid grid;
     grid.recompute(621, 502);
     EXPECT_EQ(grid.nodePixel({3, 2}), QPoint(130, 101));
+    // A node far off the grid is held to a billion pixels instead of overflowing.
+    EXPECT_EQ(grid.nodePixel({INT_MAX, INT_MIN}), QPoint(1'000'000'000, -1'000'000'000));
+    EXPECT_EQ(grid.nodePixel({-1'000'000, 1'000'000}), QPoint(40 - 30'000'000, 41 + 30'000'000));
 }
 
 }  // namespace

@@ -243,3 +243,148 @@ TEST(PairRuleSetOnRandomNetlists, TheFoldLoopEnds)
 }
 
 }  // namespace
+
+namespace {
+
+// The facts as worked out before the node index: every node read for every fact. The indexed
+// computation must give the same facts in every case, messy netlists included.
+PairFacts factsByFullScan(const NodeList& nodes, const QString& a, const QString& b)
+{
+    // The names and ends only: no node, no fact.
+    PairFacts f = computePairFacts(NodeList(), a, b);
+    for (const NodeGroup& node : nodes) {
+        const QStringList& m = node.terminals;
+        for (int x = 0; x < 3; ++x) {
+            for (int y = 0; y < 3; ++y) {
+                if (m.contains(f.ends[std::size_t(x)]) && m.contains(f.ends[std::size_t(y + 3)])) {
+                    f.shared[x][y] = true;
+                    f.direct[x][y] = f.direct[x][y] || m.size() == 2;
+                }
+            }
+        }
+        for (int e = 0; e < 6; ++e) {
+            const QString& end = f.ends[std::size_t(e)];
+            const QString& other = pairEnd::isA(e) ? b : a;
+            if (m.size() != 2 || !m.contains(end) || hasThreeTerminalEnd(m, other))
+                continue;
+            const QString t = otherPairMember(end, m);
+            if (isQualifyingTerminal(t))
+                f.lone[std::size_t(e)] = t;
+        }
+    }
+    for (const NodeGroup& node : nodes) {
+        const QStringList& m = node.terminals;
+        for (int x = 0; x < 3; ++x) {
+            const bool xLone = !f.loneEndPart(x).isEmpty();
+            for (int y = 3; y < 6; ++y) {
+                const bool yLone = !f.loneEndPart(y).isEmpty();
+                if (xLone && yLone && m.contains(f.farEnd(x)) && m.contains(f.farEnd(y)))
+                    f.farEndsMeetFlag[x][y - 3] = true;
+                if (yLone && m.contains(f.end(x)) && m.contains(f.farEnd(y)))
+                    f.endMeetsFarEndFlag[x][y - 3] = true;
+                if (xLone && m.contains(f.farEnd(x)) && m.contains(f.end(y)))
+                    f.farEndMeetsEndFlag[x][y - 3] = true;
+            }
+        }
+    }
+    for (const NodeGroup& node : nodes) {
+        const QStringList& m = node.terminals;
+        if (m.size() != 3)
+            continue;
+        for (int x = 0; x < 3; ++x)
+            for (int xf = 0; xf < 2; ++xf) {
+                if (xf == 1 && f.loneEndPart(x).isEmpty())
+                    continue;
+                const QString p = xf ? f.farEnd(x) : f.end(x);
+                for (int y = 3; y < 6; ++y)
+                    for (int yf = 0; yf < 2; ++yf) {
+                        if (yf == 1 && f.loneEndPart(y).isEmpty())
+                            continue;
+                        const QString q = yf ? f.farEnd(y) : f.end(y);
+                        const QString t = findThirdMember(p, q, m);
+                        if (isQualifyingTerminal(t))
+                            f.third[x][xf][y - 3][yf] = t;
+                    }
+            }
+    }
+    return f;
+}
+
+// Every fact as text, for comparing two workings-out.
+QString factsText(const PairFacts& f)
+{
+    QStringList out{f.a, f.b};
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            out << QStringLiteral("%1%2:%3%4%5%6%7").arg(x).arg(y).arg(f.shared[x][y]).arg(f.direct[x][y])
+                       .arg(f.farEndsMeetFlag[x][y]).arg(f.endMeetsFarEndFlag[x][y]).arg(f.farEndMeetsEndFlag[x][y]);
+    for (const QString& t : f.lone)
+        out << t;
+    for (int x = 0; x < 3; ++x)
+        for (int xf = 0; xf < 2; ++xf)
+            for (int y = 0; y < 3; ++y)
+                for (int yf = 0; yf < 2; ++yf)
+                    out << f.third[x][xf][y][yf];
+    return out.join('|');
+}
+
+// The rule set as it ran before the node index: a fresh full scan for every pair.
+bool foldPairsByFullScan(NodeList& nodes, VirtualPartTable& table, int& counter)
+{
+    bool folded = false;
+    for (;;) {
+        QStringList names;
+        listThreeTerminalParts(nodes, names);
+        std::optional<PairFold> fold;
+        for (qsizetype i = 0; i < names.size() && !fold; ++i)
+            for (qsizetype j = 0; j < names.size() && !fold; ++j)
+                if (i != j)
+                    fold = firstPairFold(factsByFullScan(nodes, names.at(i), names.at(j)), table);
+        if (!fold)
+            return folded;
+        applyPairFold(nodes, table, counter, *fold);
+        folded = true;
+    }
+}
+
+}  // namespace
+
+TEST(PairRuleSetOnRandomNetlists, FoldsExactlyAsAFullScanOfEveryNode)
+{
+    std::mt19937 random(404);
+    PairNetlistMaker maker(random);
+    int folds = 0;
+    for (int round = 0; round < 2000; ++round) {
+        NodeList nodes = maker.make();
+        // Now and then a member copied into a second node, or a node doubled: texts the index
+        // must find in several nodes.
+        for (int k = int(random() % 3); k > 0 && !nodes.isEmpty(); --k) {
+            const NodeGroup& from = nodes.at(qsizetype(random() % nodes.size()));
+            if (random() % 4 == 0)
+                nodes.append(from);
+            else if (!from.terminals.isEmpty())
+                nodes[qsizetype(random() % nodes.size())].terminals.append(
+                    from.terminals.at(qsizetype(random() % from.terminals.size())));
+        }
+        const std::string start = QStringLiteral("round %1: %2").arg(round).arg(describe(nodes)).toStdString();
+        QStringList names;
+        listThreeTerminalParts(nodes, names);
+        for (const QString& a : std::as_const(names)) {
+            for (const QString& b : std::as_const(names)) {
+                if (a != b) {
+                    ASSERT_EQ(factsText(computePairFacts(nodes, a, b)), factsText(factsByFullScan(nodes, a, b)))
+                        << start;
+                }
+            }
+        }
+        DiagramFolding fast(nodes);
+        DiagramFolding reference(nodes);
+        ASSERT_EQ(foldThreeTerminalPairs(fast.nodes, fast.table, fast.counter),
+                  foldPairsByFullScan(reference.nodes, reference.table, reference.counter)) << start;
+        ASSERT_EQ(fast.nodes, reference.nodes) << start;
+        ASSERT_EQ(fast.table, reference.table) << start;
+        ASSERT_EQ(fast.counter, reference.counter) << start;
+        folds += fast.counter - fast.before;
+    }
+    EXPECT_GT(folds, 500);
+}

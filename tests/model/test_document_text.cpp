@@ -9,6 +9,7 @@
 
 #include "model/components.h"
 #include "model/document_text.h"
+#include "model/field_ranges.h"
 #include "model/gbk.h"
 
 using namespace qm;
@@ -54,7 +55,7 @@ public:
         c.label = integer(0, 3) ? c.label : text();
         c.labelIsAscii = integer(0, 1);
         c.state = integer(-1, 100);
-        c.state2 = integer(INT_MIN, INT_MAX);
+        c.state2 = integer(-kFarthestCoordinate, kFarthestCoordinate);
         c.value = real();
         c.resistance = real();
         c.currentRange = real();
@@ -307,6 +308,107 @@ TEST(DocumentText, AKindTextIsNotAcceptedForTheOtherKind)
     EXPECT_FALSE(parseDocument(experimentDocumentText(ExperimentDocument{}), b));
     EXPECT_TRUE(parseDocument(experimentDocumentText(ExperimentDocument{}), e));
     EXPECT_TRUE(parseDocument(boardDocumentText(BoardDocument{}), b));
+}
+
+// Every integer field of every record, given the extremes of int and the values just inside
+// and outside its range: inside reads as written, outside is clamped or refuses the text.
+TEST(DocumentText, EveryIntegerFieldFollowsItsRule)
+{
+    BoardDocument source;
+    Component c;
+    initComponent(kind::Multimeter, {}, kBoardMode, 1, 3, 4, c);
+    source.boardParts.append(c);
+    source.boardWires.append(Wire{.number = 7, .points = {QPoint(1, 2)}});
+    JunctionNode j;
+    j.point = QPoint(5, 6);
+    j.startingWires = {7};
+    j.endingWires = {8};
+    source.boardJunctions.append(j);
+    source.boardAnnotations.append(Annotation{});
+    source.boardArrows.append(Arrow{});
+    const QString good = boardDocumentText(source);
+
+    using Read = int (*)(const BoardDocument&);
+    struct IntegerField {
+        const char* name;
+        QString tag;
+        int index;  // field number within the record, the tag being 0
+        FieldRange range;
+        Read read;
+    };
+    const QString p = QStringLiteral("元件"), w = QStringLiteral("导线"), jn = QStringLiteral("节点"),
+                  n = QStringLiteral("注释"), a = QStringLiteral("箭头");
+    const QList<IntegerField> fields{
+        {"state", p, 5, field::state, [](const BoardDocument& d) { return d.boardParts.at1(1).state; }},
+        {"state2", p, 6, field::state, [](const BoardDocument& d) { return d.boardParts.at1(1).state2; }},
+        {"x", p, 7, field::coordinate, [](const BoardDocument& d) { return d.boardParts.at1(1).x; }},
+        {"y", p, 8, field::coordinate, [](const BoardDocument& d) { return d.boardParts.at1(1).y; }},
+        {"picture", p, 15, field::picture, [](const BoardDocument& d) { return d.boardParts.at1(1).picture; }},
+        {"probe1X", p, 16, field::coordinate, [](const BoardDocument& d) { return d.boardParts.at1(1).probe1X; }},
+        {"probe1Y", p, 17, field::coordinate, [](const BoardDocument& d) { return d.boardParts.at1(1).probe1Y; }},
+        {"probe2X", p, 18, field::coordinate, [](const BoardDocument& d) { return d.boardParts.at1(1).probe2X; }},
+        {"probe2Y", p, 19, field::coordinate, [](const BoardDocument& d) { return d.boardParts.at1(1).probe2Y; }},
+        {"wire number", w, 1, field::wireNumber, [](const BoardDocument& d) { return d.boardWires.at1(1).number; }},
+        {"point x", w, 3, field::coordinate, [](const BoardDocument& d) { return d.boardWires.at1(1).points[0].x(); }},
+        {"point y", w, 4, field::coordinate, [](const BoardDocument& d) { return d.boardWires.at1(1).points[0].y(); }},
+        {"wire colour", w, 5, field::colour, [](const BoardDocument& d) { return d.boardWires.at1(1).colour; }},
+        {"junction x", jn, 1, field::coordinate,
+         [](const BoardDocument& d) { return d.boardJunctions.at1(1).point.x(); }},
+        {"junction y", jn, 2, field::coordinate,
+         [](const BoardDocument& d) { return d.boardJunctions.at1(1).point.y(); }},
+        {"starting wire", jn, 5, field::wireNumber,
+         [](const BoardDocument& d) { return d.boardJunctions.at1(1).startingWires[0]; }},
+        {"ending wire", jn, 7, field::wireNumber,
+         [](const BoardDocument& d) { return d.boardJunctions.at1(1).endingWires[0]; }},
+        {"note x", n, 1, field::coordinate, [](const BoardDocument& d) { return d.boardAnnotations.at1(1).x; }},
+        {"note y", n, 2, field::coordinate, [](const BoardDocument& d) { return d.boardAnnotations.at1(1).y; }},
+        {"width", n, 3, field::noteSize, [](const BoardDocument& d) { return d.boardAnnotations.at1(1).width; }},
+        {"height", n, 4, field::noteSize, [](const BoardDocument& d) { return d.boardAnnotations.at1(1).height; }},
+        {"charWidth", n, 5, field::noteSize,
+         [](const BoardDocument& d) { return d.boardAnnotations.at1(1).charWidth; }},
+        {"lineHeight", n, 6, field::noteSize,
+         [](const BoardDocument& d) { return d.boardAnnotations.at1(1).lineHeight; }},
+        {"angle", n, 7, field::fontAngle, [](const BoardDocument& d) { return d.boardAnnotations.at1(1).font.angle; }},
+        {"size", n, 12, field::fontSize, [](const BoardDocument& d) { return d.boardAnnotations.at1(1).font.size; }},
+        {"note colour", n, 14, field::colour, [](const BoardDocument& d) { return d.boardAnnotations.at1(1).colour; }},
+        {"style", a, 1, field::arrowStyle, [](const BoardDocument& d) { return d.boardArrows.at1(1).style; }},
+        {"arrow colour", a, 2, field::colour, [](const BoardDocument& d) { return d.boardArrows.at1(1).colour; }},
+        {"headLength", a, 3, field::arrowHead, [](const BoardDocument& d) { return d.boardArrows.at1(1).headLength; }},
+        {"shaftWidth", a, 4, field::arrowShaft, [](const BoardDocument& d) { return d.boardArrows.at1(1).shaftWidth; }},
+        {"arrow x", a, 5, field::coordinate, [](const BoardDocument& d) { return d.boardArrows.at1(1).x; }},
+        {"arrow y", a, 6, field::coordinate, [](const BoardDocument& d) { return d.boardArrows.at1(1).y; }},
+        {"dx", a, 7, field::coordinate, [](const BoardDocument& d) { return d.boardArrows.at1(1).dx; }},
+        {"dy", a, 8, field::coordinate, [](const BoardDocument& d) { return d.boardArrows.at1(1).dy; }},
+    };
+    for (const IntegerField& f : fields) {
+        for (long long v : {(long long)INT_MIN, (long long)INT_MAX, f.range.low - 1LL, (long long)f.range.low,
+                            (long long)f.range.high, f.range.high + 1LL}) {
+            if (v < INT_MIN || v > INT_MAX)
+                continue;
+            QStringList records = good.split(QStringLiteral("‖"));
+            bool edited = false;
+            for (QString& record : records) {
+                QStringList parts = record.split(QLatin1Char('|'));
+                if (parts.first() != f.tag)
+                    continue;
+                ASSERT_LT(f.index, parts.size()) << f.name;
+                parts[f.index] = QString::number(v);
+                record = parts.join(QLatin1Char('|'));
+                edited = true;
+            }
+            ASSERT_TRUE(edited) << f.name;
+            const QString text = records.join(QStringLiteral("‖"));
+            BoardDocument doc;
+            const bool inside = v >= f.range.low && v <= f.range.high;
+            if (!inside && f.range.rule == OutOfRange::Refuse) {
+                EXPECT_FALSE(parseDocument(text, doc)) << f.name << " " << v;
+                EXPECT_TRUE(doc.boardParts.isEmpty()) << f.name;
+                continue;
+            }
+            ASSERT_TRUE(parseDocument(text, doc)) << f.name << " " << v;
+            EXPECT_EQ(f.read(doc), std::clamp(int(v), f.range.low, f.range.high)) << f.name << " " << v;
+        }
+    }
 }
 
 class MalformedText : public testing::Test {

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <functional>
 
+#include "board/board_window.h"
 #include "panel_fixture.h"
 #include "platform/back_image_widget.h"
 
@@ -309,21 +310,21 @@ TEST_F(PanelTest, HoveringTheStatePictureExplainsIt)
 
 TEST_F(PanelTest, BoardPartsGoToTheBoardsPartBox)
 {
-    QWidget boardWindow;
-    auto* category = new QLineEdit(&boardWindow);
-    category->setObjectName(QStringLiteral("类别编辑框"));
-    auto* name = new QLineEdit(&boardWindow);
-    name->setObjectName(QStringLiteral("名称编辑框"));
-    auto* help = new QLabel(&boardWindow);
-    help->setObjectName(QStringLiteral("手绘元说明标签"));
-    const QString usage = QStringLiteral("手绘用法");
     BoardDocument& board = app->board();
-    panel().setBoard(&board, &boardWindow, &usage);
     for (const QString& k : {kind::AmmeterDual, kind::DoubleThrow, kind::Lamp}) {
         Component c;
-        initComponent(k, board.boardParts, kBoardMode, 1, 2, 2, c);
+        initComponent(k, board.boardParts, kBoardMode, 1, 2 + 3 * int(board.boardParts.size()), 2, c);
         board.boardParts.append(c);
     }
+    app->openBoardWindow();
+    BoardWindow* boardWindow = app->boardWindow();
+    ASSERT_NE(boardWindow, nullptr);
+    auto* category = boardWindow->findChild<QLineEdit*>(QStringLiteral("类别编辑框"));
+    auto* name = boardWindow->findChild<QLineEdit*>(QStringLiteral("名称编辑框"));
+    auto* help = boardWindow->findChild<QLabel*>(QStringLiteral("手绘元说明标签"));
+    ASSERT_TRUE(category && name && help);
+    const QString usage = boardWindow->usageHint();
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("  翻转、旋转元件")));
     const int selectedBefore = doc().selectedComponent;
     const PanelView panelBefore = shown();
 
@@ -333,9 +334,17 @@ TEST_F(PanelTest, BoardPartsGoToTheBoardsPartBox)
     EXPECT_EQ(name->text(), board.boardParts.at1(1).label);
     EXPECT_EQ(help->text(), usage);
 
-    panel().showComponentSettings(2, 2);
+    // A press on the symbol with the select tool shows it the same way.
+    boardWindow->selectBoardTool();
+    const QPoint middle = boardWindow->grid().nodePixel({board.boardParts.at1(2).x + 1, board.boardParts.at1(2).y + 1});
+    QTest::mouseClick(boardWindow->frontCanvas(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(board.boardSelectedPart, 2);
     EXPECT_EQ(category->text(), QStringLiteral("双掷开关"));
     EXPECT_EQ(help->text(), QStringLiteral("  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\n") + usage);
+    // The help is on the part page, below its four turning labels and above the colour bar.
+    EXPECT_TRUE(help->isVisibleTo(boardWindow));
+    EXPECT_GT(help->y(), boardWindow->findChild<QLabel*>(QStringLiteral("逆时针标签"))->geometry().bottom());
+    EXPECT_LT(help->geometry().bottom(), boardWindow->findChild<QLabel*>(QStringLiteral("手绘元件彩条框"))->y());
 
     panel().showComponentSettings(2, 3);
     EXPECT_EQ(category->text(), kind::Lamp);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace qm {
 namespace {
 
@@ -234,6 +236,21 @@ TEST(Canvas, TurnedTextRunsUpFromItsCorner)
         EXPECT_LT(x, 20 + c.textHeight());
         EXPECT_LE(y, 70);
         EXPECT_GE(y, 70 - c.textWidth(QStringLiteral("HHH")) - 1);
+    }
+}
+
+// A note read from a hostile file may carry any escapement: the turn is worked out without
+// overflowing and the text still lands on the canvas.
+TEST(Canvas, TextTurnsByAnyAngleWithoutOverflow)
+{
+    for (int angle : {INT_MIN, INT_MAX, -3600, 3600}) {
+        PainterCanvas c(80, 80);
+        CanvasFont f{QStringLiteral("Liberation Sans"), 12};
+        f.angle = angle;
+        c.setFont(f);
+        c.setTextColour(kBlack);
+        c.text(40, 40, QStringLiteral("HHH"));
+        EXPECT_FALSE(inked(c).isEmpty()) << angle;
     }
 }
 
