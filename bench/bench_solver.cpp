@@ -151,7 +151,7 @@ void BM_SolveParallelRails(benchmark::State& state)
     ExperimentDocument doc = parallelRails(int(state.range(0)));
     solveFresh(state, doc);
 }
-BENCHMARK(BM_SolveParallelRails)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveParallelRails)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // The repaint bench's crowd grown to the given parts, with half as many wires again.
 void BM_SolveRandomCrowd(benchmark::State& state)
@@ -185,26 +185,39 @@ double medianSolveMilliseconds(RandomCircuit& circuit, int runs)
     return times[times.size() / 2];
 }
 
-// The growth exponent of the fresh solve: a least-squares line through log(time) over log(parts).
+// The exponent of a least-squares line through log(time) over log(parts).
+double growthExponent(const std::vector<double>& parts, const std::vector<double>& ms)
+{
+    const double n = double(parts.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const double x = std::log(parts[i]), y = std::log(ms[i]);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The growth of the fresh solve (the burn cascade included: one lamp in about a hundred parts
+// burns, one round each) and of the solve that follows (the lamps left burnt: one round).
 void fitGrowth()
 {
-    std::vector<double> logParts, logTimes;
+    std::vector<double> sizes, fresh, again;
     for (int parts : {30, 100, 300, 1000, 3000}) {
         RandomCircuit circuit = benchCircuit(parts);
-        const double ms = medianSolveMilliseconds(circuit, parts >= 1000 ? 31 : 201);
-        std::printf("bench circuit, %4d parts fresh: median %.4f ms\n", parts, ms);
-        logParts.push_back(std::log(double(parts)));
-        logTimes.push_back(std::log(ms));
+        const int runs = parts >= 1000 ? 31 : 201;
+        sizes.push_back(parts);
+        fresh.push_back(medianSolveMilliseconds(circuit, runs));
+        SolverSettings settings;
+        CircuitState result;
+        solveCircuit(circuit.doc, settings, result);
+        again.push_back(medianSolveMilliseconds(circuit, runs));
+        std::printf("bench circuit, %4d parts: fresh median %.4f ms, again %.4f ms\n", parts, fresh.back(), again.back());
     }
-    const double n = double(logParts.size());
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < logParts.size(); ++i) {
-        sx += logParts[i];
-        sy += logTimes[i];
-        sxx += logParts[i] * logParts[i];
-        sxy += logParts[i] * logTimes[i];
-    }
-    std::printf("fitted growth: time ~ parts^%.2f\n", (n * sxy - sx * sy) / (n * sxx - sx * sx));
+    std::printf("fitted growth: fresh time ~ parts^%.2f, again ~ parts^%.2f\n", growthExponent(sizes, fresh),
+                growthExponent(sizes, again));
 }
 
 // Median wall time of `ngspice -b` on a deck, process start included.

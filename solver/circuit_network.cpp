@@ -94,11 +94,14 @@ private:
 struct Edge {
     int from;
     int to;
+    bool operator==(const Edge&) const = default;
 };
 
-// The least-squares flows on unit edges among `count` connected vertices that leave each vertex
-// with the given demand: the split equal tiny resistances would give. Demands must sum to zero.
-// One instance serves every node of a solve, so its buffers are allocated once.
+// The least-squares flows on unit edges among `count` vertices that leave each vertex with the
+// given demand: the split equal tiny resistances would give. Demands must sum to zero over each
+// connected part. Pendant edges carry what their far side needs, so the leaves are peeled first;
+// the loops left (each part's 2-core) are one sparse system of unit-conductance potentials, each
+// part's first vertex grounded, whose analysis is kept while the loops stay the same.
 class LeastFlows {
 public:
     const std::vector<double>& solve(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
@@ -106,32 +109,44 @@ public:
         flow_.assign(edges.size(), 0.0);
         if (count <= 1 || edges.empty())
             return flow_;
-        if (int(edges.size()) == count - 1)
-            peelTree(count, edges, demand);
-        else
-            solveLoops(count, edges, demand);
+        if (peelLeaves(count, edges, demand))
+            solveLoops(count, edges);
         return flow_;
     }
 
 private:
-    // A tree: peel the leaves.
-    void peelTree(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    // Incident edges of each vertex, packed: those of v at incident_[first_[v] .. first_[v + 1]).
+    // Kept while the same edges come back (the links of the next round).
+    void packIncidence(int count, const std::vector<Edge>& edges)
     {
-        // Incident edges of each vertex, packed: those of v at incident_[first_[v] .. first_[v + 1]).
-        first_.assign(count + 1, 0);
+        if (count == count_ && edges == edges_)
+            return;
+        count_ = count;
+        edges_ = edges;
+        first_.assign(std::size_t(count) + 1, 0);
         for (const Edge& e : edges) {
-            ++first_[e.from + 1];
-            ++first_[e.to + 1];
+            if (e.from != e.to) {
+                ++first_[e.from + 1];
+                ++first_[e.to + 1];
+            }
         }
         for (int v = 0; v < count; ++v)
             first_[v + 1] += first_[v];
         fill_.assign(first_.begin(), first_.end() - 1);
-        incident_.resize(2 * edges.size());
+        incident_.resize(first_[count]);
         for (int e = 0; e < int(edges.size()); ++e) {
-            incident_[fill_[edges[e].from]++] = e;
-            incident_[fill_[edges[e].to]++] = e;
+            if (edges[e].from != edges[e].to) {
+                incident_[fill_[edges[e].from]++] = e;
+                incident_[fill_[edges[e].to]++] = e;
+            }
         }
-        remaining_ = demand;
+    }
+
+    // True when edges are left on loops.
+    bool peelLeaves(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    {
+        packIncidence(count, edges);
+        remaining_.assign(demand.begin(), demand.end());
         degree_.resize(count);
         used_.assign(edges.size(), 0);
         leaves_.clear();
@@ -140,6 +155,7 @@ private:
             if (degree_[v] == 1)
                 leaves_.push_back(v);
         }
+        int left = first_[count] / 2;
         while (!leaves_.empty()) {
             const int v = leaves_.back();
             leaves_.pop_back();
@@ -153,6 +169,7 @@ private:
                 }
             }
             used_[e] = 1;
+            --left;
             const int other = edges[e].from == v ? edges[e].to : edges[e].from;
             flow_[e] = edges[e].from == v ? remaining_[v] : -remaining_[v];
             remaining_[other] += remaining_[v];
@@ -161,35 +178,52 @@ private:
             if (--degree_[other] == 1)
                 leaves_.push_back(other);
         }
+        return left > 0;
     }
 
-    // Loops: unit-conductance potentials with vertex 0 grounded, vertex v being unknown v - 1.
-    void solveLoops(int count, const std::vector<Edge>& edges, const std::vector<double>& demand)
+    // The loops left: unit-conductance potentials, with what the peeled leaves left as demands.
+    void solveLoops(int count, const std::vector<Edge>& edges)
     {
-        conductors_.clear();
-        for (const Edge& e : edges) {
-            if (e.from != e.to)
-                conductors_.push_back({e.from - 1, e.to - 1, 1.0});
+        parts_.reset(count);
+        for (int e = 0; e < int(edges.size()); ++e) {
+            if (!used_[e] && edges[e].from != edges[e].to)
+                parts_.unite(edges[e].from, edges[e].to);
         }
-        laplacian_.assembleLaplacian(count - 1, conductors_);
-        psi_.assign(demand.begin() + 1, demand.end());
+        unknownOf_.assign(count, -1);
+        psi_.clear();
+        for (int v = 0; v < count; ++v) {
+            if (degree_[v] > 0 && parts_.find(v) != v) {
+                unknownOf_[v] = int(psi_.size());
+                psi_.push_back(remaining_[v]);
+            }
+        }
+        conductors_.clear();
+        for (int e = 0; e < int(edges.size()); ++e) {
+            if (!used_[e] && edges[e].from != edges[e].to)
+                conductors_.push_back({unknownOf_[edges[e].from], unknownOf_[edges[e].to], 1.0});
+        }
+        laplacian_.assembleLaplacian(int(psi_.size()), conductors_);
         if (ldlt_.factorize(laplacian_))
             ldlt_.solve(psi_);
         else
             std::fill(psi_.begin(), psi_.end(), std::numeric_limits<double>::quiet_NaN());
-        auto potential = [&](int v) { return v == 0 ? 0.0 : psi_[v - 1]; };
-        for (int e = 0; e < int(edges.size()); ++e)
-            flow_[e] = potential(edges[e].from) - potential(edges[e].to);
+        auto potential = [&](int v) { return unknownOf_[v] >= 0 ? psi_[unknownOf_[v]] : 0.0; };
+        for (int e = 0; e < int(edges.size()); ++e) {
+            if (!used_[e] && edges[e].from != edges[e].to)
+                flow_[e] = potential(edges[e].from) - potential(edges[e].to);
+        }
     }
 
     std::vector<double> flow_;
-    std::vector<int> first_, fill_, incident_, degree_, leaves_;
+    int count_ = -1;
+    std::vector<Edge> edges_;
+    std::vector<int> first_, fill_, incident_, degree_, leaves_, unknownOf_;
     std::vector<char> used_;
-    std::vector<double> remaining_;
+    std::vector<double> remaining_, psi_;
+    DisjointSets parts_;
     std::vector<Conductor> conductors_;
     SymmetricMatrix laplacian_;
     SparseLdlt ldlt_;
-    std::vector<double> psi_;
 };
 
 bool conducts(BranchKind kind)
@@ -259,9 +293,10 @@ void markShortedLoop(const QList<Branch>& branches, const std::vector<int>& node
 class Network::Solve {
 public:
     int analyses() const { return ldlt_.analyses(); }
+    void factoriseAfresh() { factored_ = false; }
 
     void run(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
-             NetworkSolution& out)
+             NetworkSolution& out, bool linkCurrents)
     {
         branches_ = &branches;
         out_ = &out;
@@ -277,15 +312,68 @@ public:
             if (!validBranch(b, vertexCount))
                 return;
         }
-        mapNodes();
-        buildIdealForest();
+        if (jointsChanged()) {
+            mapNodes();
+            buildIdealForest();
+        } else {
+            for (const auto& [k, direction] : shorted_)
+                out.unbounded[k] = direction;
+        }
         numberUnknowns();
         if (!assemble(variable) || !factorise() || !heatVariable(variable))
             return;
         findCurrents();
+        if (linkCurrents && out.ok)
+            flowThroughLinks();
+    }
+
+    bool addLinkCurrents()
+    {
+        if (out_ && out_->ok)
+            flowThroughLinks();
+        return out_ && out_->ok;
     }
 
 private:
+    // Links: what the other branches take from each vertex flows on through the links.
+    void flowThroughLinks()
+    {
+        NetworkSolution& out = *out_;
+        double* current = out.current.data();
+        int* unbounded = out.unbounded.data();
+        leaving_.assign(vertexCount_, 0.0);
+        leavingUnbounded_.assign(vertexCount_, 0.0);
+        for (int k = 0; k < branchCount_; ++k) {
+            const Branch& b = branch(k);
+            if (b.kind == BranchKind::Link || b.kind == BranchKind::Open)
+                continue;
+            leaving_[b.from] += current[k];
+            leaving_[b.to] -= current[k];
+            leavingUnbounded_[b.from] += unbounded[k];
+            leavingUnbounded_[b.to] -= unbounded[k];
+        }
+        flowBranches_.clear();
+        for (int k = 0; k < branchCount_; ++k) {
+            if (branch(k).kind == BranchKind::Link && branch(k).from != branch(k).to)
+                flowBranches_.push_back(k);
+        }
+        auto ends = [&](int k) { return std::pair<int, int>{branch(k).from, branch(k).to}; };
+        const std::vector<double>& flows = flowsThrough(linkFlows_, vertexCount_, ends, leaving_);
+        for (std::size_t i = 0; i < flowBranches_.size(); ++i)
+            current[flowBranches_[i]] = flows[i];
+        bool anyUnbounded = false;
+        for (double lost : leavingUnbounded_)
+            anyUnbounded = anyUnbounded || lost != 0.0;
+        if (anyUnbounded) {
+            const std::vector<double>& unboundedFlows = flowsThrough(linkFlows_, vertexCount_, ends, leavingUnbounded_);
+            for (std::size_t i = 0; i < flowBranches_.size(); ++i) {
+                if (std::fabs(unboundedFlows[i]) > 1e-9)
+                    unbounded[flowBranches_[i]] = unboundedFlows[i] > 0.0 ? 1 : -1;
+            }
+        }
+        out.ok = allFinite(out.current);
+    }
+
     const Branch& branch(int k) const { return (*branches_)[k]; }
     int nodeFrom(int k) const { return nodeOf_[branch(k).from]; }
     int nodeTo(int k) const { return nodeOf_[branch(k).to]; }
@@ -305,6 +393,45 @@ private:
     double bias(int k) const
     {
         return offset_[nodeFrom(k)] - offset_[nodeTo(k)] - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0);
+    }
+
+    // What the node map and the ideal forest read of a branch: the ends of links and ideal
+    // branches, the EMFs of ideal branches and sources (the largest sets the slack).
+    struct Joint {
+        BranchKind kind;
+        int from, to;
+        double emf;
+        bool operator==(const Joint&) const = default;
+    };
+
+    static Joint jointOf(const Branch& b)
+    {
+        switch (b.kind) {
+        case BranchKind::Link:
+            return {b.kind, b.from, b.to, 0.0};
+        case BranchKind::Ideal:
+            return {b.kind, b.from, b.to, b.emf};
+        case BranchKind::Source:
+            return {b.kind, -1, -1, b.emf};
+        default:
+            return {BranchKind::Open, -1, -1, 0.0};
+        }
+    }
+
+    // False while the last solve's node map and ideal forest still hold (a lamp burnt, a slider
+    // moved: resistances change, joints do not).
+    bool jointsChanged()
+    {
+        bool changed = vertexCount_ != jointVertices_ || branchCount_ != int(joints_.size());
+        joints_.resize(branchCount_);
+        for (int k = 0; k < branchCount_; ++k) {
+            const Joint joint = jointOf(branch(k));
+            if (!changed && !(joint == joints_[k]))
+                changed = true;
+            joints_[k] = joint;
+        }
+        jointVertices_ = vertexCount_;
+        return changed;
     }
 
     // Nodes: vertices merged by links.
@@ -375,6 +502,11 @@ private:
                 break;
             markShortedLoop(*branches_, nodeOf_, conflict, forest_, emf_, out_->unbounded);
         }
+        shorted_.clear();
+        for (int k : ideal_) {
+            if (out_->unbounded[k] != 0)
+                shorted_.push_back({k, out_->unbounded[k]});
+        }
         superOf_.resize(nodeCount_);
         offset_.resize(nodeCount_);
         superOfRoot_.assign(nodeCount_, -1);
@@ -443,10 +575,46 @@ private:
         x_ = rhs_;
         if (unknowns_ == 0)
             return true;
-        if (!ldlt_.factorize(matrix_))
+        const bool updated = updateFactor();
+        factored_ = updated || ldlt_.factorize(matrix_);
+        if (!factored_)
             return false;
+        factoredConductors_ = conductors_;
         ldlt_.solve(x_);
-        return allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8);
+        if ((allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8)) || !updated)
+            return allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8);
+        // Rounding grew in the updates: factorise afresh.
+        factored_ = ldlt_.factorize(matrix_);
+        x_ = rhs_;
+        if (factored_)
+            ldlt_.solve(x_);
+        return factored_ && allFinite(x_) && matrix_.solves(x_, rhs_, 1e-8);
+    }
+
+    // The last factorisation brought up to date where the conductors are the same but for a few
+    // conductances (a lamp burnt in the last round), one low-rank update each.
+    bool updateFactor()
+    {
+        static constexpr std::size_t kMostUpdates = 8;
+        if (!factored_ || conductors_.size() != factoredConductors_.size())
+            return false;
+        changed_.clear();
+        for (std::size_t i = 0; i < conductors_.size(); ++i) {
+            const Conductor& now = conductors_[i];
+            const Conductor& then = factoredConductors_[i];
+            if (now.p != then.p || now.n != then.n)
+                return false;
+            if (now.g != then.g)
+                changed_.push_back(int(i));
+            if (changed_.size() > kMostUpdates)
+                return false;
+        }
+        for (int i : changed_) {
+            const Conductor& c = conductors_[i];
+            if (!ldlt_.update(c.p, c.n, c.g - factoredConductors_[i].g))
+                return false;
+        }
+        return true;
     }
 
     // The power-dependent resistor: its voltage as a function of its conductance follows from one
@@ -499,142 +667,69 @@ private:
         return allFinite(x_);
     }
 
-    // Lists, per bucket, the items that `bucketOf` puts in one (-1: none), in item order.
-    template <class BucketOf>
-    static void bucket(int buckets, int items, BucketOf bucketOf, std::vector<int>& start, std::vector<int>& list,
-                       std::vector<int>& next)
+    // Flows through `flowBranches_` (ends numbered by `endsOf`) carrying on what each end loses
+    // to the other branches.
+    template <class EndsOf>
+    const std::vector<double>& flowsThrough(LeastFlows& flows, int count, EndsOf endsOf, const std::vector<double>& lost)
     {
-        start.assign(std::size_t(buckets) + 1, 0);
-        for (int i = 0; i < items; ++i) {
-            const int b = bucketOf(i);
-            if (b >= 0)
-                ++start[b + 1];
+        edges_.clear();
+        for (int k : flowBranches_) {
+            const auto [from, to] = endsOf(k);
+            edges_.push_back({from, to});
         }
-        for (int b = 0; b < buckets; ++b)
-            start[b + 1] += start[b];
-        list.resize(start[buckets]);
-        next.assign(start.begin(), start.end() - 1);
-        for (int i = 0; i < items; ++i) {
-            const int b = bucketOf(i);
-            if (b >= 0)
-                list[next[b]++] = i;
-        }
-    }
-
-    // Per bucket of branches (bucketStart_, bucketList_): the least flows through them that carry on
-    // what each end loses to the other branches (`leavingOf`, by the numbering `endsOf` gives);
-    // `then` sees each bucket while members_ and edges_ still describe it.
-    template <class EndsOf, class Then>
-    void spreadFlows(int buckets, EndsOf endsOf, std::vector<int>& localOf, const std::vector<double>& leavingOf, Then then)
-    {
-        for (int bucket = 0; bucket < buckets; ++bucket) {
-            const int* first = bucketList_.data() + bucketStart_[bucket];
-            const int* last = bucketList_.data() + bucketStart_[bucket + 1];
-            if (first == last)
-                continue;
-            members_.clear();
-            edges_.clear();
-            for (const int* k = first; k != last; ++k) {
-                const auto [from, to] = endsOf(*k);
-                for (int end : {from, to}) {
-                    if (localOf[end] < 0) {
-                        localOf[end] = int(members_.size());
-                        members_.push_back(end);
-                    }
-                }
-                edges_.push_back({localOf[from], localOf[to]});
-            }
-            demand_.resize(members_.size());
-            for (std::size_t i = 0; i < members_.size(); ++i)
-                demand_[i] = -leavingOf[members_[i]];
-            const std::vector<double>& flows = leastFlows_.solve(int(members_.size()), edges_, demand_);
-            for (const int* k = first; k != last; ++k)
-                out_->current[*k] = flows[k - first];
-            then(first, last);
-            for (int end : members_)
-                localOf[end] = -1;
-        }
+        demand_.resize(count);
+        for (int v = 0; v < count; ++v)
+            demand_[v] = -lost[v];
+        return flows.solve(count, edges_, demand_);
     }
 
     void findCurrents()
     {
         NetworkSolution& out = *out_;
         nodePotential_.resize(nodeCount_);
+        nodeGroup_.resize(nodeCount_);
         for (int node = 0; node < nodeCount_; ++node) {
             const int unknown = unknownOf_[superOf_[node]];
             nodePotential_[node] = (unknown >= 0 ? x_[unknown] : 0.0) + offset_[node];
+            nodeGroup_[node] = grouped_.find(superOf_[node]);
         }
+        double* potential = out.potential.data();
+        int* group = out.group.data();
         for (int v = 0; v < vertexCount_; ++v) {
-            out.potential[v] = nodePotential_[nodeOf_[v]];
-            out.group[v] = grouped_.find(superOf_[nodeOf_[v]]);
+            potential[v] = nodePotential_[nodeOf_[v]];
+            group[v] = nodeGroup_[nodeOf_[v]];
         }
 
         // Resistive branches, and what they take from each node.
         takenFromNode_.assign(nodeCount_, 0.0);
+        double* current = out.current.data();
         for (int k = 0; k < branchCount_; ++k) {
             if (!resistive(k))
                 continue;
             const double across = nodePotential_[nodeFrom(k)] - nodePotential_[nodeTo(k)];
             const double r = isVariable(k) ? out.variableResistance : branch(k).resistance;
-            out.current[k] = (across - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0)) / r;
-            takenFromNode_[nodeFrom(k)] += out.current[k];
-            takenFromNode_[nodeTo(k)] -= out.current[k];
+            current[k] = (across - (branch(k).kind == BranchKind::Source ? branch(k).emf : 0.0)) / r;
+            takenFromNode_[nodeFrom(k)] += current[k];
+            takenFromNode_[nodeTo(k)] -= current[k];
         }
 
         // Ideal branches carry the rest on through their trees; where their loops' EMFs agree, shared
         // as equal tiny resistances would share it.
-        const int idealCount = int(ideal_.size());
-        bucket(superCount_, idealCount, [&](int i) {
-            const int k = ideal_[i];
-            return nodeFrom(k) != nodeTo(k) ? superFrom(k) : -1;
-        }, bucketStart_, bucketList_, bucketNext_);
-        for (int& i : bucketList_)
-            i = ideal_[i];
-        localOfNode_.assign(nodeCount_, -1);
-        spreadFlows(superCount_, [&](int k) { return std::pair<int, int>{nodeFrom(k), nodeTo(k)}; }, localOfNode_,
-                    takenFromNode_, [](const int*, const int*) {});
-
-        // Links: what the other branches take from each vertex flows on through the links.
-        leaving_.assign(vertexCount_, 0.0);
-        leavingUnbounded_.assign(vertexCount_, 0.0);
-        for (int k = 0; k < branchCount_; ++k) {
-            const Branch& b = branch(k);
-            if (b.kind == BranchKind::Link || b.kind == BranchKind::Open)
-                continue;
-            leaving_[b.from] += out.current[k];
-            leaving_[b.to] -= out.current[k];
-            leavingUnbounded_[b.from] += out.unbounded[k];
-            leavingUnbounded_[b.to] -= out.unbounded[k];
+        flowBranches_.clear();
+        for (int k : ideal_) {
+            if (nodeFrom(k) != nodeTo(k))
+                flowBranches_.push_back(k);
         }
-        bucket(nodeCount_, branchCount_, [&](int k) {
-            return branch(k).kind == BranchKind::Link && branch(k).from != branch(k).to ? nodeFrom(k) : -1;
-        }, bucketStart_, bucketList_, bucketNext_);
-        localOfVertex_.assign(vertexCount_, -1);
-        spreadFlows(nodeCount_, [&](int k) { return std::pair<int, int>{branch(k).from, branch(k).to}; }, localOfVertex_,
-                    leaving_, [&](const int* first, const int* last) {
-            bool anyUnbounded = false;
-            for (int v : members_)
-                anyUnbounded = anyUnbounded || leavingUnbounded_[v] != 0.0;
-            if (!anyUnbounded)
-                return;
-            unboundedDemand_.resize(members_.size());
-            for (std::size_t i = 0; i < members_.size(); ++i)
-                unboundedDemand_[i] = -leavingUnbounded_[members_[i]];
-            const std::vector<double>& flows = leastFlows_.solve(int(members_.size()), edges_, unboundedDemand_);
-            for (const int* k = first; k != last; ++k) {
-                if (std::fabs(flows[k - first]) > 1e-9)
-                    out.unbounded[*k] = flows[k - first] > 0.0 ? 1 : -1;
-            }
-        });
-
-        for (double c : out.current) {
-            if (!std::isfinite(c))
-                return;
-        }
-        out.ok = true;
+        const std::vector<double>& flows = flowsThrough(idealFlows_, nodeCount_, [&](int k) {
+            return std::pair<int, int>{nodeFrom(k), nodeTo(k)};
+        }, takenFromNode_);
+        for (std::size_t i = 0; i < flowBranches_.size(); ++i)
+            current[flowBranches_[i]] = flows[i];
+        out.ok = allFinite(out.current);
     }
 
-    static bool allFinite(const std::vector<double>& values)
+    template <class Values>
+    static bool allFinite(const Values& values)
     {
         return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
     }
@@ -651,16 +746,22 @@ private:
     std::vector<int> nodeOf_, nodeOfRoot_, ideal_, superOf_, superOfRoot_, unknownOf_;
     std::vector<double> emf_, offset_;
     std::vector<std::vector<std::pair<int, int>>> forest_;  // per node: neighbour, ideal branch
+    std::vector<Joint> joints_;
+    int jointVertices_ = -1;
+    std::vector<std::pair<int, int>> shorted_;  // unbounded currents round shorted ideal loops: branch, direction
 
-    std::vector<Conductor> conductors_;
+    std::vector<Conductor> conductors_, factoredConductors_;
+    std::vector<int> changed_;
+    bool factored_ = false;  // ldlt_ holds the factorisation of factoredConductors_
     SymmetricMatrix matrix_;
     SparseLdlt ldlt_;
     std::vector<double> rhs_, x_, z_;
 
-    std::vector<double> nodePotential_, takenFromNode_, leaving_, leavingUnbounded_, demand_, unboundedDemand_;
-    std::vector<int> bucketStart_, bucketList_, bucketNext_, localOfNode_, localOfVertex_, members_;
+    std::vector<int> nodeGroup_;
+    std::vector<double> nodePotential_, takenFromNode_, leaving_, leavingUnbounded_, demand_;
+    std::vector<int> flowBranches_;
     std::vector<Edge> edges_;
-    LeastFlows leastFlows_;
+    LeastFlows idealFlows_, linkFlows_;
 };
 
 Network::Network() : solve_(std::make_unique<Solve>()) {}
@@ -668,12 +769,16 @@ Network::Network() : solve_(std::make_unique<Solve>()) {}
 Network::~Network() = default;
 
 void Network::solve(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
-                    NetworkSolution& out)
+                    NetworkSolution& out, bool linkCurrents)
 {
-    solve_->run(vertexCount, branches, variable, out);
+    solve_->run(vertexCount, branches, variable, out, linkCurrents);
 }
 
+bool Network::addLinkCurrents() { return solve_->addLinkCurrents(); }
+
 int Network::analyses() const { return solve_->analyses(); }
+
+void Network::factoriseAfresh() { solve_->factoriseAfresh(); }
 
 QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
 {

@@ -51,7 +51,8 @@ struct NetworkSolution {
 };
 
 // Solves networks one after another with the same buffers. A network whose matrix has the pattern
-// of the last one (a lamp burnt, a slider moved) is factorised again without a new analysis.
+// of the last one (a lamp burnt, a slider moved) is factorised again without a new analysis; where
+// only a few conductances changed, the last factorisation is updated instead.
 class Network {
 public:
     Network();
@@ -59,10 +60,19 @@ public:
     Network(const Network&) = delete;
     Network& operator=(const Network&) = delete;
 
+    // With `linkCurrents` false the links' currents (and unbounded marks) are left at 0 until
+    // addLinkCurrents: a caller that reads only potentials and the other branches' currents between
+    // solves skips the longest phase.
     void solve(int vertexCount, const QList<Branch>& branches, const PowerDependentResistor& variable,
-               NetworkSolution& out);
+               NetworkSolution& out, bool linkCurrents = true);
+    // The links' currents of the last solve, into its solution, while its branches are unchanged;
+    // false (and `ok` false) when the solve failed or they are not finite.
+    bool addLinkCurrents();
     // How many matrix patterns were analysed so far.
     int analyses() const;
+    // The next solve factorises its matrix afresh rather than updating the last factorisation for
+    // the conductances that changed, so its rounding does not depend on what was solved before.
+    void factoriseAfresh();
 
 private:
     class Solve;

@@ -48,6 +48,8 @@ struct Netlist {
     std::vector<PartBranches> parts;
     circuit::PowerDependentResistor filament;
     int multimeterSource = -1;  // the multimeter's ohm-range battery branch
+    std::vector<int> diodes;    // parts that are diodes, and lamps: what the nonlinear rounds look at
+    std::vector<int> lamps;
     bool invalid = false;       // a parameter no circuit can hold (not finite, negative resistance)
 };
 
@@ -188,6 +190,7 @@ private:
         } else if (k == kind::Switch) {
             part.main = add(c.state == 1 ? BranchKind::Link : BranchKind::Open, p, n);
         } else if (isLamp(k)) {
+            net_.lamps.push_back(i);
             if (c.state == kLampShorted) {
                 part.main = add(BranchKind::Link, p, n);
             } else if (c.state >= kLampBurnt) {
@@ -222,6 +225,7 @@ private:
         } else if (k == kind::Motor) {
             part.main = addResistance(p, n, motorResistance(c));
         } else if (k == kind::Diode) {
+            net_.diodes.push_back(i);
             part.main = add(BranchKind::Open, p, n);
         } else if (isAmmeter(k)) {
             requireFinite(c.resistance);
@@ -289,6 +293,12 @@ struct Solved {
             if (network.unbounded[k] == 0)
                 largest = std::max(largest, std::fabs(network.current[k]));
         }
+        return slackAbove(largest);
+    }
+
+    // The slack for the given largest current.
+    double slackAbove(double largest) const
+    {
         double emf = 1.0;
         double conductance = 0.0;
         for (const Branch& b : net.branches) {
@@ -324,9 +334,7 @@ std::vector<double> blockingForwardVoltages(const ExperimentDocument& experiment
     std::vector<Between> between;
     std::unordered_map<int, int> localOf;
     auto local = [&](int group) { return localOf.try_emplace(group, int(localOf.size())).first->second; };
-    for (int i = 0; i < parts.size(); ++i) {
-        if (parts[i].kind != kind::Diode)
-            continue;
+    for (int i : s.net.diodes) {
         const PartBranches& part = s.net.parts[i];
         if (s.net.branches[part.main].kind != BranchKind::Open)
             continue;
@@ -391,9 +399,7 @@ std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Sol
     const double voltageSlack = 1e-9 * largestEmf(s.net);
     const double currentSlack = s.currentSlack();
     const std::vector<double> forward = blockingForwardVoltages(experiment, s);
-    for (int i = 0; i < experiment.componentList.size(); ++i) {
-        if (experiment.componentList[i].kind != kind::Diode)
-            continue;
+    for (int i : s.net.diodes) {
         const PartBranches& part = s.net.parts[i];
         if (s.net.branches[part.main].kind == BranchKind::Ideal) {
             const double current = s.current(part.main);
@@ -481,6 +487,7 @@ public:
         state_ = CircuitState{};
         resetResults(experiment_, settings_);
         solved_.net = NetlistBuilder(experiment_).build();
+        network_.factoriseAfresh();  // the same experiment always gives the same readings
         if (!solved_.net.invalid && solveWithBurns())
             writeResults();
         else
@@ -498,9 +505,9 @@ private:
                 return false;
             int worst = -1;
             double worstRatio = kLampBurnRatio * (1.0 + kRatioSlack);
-            for (int i = 0; i < parts.size(); ++i) {
+            for (int i : solved_.net.lamps) {
                 const Component& c = parts[i];
-                if (!isLamp(c.kind) || c.state == kLampShorted || c.state >= kLampBurnt || !(c.voltageRating > 0.0))
+                if (c.state == kLampShorted || c.state >= kLampBurnt || !(c.voltageRating > 0.0))
                     continue;
                 const PartBranches& part = solved_.net.parts[i];
                 const double ratio = std::fabs(solved_.across(part.positive, part.negative)) / c.voltageRating;
@@ -510,7 +517,7 @@ private:
                 }
             }
             if (worst < 0)
-                return true;
+                return linksAdded_ || network_.addLinkCurrents();
             parts[worst].state = kLampBurnt;
             const int branch = solved_.net.parts[worst].main;
             solved_.net.branches[branch].kind = BranchKind::Open;
@@ -525,14 +532,18 @@ private:
     // all disagreeing diodes flip at first, then only the worst, so the search cannot cycle for long.
     bool solveDiodes()
     {
-        int diodes = 0;
-        for (const Component& c : experiment_.componentList)
-            diodes += c.kind == kind::Diode ? 1 : 0;
+        const int diodes = int(solved_.net.diodes.size());
         for (int step = 0; step <= 4 * diodes + 8; ++step) {
-            network_.solve(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament, solved_.network);
+            // The links' currents wait for the last round, unless a conducting diode's reverse
+            // current is judged against the largest current, theirs included: when only the worst
+            // diode flips, or a reverse current lies within what the links could change the slack by.
+            network_.solve(solved_.net.vertexCount, solved_.net.branches, solved_.net.filament, solved_.network, false);
             if (!solved_.network.ok)
                 return false;
             const bool flipAll = step < 2 * diodes + 2;
+            linksAdded_ = anyDiodeConducts() && (!flipAll || !reverseCurrentsClearOfSlack());
+            if (linksAdded_ && !network_.addLinkCurrents())
+                return false;
             const std::vector<int> violations = diodeViolations(experiment_, solved_, !flipAll);
             if (violations.empty())
                 return true;
@@ -540,6 +551,39 @@ private:
                 Branch& diode = solved_.net.branches[solved_.net.parts[violations[v]].main];
                 diode.kind = diode.kind == BranchKind::Ideal ? BranchKind::Open : BranchKind::Ideal;
             }
+        }
+        return false;
+    }
+
+    // Whether each conducting diode's current is a reverse current or not, whatever the links
+    // carry. A link carries at most what the other branches take from its part of the circuit, so
+    // the largest current lies between the other branches' largest and the sum of all of theirs.
+    bool reverseCurrentsClearOfSlack() const
+    {
+        const NetworkSolution& network = solved_.network;
+        double largest = 0.0, total = 0.0;
+        for (int k = 0; k < network.current.size(); ++k) {
+            const double current = std::fabs(network.current[k]);
+            total += current;
+            if (network.unbounded[k] == 0)
+                largest = std::max(largest, current);
+        }
+        const double low = solved_.slackAbove(largest);
+        const double high = solved_.slackAbove(std::max(largest, total));
+        for (int i : solved_.net.diodes) {
+            const int branch = solved_.net.parts[i].main;
+            const double current = solved_.current(branch);
+            if (solved_.net.branches[branch].kind == BranchKind::Ideal && current >= -high && current < -low)
+                return false;
+        }
+        return true;
+    }
+
+    bool anyDiodeConducts() const
+    {
+        for (int i : solved_.net.diodes) {
+            if (solved_.net.branches[solved_.net.parts[i].main].kind == BranchKind::Ideal)
+                return true;
         }
         return false;
     }
@@ -681,6 +725,7 @@ private:
     const SolverSettings& settings_;
     CircuitState& state_;
     circuit::Network& network_ = reusedNetwork();
+    bool linksAdded_ = false;  // the last solve's links carry their currents
     Solved solved_;
 };
 

@@ -164,6 +164,47 @@ bool SparseLdlt::factorize(const SymmetricMatrix& a)
     return true;
 }
 
+bool SparseLdlt::update(int p, int n, double sigma)
+{
+    // Gill, Golub, Murray and Saunders' method C1 on the columns where w is not zero: the path up
+    // the elimination tree from its first entry, which passes its second (A's entry (p, n) makes
+    // one an ancestor of the other).
+    std::vector<double>& w = y_;  // all zero between calls
+    int first = n_;
+    for (const auto& [unknown, sign] : {std::pair{p, 1.0}, std::pair{n, -1.0}}) {
+        if (unknown >= 0) {
+            w[position_[unknown]] = sign;
+            first = std::min(first, position_[unknown]);
+        }
+    }
+    double alpha = sigma;
+    bool definite = true;
+    for (int j = first; j >= 0 && j < n_; j = parent_[j]) {
+        const double pj = w[j];
+        w[j] = 0.0;
+        if (pj == 0.0 || !definite)
+            continue;
+        const double dj = d_[j] + alpha * pj * pj;
+        if (!(dj > 0.0) || !std::isfinite(dj)) {
+            definite = false;
+            continue;
+        }
+        const double beta = pj * alpha / dj;
+        alpha *= d_[j] / dj;
+        d_[j] = dj;
+        for (int q = lStart_[j]; q < lStart_[j + 1]; ++q) {
+            const int i = lRows_[q];
+            w[i] -= pj * lValues_[q];
+            lValues_[q] += beta * w[i];
+        }
+    }
+    for (int unknown : {p, n}) {
+        if (unknown >= 0)
+            w[position_[unknown]] = 0.0;
+    }
+    return definite;
+}
+
 void SparseLdlt::solve(std::vector<double>& x) const
 {
     const int n = n_;

@@ -40,6 +40,10 @@ class SparseLdlt {
 public:
     // False when a pivot is not positive and finite (the matrix is not positive definite).
     bool factorize(const SymmetricMatrix& a);
+    // The factorisation of A + σ·w·wᵀ from that of A, where w is +1 at unknown p and -1 at unknown
+    // n (either may be -1, none), and (p, n) lies in A's pattern: a conductance changed by σ, in
+    // time along one path of the elimination tree. False when the result is not positive definite.
+    bool update(int p, int n, double sigma);
     // x ← A⁻¹·x with the last factorisation.
     void solve(std::vector<double>& x) const;
     // How many patterns were analysed so far.

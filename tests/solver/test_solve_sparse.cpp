@@ -92,6 +92,50 @@ TEST(SparseLdlt, KeepsItsAnalysisWhileOnlyConductancesChange)
     EXPECT_TRUE(a.solves(x, b, 1e-10));
 }
 
+TEST(SparseLdlt, UpdatesItsFactorisationForChangedConductancesAsAFreshOneSolves)
+{
+    std::mt19937 rng(16);
+    const int unknowns = 200;
+    std::vector<circuit::Conductor> conductors = randomConductors(rng, unknowns, 400);
+    circuit::SymmetricMatrix a;
+    a.assembleLaplacian(unknowns, conductors);
+    circuit::SparseLdlt updated;
+    ASSERT_TRUE(updated.factorize(a));
+    // Two conductors burn out, one weakens, one grows.
+    const struct {
+        std::size_t index;
+        double factor;
+    } changes[] = {{5, 0.0}, {250, 0.0}, {300, 0.25}, {120, 40.0}};
+    for (const auto& change : changes) {
+        circuit::Conductor& c = conductors[change.index];
+        const double before = c.g;
+        c.g *= change.factor;
+        ASSERT_TRUE(updated.update(c.p, c.n, c.g - before)) << change.index;
+    }
+    a.assembleLaplacian(unknowns, conductors);
+    circuit::SparseLdlt fresh;
+    ASSERT_TRUE(fresh.factorize(a));
+    std::vector<double> x(unknowns), y(unknowns);
+    for (int i = 0; i < unknowns; ++i)
+        x[i] = y[i] = std::cos(i * 0.3);
+    const std::vector<double> b = x;
+    updated.solve(x);
+    fresh.solve(y);
+    for (int i = 0; i < unknowns; ++i)
+        EXPECT_NEAR(x[i], y[i], 1e-10 * std::max(1.0, std::fabs(y[i]))) << i;
+    EXPECT_TRUE(a.solves(x, b, 1e-10));
+}
+
+TEST(SparseLdlt, RefusesAnUpdateThatLeavesTheMatrixIndefinite)
+{
+    // One unknown grounded through 2 S: taking 3 S away leaves -1.
+    circuit::SymmetricMatrix a;
+    a.assembleLaplacian(1, {{0, -1, 2.0}});
+    circuit::SparseLdlt ldlt;
+    ASSERT_TRUE(ldlt.factorize(a));
+    EXPECT_FALSE(ldlt.update(0, -1, -3.0));
+}
+
 TEST(SparseLdlt, RefusesAMatrixThatIsNotPositiveDefinite)
 {
     // Two unknowns joined to each other but not to ground: singular.
