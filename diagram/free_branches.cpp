@@ -105,7 +105,9 @@ constexpr TwoTerminalRow kTwoTerminalRows[] = {
     {u"\u252d\u2536\u252e\u2537\u2532\u253b\u2533\u2544", {member(1), member(5)}},  // ┭ ┶ ┮ ┷ ┲ ┻ ┳ ╄
     {u"\u252f\u2538\u253c\u2545", {member(1), member(6)}},  // ┯ ┸ ┼ ╅
     {u"\u2530\u253d", {member(1), member(7)}},  // ┰ ┽
-    {u"\u03b6\u03b2\u0440\u0445\u044a", {member(1), partnerOf(2)}},  // ζ β р х ъ
+    // β's m2 is already the far end of the part at ○, which its ∨ replaced in the common node.
+    {u"\u03b2", {member(1), member(2)}},  // β
+    {u"\u03b6\u0440\u0445\u044a", {member(1), partnerOf(2)}},  // ζ р х ъ
     {u"\u0446\u3105\u02ca\u3126", {member(1), partnerOf(3)}},  // ц ㄅ ˊ ㄦ
     {u"\u0430\u043d\u310d\u3112", {member(2), member(3)}},  // а н ㄍ ㄒ
     {u"\u0432\u0442\u3114\u3117\u3129", {member(2), member(4)}},  // в т ㄔ ㄗ ㄩ

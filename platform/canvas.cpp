@@ -176,6 +176,8 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
         p.translate(0.5, 0.5);
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         dotPhase_ = int((dotPhase_ + steps) % kDotPeriod);
+        if (lastPixelDrawn_ && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h)
+            reinterpret_cast<QRgb*>(image_.scanLine(y2))[x2] = rgb;
         return;
     }
     qint64 err = dx + dy;
@@ -195,6 +197,14 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
             y += sy;
         }
     }
+    const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
+    if (lastPixelDrawn_ && steps > 0 && on && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h)
+        reinterpret_cast<QRgb*>(image_.scanLine(y2))[x2] = rgb;
+}
+
+void PainterCanvas::setLastPixelDrawn(bool drawn)
+{
+    lastPixelDrawn_ = drawn;
 }
 
 void PainterCanvas::line(int x1, int y1, int x2, int y2)
@@ -426,6 +436,11 @@ void RecordingCanvas::setFont(const CanvasFont& font)
                   .arg(font.underline ? "u" : "")
                   .arg(font.strikeOut ? "s" : "")
                   .arg(font.angle);
+}
+
+void RecordingCanvas::setLastPixelDrawn(bool drawn)
+{
+    calls_ << QStringLiteral("lastpixel %1").arg(drawn ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void RecordingCanvas::clear(int colour)

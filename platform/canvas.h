@@ -1,6 +1,7 @@
 // Our drawing API. Every canvas of the program draws through it, so the pixel conventions the
 // layouts were drawn for live here and nowhere else:
-// - a line leaves out its last pixel (a polyline therefore draws each shared corner once);
+// - a line leaves out its last pixel (a polyline therefore draws each shared corner once), unless
+//   the canvas is told to draw it (the diagram, whose lines are drawn toward the points they meet);
 // - pen width 0 or 1 is a one-pixel line; a dotted pen is dotted only at that width, wider pens
 //   draw solid;
 // - a dot is a round-capped zero-length line: a disc of the pen's width centred on the point;
@@ -57,6 +58,9 @@ public:
     virtual void setNoBrush() = 0;
     virtual void setTextColour(int colour) = 0;
     virtual void setFont(const CanvasFont& font) = 0;
+    // One-pixel lines from now on also draw their last pixel (a zero-length line still draws
+    // nothing), so that two lines drawn toward one point meet in it.
+    virtual void setLastPixelDrawn(bool drawn) = 0;
 
     // Fills the whole canvas with one colour (pen and brush untouched).
     virtual void clear(int colour) = 0;
@@ -113,6 +117,7 @@ public:
     void setNoBrush() override;
     void setTextColour(int colour) override;
     void setFont(const CanvasFont& font) override;
+    void setLastPixelDrawn(bool drawn) override;
     void clear(int colour) override;
     void fillRect(int left, int top, int right, int bottom, int colour) override;
     void line(int x1, int y1, int x2, int y2) override;
@@ -152,6 +157,7 @@ private:
     CanvasFont font_;
     QFont qfont_;
     int dotPhase_ = 0;  // where the dot pattern stands, carried along a polyline
+    bool lastPixelDrawn_ = false;
 };
 
 // Records every call as one line of text, for tests of drawing code ("line 1 2 30 2").
@@ -167,6 +173,7 @@ public:
     void setNoBrush() override;
     void setTextColour(int colour) override;
     void setFont(const CanvasFont& font) override;
+    void setLastPixelDrawn(bool drawn) override;
     void clear(int colour) override;
     void fillRect(int left, int top, int right, int bottom, int colour) override;
     void line(int x1, int y1, int x2, int y2) override;

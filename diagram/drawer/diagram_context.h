@@ -22,6 +22,9 @@ public:
                    const QList<ThreeTerminalUse>& threeTerminalTable)
         : canvas(canvas), pictures(pictures), threeTerminalTable(threeTerminalTable)
     {
+        // Templates draw lines toward the lead ends and corners they meet: the meeting pixel
+        // must be drawn, or every such joint shows a one-pixel break.
+        canvas.setLastPixelDrawn(true);
     }
 
     Canvas& canvas;

@@ -81,6 +81,13 @@ void drawFeedAndBus(const DrawerFrame& f, const Ladder& l, bool fromLeft, double
         f.hLine(f.x + 3 * f.m.unitX / 4, f.x + f.w - f.m.unitX, l.busY);
 }
 
+// Where the middle lead of "\" and "∴" starts: it leads nowhere, so it stops short of the box's
+// top edge, well clear of a wire that runs along the bottom of the box above.
+double openMiddleLeadTop(const DrawerFrame& f)
+{
+    return f.y + f.m.eighthUnitY;
+}
+
 // The part's middle lead from the box edge at `edgeY` to the bus of the middle ends, and that bus.
 void drawMiddleLeadAndBus(const DrawerFrame& f, const Ladder& l, double edgeY)
 {
@@ -157,7 +164,7 @@ void drawMiddleAlone(DrawerFrame& f)
     f.penWidth(0);
     drawLeads(f, true);
     Ladder l = topBusLadder(f);
-    drawMiddleLeadAndBus(f, l, f.y);
+    drawMiddleLeadAndBus(f, l, openMiddleLeadTop(f));
     if (f.sides.value(0) == kSideLeft) {
         const bool reversed = f.mark == kNegative;
         l.sideAtLeftEnd = reversed ? kSideRight : kSideLeft;
@@ -204,7 +211,7 @@ void drawMiddleAndEndAlone(DrawerFrame& f)
     f.penWidth(0);
     drawLeads(f, false);
     Ladder l = topBusLadder(f);
-    drawMiddleLeadAndBus(f, l, f.y);
+    drawMiddleLeadAndBus(f, l, openMiddleLeadTop(f));
     sidesFromFirst(f, l, false);
     drawRungs(f, l);
     f.dots({{f.x + f.m.halfWidth, l.busY}, {l.leftBusX, f.y + f.m.halfHeight}});

@@ -88,6 +88,9 @@ TEST(ResolveVirtualTerminal, FollowsTheCellOfTheCodeForTheEndMark)
         {"α facing 右", record(2, "\u03b1", {"变阻器1◎", "电灯1∧"}, {right}), "拟组件2∨", "变阻器1●"},
         {"ε facing 左", record(2, "\u03b5", {"变阻器1◎", "电灯1∧"}, {left}), "拟组件2∨", "变阻器1●"},
         {"γ by ∨", record(2, "\u03b3", {"变阻器1○", "电灯1∧"}, {left}), "拟组件2∨", "变阻器1◎"},
+        // β's second member is the far end of the part at ○, the one in the node that ∨ took over.
+        {"β by ∨: m2 itself", record(2, "\u03b2", {"变阻器1◎", "电压表1∧", "电阻1∧"}, {left}), "拟组件2∨", "电压表1∧"},
+        {"ζ by ∨: partner of m2", record(2, "\u03b6", {"变阻器1○", "电灯1∧"}, {left}), "拟组件2∨", "电灯1∨"},
         {"ф: ∧ by m3", record(2, "\u0444", {"T1○", "a∧", "b∨", "T2●"}, {left, left}), "拟组件2∧", "b∨"},
         {"ф: ∨ by partner of m2", record(2, "\u0444", {"T1○", "a∧", "b∨", "T2●"}, {left, left}), "拟组件2∨",
          "a∨"},

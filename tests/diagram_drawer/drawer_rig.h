@@ -56,6 +56,9 @@ struct DrawerRig {
     VirtualPartTable virtualParts;
     AttachmentList attachments;
 
+    // The context's set-up calls are not the drawing's.
+    DrawerRig() { canvas.clearCalls(); }
+
     void draw(const QString& terminal, int x, int y, double w, double h, int sourceOpen = 0, int middleLeadDown = 0,
               const QString& side = {})
     {

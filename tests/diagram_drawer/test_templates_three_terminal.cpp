@@ -184,7 +184,8 @@ TEST(ThreeTerminalPatternTemplates, MiddleAloneTurnsItsMembersByEntry)
     rig.attachments = {{"变阻器1○"}};
     rig.draw("拟组件1∧", 30, 30, 240, 126);
     const QStringList forward = ownLines(rig);
-    EXPECT_EQ(forward.mid(0, 4), QStringList({"line 30 93 54 93", "line 270 93 246 93", "line 150 30 150 44",
+    // The middle lead leads nowhere: it stops an eighth of a unit under the box's top edge.
+    EXPECT_EQ(forward.mid(0, 4), QStringList({"line 30 93 54 93", "line 270 93 246 93", "line 150 37 150 44",
                                               "line 102 44 198 44"}));
     EXPECT_EQ(markTicks(rig), QStringList({"line 66 72 66 82"}));
 

@@ -64,6 +64,41 @@ TEST(Canvas, OnePixelLinesLeaveOutTheirLastPixel)
     }
 }
 
+// The diagram's canvas draws the last pixel too, so that two lines drawn toward one corner meet in it.
+TEST(Canvas, LinesCanBeToldToDrawTheirLastPixel)
+{
+    struct Case {
+        QPoint from, to;
+        QStringList pixels;
+    };
+    const Case cases[] = {
+        {{1, 1}, {4, 1}, {"1,1", "2,1", "3,1", "4,1"}},
+        {{4, 2}, {1, 2}, {"1,2", "2,2", "3,2", "4,2"}},
+        {{2, 0}, {2, 3}, {"2,0", "2,1", "2,2", "2,3"}},
+        {{3, 3}, {3, 3}, {}},
+    };
+    for (const Case& k : cases) {
+        PainterCanvas c(6, 6);
+        c.setPen(PenStyle::Solid, 0, kBlack);
+        c.setLastPixelDrawn(true);
+        c.line(k.from.x(), k.from.y(), k.to.x(), k.to.y());
+        EXPECT_EQ(inked(c), k.pixels) << "to " << k.to.x() << "," << k.to.y();
+    }
+    PainterCanvas corner(6, 6);
+    corner.setPen(PenStyle::Solid, 0, kBlack);
+    corner.setLastPixelDrawn(true);
+    corner.line(0, 4, 4, 4);
+    corner.line(4, 0, 4, 4);
+    EXPECT_EQ(at(corner, 4, 4), kBlack);
+    corner.setLastPixelDrawn(false);
+    corner.line(0, 5, 3, 5);
+    EXPECT_EQ(at(corner, 3, 5), kWhite);
+
+    RecordingCanvas recorder(6, 6);
+    recorder.setLastPixelDrawn(true);
+    EXPECT_EQ(recorder.calls(), QStringList{"lastpixel on"});
+}
+
 // A wire dragged far off the canvas still draws its visible part, without overflow or a long walk.
 TEST(Canvas, LinesFarOffTheCanvasDrawTheirVisiblePart)
 {

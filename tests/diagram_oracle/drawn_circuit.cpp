@@ -1,0 +1,301 @@
+#include "drawn_circuit.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace qm::oracle {
+
+namespace {
+
+// How far apart two ends may stand and still read as one when they do not touch.
+constexpr int kNearMiss = 3;
+
+// A line as the canvas draws it: one pixel wide, its last pixel left out.
+struct Segment {
+    bool horizontal = true;
+    int at = 0;  // its row (horizontal) or column
+    int lo = 0, hi = 0;  // the pixels it covers along, inclusive
+    QString call;
+
+    // The distances to a pixel along and across, 0 inside the segment.
+    int along(int p) const { return p < lo ? lo - p : p > hi ? p - hi : 0; }
+    int dx(QPoint p) const { return horizontal ? along(p.x()) : std::abs(p.x() - at); }
+    int dy(QPoint p) const { return horizontal ? std::abs(p.y() - at) : along(p.y()); }
+    bool touches(QPoint p) const { return dx(p) + dy(p) <= 1; }
+    int reach(QPoint p) const { return std::max(dx(p), dy(p)); }
+    bool inside(const QRect& r) const
+    {
+        return horizontal ? at >= r.top() && at <= r.bottom() && lo <= r.right() && hi >= r.left()
+                          : at >= r.left() && at <= r.right() && lo <= r.bottom() && hi >= r.top();
+    }
+};
+
+struct Anchor {
+    int number = 0;
+    QPoint at;
+};
+
+class UnionFind {
+public:
+    explicit UnionFind(int n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), 0); }
+    int root(int i) { return parent_[i] == i ? i : parent_[i] = root(parent_[i]); }
+    void join(int a, int b) { parent_[root(a)] = root(b); }
+
+private:
+    std::vector<int> parent_;
+};
+
+QString pointText(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+
+// Closest distances between two segments, along x and y.
+void between(const Segment& a, const Segment& b, int& dx, int& dy)
+{
+    if (a.horizontal == b.horizontal) {
+        const int across = std::abs(a.at - b.at);
+        const int along = std::max({0, b.lo - a.hi, a.lo - b.hi});
+        dx = a.horizontal ? along : across;
+        dy = a.horizontal ? across : along;
+        return;
+    }
+    const Segment& h = a.horizontal ? a : b;
+    const Segment& v = a.horizontal ? b : a;
+    dx = h.along(v.at);
+    dy = v.along(h.at);
+}
+
+// Each passes through the other, neither ending there: a line that runs on by one pixel past
+// another still reads as ending at it.
+bool crossing(const Segment& a, const Segment& b)
+{
+    if (a.horizontal == b.horizontal)
+        return false;
+    const Segment& h = a.horizontal ? a : b;
+    const Segment& v = a.horizontal ? b : a;
+    return v.at > h.lo + 1 && v.at < h.hi - 1 && h.at > v.lo + 1 && h.at < v.hi - 1;
+}
+
+QList<int> numbers(const QStringList& fields, int from, int count)
+{
+    QList<int> out;
+    for (int i = from; i < from + count && i < fields.size(); ++i)
+        out << fields.at(i).toInt();
+    return out;
+}
+
+}  // namespace
+
+int DrawnCircuit::groupOf(const Contact& c) const
+{
+    for (int g = 0; g < groups.size(); ++g)
+        for (const Contact& d : groups.at(g))
+            if (d.picture == c.picture && d.which == c.which)
+                return g;
+    return -1;
+}
+
+DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QString>& labels,
+                              const QStringList& threeTerminal)
+{
+    DrawnCircuit out;
+    QList<Segment> segments;
+    QList<QPoint> dots;
+    QList<Anchor> marks, rings;
+
+    QString penColour = QStringLiteral("#000000");
+    int penWidth = 0;
+    QString brush = QStringLiteral("none");
+    QString pendingLabel;
+    QPoint tick;
+    bool hasTick = false;
+    bool awaitingNumber = false;
+    QPoint markAt;
+    int lastNumber = 0;
+    bool lastPixelDrawn = false;
+    for (const QString& call : calls) {
+        const QStringList f = call.split(QLatin1Char(' '));
+        const QString& op = f.first();
+        if (op == QLatin1String("pen")) {
+            penWidth = f.value(2).toInt();
+            penColour = f.value(3);
+        } else if (op == QLatin1String("lastpixel")) {
+            lastPixelDrawn = f.value(1) == QLatin1String("on");
+        } else if (op == QLatin1String("brush")) {
+            brush = f.value(1);
+        } else if (op == QLatin1String("line")) {
+            pendingLabel.clear();
+            const QList<int> v = numbers(f, 1, 4);
+            if (penColour != QLatin1String("#000000")) {
+                tick = {v[0], v[1]};
+                hasTick = true;
+                continue;
+            }
+            if (v[0] == v[2] && v[1] == v[3])
+                continue;  // a zero-length line draws nothing
+            if (v[0] != v[2] && v[1] != v[3]) {
+                out.faults << QStringLiteral("slanted line: %1").arg(call);
+                continue;
+            }
+            Segment s;
+            s.horizontal = v[1] == v[3];
+            s.call = call;
+            const int from = s.horizontal ? v[0] : v[1], to = s.horizontal ? v[2] : v[3];
+            s.at = s.horizontal ? v[1] : v[0];
+            const int last = lastPixelDrawn ? 0 : 1;
+            s.lo = from < to ? from : to + last;
+            s.hi = from < to ? to - last : from;
+            segments << s;
+        } else if (op == QLatin1String("dot")) {
+            if (penWidth >= 2)
+                dots << QPoint(f.value(1).toInt(), f.value(2).toInt());
+        } else if (op == QLatin1String("ellipse")) {
+            const QList<int> v = numbers(f, 1, 4);
+            const int top = std::min(v[1], v[3]);
+            if (brush == QLatin1String("none")) {
+                // A ring of the free-branch list: its branch's lead starts at its right edge.
+                rings << Anchor{lastNumber, QPoint(v[2] - 1, top + 2)};
+            } else {
+                markAt = hasTick ? tick : QPoint(v[0] + 2, top + 2);
+                awaitingNumber = true;
+            }
+            hasTick = false;
+        } else if (op == QLatin1String("text")) {
+            const QString text = call.section(QLatin1Char(' '), 3);
+            bool isNumber = false;
+            const int n = text.toInt(&isNumber);
+            if (isNumber && awaitingNumber) {
+                marks << Anchor{n, markAt};
+                awaitingNumber = false;
+            } else if (isNumber) {
+                lastNumber = n;
+            } else if (labels.contains(text)) {
+                pendingLabel = text;
+            }
+        } else if (op == QLatin1String("picture")) {
+            DrawnPicture p;
+            p.part = pendingLabel.isEmpty() ? QStringLiteral("电源1") : labels.value(pendingLabel);
+            p.box = QRect(f.value(1).toInt(), f.value(2).toInt(), 34, 24);
+            out.pictures << p;
+            pendingLabel.clear();
+        }
+    }
+
+    const int nSegments = int(segments.size());
+    const int nPictures = int(out.pictures.size());
+    int highest = 0;
+    for (const Anchor& a : marks + rings)
+        highest = std::max(highest, a.number);
+    const auto contactNode = [&](int picture, int which) { return nSegments + 3 * picture + which; };
+    const auto branchNode = [&](int number) { return nSegments + 3 * nPictures + number; };
+    UnionFind uf(nSegments + 3 * nPictures + highest + 1);
+    // Ends that nearly meet are a gap only where the drawing does not join them some other way.
+    struct NearMiss {
+        int a, b;
+        QString text;
+    };
+    QList<NearMiss> nearMisses;
+
+    for (int i = 0; i < nSegments; ++i) {
+        for (int j = i + 1; j < nSegments; ++j) {
+            const Segment& a = segments.at(i);
+            const Segment& b = segments.at(j);
+            int dx = 0, dy = 0;
+            between(a, b, dx, dy);
+            if (crossing(a, b)) {
+                const Segment& h = a.horizontal ? a : b;
+                const Segment& v = a.horizontal ? b : a;
+                const QPoint at(v.at, h.at);
+                if (std::any_of(dots.cbegin(), dots.cend(), [&](QPoint d) {
+                        return std::max(std::abs(d.x() - at.x()), std::abs(d.y() - at.y())) <= 2;
+                    }))
+                    uf.join(i, j);
+                continue;
+            }
+            if (dx + dy <= 1)
+                uf.join(i, j);
+            else if (std::max(dx, dy) <= kNearMiss)
+                nearMisses << NearMiss{i, j,
+                                       QStringLiteral("%1 of %2 px between %3 and %4")
+                                           .arg(dx == 1 && dy == 1 ? QStringLiteral("corner gap") : QStringLiteral("gap"))
+                                           .arg(std::max(dx, dy) - (dx == 1 && dy == 1 ? 0 : 1))
+                                           .arg(a.call, b.call)};
+        }
+    }
+
+    for (int p = 0; p < nPictures; ++p) {
+        const DrawnPicture& pic = out.pictures.at(p);
+        const QRect& box = pic.box;
+        if (pic.part.isEmpty())
+            out.faults << QStringLiteral("picture at %1 of no known part").arg(pointText(box.topLeft()));
+        for (int q = p + 1; q < nPictures; ++q)
+            if (box.intersects(out.pictures.at(q).box))
+                out.faults << QStringLiteral("%1 and %2 overlap at %3")
+                                  .arg(pic.part, out.pictures.at(q).part, pointText(box.topLeft()));
+        const QRect core = box.adjusted(3, 3, -3, -3);
+        const QPoint c = pic.centre();
+        QList<QList<QPoint>> contacts{{QPoint(box.left(), c.y())}, {QPoint(box.left() + 33, c.y())}, {}};
+        if (threeTerminal.contains(pic.part))
+            contacts[2] = {QPoint(c.x(), box.top()), QPoint(c.x(), box.top() + 23)};
+        for (int i = 0; i < nSegments; ++i) {
+            const Segment& s = segments.at(i);
+            if (s.inside(core))
+                out.faults << QStringLiteral("%1 runs through %2's symbol").arg(s.call, pic.part);
+            for (int which = 0; which < 3; ++which) {
+                for (const QPoint end : std::as_const(contacts[which])) {
+                    if (s.touches(end))
+                        uf.join(i, contactNode(p, which));
+                    else if (s.reach(end) <= kNearMiss && !s.inside(box))
+                        nearMisses << NearMiss{i, contactNode(p, which),
+                                               QStringLiteral("gap of %1 px between %2 and %3's lead end %4")
+                                                   .arg(s.reach(end) - 1)
+                                                   .arg(s.call, pic.part, pointText(end))};
+                }
+            }
+        }
+    }
+
+    const auto attach = [&](const QList<Anchor>& anchors, const char* what) {
+        for (const Anchor& a : anchors) {
+            bool on = false;
+            for (int i = 0; i < nSegments; ++i)
+                if (segments.at(i).touches(a.at)) {
+                    uf.join(i, branchNode(a.number));
+                    on = true;
+                }
+            if (!on)
+                out.faults << QStringLiteral("%1 of free branch %2 at %3 is on no line")
+                                  .arg(QLatin1String(what))
+                                  .arg(a.number)
+                                  .arg(pointText(a.at));
+        }
+    };
+    attach(marks, "the mark");
+    attach(rings, "the ring");
+    for (int n = 1; n <= highest; ++n) {
+        const auto has = [n](const QList<Anchor>& list) {
+            return std::any_of(list.cbegin(), list.cend(), [n](const Anchor& a) { return a.number == n; });
+        };
+        if (has(marks) != has(rings))
+            out.faults << QStringLiteral("free branch %1 has a %2 but no %3")
+                              .arg(n)
+                              .arg(has(marks) ? QStringLiteral("mark") : QStringLiteral("ring"),
+                                   has(marks) ? QStringLiteral("ring") : QStringLiteral("mark"));
+    }
+
+    for (const NearMiss& m : std::as_const(nearMisses))
+        if (uf.root(m.a) != uf.root(m.b))
+            out.faults << m.text;
+
+    QMap<int, QList<Contact>> byRoot;
+    for (int p = 0; p < nPictures; ++p) {
+        const int contacts = threeTerminal.contains(out.pictures.at(p).part) ? 3 : 2;
+        for (int which = 0; which < contacts; ++which)
+            byRoot[uf.root(contactNode(p, which))] << Contact{p, which};
+    }
+    out.groups = byRoot.values();
+    return out;
+}
+
+}  // namespace qm::oracle

@@ -1,0 +1,480 @@
+// Random experiments folded, laid out and drawn as the diagram window draws them, on a recording
+// canvas; the circuit read back from the drawing must be the prepared netlist: every part drawn
+// once, every connection there, none more, no gap and no symbol run into.
+// QM_ORACLE_ROUNDS and QM_ORACLE_SEED run more or other experiments by hand.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <random>
+
+#include "diagram/diagram_driver.h"
+#include "diagram/drawer/diagram_context.h"
+#include "diagram/drawer/diagram_symbols.h"
+#include "diagram/fold/kind_codes.h"
+#include "diagram/window/diagram_drawing.h"
+#include "drawn_circuit.h"
+#include "model/components.h"
+#include "platform/canvas.h"
+#include "support/qstring_printer.h"
+
+namespace qm {
+namespace {
+
+using oracle::Contact;
+using oracle::DrawnCircuit;
+
+const QString kSource = QStringLiteral("电源1");
+
+struct PartKind {
+    const char* idPrefix;
+    const QString& kindText;
+    int states;  // the state is picked from 0 .. states - 1
+    bool threeTerminal;
+};
+
+const QList<PartKind>& partKinds()
+{
+    static const QList<PartKind> kinds{
+        {"电灯", kind::Lamp, 1, false},           {"电阻", kind::Resistor, 1, false},
+        {"开关", kind::Switch, 2, false},         {"电铃", kind::Bell, 1, false},
+        {"电流表", kind::AmmeterSingle, 1, false}, {"电压表", kind::VoltmeterSingle, 1, false},
+        {"二极管", kind::Diode, 1, false},        {"变阻器", kind::Rheostat, 1, true},
+        {"双掷开关", kind::DoubleThrow, 4, true},  {"变阻器", kind::Rheostat, 1, true},
+        {"双掷开关", kind::DoubleThrow, 4, true},
+    };
+    return kinds;
+}
+
+Wire wire(const QString& from, const QString& to)
+{
+    Wire w;
+    w.startTerminal = from;
+    w.endTerminal = to;
+    return w;
+}
+
+// Letters only, so that a label is drawn as one text.
+QString labelFor(int i)
+{
+    QString label;
+    for (++i; i > 0; i = (i - 1) / 26)
+        label.prepend(QChar(u'A' + (i - 1) % 26));
+    return label;
+}
+
+struct Experiment {
+    QList<Component> parts;
+    QList<Wire> wires;
+    QHash<QString, QString> labels;  // label -> part id
+
+    QString describe() const
+    {
+        QStringList out;
+        for (const Wire& w : wires)
+            out << w.startTerminal + QLatin1Char('-') + (w.endTerminal.isEmpty() ? QStringLiteral("·") : w.endTerminal);
+        QStringList states;
+        for (const Component& c : parts)
+            if (c.state != 0)
+                states << QStringLiteral("%1=%2").arg(c.id).arg(c.state);
+        return out.join(QLatin1Char(' ')) + (states.isEmpty() ? QString() : QStringLiteral(" | ") + states.join(' '));
+    }
+};
+
+// Parts wired into a few nodes: every terminal goes to a random node or stays loose, the terminals
+// of a node are chained by wires, and a few wires end in the air.
+Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes)
+{
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    Experiment e;
+    Component source;
+    source.id = kSource;
+    source.kind = kind::PowerSource;
+    e.parts << source;
+    const int nodeCount = pick(2, maxNodes);
+    QList<QStringList> nodes(nodeCount);
+    nodes[0] << kSource + QStringLiteral("∧");
+    nodes[1] << kSource + QStringLiteral("∨");
+    const int count = pick(1, maxParts);
+    QHash<QString, int> numbers;
+    for (int i = 0; i < count; ++i) {
+        const PartKind& k = partKinds().at(pick(0, int(partKinds().size()) - 1));
+        const QString prefix = QString::fromUtf8(k.idPrefix);
+        Component c;
+        c.id = prefix + QString::number(++numbers[prefix]);
+        c.kind = k.kindText;
+        c.state = pick(0, k.states - 1);
+        c.label = labelFor(i);
+        c.labelIsAscii = 1;
+        e.labels.insert(c.label, c.id);
+        e.parts << c;
+        QStringList ends;
+        if (k.threeTerminal) {
+            // The middle terminal is wired on either of its two positions.
+            ends << QStringLiteral("左∧") << (pick(0, 1) ? QStringLiteral("左∨") : QStringLiteral("右∧"))
+                 << QStringLiteral("右∨");
+        } else {
+            ends << QStringLiteral("∧") << QStringLiteral("∨");
+        }
+        for (const QString& end : ends) {
+            const int node = pick(-1, nodeCount * 3 - 1);
+            if (node >= 0)
+                nodes[node % nodeCount] << c.id + end;
+            else if (pick(0, 1))
+                e.wires << wire(c.id + end, {});
+        }
+    }
+    for (QStringList& node : nodes) {
+        std::shuffle(node.begin(), node.end(), rng);
+        for (qsizetype i = 1; i < node.size(); ++i)
+            e.wires << wire(node.at(i - 1), node.at(i));
+    }
+    std::shuffle(e.wires.begin(), e.wires.end(), rng);
+    return e;
+}
+
+// The codes whose templates are still missing from the drawer. Remove this once they are drawn.
+bool usesUndrawnCode(const FoldedDiagram& d)
+{
+    return std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(), [](const VirtualPart& v) {
+        const std::optional<TemplateGroup> g = templateGroupOf(v.kindCode);
+        return g == TemplateGroup::PairStackedCornerLead || g == TemplateGroup::PairSideBySide;
+    });
+}
+
+// The paired three-terminal template runs the wire from the pair's middle terminal down through
+// the first member's right lead end, which joins the middle terminal to the right one. Remove
+// this once that template routes the wire beside the lead end.
+bool usesPairedThreeTerminalCode(const FoldedDiagram& d)
+{
+    return std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(), [](const VirtualPart& v) {
+        return templateGroupOf(v.kindCode) == TemplateGroup::PairedThreeTerminal;
+    });
+}
+
+// The prepared netlist: the node of every terminal; a terminal in no node is alone.
+class Netlist {
+public:
+    explicit Netlist(const FoldedDiagram& d)
+    {
+        parts_ << kSource;  // drawn alone when nothing is wired to it
+        for (int i = 1; i <= d.preparedNodes.size(); ++i)
+            for (const QString& t : d.preparedNodes.at1(i).terminals) {
+                netOf_.insert(t, i);
+                const QString part = componentNameOfTerminal(t);
+                if (!parts_.contains(part))
+                    parts_ << part;
+                if (t.endsWith(QStringLiteral("◎")) || t.endsWith(QStringLiteral("○")) || t.endsWith(QStringLiteral("●")))
+                    threeTerminal_.insert(part);
+            }
+    }
+    const QStringList& parts() const { return parts_; }
+    QStringList threeTerminal() const { return QStringList(threeTerminal_.cbegin(), threeTerminal_.cend()); }
+    bool isThreeTerminal(const QString& part) const { return threeTerminal_.contains(part); }
+    // Terminal of a part's end: 0 the first ("∧" or "○"), 1 the second, 2 the middle.
+    QString terminal(const QString& part, int end) const
+    {
+        static const QStringList two{QStringLiteral("∧"), QStringLiteral("∨")};
+        static const QStringList three{QStringLiteral("○"), QStringLiteral("●"), QStringLiteral("◎")};
+        return part + (isThreeTerminal(part) ? three : two).at(end);
+    }
+    // Its node, or a number of its own.
+    int net(const QString& terminal) const
+    {
+        const int n = netOf_.value(terminal, 0);
+        return n ? n : -int(qHash(terminal) & 0x3fffffff) - 1;
+    }
+
+private:
+    QHash<QString, int> netOf_;
+    QStringList parts_;
+    QSet<QString> threeTerminal_;
+};
+
+// Which end of each picture's part its left lead is: settled from the nodes that the middle leads
+// and the source (positive pole on the left) give their groups, then part by part from the groups
+// already known; where that stalls, both ways of the next part are tried and the way that
+// contradicts the netlist less is kept.
+class Orientation {
+public:
+    Orientation(const DrawnCircuit& drawn, const Netlist& net) : drawn_(drawn), net_(net)
+    {
+        orient_.fill(-1, drawn.pictures.size());
+        for (int p = 0; p < drawn.pictures.size(); ++p)
+            if (net.isThreeTerminal(part(p)))
+                nodeOfGroup_.insert(drawn.groupOf(Contact{p, 2}), net.net(net.terminal(part(p), 2)));
+        for (int p = 0; p < drawn.pictures.size(); ++p)
+            if (part(p) == kSource && orient_[p] < 0)
+                settle(p, 0);
+    }
+
+    QList<int> best(int guesses = 12)
+    {
+        for (;;) {
+            propagate();
+            const auto open = std::find(orient_.begin(), orient_.end(), -1);
+            if (open == orient_.end())
+                return orient_;
+            const int p = int(open - orient_.begin());
+            if (guesses == 0) {
+                settle(p, 0);
+                continue;
+            }
+            Orientation other = *this;
+            settle(p, 0);
+            other.settle(p, 1);
+            const QList<int> mine = best(guesses - 1);
+            if (conflicts_ == 0)
+                return mine;
+            const QList<int> theirs = other.best(guesses - 1);
+            if (other.conflicts_ >= conflicts_)
+                return mine;
+            conflicts_ = other.conflicts_;
+            return theirs;
+        }
+    }
+
+private:
+    const QString& part(int p) const { return drawn_.pictures.at(p).part; }
+
+    void settle(int p, int o)
+    {
+        orient_[p] = o;
+        for (int which = 0; which < 2; ++which) {
+            const int g = drawn_.groupOf(Contact{p, which});
+            const int node = net_.net(net_.terminal(part(p), which == 0 ? o : 1 - o));
+            if (!nodeOfGroup_.contains(g))
+                nodeOfGroup_.insert(g, node);
+            else if (nodeOfGroup_.value(g) != node)
+                ++conflicts_;
+        }
+    }
+
+    void propagate()
+    {
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (int p = 0; p < orient_.size(); ++p) {
+                if (orient_[p] >= 0)
+                    continue;
+                const int first = net_.net(net_.terminal(part(p), 0)), second = net_.net(net_.terminal(part(p), 1));
+                for (int which = 0; which < 2 && orient_[p] < 0 && first != second; ++which) {
+                    const int g = drawn_.groupOf(Contact{p, which});
+                    if (!nodeOfGroup_.contains(g))
+                        continue;
+                    const int node = nodeOfGroup_.value(g);
+                    if (node == first || node == second)
+                        settle(p, (node == first) == (which == 0) ? 0 : 1);
+                }
+                progress |= orient_[p] >= 0;
+            }
+        }
+    }
+
+    const DrawnCircuit& drawn_;
+    const Netlist& net_;
+    QList<int> orient_;
+    QHash<int, int> nodeOfGroup_;
+    int conflicts_ = 0;
+};
+
+// Everything the drawing gets wrong against the prepared netlist.
+QStringList compare(const DrawnCircuit& drawn, const Netlist& net)
+{
+    QStringList faults = drawn.faults;
+    QMap<QString, int> drawnCount;
+    for (const oracle::DrawnPicture& p : drawn.pictures)
+        ++drawnCount[p.part];
+    for (const QString& part : net.parts())
+        if (drawnCount.value(part) != 1)
+            faults << QStringLiteral("%1 drawn %2 times").arg(part).arg(drawnCount.value(part));
+    for (auto it = drawnCount.cbegin(); it != drawnCount.cend(); ++it)
+        if (!net.parts().contains(it.key()))
+            faults << QStringLiteral("%1 drawn but in no node").arg(it.key());
+    if (!faults.isEmpty())
+        return faults;
+
+    const QList<int> orient = Orientation(drawn, net).best();
+    // Terminal -> the drawn group its lead end is in.
+    QHash<QString, int> groupOf;
+    for (int g = 0; g < drawn.groups.size(); ++g)
+        for (const Contact& c : drawn.groups.at(g)) {
+            const QString& part = drawn.pictures.at(c.picture).part;
+            const int end = c.which == 2 ? 2 : c.which == 0 ? orient[c.picture] : 1 - orient[c.picture];
+            groupOf.insert(net.terminal(part, end), g);
+        }
+    const QStringList terminals = groupOf.keys();
+    for (int i = 0; i < terminals.size(); ++i)
+        for (int j = i + 1; j < terminals.size(); ++j) {
+            const QString &a = terminals.at(i), &b = terminals.at(j);
+            const bool joined = groupOf.value(a) == groupOf.value(b);
+            const bool wired = net.net(a) == net.net(b);
+            if (joined && !wired)
+                faults << QStringLiteral("extra connection %1 - %2").arg(a, b);
+            else if (wired && !joined)
+                faults << QStringLiteral("missing connection %1 - %2").arg(a, b);
+        }
+    return faults;
+}
+
+int fromEnvironment(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+struct Tally {
+    int drawn = 0, tooComplex = 0, nothingDrawn = 0, undrawnCodes = 0, pairedThreeTerminal = 0, failed = 0;
+    QMap<QString, int> faultKinds;
+    QStringList examples;
+};
+
+// For a look by hand: the drawing as a picture, its calls and its faults.
+void dumpDrawing(const Experiment& e, const QString& stem, const DiagramSymbolPictures& pictures,
+                 const QStringList& faults)
+{
+    FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+    const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
+    PainterCanvas painter(layout.canvasWidth, layout.canvasHeight);
+    RecordingCanvas recorder(layout.canvasWidth, layout.canvasHeight);
+    for (Canvas* canvas : {static_cast<Canvas*>(&painter), static_cast<Canvas*>(&recorder)}) {
+        FoldedDiagram copy = d;
+        DiagramContext context(*canvas, pictures, copy.threeTerminalTable);
+        drawFoldedDiagram(context, copy, layout, 96, 56);
+    }
+    painter.image()->save(stem + QStringLiteral(".png"));
+    QFile text(stem + QStringLiteral(".txt"));
+    if (text.open(QIODevice::WriteOnly)) {
+        QStringList codes;
+        for (const VirtualPart& v : std::as_const(d.virtualParts))
+            codes << QStringLiteral("%1 %2 [%3] %4x%5").arg(v.name, v.kindCode, v.members.join(' ')).arg(v.width).arg(v.height);
+        QStringList labels;
+        for (auto it = e.labels.cbegin(); it != e.labels.cend(); ++it)
+            labels << it.key() + QLatin1Char('=') + it.value();
+        text.write((e.describe() + "\n" + labels.join(' ') + "\n" + codes.join('\n') + "\n\n" + faults.join('\n') +
+                    "\n\n" + recorder.calls().join('\n'))
+                       .toUtf8());
+    }
+}
+
+void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally& tally)
+{
+    FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+    if (d.outcome != DiagramFoldOutcome::Folded) {
+        ++tally.tooComplex;
+        return;
+    }
+    if (usesUndrawnCode(d)) {
+        ++tally.undrawnCodes;
+        return;
+    }
+    if (usesPairedThreeTerminalCode(d)) {
+        ++tally.pairedThreeTerminal;
+        return;
+    }
+    const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
+    if (layout.drawing == DiagramCase::NothingDrawn) {
+        ++tally.nothingDrawn;
+        return;
+    }
+    ++tally.drawn;
+    RecordingCanvas canvas(layout.canvasWidth, layout.canvasHeight);
+    DiagramContext context(canvas, pictures, d.threeTerminalTable);
+    const Netlist net(d);
+    drawFoldedDiagram(context, d, layout, 96, 56);
+    const QStringList faults = compare(oracle::readDrawnCircuit(canvas.calls(), e.labels, net.threeTerminal()), net);
+    if (faults.isEmpty())
+        return;
+    ++tally.failed;
+    for (const QString& f : faults)
+        ++tally.faultKinds[f.section(QLatin1Char(' '), 0, 1)];
+    if (const QString dump = qEnvironmentVariable("QM_ORACLE_DUMP"); !dump.isEmpty())
+        dumpDrawing(e, dump + QStringLiteral("/%1").arg(tally.failed), pictures, faults);
+    if (tally.examples.size() < fromEnvironment("QM_ORACLE_EXAMPLES", 12)) {
+        QStringList codes;
+        for (const VirtualPart& v : std::as_const(d.virtualParts))
+            codes << v.kindCode;
+        tally.examples << QStringLiteral("%1\n  codes %2\n  %3").arg(e.describe(), codes.join(QString()),
+                                                                    faults.mid(0, 6).join(QStringLiteral("\n  ")));
+    }
+}
+
+TEST(ConnectivityOracle, RandomExperimentsAreDrawnAsWired)
+{
+    std::mt19937 rng(unsigned(fromEnvironment("QM_ORACLE_SEED", 20261213)));
+    const int rounds = fromEnvironment("QM_ORACLE_ROUNDS", 4000);
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    Tally tally;
+    const int maxParts = fromEnvironment("QM_ORACLE_PARTS", 8);
+    for (int round = 0; round < rounds; ++round)
+        checkOne(makeExperiment(rng, round % 2 ? maxParts : 5, round % 3 ? 5 : 7), pictures, tally);
+    QStringList kinds;
+    for (auto it = tally.faultKinds.cbegin(); it != tally.faultKinds.cend(); ++it)
+        kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+    std::printf("%d drawn, %d failed; %d too complex, %d nothing drawn, %d with undrawn codes, %d paired "
+                "three-terminal\n%s\n",
+                tally.drawn, tally.failed, tally.tooComplex, tally.nothingDrawn, tally.undrawnCodes,
+                tally.pairedThreeTerminal,
+                qPrintable(kinds.join(QStringLiteral("; "))));
+    EXPECT_GT(tally.drawn, rounds / 4);
+    EXPECT_EQ(tally.failed, 0) << qPrintable(tally.examples.join(QStringLiteral("\n")));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+Component labelled(const QString& id, const QString& kindText, const QString& label, Experiment& e, int state = 0)
+{
+    Component c;
+    c.id = id;
+    c.kind = kindText;
+    c.label = label;
+    c.labelIsAscii = 1;
+    c.state = state;
+    if (!label.isEmpty())
+        e.labels.insert(label, id);
+    return c;
+}
+
+QStringList oracleFaults(const Experiment& e, const DiagramSymbolPictures& pictures, const QString& dump = {})
+{
+    FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+    const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
+    RecordingCanvas canvas(layout.canvasWidth, layout.canvasHeight);
+    DiagramContext context(canvas, pictures, d.threeTerminalTable);
+    const Netlist net(d);
+    drawFoldedDiagram(context, d, layout, 96, 56);
+    const QStringList faults = compare(oracle::readDrawnCircuit(canvas.calls(), e.labels, net.threeTerminal()), net);
+    if (!dump.isEmpty())
+        dumpDrawing(e, dump, pictures, faults);
+    return faults;
+}
+
+// Two rheostats whose sliders are joined only to each other and whose right ends are joined only
+// to each other hang from the node of a switch bypassed by a wire: the group's open middle lead
+// stands right under that wire.
+TEST(ConnectivityOracle, OpenMiddleLeadUnderABypassWire)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    Experiment e;
+    e.parts << labelled(kSource, kind::PowerSource, {}, e) << labelled("电灯1", kind::Lamp, "L", e)
+            << labelled("开关1", kind::Switch, "S", e) << labelled("变阻器1", kind::Rheostat, "P", e)
+            << labelled("变阻器2", kind::Rheostat, "Q", e);
+    e.wires << wire("电源1∧", "电灯1∧") << wire("电灯1∨", "电源1∨") << wire("电灯1∧", "开关1∧")
+            << wire("开关1∧", "开关1∨") << wire("开关1∨", "变阻器1左∧") << wire("变阻器1左∧", "变阻器2左∧")
+            << wire("变阻器1右∨", "变阻器2右∨") << wire("变阻器1左∨", "变阻器2左∨");
+    EXPECT_EQ(oracleFaults(e, pictures, qEnvironmentVariable("QM_ORACLE_DUMP")), QStringList());
+}
+
+}  // namespace
+}  // namespace qm
