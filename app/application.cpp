@@ -96,7 +96,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, *this, pictures_);
     connectWindow();
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
@@ -119,7 +119,6 @@ void Application::connectWindow()
     MainWindow& w = *window_;
     w.clockFrozen = &clockFrozen;
     w.currentColour = &currentColour;
-    w.pushSnapshot = [this] { pushExperimentSnapshot(); };
     w.newExperiment = [this] { newExperiment(); };
     w.openExperiment = [this] { openExperiment(); };
     w.saveExperiment = [this] { saveExperiment(); };
