@@ -84,6 +84,10 @@ TEST(PairMiddleJoinedToEnd, NearTiesFollowTheOrderTheSizesAreWrittenIn)
          nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器2◎", "拟组件2∧"}, {"变阻器1○", "拟组件2∨", "电阻1∧"},
                    {"变阻器2●", "电灯5∧"}, {"变阻器1●", "电灯5∨", "电阻2∧"}}),
          174, {1.0 + hair, 1.0}, 3.5, 3.0},
+        {"х: max(W(Q), W(B) + W(S)) with Q the wider",
+         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "变阻器2◎", "电阻1∧"}, {"变阻器1●", "拟组件2∧"},
+                   {"变阻器2●", "电灯5∧"}, {"拟组件2∨", "电灯5∨", "电阻2∧"}}),
+         170, {2.0 + hair, 1.0}, 1.0 + (2.0 + hair) + 0.5, 2.125},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
