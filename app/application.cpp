@@ -533,7 +533,7 @@ void Application::clearExperiment()
 void Application::selectPowerSourceTool()
 {
     MainWindow& w = *window_;
-    w.setCurrentPaletteTool(QStringLiteral("电源"));
+    w.setCurrentPaletteTool(kind::PowerSource);
     w.experimentCanvas()->setCursor(Qt::CrossCursor);
     for (const char* strip : {"实物元件彩条框小", "实物元件彩条框大"})
         w.client()->findChild<QWidget*>(QString::fromUtf8(strip))->setCursor(pictures_.brushCursor());

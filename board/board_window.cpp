@@ -15,6 +15,7 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include "model/components.h"
 #include "model/files.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
@@ -62,20 +63,18 @@ public:
 
 const QStringList& boardCategoryNameTable()
 {
-    static const QStringList names{"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器",
-                                   "电动机", "流计单", "流表双", "压表双", "二极管", "注释", "箭头"};
+    static const QStringList names{kind::PowerSource,   kind::Switch,        kind::DoubleThrow, kind::Lamp,
+                                   kind::Bell,          kind::Resistor,      kind::ResistanceBox,
+                                   kind::Rheostat,      kind::Motor,         kind::Galvanometer,
+                                   kind::AmmeterDual,   kind::VoltmeterDual, kind::Diode,
+                                   QStringLiteral("注释"), QStringLiteral("箭头")};
     return names;
 }
 
 int boardKindSlot(const QString& category)
 {
-    static const QList<std::pair<QString, int>> slots{
-        {"电源", 1}, {"开关", 2}, {"电灯", 3}, {"电阻", 4}, {"变阻器", 5}, {"电动机", 6}, {"流表双", 7},
-        {"压表双", 8}, {"流计单", 9}, {"电阻箱", 10}, {"双掷", 12}, {"电铃", 13}, {"二极管", 14}};
-    for (const auto& [name, slot] : slots)
-        if (name == category)
-            return slot;
-    return 0;
+    const KindInfo* info = kindInfo(category);
+    return info ? info->boardSlot : 0;
 }
 
 QString boardUsageHintText()

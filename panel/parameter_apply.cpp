@@ -67,19 +67,6 @@ QString upperLatin(const QString& text)
     return out;
 }
 
-void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId)
-{
-    for (const QString& m : {mark::Positive, mark::Negative}) {
-        const QString from = id + m, to = newId + m;
-        for (Wire& w : wires) {
-            if (w.startTerminal == from)
-                w.startTerminal = to;
-            if (w.endTerminal == from)
-                w.endTerminal = to;
-        }
-    }
-}
-
 ParameterApplier::ParameterApplier(ExperimentDocument& experiment, BoardDocument& board, ParameterDialogState& state,
                                    QWidget* panelRoot, ExperimentSession& session, ParameterApplyHooks hooks)
     : experiment_(experiment), board_(board), state_(state), root_(panelRoot), session_(session),
@@ -254,10 +241,7 @@ void ParameterApplier::applyCategory(Component& c, int p)
         if (single)
             run(hooks_.closeDialWindowsOf, c.id);
         renameMeter(c, idealMeterId(c.id));
-        c.kind = newKind;
-        c.resistance = 0;
-        c.state = 0;
-        c.valueHidden = 0;
+        takeCategoryDefaults(c, newKind);
     };
     if (c.kind == kind::PowerSource) {
         if (p == 0 && (c.state < 1 || c.state > 4))
@@ -268,41 +252,15 @@ void ParameterApplier::applyCategory(Component& c, int p)
             resetSource(0);
     } else if (c.kind == kind::AmmeterSingle && p == 0) {
         convertMeter(kind::AmmeterDual, false);
-        c.currentRange = 3.0;
     } else if (c.kind == kind::AmmeterDual && p == 1) {
         convertMeter(kind::AmmeterSingle, true);
-        c.currentRange = 1.0;
     } else if (c.kind == kind::VoltmeterSingle && p == 0) {
         convertMeter(kind::VoltmeterDual, false);
-        c.voltageRating = 15.0;
     } else if (c.kind == kind::VoltmeterDual && p == 1) {
         convertMeter(kind::VoltmeterSingle, true);
-        c.voltageRating = 10.0;
-    } else if (c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0) {
-        experiment_.hasTemperatureLamp = 1;
-        experiment_.kindCounter(16) = 1;
-        const QString newId = QStringLiteral("温变电灯1");
-        renameWireTerminals(experiment_.wireList, c.id, newId);
-        c.id = newId;
-        c.kind = kind::TemperatureLamp;
-        c.resistance = 10.0;
-        c.voltageRating = 6.0;
-        c.extra = 10.0;
-        c.state = 0;
-        c.valueHidden = 0;
-        lampConverted = true;
-    } else if (c.kind == kind::TemperatureLamp && p == 0) {
-        experiment_.hasTemperatureLamp = 0;
-        experiment_.kindCounter(16) = 0;
-        const QString newId = kind::Lamp + QString::number(++experiment_.kindCounter(3));
-        renameWireTerminals(experiment_.wireList, c.id, newId);
-        c.id = newId;
-        c.kind = kind::Lamp;
-        c.resistance = 10.0;
-        c.state = 0;
-        c.voltageRating = 6.0;
-        c.extra = 0;
-        c.valueHidden = 0;
+    } else if ((c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0)
+               || (c.kind == kind::TemperatureLamp && p == 0)) {
+        switchLampCategory(experiment_, c);
         lampConverted = true;
     }
     if (c.kind != state_.parameterOldText)

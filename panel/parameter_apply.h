@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/document.h"
+#include "model/kind_rules.h"
 #include "panel/parameter_dialog.h"
 
 class QWidget;
@@ -49,8 +50,6 @@ bool differs(double a, double b);
 double leadingNumber(const QString& text);
 // Latin letters a-z in upper case; nothing else changes.
 QString upperLatin(const QString& text);
-// In every wire, the terminals id∧ and id∨ (whole texts only) become newId∧ and newId∨.
-void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId);
 
 // The neighbours called besides the session; an empty hook does nothing.
 struct ParameterApplyHooks {

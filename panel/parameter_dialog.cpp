@@ -196,6 +196,10 @@ ParameterDialog::ParameterDialog(ParameterDialogSetup setup) : QDialog(setup.par
     onParameterDialogCreated();
 }
 
+// QDialog's destructor hides the open list, which reports its closing; by then this is no
+// longer a ParameterDialog, so nothing may answer.
+ParameterDialog::~ParameterDialog() { disconnect(combo_, nullptr, this, nullptr); }
+
 void ParameterDialog::onParameterDialogCreated()
 {
     const QString& kindText = setup_.state->parameterKind;
