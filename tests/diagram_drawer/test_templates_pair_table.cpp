@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "diagram/drawer/pair_table.h"
+#include "blank_members.h"
 #include "part_probe.h"
 #include "render_checks.h"
 #include "rendered_check.h"
@@ -15,33 +16,6 @@
 
 namespace qm {
 namespace {
-
-constexpr int kUnitWidth = 96;
-constexpr int kUnitHeight = 56;
-
-// A member that takes room but draws nothing: a code no template knows.
-const QString kBlank = QStringLiteral("?");
-
-void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
-{
-    rig.draw(QStringLiteral("拟组件9") + mark, 30, 30, width * kUnitWidth, height * kUnitHeight);
-}
-
-// Members of one grid unit that draw nothing, except those given a width of their own.
-void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height,
-                  const QList<std::pair<int, double>>& wide = {})
-{
-    QStringList members;
-    for (int i = 1; i <= count; ++i) {
-        double memberWidth = 1;
-        for (const auto& [place, w] : wide)
-            if (place == i)
-                memberWidth = w;
-        rig.virtualParts << virtualRecord(QStringLiteral("拟组件%1").arg(i), kBlank, {}, memberWidth, 1);
-        members << QStringLiteral("拟组件%1").arg(i) + (i == 1 || i == count ? "○" : "∧");
-    }
-    rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, {"左", "右"});
-}
 
 // Two rheostats (P, Q) and lamps (A, B, ...) between them.
 void fillRealRig(DrawerRig& rig, char16_t code, int count, double width, double height)
@@ -238,6 +212,19 @@ TEST(PairTableTemplates, UndrawnPartsAreCounted)
         drawWhole(rig, "∨", c.width, c.height);
         EXPECT_EQ(rig.context.undrawnParts, 0) << c.name;
         EXPECT_EQ(partsDrawn(rig).size(), 2 * c.members) << c.name;
+    }
+}
+
+// Every kind code has a template: none of them, entered either way, is counted as undrawn.
+TEST(PairTableTemplates, EveryKindCodeHasATemplate)
+{
+    for (const KindCode& k : kindCodes()) {
+        for (const QString mark : {"∧", "∨", "○"}) {
+            DrawerRig rig;
+            rig.virtualParts << virtualRecord("拟组件1", kindCodeText(k.code), {}, 2, 2);
+            rig.draw(QStringLiteral("拟组件1") + mark, 30, 30, 192, 112);
+            EXPECT_EQ(rig.context.undrawnParts, 0) << qPrintable(kindCodeText(k.code)) << qPrintable(mark);
+        }
     }
 }
 
