@@ -238,14 +238,13 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairTopAndBottomWires:
     case TemplateGroup::PairCentreRail:
         return drawPairRailTemplate(f);
-    case TemplateGroup::PairLadder:
-        return drawPairLadderTemplate(f);
     case TemplateGroup::PairDiagonal:
         return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
         return drawPairedThreeTerminalTemplate(f);
     case TemplateGroup::PairStacked:
         return drawPairStackedTemplate(f);
+    case TemplateGroup::PairLadder:
     case TemplateGroup::PairStackedCornerLead:
     case TemplateGroup::PairSideBySide:
         return drawPairTableTemplate(f);

@@ -90,9 +90,6 @@ bool drawPairUnderTemplate(DrawerFrame& frame);
 // second down to a bottom wire or to a bottom member, the exit lead on a centre rail; false for a
 // code it does not draw.
 bool drawPairRailTemplate(DrawerFrame& frame);
-// The ladder templates of a pair of three-terminal parts, one above the other between two rails;
-// false for a code it does not draw.
-bool drawPairLadderTemplate(DrawerFrame& frame);
 // The templates of a pair of three-terminal parts joined crosswise through a bridge; false for a
 // code it does not draw.
 bool drawPairDiagonalTemplate(DrawerFrame& frame);

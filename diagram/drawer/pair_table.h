@@ -108,6 +108,7 @@ std::vector<PairTemplate> withMirrors(std::vector<PairTemplate> templates);
 // The templates written as tables, by family.
 std::span<const PairTemplate> cornerLeadTemplates();
 std::span<const PairTemplate> sideBySideTemplates();
+std::span<const PairTemplate> ladderTemplates();
 
 // Draws the frame's part if a table template has its code: the two end leads, then the variant
 // the entry mark chooses (nothing more for another mark), the dots last. False for another code.
