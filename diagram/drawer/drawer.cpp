@@ -242,9 +242,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
         return drawPairedThreeTerminalTemplate(f);
-    case TemplateGroup::PairStacked:
-        return drawPairStackedTemplate(f);
     case TemplateGroup::PairLadder:
+    case TemplateGroup::PairStacked:
     case TemplateGroup::PairStackedCornerLead:
     case TemplateGroup::PairSideBySide:
         return drawPairTableTemplate(f);

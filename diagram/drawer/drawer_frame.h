@@ -96,7 +96,5 @@ bool drawPairDiagonalTemplate(DrawerFrame& frame);
 // The template of two three-terminal parts acting as one, drawn as a three-terminal part steered
 // by its middle lead's direction and side; false for another code.
 bool drawPairedThreeTerminalTemplate(DrawerFrame& frame);
-// The templates of a pair of three-terminal parts stacked in three rows; false for a code it does not draw.
-bool drawPairStackedTemplate(DrawerFrame& frame);
 
 }  // namespace qm

@@ -105,10 +105,21 @@ std::vector<TemplateRow> mirroredRows(const PairTemplate& t);
 // The templates with every "∨" drawing not written out made by mirroredRows.
 std::vector<PairTemplate> withMirrors(std::vector<PairTemplate> templates);
 
+// A family's templates made from its code table, one per entry.
+template <typename Entry, std::size_t N>
+std::vector<PairTemplate> templatesFrom(const Entry (&entries)[N], PairTemplate (*make)(const Entry&))
+{
+    std::vector<PairTemplate> out;
+    for (const Entry& entry : entries)
+        out.push_back(make(entry));
+    return out;
+}
+
 // The templates written as tables, by family.
 std::span<const PairTemplate> cornerLeadTemplates();
 std::span<const PairTemplate> sideBySideTemplates();
 std::span<const PairTemplate> ladderTemplates();
+std::span<const PairTemplate> stackedTemplates();
 
 // Draws the frame's part if a table template has its code: the two end leads, then the variant
 // the entry mark chooses (nothing more for another mark), the dots last. False for another code.

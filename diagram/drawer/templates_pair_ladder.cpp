@@ -96,12 +96,7 @@ PairTemplate ladderTemplate(const Ladder& lad)
 
 std::span<const PairTemplate> ladderTemplates()
 {
-    static const std::vector<PairTemplate> templates = [] {
-        std::vector<PairTemplate> out;
-        for (const Ladder& lad : kLadders)
-            out.push_back(ladderTemplate(lad));
-        return out;
-    }();
+    static const std::vector<PairTemplate> templates = templatesFrom(kLadders, ladderTemplate);
     return templates;
 }
 
