@@ -283,6 +283,42 @@ QImage boardSymbolImage(int code)
     return canvas.image()->convertToFormat(QImage::Format_RGB888);
 }
 
+QImage boardCategoryPicture(int code, const QString& name)
+{
+    // Half size keeps the whole symbol in the button's height. Each 2 x 2 block that holds ink
+    // becomes one black pixel, so the 2 px lines stay whole pixels instead of fading to grey.
+    // Rows 7-50 hold every body; only the double throw's and rheostat's top leads are cut.
+    const QImage symbol = boardSymbolImage(code);
+    constexpr int kTop = 7;
+    QImage icon(kBoardSymbolSize / 2, 22, QImage::Format_RGB888);
+    icon.fill(Qt::white);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            bool ink = false;
+            for (int d = 0; d < 4; ++d)
+                ink = ink || qGray(symbol.pixel(2 * x + d % 2, kTop + 2 * y + d / 2)) < 128;
+            if (ink)
+                icon.setPixel(x, y, qRgb(0, 0, 0));
+        }
+
+    PainterCanvas canvas(77, 24, true, 0xE6F0F3);  // smooth text; the frame lies on whole pixels
+    canvas.setPen(PenStyle::Solid, 1, 0xA8C0C8);
+    canvas.setNoBrush();
+    canvas.rectangle(0, 0, 77, 24);
+    canvas.drawPicture(3, 1, icon);  // white is transparent
+    CanvasFont font;
+    font.face = QStringLiteral("Noto Sans CJK SC");
+    font.pointSize = 8;
+    canvas.setFont(font);
+    if (canvas.textWidth(name) > 77 - 36) {  // four characters
+        font.pointSize = 7;
+        canvas.setFont(font);
+    }
+    canvas.setTextColour(0x202020);
+    canvas.text(35, (24 - canvas.textHeight()) / 2, name);
+    return canvas.image()->convertToFormat(QImage::Format_RGB888);
+}
+
 BoardSymbolImages makeBoardSymbolImages()
 {
     BoardSymbolImages images;
