@@ -167,6 +167,20 @@ void drawLeads(Frame& f, const Placement& p, int code, int inner)
     }
 }
 
+// Switch contacts: small hollow rings centred on the points, the leads ending at their rims.
+constexpr int kContact = 12;      // the side contacts' distance from the centre
+constexpr int kContactOuter = 15;  // where a side lead meets its contact's rim
+constexpr int kPivot = -10;        // the double throw's common contact, above the centre
+
+void drawContacts(Canvas& c, Frame& f, const QList<QPoint>& centres)
+{
+    c.setPen(PenStyle::Solid, 1, 0);
+    c.setNoBrush();
+    for (const QPoint& p : centres)
+        f.ellipse(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
+    c.setPen(PenStyle::Solid, 2, 0);
+}
+
 void drawMeterSigns(Canvas& c, int plusSide)
 {
     // In picture pixels, where the board paints them over when polarity is hidden.
@@ -198,22 +212,21 @@ void drawBody(Canvas& c, Frame& f, const Placement& p, int code)
         f.line(4, -6, 4, 6);
         return;
     case Family::Switch:
-        drawLeads(f, p, code, 13);
-        c.setBrush(0);
-        f.ellipse(-14, -1, -12, 1);
-        f.ellipse(12, -1, 14, 1);
-        f.line(-13, 0, p.variant == 1 ? 13 : 10, p.variant == 1 ? -2 : -12);
+        // Hollow contacts break the line, so a closed blade resting on the right one still reads
+        // as a switch, not a wire.
+        drawLeads(f, p, code, kContactOuter);
+        drawContacts(c, f, {{-kContact, 0}, {kContact, 0}});
+        f.line(-kContact + 2, -2, p.variant == 1 ? kContact - 1 : 9, p.variant == 1 ? -4 : -13);
         return;
     case Family::DoubleThrow: {
-        drawLeads(f, p, code, 13);
-        f.line(0, -kEdge, 0, -8);
-        c.setBrush(0);
-        f.ellipse(-14, -1, -12, 1);
-        f.ellipse(12, -1, 14, 1);
-        f.ellipse(-1, -9, 1, -7);
-        const int tipU[] = {0, -12, 12};
-        const int tipV[] = {5, -2, -2};
-        f.line(0, -8, tipU[p.variant], tipV[p.variant]);
+        // The blade hangs from the common contact above the two throws: on one of them, or
+        // between them in the middle position.
+        drawLeads(f, p, code, kContactOuter);
+        f.line(0, -kEdge, 0, kPivot - 3);
+        drawContacts(c, f, {{-kContact, 0}, {kContact, 0}, {0, kPivot}});
+        const int tipU[] = {0, -kContact + 2, kContact - 2};
+        const int tipV[] = {4, -3, -3};
+        f.line(0, kPivot + 3, tipU[p.variant], tipV[p.variant]);
         return;
     }
     case Family::Lamp:
