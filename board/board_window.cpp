@@ -169,7 +169,9 @@ void BoardWindow::buildControls()
         p.setColor(QPalette::Window, QColor(0, 128, 192));
         l->setPalette(p);
     }
-    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {30, 560, 23, 24}));
+    // At the right end of the box's title, as in the main window: below the last button it would
+    // reach under the hint box.
+    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {59, 196, 23, 24}));
     pageLabel_->installEventFilter(this);
 
     backWidget_ = place(new QWidget, "后绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
@@ -345,6 +347,7 @@ void BoardWindow::onBoardCreated()
     grid_.boardCellHeight = 30;
     grid_.boardCellWidth = 30;
     boardColour = 0;
+    showWireColour();
     board_.boardPendingWire.points.clear();
     colourBars_[0]->setCursor(pictures().brushCursor());
     boardUsageHint = boardUsageHintText();
@@ -467,7 +470,6 @@ void BoardWindow::layoutBoardPartsBox()
     }
     const int count = int(boardCategoryButtons.size());
     if (count < boardCategoryCount) {
-        pageLabel_->move(pageLabel_->x(), 220 + 24 * count + 4);
         pageLabel_->show();
         if (pageShowsUp_)
             boardCategoryScroll = boardCategoryCount - count;
@@ -610,9 +612,7 @@ void BoardWindow::selectBoardTool()
 void BoardWindow::pickBoardColour(int colour)
 {
     boardColour = colour;
-    QPalette p = wireLabel_->palette();
-    p.setColor(QPalette::Window, colourFromBgr(colour));
-    wireLabel_->setPalette(p);
+    showWireColour();
     QTextCharFormat noteColour;
     noteColour.setForeground(colourFromBgr(colour));
     formatBoardNoteText(noteColour);
@@ -622,6 +622,14 @@ void BoardWindow::pickBoardColour(int colour)
         uncheckTools();
     }
     drawArrowPreview();
+}
+
+// The line under the wire tool shows the colour of the next wire, black from the opening.
+void BoardWindow::showWireColour()
+{
+    QPalette p = wireLabel_->palette();
+    p.setColor(QPalette::Window, colourFromBgr(boardColour));
+    wireLabel_->setPalette(p);
 }
 
 void BoardWindow::drawArrowPreview()

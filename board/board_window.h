@@ -204,6 +204,7 @@ private:
     void onBoardNoteFontChanged();
     void formatBoardNoteText(const QTextCharFormat& format);
     void drawArrowPreview();
+    void showWireColour();
     void showColourBarHint();
     QString noteEditorText() const;
     void storeArrowSetting(const QString& key);

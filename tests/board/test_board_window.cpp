@@ -171,6 +171,27 @@ TEST_F(BoardWindowTest, CategoryButtonsShowTheirSymbolsAndStayDownWhileChosen)
     EXPECT_EQ(w.boardCategoryButtons.last()->accessibleName(), QStringLiteral("箭头"));
 }
 
+// At the designed size the page label shows whole, clear of the buttons and the hint box; the
+// line under the wire tool shows the wire colour from the opening on.
+TEST_F(BoardWindowTest, ThePageLabelAndTheWireColourLineShowWhole)
+{
+    BoardWindow& w = open();
+    auto* page = child<QLabel>("手绘上下标签");
+    ASSERT_TRUE(page->isVisible());
+    const QRect r = page->geometry();
+    EXPECT_TRUE(w.rect().contains(r));
+    EXPECT_FALSE(r.intersects(child<QWidget>("手绘提示超级编辑框")->geometry()));
+    for (QRadioButton* b : w.boardCategoryButtons)
+        EXPECT_FALSE(r.intersects(b->geometry())) << b->accessibleName().toStdString();
+
+    auto* line = child<QLabel>("手绘导线标签");
+    auto lineColour = [line] { return bgrFromColour(line->grab().toImage().pixelColor(15, 1)); };
+    EXPECT_EQ(lineColour(), 0);
+    QTest::mousePress(child<QLabel>("手绘元件彩条框"), Qt::LeftButton, {}, {100, 12});
+    EXPECT_EQ(lineColour(), w.boardColour);
+    EXPECT_NE(w.boardColour, 0);
+}
+
 TEST_F(BoardWindowTest, PagingThePartsBoxShowsTheLastCategoriesOnTheSameButtons)
 {
     BoardWindow& w = open();
