@@ -59,6 +59,31 @@ public:
         setUsesScrollButtons(false);
     }
 };
+
+// The first symbol of each placing category under a name a pupil reads, then the main window's
+// own note and arrow pictures.
+QList<QImage> boardCategoryPictureTable(PictureCache& pictures)
+{
+    static const struct {
+        int code;
+        const char* name;
+    } symbols[] = {{1, "电源"},    {5, "开关"},    {9, "双掷开关"}, {21, "电灯"},   {23, "电铃"},
+                   {25, "电阻"},   {27, "电阻箱"}, {29, "变阻器"},  {33, "电动机"}, {35, "电流计"},
+                   {39, "电流表"}, {43, "电压表"}, {47, "二极管"}};
+    QList<QImage> out;
+    for (const auto& s : symbols)
+        out.append(boardCategoryPicture(s.code, QString::fromUtf8(s.name)));
+    out.append(pictures.paletteButton(19));
+    out.append(pictures.paletteButton(20));
+    return out;
+}
+
+// A radio button draws its icon in one state only, so the pressed picture is swapped in.
+void showCategoryButtonState(QRadioButton* b)
+{
+    b->setIcon(b->property(b->isChecked() ? "pressedPicture" : "plainPicture").value<QPixmap>());
+}
+
 }  // namespace
 
 const QStringList& boardCategoryNameTable()
@@ -143,7 +168,9 @@ void BoardWindow::buildControls()
         p.setColor(QPalette::Window, QColor(0, 128, 192));
         l->setPalette(p);
     }
-    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {30, 560, 23, 24}));
+    // At the right end of the box's title, as in the main window: below the last button it would
+    // reach under the hint box.
+    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {59, 196, 23, 24}));
     pageLabel_->installEventFilter(this);
 
     backWidget_ = place(new QWidget, "后绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
@@ -303,13 +330,11 @@ void BoardWindow::onBoardCreated()
         first->setObjectName(QStringLiteral("手绘父按钮"));
         first->setGeometry(5, 220, 77, 24);
         first->setProperty("tag", 1);
-        connect(first, &QRadioButton::clicked, this, [this, first] {
-            boardTool = boardCategoryNames.value(first->property("tag").toInt() + boardCategoryScroll - 1);
-            switchBoardTool(boardTool);
-        });
+        connectCategoryButton(first);
     }
     first->setChecked(true);
     boardCategoryButtons = {first};
+    boardCategoryPictures = boardCategoryPictureTable(pictures());
     pageLabel_->setPixmap(QPixmap::fromImage(pictures().pageTriangle(true)));
     pageShowsUp_ = false;
     boardCategoryScroll = 0;
@@ -321,6 +346,7 @@ void BoardWindow::onBoardCreated()
     grid_.boardCellHeight = 30;
     grid_.boardCellWidth = 30;
     boardColour = 0;
+    showWireColour();
     board_.boardPendingWire.points.clear();
     colourBars_[0]->setCursor(pictures().brushCursor());
     boardUsageHint = boardUsageHintText();
@@ -437,16 +463,12 @@ void BoardWindow::layoutBoardPartsBox()
         copy->setObjectName(QStringLiteral("手绘父按钮"));
         copy->setGeometry(5, 220 + 24 * (k - 1), 77, 24);
         copy->setProperty("tag", k);
-        connect(copy, &QRadioButton::clicked, this, [this, copy] {
-            boardTool = boardCategoryNames.value(copy->property("tag").toInt() + boardCategoryScroll - 1);
-            switchBoardTool(boardTool);
-        });
+        connectCategoryButton(copy);
         copy->show();
         boardCategoryButtons.append(copy);
     }
     const int count = int(boardCategoryButtons.size());
     if (count < boardCategoryCount) {
-        pageLabel_->move(pageLabel_->x(), 220 + 24 * count + 4);
         pageLabel_->show();
         if (pageShowsUp_)
             boardCategoryScroll = boardCategoryCount - count;
@@ -459,15 +481,35 @@ void BoardWindow::layoutBoardPartsBox()
     relabelBoardCategoryButtons();
 }
 
+void BoardWindow::connectCategoryButton(QRadioButton* b)
+{
+    // The picture fills the button, which stays down while its category is the tool.
+    b->setStyleSheet(QStringLiteral(
+        "QRadioButton { padding: 0px; spacing: 0px; }"
+        "QRadioButton::indicator { width: 0px; height: 0px; border: none; background: none; image: none; }"));
+    connect(b, &QRadioButton::toggled, b, [b] { showCategoryButtonState(b); });
+    connect(b, &QRadioButton::clicked, this, [this, b] {
+        boardTool = boardCategoryNames.value(b->property("tag").toInt() + boardCategoryScroll - 1);
+        switchBoardTool(boardTool);
+    });
+}
+
 void BoardWindow::relabelBoardCategoryButtons()
 {
     for (QRadioButton* b : boardCategoryButtons) {
-        const int i = b->property("tag").toInt();
-        const QString name = boardCategoryNames.value(i + boardCategoryScroll - 1);
-        b->setText(name);
+        const int i = b->property("tag").toInt() + boardCategoryScroll - 1;
+        const QString name = boardCategoryNames.value(i);
+        const QImage picture = boardCategoryPictures.value(i);
+        b->setText(picture.isNull() ? name : QString());
+        b->setAccessibleName(name);
+        b->setToolTip(name);
+        b->setProperty("plainPicture", QPixmap::fromImage(picture));
+        b->setProperty("pressedPicture", picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedButtonLook(picture)));
+        b->setIconSize(picture.size());
         b->setAutoExclusive(false);
         b->setChecked(name == boardTool);
         b->setAutoExclusive(true);
+        showCategoryButtonState(b);
     }
 }
 
@@ -569,9 +611,7 @@ void BoardWindow::selectBoardTool()
 void BoardWindow::pickBoardColour(int colour)
 {
     boardColour = colour;
-    QPalette p = wireLabel_->palette();
-    p.setColor(QPalette::Window, colourFromBgr(colour));
-    wireLabel_->setPalette(p);
+    showWireColour();
     QTextCharFormat noteColour;
     noteColour.setForeground(colourFromBgr(colour));
     formatBoardNoteText(noteColour);
@@ -581,6 +621,14 @@ void BoardWindow::pickBoardColour(int colour)
         uncheckTools();
     }
     drawArrowPreview();
+}
+
+// The line under the wire tool shows the colour of the next wire, black from the opening.
+void BoardWindow::showWireColour()
+{
+    QPalette p = wireLabel_->palette();
+    p.setColor(QPalette::Window, colourFromBgr(boardColour));
+    wireLabel_->setPalette(p);
 }
 
 void BoardWindow::drawArrowPreview()
@@ -954,6 +1002,7 @@ void BoardWindow::onBoardClosed()
     board_.boardArrows.clear();
     board_.boardPendingWire.points.clear();
     boardCategoryButtons.clear();
+    boardCategoryPictures.clear();
     boardSymbolImages.clear();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (QWidget* canvas = top->findChild<QWidget*>(QStringLiteral("显示画板"))) {
