@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Quenmoor needs on Debian 12, builds it, then runs the program ("run")
-# or the whole test suite ("test").
+# Installs what Quenmoor needs on Debian 12, builds it, then runs the program ("run"),
+# the whole test suite ("test") or the fuzz targets ("fuzz").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,12 +41,17 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
     ;;
   fuzz)
-    # Deciphers and parses random byte strings for ${2:-60} seconds under ASan and UBSan.
+    # Each target deciphers and parses random byte strings for ${2:-60} seconds under ASan and UBSan:
+    # the document loader and the settings reader (the per-user INI file and 设置信息.ifo).
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQM_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
     cmake --build build-fuzz -j "$jobs"
-    mkdir -p build-fuzz/corpus
-    ./build-fuzz/tests/fuzz/fuzz_document -max_total_time="${2:-60}" -timeout=10 -rss_limit_mb=4096 \
-      build-fuzz/corpus tests/fuzz/seeds
+    for target in document settings; do
+      seeds=tests/fuzz/seeds
+      [ "$target" = settings ] && seeds=tests/fuzz/settings_seeds
+      mkdir -p "build-fuzz/corpus-$target"
+      "./build-fuzz/tests/fuzz/fuzz_$target" -dict="tests/fuzz/$target.dict" -max_total_time="${2:-60}" \
+        -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "build-fuzz/corpus-$target" "$seeds"
+    done
     ;;
   *)
     echo "usage: tools/setup.sh run|test|fuzz [seconds]" >&2
