@@ -102,7 +102,15 @@ struct JunctionNode {
     QList<int> endingWires;
     QStringList terminals;
 
-    friend bool operator==(const JunctionNode&, const JunctionNode&) = default;
+    // Not defaulted: Qt's == on an empty QList<int> can hand memcmp a null pointer.
+    friend bool operator==(const JunctionNode& a, const JunctionNode& b)
+    {
+        const auto same = [](const QList<int>& x, const QList<int>& y) {
+            return x.size() == y.size() && (x.isEmpty() || x == y);
+        };
+        return a.point == b.point && a.dot == b.dot && same(a.startingWires, b.startingWires)
+               && same(a.endingWires, b.endingWires) && a.terminals == b.terminals;
+    }
 };
 
 // An undo entry: the document text under "操作文本" plus the editor's state values.

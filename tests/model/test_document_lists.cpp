@@ -17,3 +17,26 @@ TEST(DocumentLists, OneBasedAccessMapsToTheRecordBeforeIt)
     EXPECT_EQ(doc.kindCounters.size(), kExperimentKindSlots);
     EXPECT_EQ(doc.kindCounters.last(), 4);
 }
+
+TEST(DocumentLists, JunctionsWithEmptiedAndNeverFilledListsCompare)
+{
+    JunctionNode fresh;
+    fresh.point = QPoint(3, 4);
+    JunctionNode emptied = fresh;
+    emptied.startingWires = {1, 2};
+    emptied.endingWires = {5};
+    emptied.startingWires.clear();
+    emptied.endingWires.removeAll(5);
+    EXPECT_TRUE(fresh == emptied);
+    EXPECT_TRUE(emptied == fresh);
+
+    JunctionNode other = fresh;
+    other.startingWires = {1};
+    EXPECT_FALSE(fresh == other);
+    other.startingWires = {};
+    other.endingWires = {7};
+    EXPECT_FALSE(other == fresh);
+    other.endingWires = {};
+    other.dot = 1;
+    EXPECT_FALSE(other == fresh);
+}
