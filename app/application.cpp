@@ -59,11 +59,20 @@ QString placingUsageHint()
                           "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
 }
 
+// Chosen by measure at 9 points (12 px): AR PL UMing CN, a Song face like 宋体, has its line
+// height of 12 px, 12 px Chinese and 6 px Latin characters, so text fills the boxes as designed
+// (Noto Serif CJK SC needs 17 px a line). Liberation Sans has Arial's widths and height.
 void installFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
-    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"));
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+void installProgramFont()
+{
+    installFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
 }
 
 // Any case, as Save accepts: a file saved as "x.AIE" opens again.
@@ -120,6 +129,7 @@ void Application::connectWindow()
     w.clockFrozen = &clockFrozen;
     w.currentColour = &currentColour;
     w.pushSnapshot = [this] { pushExperimentSnapshot(); };
+    w.mayClose = [this] { return mayClose(); };
     w.newExperiment = [this] { newExperiment(); };
     w.openExperiment = [this] { openExperiment(); };
     w.saveExperiment = [this] { saveExperiment(); };
@@ -128,7 +138,7 @@ void Application::connectWindow()
     w.savePicture = [this] {
         qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
     };
-    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder()); };
+    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder(), showHelpWindow); };
     connectCanvas();
     connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) { canvas_->selectPartTool(entry); });
     connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
@@ -385,7 +395,7 @@ void Application::openBoardWindow()
         window_->raise();
         window_->activateWindow();
     };
-    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder()); };
+    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder(), showHelpWindow); };
     boardWindow_ = new BoardWindow(board_, std::move(s));
     panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
     // The panel must not keep the closed window.
@@ -439,6 +449,7 @@ void Application::start(const StartOptions& options)
     if (options.arguments.size() > 1)
         openCommandLineFile(options.arguments.at(1));
     pushExperimentSnapshot();
+    markExperimentUnchanged();
     clock_.start();
     started_ = true;
     if (options.show)
@@ -495,16 +506,46 @@ void Application::undoExperiment()
         callHook(hooks_.showComponentSettings);
 }
 
+void Application::markExperimentUnchanged() { unchangedExperimentText_ = documents_->experimentText(experiment_); }
+
+bool Application::experimentChanged() const
+{
+    return documents_->experimentText(experiment_) != unchangedExperimentText_;
+}
+
+bool Application::mayDiscardExperiment()
+{
+    return desktop_.mayDiscardChanges(window_.get(), QStringLiteral("当前实验已改动，是否保存？"), experimentChanged(),
+                                      [this] { return saveExperiment(); });
+}
+
+bool Application::mayClose()
+{
+    if (!mayDiscardExperiment())
+        return false;
+    if (!boardWindow_)
+        return true;
+    if (!boardWindow_->mayDiscardDrawing())
+        return false;
+    boardWindow_->markDrawingUnchanged();  // the board closes with us without asking again
+    return true;
+}
+
 void Application::newExperiment()
 {
+    if (!mayDiscardExperiment())
+        return;
     clearExperiment();
     selectPowerSourceTool();
     experiment_.experimentUndoStack.clear();
     pushExperimentSnapshot();
+    markExperimentUnchanged();
 }
 
 void Application::openExperiment()
 {
+    if (!mayDiscardExperiment())
+        return;
     const QString path =
         desktop_.openFileName({window_.get(), QStringLiteral("打开电路实验文件"), kExperimentFilter, QString()});
     if (path.isEmpty())
@@ -516,6 +557,7 @@ void Application::openExperiment()
     callHook(hooks_.solveCircuit);
     experiment_.experimentUndoStack.clear();
     pushExperimentSnapshot();
+    markExperimentUnchanged();
 }
 
 bool Application::saveExperiment()
@@ -527,8 +569,10 @@ bool Application::saveExperiment()
     if (!path.endsWith(QLatin1String(".aie"), Qt::CaseInsensitive))
         path += QLatin1String(".aie");
     QString error;
-    if (documents_->saveExperimentFile(path, experiment_, passPhrase(), &error))
+    if (documents_->saveExperimentFile(path, experiment_, passPhrase(), &error)) {
+        markExperimentUnchanged();
         return true;
+    }
     QString text = QStringLiteral("实验文件保存失败，原有文件未被改动。");
     if (!error.isEmpty())
         text += QStringLiteral("\n") + error;

@@ -41,6 +41,8 @@ class MainWindow;
 QString placingUsageHint();
 // "宋体"/"SimSun" and "Arial" are drawn with the fonts installed here, so text widths stay stable.
 void installFontSubstitutions();
+// The substitutions and the program's own font, 宋体 9 points, for every window.
+void installProgramFont();
 // How a command-line argument is opened: by its last three characters.
 enum class CommandLineFile { None, Experiment, Board };
 CommandLineFile commandLineFileKind(const QString& path);
@@ -97,8 +99,15 @@ public:
 
     // Opens the file named on the command line; files named there are only read.
     void openCommandLineFile(const QString& path);
+    // 开始 and 打开: each first asks about unsaved changes, and does nothing when cancelled.
     void newExperiment();
     void openExperiment();
+    // True when the experiment differs from what was last opened, saved or started.
+    bool experimentChanged() const;
+    // Asks about unsaved changes of the experiment and, at closing, of the drawing; true when
+    // the caller may go on.
+    bool mayDiscardExperiment();
+    bool mayClose();
     // True when written; a failure is reported in a message box and leaves the old file.
     bool saveExperiment();
     void undoExperiment();
@@ -140,6 +149,7 @@ private:
     DiagramWindowServices diagramServices();
     void fillNoteFontLists();
     void resetSettingsPanel();
+    void markExperimentUnchanged();
     void shutDown();
     void solve();
 
@@ -157,6 +167,7 @@ private:
     PartsBoxState partsBox_;
     GestureState gesture_;
     QString usageHint_;
+    QString unchangedExperimentText_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
