@@ -148,19 +148,10 @@ void Application::connectCanvas()
 {
     MainWindow& w = *window_;
     CanvasHooks h;
-    h.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
-    h.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
-    // The selection is set before the call; the panel shows the selected part.
-    h.showComponentSettings = [this](int, int) { callHook(hooks_.showComponentSettings); };
-    h.refreshPanelAfterEdit = [this] { panel_->refreshPanelAfterEdit(); };
-    h.commitNoteEdit = [this] { noteEditor_->commitNoteEdit(); };
     h.noteCaretPoint = [this] { return noteEditor_->caretPoint(); };
     h.emptySettingsPanel = [this] { panel_->emptyPanel(); };
     h.clearExperiment = [this] { clearExperiment(); };
     h.selectPowerSourceTool = [this] { selectPowerSourceTool(); };
-    h.refreshPartPalette = [this] { window_->refreshPartPalette(); };
-    h.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
-    h.setHint = [this](const QString& text) { window_->setHint(text); };
     h.drawArrowPreviews = [this] { window_->redrawArrowPreviews(); };
     h.circuitHint = [this] { return filterCircuitHint(views_->circuitHintsHidden(), circuit_.hintText); };
     h.clearZeroScrewHover = [this] {
@@ -175,7 +166,7 @@ void Application::connectCanvas()
                      &pictures_};
     b.clockFrozen = &clockFrozen;
     b.flaskHeating = &circuit_.flaskHeating;
-    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, std::move(h));
+    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, std::move(h));
     connectToggles();
 }
 
@@ -183,13 +174,7 @@ void Application::connectToggles()
 {
     MainWindow& w = *window_;
     ToggleHooks t;
-    t.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
-    t.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
-    t.showComponentSettings = [this](int, int) { callHook(hooks_.showComponentSettings); };
-    t.refreshPanelAfterEdit = [this] { panel_->refreshPanelAfterEdit(); };
-    t.commitNoteEdit = [this] { noteEditor_->commitNoteEdit(); };
     t.selectTool = [this] { canvas_->selectTool(); };
-    t.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
     t.setPoweredClockShown = [this](int shown) { window_->setPoweredClockShown(shown); };
     t.openResistanceDialog = [this](double oldValue) {
         parameterDialog_.parameterKind = param::Resistance;
@@ -201,7 +186,7 @@ void Application::connectToggles()
         return instruments ? &instruments->windows() : nullptr;
     };
     ToggleBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &circuit_.flaskHeating};
-    toggles_ = std::make_unique<CanvasToggles>(b, w.client(), w.experimentCanvas(), std::move(t));
+    toggles_ = std::make_unique<CanvasToggles>(b, w.client(), w.experimentCanvas(), *this, std::move(t));
     CanvasHooks& h = canvas_->hooks();
     h.doubleClicked = [this](int x, int y) { toggles_->onExperimentCanvasDoubleClicked(x, y); };
     h.rightPressed = [this](int x, int y) { toggles_->onExperimentCanvasRightPressed(x, y); };
@@ -222,7 +207,7 @@ void Application::connectPanel()
     auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
     noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, noteEditorFieldsOf(gesture_),
                                                currentColour);
-    noteEditor_->redrawExperiment = [this] { callHook(hooks_.redrawExperiment, 0); };
+    noteEditor_->redrawExperiment = [this] { redrawExperiment(0); };
     noteEditor_->pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
 }
 
@@ -235,9 +220,9 @@ void Application::connectParameterDialog()
     ParameterApplyHooks a;
     a.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
     a.pushBoardSnapshot = [this] { qm::pushBoardSnapshot(board_); };
-    a.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
-    a.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
-    a.showComponentSettings = [this] { callHook(hooks_.showComponentSettings); };
+    a.solveCircuit = [this] { solveCircuit(); };
+    a.redrawExperiment = [this](int withHints) { redrawExperiment(withHints); };
+    a.showComponentSettings = [this] { showComponentSettings(); };
     a.drawBoard = [this] { callHook(hooks_.drawBoard); };
     a.meterRenamed = [windows](const QString& oldId, const QString& newId) {
         if (InstrumentWindows* w = windows())
@@ -290,8 +275,8 @@ void Application::connectPanelPages()
                         &views_->circuitHintsHidden(), &circuit_.hintText, &usageHint_,
                         &partsBox_.paletteOffset, &partsBox_.paletteEntryCount, &pictures_};
     PanelStepHooks h;
-    h.solveCircuit = [this] { callHook(hooks_.solveCircuit); };
-    h.redrawExperiment = [this](int withHints) { callHook(hooks_.redrawExperiment, withHints); };
+    h.solveCircuit = [this] { solveCircuit(); };
+    h.redrawExperiment = [this](int withHints) { redrawExperiment(withHints); };
     h.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
     h.commitNoteEdit = [this] { noteEditor_->commitNoteEdit(); };
     h.refreshPartPalette = [this] { window_->refreshPartPalette(); };
@@ -474,7 +459,7 @@ void Application::openCommandLineFile(const QString& path)
         clearExperiment();
         opened = documents_->loadExperimentFile(path, experiment_, passPhrase());
         selectTool();
-        callHook(hooks_.solveCircuit);
+        solveCircuit();
         break;
     case CommandLineFile::Board:
         opened = documents_->loadBoardFile(path, board_, passPhrase());
@@ -495,15 +480,22 @@ QString Application::passPhrase() const
 }
 
 void Application::pushExperimentSnapshot() { documents_->pushExperimentSnapshot(experiment_); }
+void Application::solveCircuit() { callHook(hooks_.solveCircuit); }
+void Application::redrawExperiment(int withHints) { callHook(hooks_.redrawExperiment, withHints); }
+void Application::showComponentSettings() { callHook(hooks_.showComponentSettings); }
+void Application::refreshPanelAfterEdit() { panel_->refreshPanelAfterEdit(); }
+void Application::commitNoteEdit() { noteEditor_->commitNoteEdit(); }
+void Application::setHint(const QString& text) { window_->setHint(text); }
+void Application::refreshPartPalette() { window_->refreshPartPalette(); }
 
 void Application::undoExperiment()
 {
     clearExperiment();
     if (!documents_->undoExperiment(experiment_))
         return;  // back at the empty experiment, which the clear has drawn
-    callHook(hooks_.solveCircuit);
+    solveCircuit();
     if (experiment_.selectedComponent > 0)
-        callHook(hooks_.showComponentSettings);
+        showComponentSettings();
 }
 
 void Application::markExperimentUnchanged() { unchangedExperimentText_ = documents_->experimentText(experiment_); }
@@ -554,7 +546,7 @@ void Application::openExperiment()
     // An unreadable file leaves the experiment empty, without a message.
     documents_->loadExperimentFile(path, experiment_, passPhrase());
     selectTool();
-    callHook(hooks_.solveCircuit);
+    solveCircuit();
     experiment_.experimentUndoStack.clear();
     pushExperimentSnapshot();
     markExperimentUnchanged();
@@ -595,7 +587,7 @@ void Application::clearExperiment()
     canvas_->forgetExperiment();
     window_->experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))->hide();
     window_->refreshPartPalette();
-    callHook(hooks_.redrawExperiment, 0);
+    redrawExperiment(0);
 }
 
 void Application::selectPowerSourceTool()
@@ -626,15 +618,10 @@ void Application::showAbout()
 
 void Application::solve()
 {
-    // The solver ends with the repaint, with hints.
-    struct Repaint final : RepaintRequest {
-        ShellHooks& hooks;
-        explicit Repaint(ShellHooks& h) : hooks(h) {}
-        void redrawExperiment(int withHints) override { callHook(hooks.redrawExperiment, withHints); }
-    } repaint(hooks_);
     SolverSettings solverSettings;
     solverSettings.manualZeroing = settings_.manualZeroing;
-    solveCircuit(experiment_, solverSettings, circuit_, &repaint);
+    qm::solveCircuit(experiment_, solverSettings, circuit_);
+    redrawExperiment(1);
 }
 
 void Application::shutDown()

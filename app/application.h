@@ -27,6 +27,7 @@
 #include "platform/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
+#include "render/experiment_session.h"
 #include "solver/circuit_solver.h"
 #include "panel/parameter_apply.h"
 #include "panel/parameter_dialog.h"
@@ -58,7 +59,8 @@ struct StartOptions {
     bool maximise = true;
 };
 
-class Application : public QObject {
+// The application is the experiment session the editors and instruments call.
+class Application : public QObject, public ExperimentSession {
     Q_OBJECT
 public:
     Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
@@ -111,7 +113,6 @@ public:
     // True when written; a failure is reported in a message box and leaves the old file.
     bool saveExperiment();
     void undoExperiment();
-    void pushExperimentSnapshot();
     void clearExperiment();
     void selectPowerSourceTool();
     void selectTool();
@@ -133,6 +134,16 @@ public:
     DiagramWindow* diagramWindow() const { return diagramWindow_.data(); }
     // A toolbar's "电路图" button: source 1 the experiment, 2 the board.
     void openDiagramWindow(int source);
+
+    // The session: solve and repaint go through the shell's hooks, so a test may bring its own.
+    void solveCircuit() override;
+    void redrawExperiment(int withHints) override;
+    void pushExperimentSnapshot() override;
+    void showComponentSettings() override;
+    void refreshPanelAfterEdit() override;
+    void commitNoteEdit() override;
+    void setHint(const QString& text) override;
+    void refreshPartPalette() override;
 
 Q_SIGNALS:
     void mainWindowShown();

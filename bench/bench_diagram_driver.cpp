@@ -2,7 +2,12 @@
 // the pairs in series on the source, with a resistor hanging from every fourth joint as a free
 // branch. Measured apart: the netlist and the folds, then the whole run with the drawing on a
 // canvas of the diagram's size. Goal: well under 100 ms for 100 pairs, so a refresh feels instant.
+// 100 pairs are 226 parts: fold and draw (or, like the window, refuse a picture beyond the
+// largest) with a median of 50 ms at most and a peak resident size of 100 MB at most ("peakMB",
+// the process's peak so far: run one case alone to read it). 70 pairs are the largest ladder
+// still drawn.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "bench/offscreen_main.h"
 #include "diagram/diagram_driver.h"
@@ -59,6 +64,13 @@ Experiment ladder(int pairs)
     return e;
 }
 
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
 void BM_FoldDiagram(benchmark::State& state)
 {
     const Experiment e = ladder(int(state.range(0)));
@@ -77,15 +89,21 @@ void BM_FoldAndDrawDiagram(benchmark::State& state)
     for (auto _ : state) {
         FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
         const DiagramLayout l = layoutDiagram(d, 0, 96, 56);
-        PainterCanvas canvas(l.canvasWidth, l.canvasHeight);
-        DiagramContext context(canvas, pictures, d.threeTerminalTable);
-        drawFoldedDiagram(context, d, l, 96, 56);
-        benchmark::DoNotOptimize(canvas.image());
+        const bool fits = diagramFits(l);
+        if (fits) {
+            PainterCanvas canvas(l.canvasWidth, l.canvasHeight);
+            DiagramContext context(canvas, pictures, d.threeTerminalTable);
+            drawFoldedDiagram(context, d, l, 96, 56);
+            benchmark::DoNotOptimize(canvas.image());
+        }
         state.counters["free"] = d.freeCount;
         state.counters["width"] = l.canvasWidth;
+        state.counters["height"] = l.canvasHeight;
+        state.counters["drawn"] = fits ? 1 : 0;
     }
+    state.counters["peakMB"] = peakResidentMegabytes();
 }
-BENCHMARK(BM_FoldAndDrawDiagram)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoldAndDrawDiagram)->Arg(10)->Arg(70)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

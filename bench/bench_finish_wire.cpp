@@ -67,14 +67,8 @@ QList<QPoint> trail(QPoint start)
 
 void finishWire(benchmark::State& state, bool withRepaint)
 {
-    CanvasRig rig(QStringLiteral("导线"), 1800, 1400, buildExperiment, [withRepaint](CanvasRig& r) {
-        CanvasHooks hooks;
-        hooks.solveCircuit = [&r, withRepaint] {
-            solveCircuit(r.doc, SolverSettings{}, r.circuit, withRepaint ? r.repaint.get() : nullptr);
-        };
-        hooks.pushExperimentSnapshot = [&r] { pushExperimentSnapshot(r.doc); };
-        return hooks;
-    });
+    CanvasRig rig(QStringLiteral("导线"), 1800, 1400, buildExperiment,
+                  RigChoices{.repaintAfterSolve = withRepaint, .pushesSnapshots = true});
     ExperimentDocument& doc = rig.doc;
     GestureState& gesture = rig.gesture;
     ExperimentCanvas& canvas = *rig.canvas;

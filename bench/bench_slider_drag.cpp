@@ -67,12 +67,7 @@ void BM_SliderDragStep(benchmark::State& state)
     int rheostat = 0;
     CanvasRig rig(
         QString() /* the select tool */, 1100, 700, [&](ExperimentDocument& d) { rheostat = buildExperiment(d, int(state.range(0))); },
-        [](CanvasRig& r) {
-            CanvasHooks hooks;
-            hooks.solveCircuit = [&r] { solveCircuit(r.doc, SolverSettings{}, r.circuit, r.repaint.get()); };
-            hooks.redrawExperiment = [&r](int withHints) { r.repaint->redrawExperiment(withHints); };
-            return hooks;
-        });
+        RigChoices{.repaintAfterSolve = true, .redraws = true});
     ExperimentDocument& doc = rig.doc;
     GestureState& gesture = rig.gesture;
     CircuitState& circuit = rig.circuit;

@@ -11,12 +11,22 @@
 #include "platform/back_image_widget.h"
 #include "platform/desktop.h"
 #include "platform/settings_values.h"
+#include "model/undo.h"
 #include "render/experiment_repaint.h"
+#include "render/experiment_session.h"
 #include "solver/circuit_solver.h"
 
 namespace qm {
 
-struct CanvasRig {
+// What the benchmarked handlers reach of the program: the solve, the repaint and the undo
+// snapshot as each benchmark chooses; the panel and the hint box are not there.
+struct RigChoices {
+    bool repaintAfterSolve = false;
+    bool redraws = false;
+    bool pushesSnapshots = false;
+};
+
+struct CanvasRig final : ExperimentSession {
     ExperimentDocument doc;
     GestureState gesture;
     SettingsValues settings;
@@ -33,11 +43,12 @@ struct CanvasRig {
     const int hintsHidden = 0;
     std::unique_ptr<ExperimentRepaint> repaint;
     std::unique_ptr<ExperimentCanvas> canvas;
+    RigChoices choices;
 
-    // build fills the document; hooks are made once the repaint exists.
+    // build fills the document.
     CanvasRig(const QString& currentTool, int width, int height, const std::function<void(ExperimentDocument&)>& build,
-              const std::function<CanvasHooks(CanvasRig&)>& makeHooks)
-        : tool(currentTool), canvasWidget(new BackImageWidget(&client))
+              RigChoices chosen)
+        : tool(currentTool), canvasWidget(new BackImageWidget(&client)), choices(chosen)
     {
         build(doc);
         canvasWidget->setObjectName(QStringLiteral("显示画板"));
@@ -47,8 +58,30 @@ struct CanvasRig {
             *canvasWidget);
         canvas = std::make_unique<ExperimentCanvas>(
             CanvasBindings{&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget, desktop,
-            makeHooks(*this));
+            *this);
     }
+
+    void solveCircuit() override
+    {
+        qm::solveCircuit(doc, SolverSettings{}, circuit);
+        if (choices.repaintAfterSolve)
+            repaint->redrawExperiment(1);
+    }
+    void redrawExperiment(int withHints) override
+    {
+        if (choices.redraws)
+            repaint->redrawExperiment(withHints);
+    }
+    void pushExperimentSnapshot() override
+    {
+        if (choices.pushesSnapshots)
+            qm::pushExperimentSnapshot(doc);
+    }
+    void showComponentSettings() override {}
+    void refreshPanelAfterEdit() override {}
+    void commitNoteEdit() override {}
+    void setHint(const QString&) override {}
+    void refreshPartPalette() override {}
 };
 
 }  // namespace qm

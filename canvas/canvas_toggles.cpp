@@ -7,6 +7,7 @@
 
 #include "canvas/experiment_canvas.h"
 #include "canvas/hit_tests.h"
+#include "render/experiment_session.h"
 #include "render/instrument_windows.h"
 
 namespace qm {
@@ -44,8 +45,9 @@ int rheostatKnobAt(const Component& r, int x, int y)
     return x >= left && x <= r.x + r.state + kKnobRight && y >= r.y && y <= r.y + kKnobHeight ? 1 : 0;
 }
 
-CanvasToggles::CanvasToggles(ToggleBindings bindings, QWidget* client, QWidget* canvas, ToggleHooks hooks)
-    : b_(bindings), client_(client), canvas_(canvas), hooks_(std::move(hooks))
+CanvasToggles::CanvasToggles(ToggleBindings bindings, QWidget* client, QWidget* canvas, ExperimentSession& session,
+                             ToggleHooks hooks)
+    : b_(bindings), client_(client), canvas_(canvas), session_(session), hooks_(std::move(hooks))
 {
     randomInt = [](int low, int high) { return int(QRandomGenerator::global()->bounded(low, high + 1)); };
 }
@@ -66,7 +68,7 @@ bool CanvasToggles::selectToolReady() const
 void CanvasToggles::showPart(int n)
 {
     doc().selectedComponent = n;
-    run(hooks_.showComponentSettings, 1, n);
+    session_.showComponentSettings();
 }
 
 // ---- Double click ------------------------------------------------------------------------
@@ -78,11 +80,11 @@ void CanvasToggles::onExperimentCanvasDoubleClicked(int x, int y)
         if (g().deletedOnPress != 0 || (d.wireList.isEmpty() && d.annotationList.isEmpty() && d.arrowList.isEmpty()))
             return;
         clearWiresNotesAndArrows();
-        run(hooks_.refreshPanelAfterEdit);
-        run(hooks_.solveCircuit);
+        session_.refreshPanelAfterEdit();
+        session_.solveCircuit();
         if (canvasIsEmpty(d) == 1)
             d.experimentUndoStack.clear();
-        run(hooks_.pushExperimentSnapshot);
+        session_.pushExperimentSnapshot();
         return;
     }
     if (!selectToolReady())
@@ -116,8 +118,8 @@ bool CanvasToggles::doubleClickPart(int n, int x, int y)
     Component& c = d.componentList.at1(n);
     const auto panelSolveSnapshot = [&] {
         showPart(n);
-        run(hooks_.solveCircuit);
-        run(hooks_.pushExperimentSnapshot);
+        session_.solveCircuit();
+        session_.pushExperimentSnapshot();
         return true;
     };
     if (c.kind == kind::Switch) {
@@ -140,9 +142,9 @@ bool CanvasToggles::doubleClickPart(int n, int x, int y)
     if (c.kind == kind::PowerSource) {
         if (isComponentWired(d.wireList, c.id) != 0 || !stepSourceType(c))
             return false;
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
         showPart(n);
-        run(hooks_.pushExperimentSnapshot);
+        session_.pushExperimentSnapshot();
         return true;
     }
     if (c.kind == kind::Resistor) {
@@ -192,9 +194,9 @@ void CanvasToggles::convertMeterRange(int n)
         withHints = (c.id == s.dialWindow1Meter && s.dialWindow1Open == 1) ||
                     (c.id == s.dialWindow2Meter && s.dialWindow2Open == 1);
     }
-    run(hooks_.redrawExperiment, withHints);
+    session_.redrawExperiment(withHints);
     showPart(n);
-    run(hooks_.pushExperimentSnapshot);
+    session_.pushExperimentSnapshot();
 }
 
 bool CanvasToggles::stepSourceType(Component& s)
@@ -233,14 +235,14 @@ void CanvasToggles::onExperimentCanvasRightPressed(int x, int y)
         s.wirePending = 0;
         s.pendingWireStart.clear();
         s.pendingWirePoints.clear();
-        run(hooks_.refreshPanelAfterEdit);
-        run(hooks_.redrawExperiment, 0);
+        session_.refreshPanelAfterEdit();
+        session_.redrawExperiment(0);
         return;
     }
     if (tool() == kToolNote && s.noteEditing == 1) {
         rightPressHandled = 1;
         s.noteEditing = 0;
-        run(hooks_.commitNoteEdit);
+        session_.commitNoteEdit();
         return;
     }
     if (tool() != kToolSelect) {
@@ -279,14 +281,14 @@ void CanvasToggles::onExperimentCanvasRightReleased(int x, int y)
             w->openMultimeterPanel();
     } else if (c.kind == kind::Flask) {
         c.state2 = c.state2 == 0 ? 1 : 0;
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
         return;
     } else {
         c.state = c.state < 0 ? 0 : -1;
         showPart(n);
-        run(hooks_.solveCircuit);
+        session_.solveCircuit();
     }
-    run(hooks_.pushExperimentSnapshot);
+    session_.pushExperimentSnapshot();
 }
 
 // ---- Wheel -------------------------------------------------------------------------------
@@ -302,7 +304,7 @@ void CanvasToggles::onExperimentCanvasWheel(int distance)
             continue;
         c.state = int(std::clamp<long long>(static_cast<long long>(c.state) - distance, 0, 100));
         showPart(n);
-        run(hooks_.solveCircuit);
+        session_.solveCircuit();
         return;
     }
 }

@@ -3,7 +3,7 @@
 // note and arrow), the right press (abandoning the action in progress, the clock corner), the
 // right release (dial windows, instrument panels, the flask's thermometer, shorting) and the
 // wheel (the rheostat's slider). It works on state the application owns and reaches the panel,
-// the solve, the instrument windows and the shell through hooks.
+// the solve, the instrument windows and the shell through the session and a few hooks.
 #pragma once
 
 #include <QPointer>
@@ -19,6 +19,7 @@ class QWidget;
 
 namespace qm {
 
+class ExperimentSession;
 class InstrumentWindows;
 
 struct ToggleBindings {
@@ -32,14 +33,7 @@ struct ToggleBindings {
 
 // An empty hook does nothing.
 struct ToggleHooks {
-    std::function<void(int withHints)> redrawExperiment;
-    std::function<void()> solveCircuit;
-    // Fills the settings panel for the selected part (the selection is set before the call).
-    std::function<void(int source, int index)> showComponentSettings;
-    std::function<void()> refreshPanelAfterEdit;
-    std::function<void()> commitNoteEdit;
     std::function<void()> selectTool;
-    std::function<void()> pushExperimentSnapshot;
     std::function<void(int shown)> setPoweredClockShown;
     // Loads the parameter dialog modally for the selected part's resistance ("修改电阻值"), with
     // the value it had; returns once the dialog closed.
@@ -61,7 +55,8 @@ int rheostatKnobAt(const Component& rheostat, int x, int y);
 class CanvasToggles {
 public:
     // client: where the tool radio 实物_选择 is found; canvas: 显示画板 (its width places the clock corner).
-    CanvasToggles(ToggleBindings bindings, QWidget* client, QWidget* canvas, ToggleHooks hooks = {});
+    CanvasToggles(ToggleBindings bindings, QWidget* client, QWidget* canvas, ExperimentSession& session,
+                  ToggleHooks hooks = {});
 
     ToggleHooks& hooks() { return hooks_; }
     // Draws the zero error of a converted meter; the program's is uniform.
@@ -92,6 +87,7 @@ private:
     ToggleBindings b_;
     QPointer<QWidget> client_;
     QPointer<QWidget> canvas_;
+    ExperimentSession& session_;
     ToggleHooks hooks_;
 };
 

@@ -11,19 +11,13 @@
 #include "canvas/wire_path.h"
 #include "model/components.h"
 #include "platform/desktop.h"
+#include "render/experiment_session.h"
 
 namespace qm {
 
 const QString kProbeDropMessage = QStringLiteral("程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。");
 
 namespace {
-
-template <typename F, typename... A>
-void run(const F& hook, A&&... args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
 
 bool within(int x, int y, int px, int py, int d) { return std::abs(x - px) <= d && std::abs(y - py) <= d; }
 
@@ -41,9 +35,9 @@ void useRange(Component& meter, int code)
 
 }  // namespace
 
-CanvasDrags::CanvasDrags(const CanvasBindings& bindings, const CanvasHooks& hooks, QWidget* client, QWidget* canvas,
-                         DesktopServices& desktop)
-    : b_(bindings), hooks_(hooks), client_(client), canvas_(canvas), desktop_(desktop)
+CanvasDrags::CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* client,
+                         QWidget* canvas, DesktopServices& desktop)
+    : b_(bindings), session_(session), client_(client), canvas_(canvas), desktop_(desktop)
 {
 }
 
@@ -52,7 +46,7 @@ CanvasDrags::CanvasDrags(const CanvasBindings& bindings, const CanvasHooks& hook
 void CanvasDrags::showPart(int index)
 {
     doc().selectedComponent = index;
-    run(hooks_.showComponentSettings, 1, index);
+    session_.showComponentSettings();
 }
 
 void CanvasDrags::setTab(int page)
@@ -109,7 +103,7 @@ void CanvasDrags::selectToolPressed(int x, int y)
     if (b_.settings && b_.settings->showPoweredClock == 1 && b_.flaskHeating && *b_.flaskHeating == 1 &&
         b_.clockFrozen && canvas_ && x >= canvas_->width() - 135 && y <= 77) {
         *b_.clockFrozen = *b_.clockFrozen == 1 ? 0 : 1;
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
         return;
     }
     s.canvasDragArmed = 1;
@@ -208,8 +202,8 @@ void CanvasDrags::grabWireEnd(int x, int y)
                 grabbed.clear();
                 s.grabbedWireOriginalPoints = w.points;
                 s.draggingWireEnd = 1;
-                run(hooks_.refreshPanelAfterEdit);
-                run(hooks_.solveCircuit);
+                session_.refreshPanelAfterEdit();
+                session_.solveCircuit();
                 return;
             }
             if (grabbed.isEmpty() && !other.isEmpty()) {
@@ -222,8 +216,8 @@ void CanvasDrags::grabWireEnd(int x, int y)
                 d.wireList.removeAt(s.grabbedWire - 1);
                 s.grabbedWire = 0;
                 s.draggingWireEnd = 0;
-                run(hooks_.refreshPanelAfterEdit);
-                run(hooks_.redrawExperiment, 0);
+                session_.refreshPanelAfterEdit();
+                session_.redrawExperiment(0);
                 return;
             }
             search = true;  // both ends free: picked again by the search below
@@ -288,7 +282,7 @@ void CanvasDrags::putDownProbe(int x, int y)
     }
     d.wireList = std::move(kept);
     followWireRemoval(removed);
-    run(hooks_.refreshPanelAfterEdit);
+    session_.refreshPanelAfterEdit();
 
     int target = 0;
     if (h == 1 && within(x, y, m->probe2X, m->probe2Y, 6))
@@ -300,15 +294,15 @@ void CanvasDrags::putDownProbe(int x, int y)
     if (target == h) {
         // Still held; the readings follow the links already let go.
         if (changed)
-            run(hooks_.solveCircuit);
+            session_.solveCircuit();
         return;
     }
     if (target != 0) {
         setTip(h == 1 ? m->probe2X : m->probe1X, h == 1 ? m->probe2Y : m->probe1Y);
         d.wireList.append(Wire{0, {}, 0, kProbePositive, kProbeNegative});
         s.heldProbe = 0;
-        run(hooks_.solveCircuit);
-        run(hooks_.pushExperimentSnapshot);
+        session_.solveCircuit();
+        session_.pushExperimentSnapshot();
         return;
     }
 
@@ -368,10 +362,10 @@ void CanvasDrags::putDownProbe(int x, int y)
     }
     s.heldProbe = 0;
     if (found || touched || changed)
-        run(hooks_.solveCircuit);
+        session_.solveCircuit();
     else
-        run(hooks_.redrawExperiment, 0);
-    run(hooks_.pushExperimentSnapshot);
+        session_.redrawExperiment(0);
+    session_.pushExperimentSnapshot();
 }
 
 // ---- Drag steps ----------------------------------------------------------------------------
@@ -396,7 +390,7 @@ void CanvasDrags::dragMoved(int x, int y)
             d.annotationList.at1(s.grabbedNote).x = x - s.grabOffsetX;
             d.annotationList.at1(s.grabbedNote).y = y - s.grabOffsetY;
         }
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
     } else if (s.draggingComponent == 1)
         moveComponent(x, y, dx, dy);
     else if (s.draggingWireEnd == 1)
@@ -417,7 +411,7 @@ void CanvasDrags::slideRheostat(int dx)
     s.dragChanged = v != s.dragStartValue ? 1 : 0;
     c->state = v;
     setPanelText("触点位编辑框", QString::number(v));
-    run(hooks_.solveCircuit);
+    session_.solveCircuit();
 }
 
 void CanvasDrags::moveClip(int clip, int dx)
@@ -437,9 +431,9 @@ void CanvasDrags::moveClip(int clip, int dx)
     c->voltageRating = clipLengthFromX(c->state, c->state2);
     c->resistance = wireResistance(int(c->value), c->voltageRating, c->currentRange);
     const QString terminal = c->id + (clip == 1 ? mark::Positive : mark::Negative);
-    run(hooks_.showComponentSettings, 1, doc().selectedComponent);
+    session_.showComponentSettings();
     moveFollowerWires(terminal, dx);
-    run(hooks_.solveCircuit);
+    session_.solveCircuit();
 }
 
 template <typename Pred>
@@ -472,7 +466,7 @@ void CanvasDrags::moveFollowerWires(const QString& terminal, int dx)
         });
     s.dragActive = 0;
     if (lifted)
-        run(hooks_.refreshPanelAfterEdit);
+        session_.refreshPanelAfterEdit();
     shiftFollowerWirePoints(doc().wireList, s.followerWiresAtStart, s.followerWiresAtEnd, s.followerWiresWhole, dx, 0);
 }
 
@@ -529,10 +523,10 @@ void CanvasDrags::moveComponent(int x, int y, int dx, int dy)
     s.dragActive = 0;
     shiftFollowerWirePoints(d.wireList, s.followerWiresAtStart, s.followerWiresAtEnd, s.followerWiresWhole, dx, dy);
     if (solve) {
-        run(hooks_.refreshPanelAfterEdit);
-        run(hooks_.solveCircuit);
+        session_.refreshPanelAfterEdit();
+        session_.solveCircuit();
     } else {
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
     }
 }
 
@@ -545,7 +539,7 @@ void CanvasDrags::moveWireEnd(int dx, int dy)
     s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
     Wire& w = d.wireList.at1(s.grabbedWire);
     smoothWirePath(stretchPoints(s.grabbedWireOriginalPoints, dx, dy, w.startTerminal.isEmpty()), w.points);
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void CanvasDrags::bendWire(int dx, int dy)
@@ -558,7 +552,7 @@ void CanvasDrags::bendWire(int dx, int dy)
     s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
     smoothWirePath(bendPoints(s.grabbedWireOriginalPoints, s.grabbedWirePoint, dx, dy),
                    d.wireList.at1(s.grabbedWire).points);
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void CanvasDrags::pan(int dx, int dy)
@@ -593,7 +587,7 @@ void CanvasDrags::pan(int dx, int dy)
         for (QPoint& p : points)
             p += by;
     }
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 // ---- Release -------------------------------------------------------------------------------
@@ -603,7 +597,7 @@ void CanvasDrags::snapshotRule()
     GestureState& s = g();
     if (s.dragChanged == 1) {
         s.dragChanged = 0;
-        run(hooks_.pushExperimentSnapshot);
+        session_.pushExperimentSnapshot();
     }
 }
 
@@ -712,11 +706,11 @@ void CanvasDrags::dropWireEnd(int x, int y)
         return std::abs(f.x() - l.x()) < 70 && std::abs(f.y() - l.y()) < 70;
     });
     if (d.wireList.size() != before)
-        run(hooks_.refreshPanelAfterEdit);
+        session_.refreshPanelAfterEdit();
     if (target)
-        run(hooks_.solveCircuit);
+        session_.solveCircuit();
     else
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
     snapshotRule();
     if (probeMessage)
         desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), kProbeDropMessage,

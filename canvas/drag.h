@@ -14,8 +14,8 @@ namespace qm {
 
 class CanvasDrags {
 public:
-    // hooks: the canvas's own, read at each call; client: where the panel's controls are found.
-    CanvasDrags(const CanvasBindings& bindings, const CanvasHooks& hooks, QWidget* client, QWidget* canvas,
+    // client: where the panel's controls are found.
+    CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* client, QWidget* canvas,
                 DesktopServices& desktop);
 
     // The select branch of the canvas's left press.
@@ -57,7 +57,7 @@ private:
     GestureState& g() { return *b_.gesture; }
 
     CanvasBindings b_;
-    const CanvasHooks& hooks_;
+    ExperimentSession& session_;
     QPointer<QWidget> client_;
     QPointer<QWidget> canvas_;
     DesktopServices& desktop_;

@@ -17,6 +17,7 @@
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
+#include "render/experiment_session.h"
 
 namespace qm {
 
@@ -87,11 +88,11 @@ const QStringList& hoverResetControls()
 }  // namespace
 
 ExperimentCanvas::ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas,
-                                   DesktopServices& desktop, CanvasHooks hooks)
-    : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), hooks_(std::move(hooks))
+                                   DesktopServices& desktop, ExperimentSession& session, CanvasHooks hooks)
+    : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), session_(session), hooks_(std::move(hooks))
 {
     // The select tool's gestures, unless the caller brings its own.
-    drags_ = std::make_unique<CanvasDrags>(b_, hooks_, client, canvas, desktop);
+    drags_ = std::make_unique<CanvasDrags>(b_, session_, client, canvas, desktop);
     if (!hooks_.selectToolPressed)
         hooks_.selectToolPressed = [this](int x, int y) { drags_->selectToolPressed(x, y); };
     if (!hooks_.dragMoved)
@@ -130,7 +131,7 @@ ExperimentCanvas::~ExperimentCanvas()
 void ExperimentCanvas::beginToolChoice()
 {
     g().noteEditing = 0;
-    run(hooks_.commitNoteEdit);
+    session_.commitNoteEdit();
 }
 
 void ExperimentCanvas::setTab(int page)
@@ -160,12 +161,12 @@ void ExperimentCanvas::checkToolButtons(const char* checked)
     for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
         if (auto* b = client_->findChild<QRadioButton*>(QString::fromUtf8(name)))
             b->setChecked(checked && qstrcmp(name, checked) == 0);
-    run(hooks_.refreshPartPalette);  // checks the parts-box button of the current tool, if any
+    session_.refreshPartPalette();  // checks the parts-box button of the current tool, if any
 }
 
 void ExperimentCanvas::hint(const QString& text)
 {
-    run(hooks_.setHint, text);
+    session_.setHint(text);
 }
 
 void ExperimentCanvas::selectTool()
@@ -252,8 +253,8 @@ void ExperimentCanvas::cancelPendingActions()
         s.wirePending = 0;
         s.pendingWireStart.clear();
         s.pendingWirePoints.clear();
-        run(hooks_.refreshPanelAfterEdit);
-        run(hooks_.redrawExperiment, 0);
+        session_.refreshPanelAfterEdit();
+        session_.redrawExperiment(0);
     }
     s.draggingComponent = 0;
     s.draggingWireEnd = 0;
@@ -284,7 +285,7 @@ void ExperimentCanvas::forgetExperiment()
 void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
 {
     g().noteEditing = 0;
-    run(hooks_.commitNoteEdit);
+    session_.commitNoteEdit();
     g().pressX = x;
     g().pressY = y;
     g().canvasDragArmed = 0;
@@ -315,7 +316,7 @@ void ExperimentCanvas::showRefusal(const QString& text)
 void ExperimentCanvas::showPart(int index)
 {
     doc().selectedComponent = index;
-    run(hooks_.showComponentSettings, 1, index);
+    session_.showComponentSettings();
 }
 
 void ExperimentCanvas::placePart(int x, int y)
@@ -343,9 +344,9 @@ void ExperimentCanvas::placePart(int x, int y)
     d.selectedComponent = int(d.componentList.size());
     if (k == kind::Multimeter)
         d.multimeterIndex = d.selectedComponent;
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
     showPart(d.selectedComponent);
-    run(hooks_.pushExperimentSnapshot);
+    session_.pushExperimentSnapshot();
 }
 
 void ExperimentCanvas::drawPendingTrail()
@@ -401,7 +402,7 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
             const int other = code == 1 ? 2 : 1;
             if (c.state == other) {
                 cancelPendingWire();
-                run(hooks_.refreshPanelAfterEdit);
+                session_.refreshPanelAfterEdit();
             } else {
                 c.state = code;
                 if (ammeter)
@@ -448,8 +449,8 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
         if (close) {
             s.pendingWirePoints.clear();
             s.pendingWireStart.clear();
-            run(hooks_.refreshPanelAfterEdit);
-            run(hooks_.redrawExperiment, 0);
+            session_.refreshPanelAfterEdit();
+            session_.redrawExperiment(0);
         } else {
             finishWire(QString(), x, y);
         }
@@ -467,12 +468,12 @@ void ExperimentCanvas::deleteToolPressed(int x, int y)
         // The grabbed arrow and note keep naming their own records.
         followRemoval(s.grabbedArrow, i);
         s.deletedOnPress = 1;
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
     } else if (const int n = annotationAt(d.annotationList, x, y); n > 0) {
         d.annotationList.removeAt(n - 1);
         followRemoval(s.grabbedNote, n);
         s.deletedOnPress = 1;
-        run(hooks_.redrawExperiment, 0);
+        session_.redrawExperiment(0);
     } else if (deleteWireAt(x, y) == 1) {
         s.deletedOnPress = 1;
     } else {
@@ -487,7 +488,7 @@ void ExperimentCanvas::deleteToolPressed(int x, int y)
         return;
     if (canvasIsEmpty(d) == 1)
         d.experimentUndoStack.clear();
-    run(hooks_.pushExperimentSnapshot);
+    session_.pushExperimentSnapshot();
 }
 
 void ExperimentCanvas::colourToolPressed(int x, int y)
@@ -500,11 +501,11 @@ void ExperimentCanvas::colourToolPressed(int x, int y)
         d.annotationList.at1(n).colour = colour();
     } else {
         if (recolourWireAt(x, y) == 1)
-            run(hooks_.pushExperimentSnapshot);
+            session_.pushExperimentSnapshot();
         return;
     }
-    run(hooks_.redrawExperiment, 0);
-    run(hooks_.pushExperimentSnapshot);
+    session_.redrawExperiment(0);
+    session_.pushExperimentSnapshot();
 }
 
 void ExperimentCanvas::noteToolPressed(int x, int y)
@@ -545,9 +546,9 @@ void ExperimentCanvas::finishWire(const QString& endTerminal, int x, int y)
     d.wireList.append(wire);
     s.pendingWirePoints.clear();
     s.pendingWireStart.clear();
-    run(hooks_.refreshPanelAfterEdit);
-    run(hooks_.solveCircuit);
-    run(hooks_.pushExperimentSnapshot);
+    session_.refreshPanelAfterEdit();
+    session_.solveCircuit();
+    session_.pushExperimentSnapshot();
 }
 
 void ExperimentCanvas::cancelPendingWire()
@@ -556,8 +557,8 @@ void ExperimentCanvas::cancelPendingWire()
     s.wirePending = 0;
     s.pendingWirePoints.clear();
     s.pendingWireStart.clear();
-    run(hooks_.redrawExperiment, 0);
-    run(hooks_.refreshPanelAfterEdit);
+    session_.redrawExperiment(0);
+    session_.refreshPanelAfterEdit();
 }
 
 // ---- Deletion and recolouring ------------------------------------------------------------
@@ -572,8 +573,8 @@ int ExperimentCanvas::deleteWireAt(int x, int y)
     g().draggingWireEnd = 0;
     g().grabbedWirePoint = 0;
     g().grabbedWireOriginalPoints.clear();
-    run(hooks_.refreshPanelAfterEdit);
-    run(hooks_.solveCircuit);
+    session_.refreshPanelAfterEdit();
+    session_.solveCircuit();
     return 1;
 }
 
@@ -621,11 +622,11 @@ void ExperimentCanvas::deleteComponent(int n)
             run(hooks_.clearExperiment);
             run(hooks_.selectPowerSourceTool);
         } else {
-            run(hooks_.redrawExperiment, 0);
+            session_.redrawExperiment(0);
         }
     } else {
-        run(hooks_.refreshPanelAfterEdit);
-        run(hooks_.solveCircuit);
+        session_.refreshPanelAfterEdit();
+        session_.solveCircuit();
     }
 }
 
@@ -635,7 +636,7 @@ int ExperimentCanvas::recolourWireAt(int x, int y)
     if (i == 0)
         return 0;
     doc().wireList.at1(i).colour = colour();
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
     return 1;
 }
 
@@ -699,7 +700,7 @@ void ExperimentCanvas::stretchArrow(int x, int y)
     }
     s.arrowEndX = x;
     s.arrowEndY = y;
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
     if (x < 15 || y < 15 || x > canvas_->width() - 15 || y > canvas_->height() - 15) {
         s.canvasDragArmed = 0;
         s.arrowDrawn = 0;
@@ -714,7 +715,7 @@ void ExperimentCanvas::finishArrow(int x, int y)
     doc().arrowList.append(
         Arrow{v.arrowType, colour(), v.arrowHeadLength, v.arrowShaftWidth, s.pressX, s.pressY, x - s.pressX, y - s.pressY});
     s.pressX = s.pressY = s.arrowEndX = s.arrowEndY = 0;
-    run(hooks_.pushExperimentSnapshot);
+    session_.pushExperimentSnapshot();
 }
 
 void ExperimentCanvas::onExperimentCanvasLeftReleased(int x, int y)

@@ -1,7 +1,7 @@
 // The experiment canvas's tools and mouse handlers: choosing a tool, the left press of every
 // tool but select, finishing and abandoning wires, deletion and recolouring, pointer tracking
 // and the new arrow. It works on state the application owns and reaches the settings panel,
-// the repaint and the shell through hooks.
+// the repaint and the shell through the session and a few hooks.
 #pragma once
 
 #include <QObject>
@@ -23,6 +23,7 @@ namespace qm {
 class BackImageWidget;
 class CanvasDrags;
 class DesktopServices;
+class ExperimentSession;
 
 // Usage texts of the tools (two lines joined by CR LF).
 extern const QString kSelectToolUsage;
@@ -54,24 +55,14 @@ struct CanvasBindings {
     const int* flaskHeating = nullptr;
 };
 
-// The neighbours the canvas calls. An empty hook does nothing.
+// The neighbours the canvas calls besides the session. An empty hook does nothing.
 struct CanvasHooks {
-    std::function<void(int withHints)> redrawExperiment;
-    std::function<void()> solveCircuit;
-    // Selects the part (source 1: the experiment) and fills both panel variants.
-    std::function<void(int source, int index)> showComponentSettings;
-    std::function<void()> refreshPanelAfterEdit;
-    // Hides an open note editor and, when its text is not blank, appends the note.
-    std::function<void()> commitNoteEdit;
     // Where the first character of the empty note editor sits, in editor pixels.
     std::function<QPoint()> noteCaretPoint;
     // Empties both panel variants (the selected part was deleted).
     std::function<void()> emptySettingsPanel;
     std::function<void()> clearExperiment;
     std::function<void()> selectPowerSourceTool;
-    std::function<void()> refreshPartPalette;
-    std::function<void()> pushExperimentSnapshot;
-    std::function<void(const QString& text)> setHint;
     // filterCircuitHint(circuitHintsHidden, hintText): the circuit hint as the hint box shows it.
     std::function<QString()> circuitHint;
     // Redraws the two arrow previews with the current arrow settings.
@@ -97,7 +88,7 @@ class ExperimentCanvas : public QObject {
 public:
     // client: the main window's client area, where the controls are found by name; canvas: 显示画板.
     ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas, DesktopServices& desktop,
-                     CanvasHooks hooks = {});
+                     ExperimentSession& session, CanvasHooks hooks = {});
     ~ExperimentCanvas() override;
 
     CanvasHooks& hooks() { return hooks_; }
@@ -169,6 +160,7 @@ private:
     QPointer<QWidget> client_;
     QPointer<BackImageWidget> canvas_;
     DesktopServices& desktop_;
+    ExperimentSession& session_;
     CanvasHooks hooks_;
     std::unique_ptr<CanvasDrags> drags_;
 };

@@ -78,6 +78,24 @@ DiagramRuleSets builtDiagramRuleSets()
     return rules;
 }
 
+bool diagramFits(const DiagramLayout& l)
+{
+    if (!l.sized)
+        return true;
+    return l.canvasWidth <= kLargestDiagramSide && l.canvasHeight <= kLargestDiagramSide &&
+           qint64(l.canvasWidth) * l.canvasHeight <= kLargestDiagramPixels;
+}
+
+QString tooLargeText(const DiagramLayout& l)
+{
+    return QStringLiteral("这个电路图有 %1 × %2 像素，太大了，无法显示和保存（每边最多 %3 像素，总共最多 %4 万像素）。"
+                          "请把电路分成几部分，分别画出电路图。")
+        .arg(l.canvasWidth)
+        .arg(l.canvasHeight)
+        .arg(kLargestDiagramSide)
+        .arg(kLargestDiagramPixels / 10000);
+}
+
 QString sourceRowTerminal(int powerSide) { return powerSide == 1 ? kVirtualSourceNegative : kVirtualSourcePositive; }
 
 FoldedDiagram foldDiagram(int source, const QList<Component>& parts, const QList<Wire>& wires,

@@ -103,6 +103,19 @@ struct DiagramLayout {
     int freeRowTop = 0;
 };
 
+// The largest picture the window draws: a wider or taller one cannot be shown and is of no use
+// saved (a 1,000-part circuit would ask for about 2 GB), so it is refused before any pixel is
+// allocated. 16 million pixels are 64 MB at 32 bits.
+inline constexpr int kLargestDiagramSide = 16384;
+inline constexpr qint64 kLargestDiagramPixels = 16'000'000;
+
+inline const QString kTooLargeTitle = QStringLiteral("提示");
+
+// False when the layout's canvas is beyond the largest picture.
+bool diagramFits(const DiagramLayout& layout);
+// The message for a layout that does not fit: its size and the limit.
+QString tooLargeText(const DiagramLayout& layout);
+
 // powerSide 0: the source's positive pole drawn on the left, 1: on the right.
 DiagramLayout layoutDiagram(const FoldedDiagram& diagram, int powerSide, int unitWidth, int unitHeight);
 

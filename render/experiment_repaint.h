@@ -81,14 +81,14 @@ QPoint clockFacePosition(int canvasWidth);
 // resistance while it delivers current.
 bool sourceShorted(const Component& source);
 
-class ExperimentRepaint final : public RepaintRequest {
+class ExperimentRepaint final {
 public:
     ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets = {});
-    ~ExperimentRepaint() override;
+    ~ExperimentRepaint();
 
     // Repaints everything on the back canvas and shows it; withHints 1 also rebuilds the hint
     // text and redraws the instrument windows.
-    void redrawExperiment(int withHints = 0) override;
+    void redrawExperiment(int withHints = 0);
     // The back canvas as last drawn.
     const QImage& backImage() const;
 

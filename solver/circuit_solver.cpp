@@ -731,12 +731,9 @@ private:
 
 }  // namespace
 
-void solveCircuit(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state,
-                  RepaintRequest* repaint)
+void solveCircuit(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state)
 {
     CircuitSolver(experiment, settings, state).run();
-    if (repaint)
-        repaint->redrawExperiment(1);
 }
 
 }  // namespace qm

@@ -47,17 +47,9 @@ struct CircuitState {
     QString hintText;      // composeHintText(hints)
 };
 
-// The experiment's repaint, asked for at the end of every solve.
-class RepaintRequest {
-public:
-    virtual ~RepaintRequest() = default;
-    virtual void redrawExperiment(int withHints) = 0;
-};
-
-// Recomputes every reading and part state, then asks for the repaint with hints (when given one).
+// Recomputes every reading and part state into the parts and state; the caller repaints.
 // A circuit that cannot be solved is reported in the hints and leaves every reading at rest; no
 // non-finite number is ever stored in a part.
-void solveCircuit(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state,
-                  RepaintRequest* repaint = nullptr);
+void solveCircuit(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state);
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "diagram/drawer/part_symbol.h"
 
+#include <algorithm>
 #include <array>
 
 #include "diagram/drawer/diagram_context.h"
@@ -134,6 +135,7 @@ bool chooseRheostat(PartSymbolChoice& c, const ThreeTerminalUse* use, const QStr
     case 0:
         if (middleLeadDown == 0) {
             c.labelAt = {x - 14 - halfLabelWidth(c.label), y - 26};
+            c.labelEndsBefore = x - 3;  // the slider lead, with a gap
             c.symbol = S::RheostatSliderUp;
         } else if (middleLeadDown == 1) {
             c.labelAt = {x - 2 - halfLabelWidth(c.label), y - 26};
@@ -265,9 +267,15 @@ void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int
     CanvasFont font;
     font.face = QStringLiteral("Arial");
     font.pointSize = c.labelIsAscii == 1 ? 11 : 9;
+    QPoint labelAt = c.labelAt;
+    if (c.hasLabel && c.labelEndsBefore) {
+        // The corner assumes an average letter width; the font's own digits may be wider.
+        const int width = subscriptLabelWidth(canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, font.face);
+        labelAt.setX(std::min(labelAt.x(), *c.labelEndsBefore - width));
+    }
     canvas.setFont(font);
     if (c.hasLabel)
-        drawSubscriptLabel(canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, c.labelAt.x(), c.labelAt.y(),
+        drawSubscriptLabel(canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, labelAt.x(), labelAt.y(),
                            font.face, context.italicResistorLetter);
     if (c.symbol != DiagramSymbol::None)
         canvas.drawPicture(x - 17, y - 12, context.pictures.picture(c.symbol), kDiagramSymbolWidth,

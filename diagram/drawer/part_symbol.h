@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 #include "diagram/drawer/diagram_symbols.h"
 #include "model/records.h"
@@ -21,6 +22,9 @@ struct PartSymbolChoice {
     QString label;
     int labelIsAscii = 0;
     QPoint labelAt;
+    // The x of a lead that comes down just right of the label: a label that would reach it is
+    // drawn further left, ending short of it.
+    std::optional<int> labelEndsBefore;
 };
 
 // Chooses picture and label for the part entered by terminal, its symbol centred at (x, y).

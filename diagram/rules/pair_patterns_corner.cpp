@@ -38,6 +38,35 @@ constexpr CornerCode kCornerCodes[] = {
 };
 constexpr const char* kCornerSides[] = {"LL", "LR", "RL", "RR"};
 
+// The tolerant maximum keeps its first operand against a later one within 1e-7, so the order
+// the sizes are written in decides near-ties. Each code with a wired joint writes its own order:
+// `top` names the heights of A, P and Q in order; T before A's row, Q before B's row and S before
+// B in the bottom row when the flags say so. Codes not listed take A, P, Q and the rows first.
+struct SizeOrder {
+    char16_t code;
+    const char* top;
+    bool tFirst;
+    bool qFirst;
+    bool sFirst;
+};
+constexpr SizeOrder kSizeOrders[] = {
+    {pairCode::CyrEn, "PA", false, false, false},    {pairCode::CyrO, "QA", false, true, false},
+    {pairCode::CyrPe, "A", true, false, false},      {pairCode::CyrEr, "A", false, false, true},
+    {pairCode::CyrEs, "PAQ", false, true, false},    {pairCode::CyrTe, "PA", true, false, false},
+    {pairCode::CyrU, "PA", false, false, true},      {pairCode::CyrEf, "QA", false, true, false},
+    {pairCode::CyrHa, "AQ", false, true, false},     {pairCode::CyrTse, "A", false, false, false},
+    {pairCode::CyrChe, "APQ", false, false, false},  {pairCode::CyrSha, "APQ", false, true, false},
+    {pairCode::CyrShcha, "AP", false, false, false}, {pairCode::CyrHard, "AQ", false, true, false},
+};
+
+SizeOrder sizeOrderOf(char16_t code)
+{
+    for (const SizeOrder& o : kSizeOrders)
+        if (o.code == code)
+            return o;
+    return {code, "APQ", false, false, false};
+}
+
 bool holds(const PairFacts& f, const CornerCode& c, const PairRoles& r)
 {
     const bool joint = c.bridged ? f.bridges(r.fm, r.sl) : f.directWire(r.fm, r.sl);
@@ -70,23 +99,31 @@ PairFold cornerFold(const PairFacts& f, const CornerCode& c, int pattern, const 
     addLonePart(fold, dropped, f, s, r.sr, true);
     fold.members << f.end(r.sr);
 
+    const SizeOrder order = sizeOrderOf(c.code);
     double left = p ? w(r.fl) + r.wf() : r.wf();
     if (t)
-        left = maxTolerant(left, w(r.sm));
+        left = order.tFirst ? maxTolerant(w(r.sm), left) : maxTolerant(left, w(r.sm));
     double right = (c.bridged ? w(r.sl) : 0.0) + r.ws() + (s ? w(r.sr) : 0.0);
     if (q)
-        right = maxTolerant(right, w(r.fr));
+        right = order.qFirst ? maxTolerant(w(r.fr), right) : maxTolerant(right, w(r.fr));
     fold.width = left + right + 0.5;
 
-    double top = r.hf();
-    if (p)
-        top = maxTolerant(top, h(r.fl));
-    if (q)
-        top = maxTolerant(top, h(r.fr));
+    QList<double> tops;
+    for (const char* at = order.top; *at; ++at) {
+        if (*at == 'A')
+            tops << r.hf();
+        else if (*at == 'P' && p)
+            tops << h(r.fl);
+        else if (*at == 'Q' && q)
+            tops << h(r.fr);
+    }
+    double top = tops.first();
+    for (double v : std::as_const(tops))
+        top = maxTolerant(top, v);
     const double middle = t ? h(r.sm) : 0.125;
     double bottom = r.hs();
     if (s)
-        bottom = maxTolerant(bottom, h(r.sr));
+        bottom = order.sFirst ? maxTolerant(h(r.sr), bottom) : maxTolerant(bottom, h(r.sr));
     if (c.bridged)
         bottom = maxTolerant(bottom, h(r.sl));
     fold.height = top + middle + bottom;

@@ -39,6 +39,28 @@ constexpr SideCode kSideCodes[] = {
 };
 constexpr const char* kSideSides[] = {"LL", "LR", "RL", "RR"};
 
+// The tolerant maximum keeps its first operand against a later one within 1e-7, so the order the
+// heights are written in decides near-ties: A's side names A and Q, B's side B, S and R, in
+// order. Codes not listed take A before Q and B before S before R.
+struct HeightOrder {
+    char16_t code;
+    const char* aSide;
+    const char* bSide;
+};
+constexpr HeightOrder kHeightOrders[] = {
+    {pairCode::BopomofoR, "QA", "BSR"},     {pairCode::BopomofoOu, "QA", "SB"},
+    {pairCode::UpRight, "AQ", "RB"},        {pairCode::DownRight, "QA", "RB"},
+    {pairCode::DownHeavyRight, "QA", "RSB"},
+};
+
+HeightOrder heightOrderOf(char16_t code)
+{
+    for (const HeightOrder& o : kHeightOrders)
+        if (o.code == code)
+            return o;
+    return {code, "AQ", "BSR"};
+}
+
 PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const PairRoles& r, const VirtualPartTable& table)
 {
     const bool m = usesPartAtA(c.middles);
@@ -68,10 +90,29 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
     const bool middlesShared = c.middles == Link::Shared;
     fold.width = wMiddles + (c.bridged ? w(r.fl) : 0.0) + maxTolerant(r.wf(), r.ws()) + wEnds
                  + (middlesShared ? 0.75 : 0.5);
-    const double aSide = q ? maxTolerant(r.hf(), h(r.fr)) : r.hf();
-    double bSide = s ? maxTolerant(r.hs(), h(r.sr)) : r.hs();
-    if (c.bridged)
-        bSide = maxTolerant(bSide, h(r.fl));
+    const HeightOrder order = heightOrderOf(c.code);
+    // The running maximum of the heights the order names, leaving out parts the code does not use.
+    const auto heightsInOrder = [&](const char* names) {
+        std::optional<double> result;
+        for (const char* at = names; *at; ++at) {
+            std::optional<double> v;
+            if (*at == 'A')
+                v = r.hf();
+            else if (*at == 'Q' && q)
+                v = h(r.fr);
+            else if (*at == 'B')
+                v = r.hs();
+            else if (*at == 'S' && s)
+                v = h(r.sr);
+            else if (*at == 'R' && c.bridged)
+                v = h(r.fl);
+            if (v)
+                result = result ? maxTolerant(*result, *v) : *v;
+        }
+        return result.value_or(0.0);
+    };
+    const double aSide = heightsInOrder(order.aSide);
+    const double bSide = heightsInOrder(order.bSide);
     fold.height = (m ? h(r.fm) : 0.0) + aSide + bSide + (n ? h(r.sm) : 0.0)
                   + (middlesShared ? 0.25 : c.middles == Link::Meet ? 0.0 : 0.125);
     // ∧ in the middles' join: A◎ itself when shared, else the far end of A◎'s part; ∨ in the outer

@@ -18,10 +18,8 @@ void drawFreeBranchList(DiagramContext& context, FoldedDiagram& d, const Diagram
                         int unitHeight)
 {
     Canvas& canvas = context.canvas;
-    // The symbols leave their label font behind; the list is written in the canvas's own.
-    const CanvasFont listFont;
+    // Written in the font the last symbol's label left, as the numbers the drawer writes are.
     canvas.setTextColour(kDiagramBlack);
-    canvas.setFont(listFont);
     canvas.text(30, l.freeTitleY, kFreeBranchListTitle);
     int rowTop = l.freeRowTop;
     for (int i = 1; i <= d.freeCount; ++i) {
@@ -29,7 +27,6 @@ void drawFreeBranchList(DiagramContext& context, FoldedDiagram& d, const Diagram
         const double hi = branch.height * unitHeight;
         const double wi = branch.width * unitWidth;
         canvas.setTextColour(kDiagramBlack);
-        canvas.setFont(listFont);
         canvas.text(30, int(rowTop + hi / 2 - 6), QString::number(i));
         context.setPenWidth(0);
         canvas.setNoBrush();

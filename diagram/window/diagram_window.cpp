@@ -117,6 +117,11 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
     const int unitWidth = state_.diagramUnitWidth;
     const int unitHeight = state_.diagramUnitHeight;
     const DiagramLayout layout = layoutDiagram(d, state_.powerSide, unitWidth, unitHeight);
+    if (!diagramFits(layout)) {
+        state_.diagramPicture = QImage();
+        fail(kTooLargeTitle, tooLargeText(layout));
+        return 1;
+    }
     // The picture takes the diagram's size even while the window system is still resizing.
     QSize size = canvas_->size();
     if (layout.sized) {

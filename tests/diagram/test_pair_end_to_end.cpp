@@ -78,6 +78,41 @@ TEST(PairEndToEnd, RowsAndSideBySidePairsFoldAsTheirTableSays)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
+// Heights within 1e-7 of each other: the tolerant maximum keeps the operand written first, so the
+// order each code's height is written in decides. 拟组件2, a hair taller than a real part, stands
+// in the role the case names.
+TEST(PairEndToEnd, SideBySideNearTiesFollowTheOrderTheHeightsAreWrittenIn)
+{
+    constexpr double tall = 1.0 + 5e-8;
+    const struct {
+        const char* what;
+        NodeList nodes;
+        int pattern;
+        double height;
+    } cases[] = {
+        {"ㄖ: max(H(Q), H(A)) with Q the taller",
+         nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1◎", "变阻器2◎", "电阻9∧"}, {"变阻器1●", "拟组件2∧"},
+                   {"拟组件2∨", "变阻器2●", "电阻8∧"}}),
+         334, tall + 1.0 + 0.25},
+        {"└: max(H(R), H(B)) with R the taller",
+         nodeList({{"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器1●", "变阻器2●", "电阻8∧"},
+                   {"变阻器1◎", "电灯3∧"}, {"电灯3∨", "变阻器2◎", "电阻9∧"}}),
+         366, 1.0 + 1.0 + tall + 0.125},
+        {"┌: max(H(R), H(B)) with R the taller",
+         nodeList({{"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器1◎", "变阻器2◎", "电阻9∧"},
+                   {"变阻器1●", "电灯2∧"}, {"电灯2∨", "变阻器2●", "电阻8∧"}}),
+         370, 1.0 + tall + 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiagramFolding f(c.nodes, {{1.0, tall}});
+        const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, "变阻器1", "变阻器2"), f.table);
+        ASSERT_TRUE(fold);
+        EXPECT_EQ(fold->pattern, c.pattern);
+        EXPECT_DOUBLE_EQ(fold->height, c.height);
+    }
+}
+
 TEST(PairEndToEnd, TheNewEndsStandWhereTheLinksClose)
 {
     DiagramFolding f(nodeList({{"变阻器1●", "变阻器2○"}, {"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2◎", "电阻9∧"},

@@ -58,6 +58,48 @@ TEST(PairMiddleJoinedToEnd, CornersFoldAsTheirTableSays)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
+// Sizes within 1e-7 of each other: the tolerant maximum keeps the operand written first, so the
+// order each code's formula is written in decides. 拟组件2 is a lone part a hair larger than a
+// real one (1 + 5e-8) in the role the case names.
+TEST(PairMiddleJoinedToEnd, NearTiesFollowTheOrderTheSizesAreWrittenIn)
+{
+    constexpr double hair = 5e-8;
+    const struct {
+        const char* what;
+        NodeList nodes;
+        int pattern;
+        std::pair<double, double> size;  // of 拟组件2
+        double width;
+        double height;
+    } cases[] = {
+        {"н: max(H(P), H(A)) with P the larger",
+         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2◎", "电阻1∧"},
+                   {"变阻器1●", "变阻器2●", "电阻2∧"}}),
+         138, {1.0, 1.0 + hair}, 3.5, (1.0 + hair) + 1.0 + 0.125},
+        {"п: max(W(T), W(A)) with T the larger",
+         nodeList({{"变阻器1◎", "变阻器2●"}, {"变阻器2◎", "拟组件2∧"}, {"拟组件2∨", "变阻器1●", "电阻1∧"},
+                   {"变阻器1○", "变阻器2○", "电阻2∧"}}),
+         149, {1.0 + hair, 1.0}, (1.0 + hair) + 1.0 + 0.5, 3.0},
+        {"ц: max(W(A), W(T)) keeps A",
+         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器2◎", "拟组件2∧"}, {"变阻器1○", "拟组件2∨", "电阻1∧"},
+                   {"变阻器2●", "电灯5∧"}, {"变阻器1●", "电灯5∨", "电阻2∧"}}),
+         174, {1.0 + hair, 1.0}, 3.5, 3.0},
+        {"х: max(W(Q), W(B) + W(S)) with Q the wider",
+         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "变阻器2◎", "电阻1∧"}, {"变阻器1●", "拟组件2∧"},
+                   {"变阻器2●", "电灯5∧"}, {"拟组件2∨", "电灯5∨", "电阻2∧"}}),
+         170, {2.0 + hair, 1.0}, 1.0 + (2.0 + hair) + 0.5, 2.125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiagramFolding f(c.nodes, {c.size});
+        const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, "变阻器1", "变阻器2"), f.table);
+        ASSERT_TRUE(fold);
+        EXPECT_EQ(fold->pattern, c.pattern);
+        EXPECT_DOUBLE_EQ(fold->width, c.width);
+        EXPECT_DOUBLE_EQ(fold->height, c.height);
+    }
+}
+
 TEST(PairMiddleJoinedToEnd, AFoldedJointPartCountsWithItsOwnSize)
 {
     DiagramFolding f(nodeList({{"变阻器1◎", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器2◎", "电灯4∧"},

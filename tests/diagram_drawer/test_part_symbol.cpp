@@ -178,6 +178,32 @@ TEST(PartSymbol, DrawsLabelThenPictureInBlackArial)
     EXPECT_TRUE(rig.calls().isEmpty());
 }
 
+// A fully wired rheostat's slider lead comes down from above at the centre; its label, left of
+// that lead, must end short of it whatever the label's letters and digits take in the font.
+TEST(PartSymbol, RheostatLabelStaysClearOfTheSliderLead)
+{
+    for (const char* label : {"P1", "R1", "R12", "Rp10", "滑阻1"}) {
+        SCOPED_TRACE(label);
+        PainterCanvas canvas(200, 120);
+        DiagramSymbolPictures pictures;
+        OneBasedList<ThreeTerminalUse> table;
+        table.append({"变阻器1", 0, 0, 0});
+        DiagramContext context(canvas, pictures, table);
+        const QList<Component> parts = {diagramPart("变阻器1", QString::fromUtf8(label))};
+        drawPartSymbol(context, "变阻器1○", 100, 80, 0, kSideLeft, parts);
+        const QImage& img = *canvas.image();
+        int ink = 0, nearLead = 0;
+        for (int y = 50; y < 68; ++y)  // the label's rows, above the picture
+            for (int x = 60; x <= 102; ++x)
+                if (qGray(img.pixel(x, y)) < 160) {
+                    ++ink;
+                    nearLead += x >= 98;
+                }
+        EXPECT_GT(ink, 10);
+        EXPECT_EQ(nearLead, 0);
+    }
+}
+
 TEST(DiagramLines, PrimitivesAndSwapSide)
 {
     RecordingCanvas canvas(100, 100);

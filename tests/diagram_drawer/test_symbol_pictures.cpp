@@ -60,6 +60,32 @@ TEST(DiagramSymbolPictures, LeadsMeetTheDrawersLeads)
     }
 }
 
+// Rows of ink in one column of a picture.
+int inkRows(const QImage& img, int x)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        n += isInk(img, x, y);
+    return n;
+}
+
+// A closed switch must not read as a plain wire: its pivot is an open ring standing out above
+// and below the lead, and its blade is drawn heavier than the leads on either side.
+TEST(DiagramSymbolPictures, ClosedSwitchShowsItsPivotAndBladeApartFromTheLead)
+{
+    for (DiagramSymbol s : {DiagramSymbol::SwitchClosed, DiagramSymbol::SwitchOpen}) {
+        SCOPED_TRACE(diagramSymbolName(s).toStdString());
+        const QImage img = renderDiagramSymbol(s);
+        EXPECT_TRUE(isInk(img, 10, 9) && isInk(img, 10, 15));  // the ring, 3 px over and under the lead
+        EXPECT_FALSE(isInk(img, 10, 12));                      // open inside
+    }
+    const QImage closed = renderDiagramSymbol(DiagramSymbol::SwitchClosed);
+    EXPECT_EQ(inkRows(closed, 3), 1);   // left lead
+    EXPECT_EQ(inkRows(closed, 30), 1);  // right lead
+    for (int x = 16; x <= 22; ++x)
+        EXPECT_GE(inkRows(closed, x), 2) << x;  // the blade
+}
+
 // Mirrored pictures are mirrored about column 17, where the symbol's centre is.
 TEST(DiagramSymbolPictures, MirrorPairsAreMirrorImagesAboutTheCentreColumn)
 {

@@ -2,6 +2,10 @@
 // units: where the part and its branches go, the wires that join them, which way the part faces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "diagram/rules/branch_composites.h"
+#include "diagram_fold/fold_test_support.h"
 #include "drawer_rig.h"
 #include "part_probe.h"
 #include "support/qstring_printer.h"
@@ -138,6 +142,40 @@ TEST(BranchTemplates, BranchesAtMiddleAndOneEnd)
     rig.canvas.clearCalls();
     rig.draw("拟组件1∨", 30, 30, 216, 112);
     EXPECT_TRUE(rig.canvas.calls().isEmpty());
+}
+
+// The rightmost x a recorded line or picture reaches.
+int rightmostDrawn(const QStringList& calls)
+{
+    int right = 0;
+    for (const QString& call : calls) {
+        const QStringList f = call.split(QLatin1Char(' '));
+        if (f.first() == "line")
+            right = std::max({right, f.at(1).toInt(), f.at(3).toInt()});
+        else if (f.first() == "picture")
+            right = std::max(right, f.at(1).toInt() + f.at(3).section(QLatin1Char('x'), 0, 0).toInt());
+    }
+    return right;
+}
+
+// A "~" that a "$" becomes when its other end takes a hanging part lays out the part, then its
+// two branches in a column beside it: a quarter unit for the lead, the part, the column. Sized by
+// its members alone, the column would stick a quarter unit out of the box, over whatever is drawn
+// to its right; so the change adds that quarter as the fold of both branches at once does.
+TEST(BranchTemplates, TildeMadeFromADollarStaysInsideItsBox)
+{
+    DrawerRig rig = branchRig();
+    rig.virtualParts = {virtualRecord("拟组件1", kAtMiddle, {"变阻器1○", "电灯1∧"}, 2.75, 2, {kSideLeft})};
+    NodeList nodes = test::nodeList({{"拟组件1∧", "拟电源1∧"}, {"拟组件1∨", "电灯2∧"}, {"电灯2∨"}});
+    int counter = 1;
+    ASSERT_TRUE(foldBranchComposites(nodes, rig.virtualParts, counter));
+    const VirtualPart& tilde = rig.virtualParts.first();
+    ASSERT_EQ(tilde.kindCode, kAtMiddleAnd);
+    EXPECT_DOUBLE_EQ(tilde.width, 2.25);  // the members' 1 + max(1, 1), and the quarter unit
+
+    rig.draw("拟组件1∧", 30, 30, tilde.width * 96, tilde.height * 56);
+    // Leads end one pixel past the box's right edge, never further.
+    EXPECT_EQ(rightmostDrawn(rig.calls({"line", "picture"})), 30 + int(tilde.width * 96) + 1);
 }
 
 // A record with fewer members than its code names draws what it has and reads nothing past its

@@ -121,5 +121,37 @@ TEST(DiagramDrawing, FreeBranchesAreListedWithTheirNumbersAndRings)
     EXPECT_EQ(d.image.height(), (1 + 2 + 1) * 56 + 30 + 80);
 }
 
+// The font the canvas writes in at a call: the last one set before it.
+QString fontAt(const QStringList& calls, qsizetype at)
+{
+    for (qsizetype i = at - 1; i >= 0; --i)
+        if (calls.at(i).startsWith("font "))
+            return calls.at(i);
+    return {};
+}
+
+TEST(DiagramDrawing, FreeBranchListIsWrittenInTheFontTheLastSymbolLeft)
+{
+    ExperimentDocument doc;
+    test::lampSwitchResistor(doc);
+    doc.componentList << diagramPart("电阻2", kind::Resistor, "R2") << diagramPart("电阻3", kind::Resistor, "R3");
+    doc.componentList[0].labelIsAscii = 1;
+    doc.wireList << diagramWire("电灯1∧", "电阻2∧") << diagramWire("电阻1∨", "电阻3∧");
+    const Drawn d = draw(doc, 0);
+    const struct {
+        const char* text;
+        const char* font;
+    } written[] = {
+        {"text 30 151 相关编号游离电路：", "font Arial 11 0"},  // the source's: an ASCII label, though not drawn
+        {"text 30 193 1", "font Arial 11 0"},
+        {"text 30 264 2", "font Arial 8 0"},  // branch 1's subscript digit
+    };
+    for (const auto& w : written) {
+        const qsizetype at = d.calls.indexOf(w.text);
+        ASSERT_GE(at, 0) << w.text;
+        EXPECT_EQ(fontAt(d.calls, at), w.font) << w.text;
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,6 +1,7 @@
 // The diagram window: its form, the drawing on creation and on request, the power side, the
 // failures that close it, minimising and closing.
 #include <QTest>
+#include <functional>
 
 #include "diagram/virtual_source.h"
 #include "diagram_window_rig.h"
@@ -104,6 +105,76 @@ TEST_F(DiagramWindowBehaviour, TooManyNodesEmptyThePictureAndCloseTheWindow)
     EXPECT_TRUE(state.threeTerminalTable.isEmpty());
     settle();
     EXPECT_FALSE(window);
+}
+
+// n lamps in a row on the cell: n grid units wide, one high.
+void lampRow(ExperimentDocument& doc, int n)
+{
+    doc.componentList = {diagramPart("电源1", kind::PowerSource, "E")};
+    QString from = QStringLiteral("电源1∧");
+    for (int k = 1; k <= n; ++k) {
+        const QString lamp = QStringLiteral("电灯%1").arg(k);
+        doc.componentList << diagramPart(lamp, kind::Lamp, QStringLiteral("L%1").arg(k));
+        doc.wireList << diagramWire(from, lamp + QStringLiteral("∧"));
+        from = lamp + QStringLiteral("∨");
+    }
+    doc.wireList << diagramWire(from, QStringLiteral("电源1∨"));
+}
+
+// n pairs of lamps in parallel, the pairs in a row, a resistor hanging from every fourth joint:
+// the canvas grows in width with the pairs and in height with the hanging resistors.
+void lampLadder(ExperimentDocument& doc, int pairs)
+{
+    doc.componentList = {diagramPart("电源1", kind::PowerSource, "E")};
+    QString joint = QStringLiteral("电源1∧");
+    for (int k = 1; k <= pairs; ++k) {
+        const QString a = QStringLiteral("电灯%1").arg(2 * k - 1), b = QStringLiteral("电灯%1").arg(2 * k);
+        doc.componentList << diagramPart(a, kind::Lamp, "L") << diagramPart(b, kind::Lamp, "L");
+        doc.wireList << diagramWire(joint, a + QStringLiteral("∧")) << diagramWire(joint, b + QStringLiteral("∧"))
+                     << diagramWire(a + QStringLiteral("∨"), b + QStringLiteral("∨"));
+        joint = a + QStringLiteral("∨");
+        if (k % 4 == 0) {
+            const QString r = QStringLiteral("电阻%1").arg(k);
+            doc.componentList << diagramPart(r, kind::Resistor, "R");
+            doc.wireList << diagramWire(joint, r + QStringLiteral("∧"));
+        }
+    }
+    doc.wireList << diagramWire(joint, QStringLiteral("电源1∨"));
+}
+
+TEST_F(DiagramWindowBehaviour, DiagramsBeyondTheLargestPictureAreRefusedWithTheirSize)
+{
+    // 170 lamps: 16,380 px wide, within the largest side, drawn at its full size.
+    lampRow(experiment, 170);
+    open(1);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(canvasImage().size(), QSize(16380, 200));
+    EXPECT_EQ(state.diagramWindowOpen, 1);
+
+    const struct {
+        const char* what;
+        std::function<void(ExperimentDocument&)> build;
+        const char* size;
+    } cases[] = {
+        {"one lamp more: 16,476 px wide", [](ExperimentDocument& d) { lampRow(d, 171); }, "16476 × 200"},
+        {"226 parts: a picture of 29 million pixels", [](ExperimentDocument& d) { lampLadder(d, 100); },
+         "14460 × 2023"},
+    };
+    for (const auto& c : cases) {
+        experiment = ExperimentDocument();
+        c.build(experiment);
+        messages.clear();
+        open(1);
+        ASSERT_EQ(messages.size(), 1) << c.what;
+        EXPECT_TRUE(messages.first().startsWith(QStringLiteral("提示|这个电路图有 %1 像素，太大了").arg(c.size)))
+            << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().contains("每边最多 16384 像素，总共最多 1600 万像素")) << c.what;
+        EXPECT_EQ(state.diagramWindowOpen, 0) << c.what;
+        EXPECT_TRUE(state.diagramPicture.isNull()) << c.what;
+        settle();
+        EXPECT_FALSE(window) << c.what;
+    }
 }
 
 TEST_F(DiagramWindowBehaviour, RefreshFollowsEditsAndListsFreeBranches)

@@ -140,7 +140,8 @@ struct RenderBench {
     {
         SolverSettings s;
         s.manualZeroing = settings.manualZeroing;
-        solveCircuit(doc, s, circuit, repaint.get());
+        solveCircuit(doc, s, circuit);
+        repaint->redrawExperiment(1);
     }
 
     const QImage& image() const { return display.backImage(); }

@@ -1,5 +1,5 @@
 // Experiments built by hand for the solver's tests: parts with the fields the solver reads, wires
-// between terminal texts, and a solve that records the repaint request.
+// between terminal texts, and a solve that repaints after it as the program's does, recorded.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +15,7 @@ namespace qm::test {
 inline QString pos(const QString& id) { return id + mark::Positive; }
 inline QString neg(const QString& id) { return id + mark::Negative; }
 
-class Lab : public RepaintRequest {
+class Lab {
 public:
     ExperimentDocument doc;
     SolverSettings settings;
@@ -23,7 +23,7 @@ public:
     int repaints = 0;
     int lastWithHints = -1;
 
-    void redrawExperiment(int withHints) override
+    void redrawExperiment(int withHints)
     {
         ++repaints;
         lastWithHints = withHints;
@@ -130,7 +130,11 @@ public:
         wire(neg(id), b);
     }
 
-    void solve() { solveCircuit(doc, settings, state, this); }
+    void solve()
+    {
+        solveCircuit(doc, settings, state);
+        redrawExperiment(1);
+    }
 
     Component& part(const QString& id)
     {

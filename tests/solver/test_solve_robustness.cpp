@@ -148,7 +148,7 @@ TEST(SolveOddWiring, SolvingWithoutARepaintIsAllowed)
     ExperimentDocument doc;
     CircuitState state;
     state.flaskHeating = 1;
-    solveCircuit(doc, SolverSettings{}, state, nullptr);
+    solveCircuit(doc, SolverSettings{}, state);
     EXPECT_EQ(state.flaskHeating, 0);
     EXPECT_EQ(state.hintText, kHintNoSource);
 }
