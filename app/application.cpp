@@ -121,6 +121,7 @@ Application::~Application()
 {
     clock_.stop();
     delete diagramWindow_.data();  // it reads the documents and the diagram state kept here
+    delete boardWindow_.data();    // so does the board, and it asks through our desktop services
 }
 
 void Application::connectWindow()
@@ -130,8 +131,15 @@ void Application::connectWindow()
     w.currentColour = &currentColour;
     w.pushSnapshot = [this] { pushExperimentSnapshot(); };
     w.mayClose = [this] { return mayClose(); };
-    w.newExperiment = [this] { newExperiment(); };
-    w.openExperiment = [this] { openExperiment(); };
+    // The toolbar's and the menu's 开始 and 打开 first ask about unsaved changes.
+    w.newExperiment = [this] {
+        if (mayDiscardExperiment())
+            newExperiment();
+    };
+    w.openExperiment = [this] {
+        if (mayDiscardExperiment())
+            openExperiment();
+    };
     w.saveExperiment = [this] { saveExperiment(); };
     w.undo = [this] { undoExperiment(); };
     w.showAbout = [this] { showAbout(); };
@@ -525,8 +533,6 @@ bool Application::mayClose()
 
 void Application::newExperiment()
 {
-    if (!mayDiscardExperiment())
-        return;
     clearExperiment();
     selectPowerSourceTool();
     experiment_.experimentUndoStack.clear();
@@ -536,8 +542,6 @@ void Application::newExperiment()
 
 void Application::openExperiment()
 {
-    if (!mayDiscardExperiment())
-        return;
     const QString path =
         desktop_.openFileName({window_.get(), QStringLiteral("打开电路实验文件"), kExperimentFilter, QString()});
     if (path.isEmpty())

@@ -101,7 +101,7 @@ public:
 
     // Opens the file named on the command line; files named there are only read.
     void openCommandLineFile(const QString& path);
-    // 开始 and 打开: each first asks about unsaved changes, and does nothing when cancelled.
+    // 开始 and 打开 as such; the toolbar's and menu's commands ask about unsaved changes first.
     void newExperiment();
     void openExperiment();
     // True when the experiment differs from what was last opened, saved or started.

@@ -320,6 +320,8 @@ TEST_F(ShellTest, HelpWithoutADesktopViewerOpensInTheProgramsOwnWindow)
     EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/index.html")));
     EXPECT_TRUE(messages.isEmpty());
     browser->close();
+    app->boardWindow()->close();  // no other test may find this board
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ShellTest, HelpButtonOpensTheWrittenHelp)
