@@ -105,7 +105,7 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, pictures_);
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, *this, pictures_);
     connectWindow();
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
@@ -129,7 +129,6 @@ void Application::connectWindow()
     MainWindow& w = *window_;
     w.clockFrozen = &clockFrozen;
     w.currentColour = &currentColour;
-    w.pushSnapshot = [this] { pushExperimentSnapshot(); };
     w.mayClose = [this] { return mayClose(); };
     // The toolbar's and the menu's 开始 and 打开 first ask about unsaved changes.
     w.newExperiment = [this] {
@@ -213,10 +212,8 @@ void Application::connectPanel()
         callHook(outer);
     };
     auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
-    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, noteEditorFieldsOf(gesture_),
+    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, *this, noteEditorFieldsOf(gesture_),
                                                currentColour);
-    noteEditor_->redrawExperiment = [this] { redrawExperiment(0); };
-    noteEditor_->pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
 }
 
 void Application::connectParameterDialog()
@@ -226,11 +223,7 @@ void Application::connectParameterDialog()
         return instruments ? &instruments->windows() : nullptr;
     };
     ParameterApplyHooks a;
-    a.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
     a.pushBoardSnapshot = [this] { qm::pushBoardSnapshot(board_); };
-    a.solveCircuit = [this] { solveCircuit(); };
-    a.redrawExperiment = [this](int withHints) { redrawExperiment(withHints); };
-    a.showComponentSettings = [this] { showComponentSettings(); };
     a.drawBoard = [this] { callHook(hooks_.drawBoard); };
     a.meterRenamed = [windows](const QString& oldId, const QString& newId) {
         if (InstrumentWindows* w = windows())
@@ -263,7 +256,7 @@ void Application::connectParameterDialog()
     a.inform = [this](const QString& title, const QString& text) {
         desktop_.inform(QApplication::activeModalWidget(), title, text);
     };
-    applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(),
+    applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(), *this,
                                                   std::move(a));
     applyParameter = [this](ParameterDialog& dialog) { applier_->applyParameter(dialog); };
 
@@ -283,23 +276,14 @@ void Application::connectPanelPages()
                         &views_->circuitHintsHidden(), &circuit_.hintText, &usageHint_,
                         &partsBox_.paletteOffset, &partsBox_.paletteEntryCount, &pictures_};
     PanelStepHooks h;
-    h.solveCircuit = [this] { solveCircuit(); };
-    h.redrawExperiment = [this](int withHints) { redrawExperiment(withHints); };
-    h.pushExperimentSnapshot = [this] { pushExperimentSnapshot(); };
-    h.commitNoteEdit = [this] { noteEditor_->commitNoteEdit(); };
-    h.refreshPartPalette = [this] { window_->refreshPartPalette(); };
     h.paletteButtonCount = [this] { return int(window_->paletteButtons().size()); };
     h.cancelPendingActions = [this] { canvas_->cancelPendingActions(); };
     h.toggleSettingsPanelSize = [this] { window_->toggleSettingsPanelSize(); };
-    h.setHint = [this](const QString& text) { window_->setHint(text); };
-    panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, std::move(h));
+    panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, *this, std::move(h));
     noteFontPage_ = std::make_unique<NoteFontPage>(w.client(), *noteEditor_);
-    ColourStripHooks c;
-    c.setHint = [this](const QString& text) { window_->setHint(text); };
-    c.refreshPartPalette = [this] { window_->refreshPartPalette(); };
     colourStrips_ = std::make_unique<ColourStrips>(
         w.client(), ColourStripBindings{&settings_, store_.get(), &partsBox_.currentTool, &currentColour, &pictures_},
-        std::move(c));
+        *this);
 }
 
 void Application::connectBoard()
@@ -597,7 +581,7 @@ void Application::clearExperiment()
 void Application::selectPowerSourceTool()
 {
     MainWindow& w = *window_;
-    w.setCurrentPaletteTool(QStringLiteral("电源"));
+    w.setCurrentPaletteTool(kind::PowerSource);
     w.experimentCanvas()->setCursor(Qt::CrossCursor);
     for (const char* strip : {"实物元件彩条框小", "实物元件彩条框大"})
         w.client()->findChild<QWidget*>(QString::fromUtf8(strip))->setCursor(pictures_.brushCursor());

@@ -19,9 +19,7 @@ public:
     ExperimentDocument& experiment() override { return app_.experiment(); }
     const SettingsValues& settings() const override { return app_.settings(); }
     PictureCache& pictures() override { return app_.pictures(); }
-    void solveCircuit() override { callHook(app_.hooks().solveCircuit); }
-    void redrawExperiment(int withHints) override { callHook(app_.hooks().redrawExperiment, withHints); }
-    void showComponentSettings() override { callHook(app_.hooks().showComponentSettings); }
+    ExperimentSession& session() override { return app_; }
     void dockMultimeterPanel(QWidget* panel) override { app_.window().dockMultimeterPanel(panel); }
     void dockResistanceBoxPanel(QWidget* panel) override { app_.window().dockResistanceBoxPanel(panel); }
     void focusExperimentCanvas() override { app_.window().experimentCanvas()->setFocus(); }

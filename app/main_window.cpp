@@ -26,6 +26,7 @@
 #include "platform/spinner.h"
 // The parts box and the colour strips show these pictures.
 #include "platform/pictures.h"
+#include "render/experiment_session.h"
 
 namespace qm {
 
@@ -223,8 +224,9 @@ W* placed(QWidget* parent, const char* name, QRect r, const QString& text = QStr
 }  // namespace
 
 MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
-                       PictureCache& pictures, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), hooks_(hooks), pictures_(pictures)
+                       ExperimentSession& session, PictureCache& pictures, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), hooks_(hooks), session_(session),
+      pictures_(pictures)
 {
     setObjectName(QStringLiteral("实物主窗口"));
     client_ = new QWidget(this);
@@ -461,7 +463,7 @@ void MainWindow::onMainWindowResized()
     auto* status = find<QLabel>(QStringLiteral("提示状态标签"));
     status->move(hintBox_->geometry().right() - status->width() - 4, hintBox_->y() + 2);
     layoutPartsBox();
-    callHook(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 namespace {
@@ -599,7 +601,7 @@ void MainWindow::setPanelSize(int small)
         layoutLargePanel();
     storeSetting(QStringLiteral("XSDMB"));
     // The canvas changed its width.
-    callHook(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void MainWindow::storeSetting(const QString& key) { qm::storeSetting(store_, settings_, key); }
@@ -618,7 +620,7 @@ void MainWindow::setWireThickness(int thickness)
     if (thickness >= 3 && thickness <= 6)
         checkOnly(names[thickness - 3]);
     storeSetting(QStringLiteral("DXCX"));
-    callHook(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void MainWindow::setRheostatMarkMode(int mode)
@@ -629,7 +631,7 @@ void MainWindow::setRheostatMarkMode(int mode)
     if (mode >= 0 && mode <= 2)
         checkOnly(names[mode]);
     storeSetting(QStringLiteral("BZQBS"));
-    callHook(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void MainWindow::setPoweredClockShown(int shown)
@@ -639,7 +641,7 @@ void MainWindow::setPoweredClockShown(int shown)
         *clockFrozen = 0;
     checkOnly(shown ? QStringLiteral("通电显示时钟") : QStringLiteral("不显示时钟"));
     storeSetting(QStringLiteral("HSPSZ"));
-    callHook(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void MainWindow::setComponentLabelVisibility(const QString& text)
@@ -652,7 +654,7 @@ void MainWindow::setComponentLabelVisibility(const QString& text)
     else if (text == kLabelsNone)
         checkOnly(QStringLiteral("隐藏所有元件标签"));
     storeSetting(QStringLiteral("XSYJBQ"));
-    callHook(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 namespace {
@@ -681,11 +683,11 @@ void MainWindow::setOnOff(const void* which, int on)
     checkOnly(QString::fromUtf8(on ? s.onItem : s.offItem));
     storeSetting(QString::fromUtf8(s.key));
     if (s.movesNeedles)
-        callHook(hooks_.solveCircuit);
+        session_.solveCircuit();
     else
-        callHook(hooks_.redrawExperiment, 1);
-    if (s.pushesSnapshot && pushSnapshot)
-        pushSnapshot();
+        session_.redrawExperiment(1);
+    if (s.pushesSnapshot)
+        session_.pushExperimentSnapshot();
 }
 
 void MainWindow::setManualZeroing(int on) { setOnOff(&kManualZeroing, on); }

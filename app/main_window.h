@@ -24,6 +24,7 @@ class QToolBar;
 namespace qm {
 
 class BackImageWidget;
+class ExperimentSession;
 class PictureCache;
 class SettingsStore;
 
@@ -38,8 +39,9 @@ inline constexpr int kDesignFrameHeight = 29;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // session: the solve, repaint and undo snapshot a setting change asks for.
     MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
-               PictureCache& pictures, QWidget* parent = nullptr);
+               ExperimentSession& session, PictureCache& pictures, QWidget* parent = nullptr);
 
     QWidget* client() const { return client_; }
     BackImageWidget* experimentCanvas() const { return canvas_; }
@@ -98,8 +100,6 @@ public:
     void dockMultimeterPanel(QWidget* panel);
     void dockResistanceBoxPanel(QWidget* panel);
 
-    // Called after a setting change that the experiment keeps in its undo history.
-    std::function<void()> pushSnapshot;
     // Toolbar and menu commands, filled by the application.
     // Asked before the window closes; false keeps it open.
     std::function<bool()> mayClose;
@@ -137,6 +137,7 @@ private:
     SettingsStore& store_;
     PartsBoxState& partsBox_;
     ShellHooks& hooks_;
+    ExperimentSession& session_;
     PictureCache& pictures_;
     QWidget* client_ = nullptr;
     BackImageWidget* canvas_ = nullptr;

@@ -1,9 +1,13 @@
 // Folding a ladder of two-terminal parts (series arms along the top, shunt rungs to the bottom
 // rail) down to the virtual source's two nodes with the layout-mode folds: one section a pass, so
 // the loop runs as many passes as the ladder has sections. Goal: median <= 20 ms for 1,600 parts.
-// The run from 50 to 1,600 parts fits the growth (the BigO line; the medians give the exponent).
+// The run from 50 to 1,600 parts fits the growth: the BigO line, and the exponent fitted to the
+// medians, printed after the benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
+#include "bench/growth_fit.h"
 #include "diagram/fold/layout_folds.h"
 
 using namespace qm;
@@ -107,6 +111,36 @@ void BM_BuildLadderNodes(benchmark::State& state)
 }
 BENCHMARK(BM_BuildLadderNodes)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// The exponent of the fold's growth from 50 to 1,600 parts.
+void fitGrowth()
+{
+    std::vector<double> sizes, medians;
+    for (int parts = 50; parts <= 1600; parts *= 2) {
+        const NodeList prepared = ladderNodes(parts / 2);
+        int startCounter = 0;
+        const VirtualPartTable startTable = sourceOnly(startCounter);
+        sizes.push_back(parts);
+        medians.push_back(bench::medianMilliseconds(parts >= 800 ? 9 : 31, [&] {
+            NodeList nodes = prepared;
+            VirtualPartTable table = startTable;
+            int counter = startCounter;
+            FreeBranchList branches;
+            foldToTheEnd(nodes, table, counter, branches);
+        }));
+        std::printf("ladder fold, %4d parts: median %.4f ms CPU\n", parts, medians.back());
+    }
+    std::printf("fitted growth: fold time ~ parts^%.2f\n", bench::growthExponent(sizes, medians));
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    fitGrowth();
+    benchmark::Shutdown();
+    return 0;
+}

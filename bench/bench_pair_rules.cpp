@@ -1,6 +1,7 @@
 // The pair rule set on the two loads that cost it most: many three-terminal parts of which no two
 // match (every ordered pair tries every pattern, once per call), and many pairs that fold one after
-// the other (a fresh listing after each fold). Goal: median <= 1 ms for 16 parts either way.
+// the other (a fresh listing after each fold). Goal: median <= 1 ms for 16 parts either way; 64
+// parts show the growth.
 #include <benchmark/benchmark.h>
 
 #include "diagram/rules/pair_rules.h"
@@ -71,6 +72,6 @@ void BM_PairsFoldInTurn(benchmark::State& state) { runPairs(state, chainOfPairs)
 
 }  // namespace
 
-BENCHMARK(BM_PairsNoneMatch)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PairsFoldInTurn)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairsNoneMatch)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairsFoldInTurn)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,15 +2,18 @@
 // - the 300-part bench circuit with 10 nonlinear parts (lamps that may burn, a temperature lamp,
 //   diodes), fresh (no lamp burnt yet): median at most ngspice's time per analysis of the same
 //   netlist, taken as (`ngspice -b` with 1,001 `op` analyses - with one) / 1,000, printed after the
-//   benchmarks with the ratio;
+//   benchmarks with the ratio, both as CPU time (ngspice's process, the solves' thread) so that
+//   other load on the machine moves the ratio little;
 // - 1,000 parts with wire loops (parallel rails closed by extra wires; the repaint bench's random
 //   crowd): median at most 5 ms; the 3,000-part bench circuit fresh: at most 30 ms;
-// - the bench circuit at 30 … 3,000 parts: the growth fitted to the medians is printed.
+// - the bench circuit at 30 … 3,000 parts: the growth fitted to the CPU-time medians is printed.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <QFile>
 #include <QProcess>
@@ -19,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/growth_fit.h"
 #include "bench/random_crowd.h"
 #include "model/components.h"
 #include "solver/apparatus.h"
@@ -173,31 +177,12 @@ double medianSolveMilliseconds(RandomCircuit& circuit, int runs)
     const FreshLamps fresh(circuit.doc);
     SolverSettings settings;
     CircuitState result;
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    const double median = bench::medianMilliseconds(runs, [&] {
         fresh.restore(circuit.doc);
         solveCircuit(circuit.doc, settings, result);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    });
     fresh.restore(circuit.doc);
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
-}
-
-// The exponent of a least-squares line through log(time) over log(parts).
-double growthExponent(const std::vector<double>& parts, const std::vector<double>& ms)
-{
-    const double n = double(parts.size());
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const double x = std::log(parts[i]), y = std::log(ms[i]);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-    }
-    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return median;
 }
 
 // The growth of the fresh solve (the burn cascade included: one lamp in about a hundred parts
@@ -214,27 +199,42 @@ void fitGrowth()
         CircuitState result;
         solveCircuit(circuit.doc, settings, result);
         again.push_back(medianSolveMilliseconds(circuit, runs));
-        std::printf("bench circuit, %4d parts: fresh median %.4f ms, again %.4f ms\n", parts, fresh.back(), again.back());
+        std::printf("bench circuit, %4d parts: fresh median %.4f ms CPU, again %.4f ms CPU\n", parts, fresh.back(), again.back());
     }
-    std::printf("fitted growth: fresh time ~ parts^%.2f, again ~ parts^%.2f\n", growthExponent(sizes, fresh),
-                growthExponent(sizes, again));
+    std::printf("fitted growth: fresh time ~ parts^%.2f, again ~ parts^%.2f\n", bench::growthExponent(sizes, fresh),
+                bench::growthExponent(sizes, again));
 }
 
-// Median wall time of `ngspice -b` on a deck, process start included.
-double ngspiceMilliseconds(const QString& ngspice, const QString& path, bool& solved)
+// Median time of `ngspice -b` on a deck, process start included: its CPU time (the children's, as
+// the solves' own are the thread's) and its wall time.
+struct NgspiceTimes {
+    double cpu;
+    double wall;
+};
+
+NgspiceTimes ngspiceMilliseconds(const QString& ngspice, const QString& path, bool& solved)
 {
-    std::vector<double> times;
+    auto childrenCpu = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return (double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)) * 1e3 +
+               (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) * 1e-3;
+    };
+    std::vector<double> cpu, wall;
     for (int i = 0; i < 5; ++i) {
         QProcess run;
+        const double cpuStart = childrenCpu();
         const auto start = std::chrono::steady_clock::now();
         run.start(ngspice, {QStringLiteral("-b"), path});
         run.waitForFinished(120000);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(childrenCpu() - cpuStart);
         solved = run.exitStatus() == QProcess::NormalExit &&
                  !parseSpicePrint(QString::fromUtf8(run.readAllStandardOutput())).isEmpty();
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    for (auto* times : {&cpu, &wall})
+        std::nth_element(times->begin(), times->begin() + times->size() / 2, times->end());
+    return {cpu[cpu.size() / 2], wall[wall.size() / 2]};
 }
 
 bool writeDeck(const QString& path, const QString& text)
@@ -248,7 +248,7 @@ void compareWithNgspice()
     RandomCircuit circuit = benchCircuit();
     const QString single = spiceDeck(circuit).text;  // fresh lamps, as every timed solve starts
     const double ours = medianSolveMilliseconds(circuit, 401);
-    std::printf("solveCircuit, %d parts fresh: median %.4f ms\n", int(circuit.parts.size()), ours);
+    std::printf("solveCircuit, %d parts fresh: median %.4f ms CPU\n", int(circuit.parts.size()), ours);
 
     const QString ngspice = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
     QTemporaryDir dir;
@@ -264,10 +264,11 @@ void compareWithNgspice()
     if (!single.contains(op) || !writeDeck(onePath, single) || !writeDeck(manyPath, repeated))
         return;
     bool solvedOne = false, solvedMany = false;
-    const double one = ngspiceMilliseconds(ngspice, onePath, solvedOne);
-    const double many = ngspiceMilliseconds(ngspice, manyPath, solvedMany);
-    const double perAnalysis = (many - one) / 1000.0;
-    std::printf("ngspice -b: 1 op %.1f ms, 1,001 op %.1f ms%s: %.4f ms per analysis\n", one, many,
+    const NgspiceTimes one = ngspiceMilliseconds(ngspice, onePath, solvedOne);
+    const NgspiceTimes many = ngspiceMilliseconds(ngspice, manyPath, solvedMany);
+    const double perAnalysis = (many.cpu - one.cpu) / 1000.0;
+    std::printf("ngspice -b: 1 op %.1f ms CPU (%.1f ms wall), 1,001 op %.1f ms CPU (%.1f ms wall)%s: %.4f ms CPU per "
+                "analysis\n", one.cpu, one.wall, many.cpu, many.wall,
                 solvedOne && solvedMany ? "" : " (no operating point printed)", perAnalysis);
     std::printf("solveCircuit / ngspice per analysis = %.2f (goal <= 1)\n", ours / perAnalysis);
 }

@@ -25,6 +25,13 @@ int findItemByName(const QList<Component>& list, const QString& id)
     return 0;
 }
 
+// A removed part of a kind the board holds once frees that kind for the next one.
+void freeOneInstanceSlot(BoardDocument& board, const QString& kind)
+{
+    if (const KindInfo* info = kindInfo(kind); info && info->boardOneInstance)
+        board.boardKindCounter(info->boardSlot) = 0;
+}
+
 // Halves away from zero.
 int roundAway(double v) { return int(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5)); }
 }  // namespace
@@ -153,7 +160,7 @@ void BoardWindow::placeSymbol(int x, int y)
     const int column = std::min(node.x() - 1, grid_.boardGridColumns - 2);
     const int row = std::min(node.y() - 1, grid_.boardGridRows - 2);
     const int slot = boardKindSlot(boardTool);
-    if (slot == 1 && board_.boardKindCounter(1) != 0) {
+    if (kindInfo(boardTool)->boardOneInstance && board_.boardKindCounter(slot) != 0) {
         inform(QStringLiteral("手绘电路图目前只支持一个电源。"));
         selectBoardTool();
         return;
@@ -275,8 +282,7 @@ void BoardWindow::pressDelete(int x, int y)
                                            ? board_.boardParts.at1(board_.boardSelectedPart).id
                                            : QString();
             detachBoardPartTerminals(board_, p);
-            if (board_.boardParts.at1(p).kind == QStringLiteral("电源"))
-                board_.boardKindCounter(1) = 0;
+            freeOneInstanceSlot(board_, board_.boardParts.at1(p).kind);
             board_.boardParts.removeAt(p - 1);
             board_.boardSelectedPart = selectedId.isEmpty() ? 0 : findItemByName(board_.boardParts, selectedId);
             if (board_.boardSelectedPart == 0)
@@ -389,8 +395,7 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
         const QString id = board_.boardParts.at1(g_.boardPartHit).id;
         if (const int other = boardPartAt(x, y, g_.boardPartHit)) {
             detachBoardPartTerminals(board_, other);
-            if (board_.boardParts.at1(other).kind == QStringLiteral("电源"))
-                board_.boardKindCounter(1) = 0;
+            freeOneInstanceSlot(board_, board_.boardParts.at1(other).kind);
             board_.boardParts.removeAt(other - 1);
         }
         const int index = findItemByName(board_.boardParts, id);

@@ -167,6 +167,20 @@ void drawLeads(Frame& f, const Placement& p, int code, int inner)
     }
 }
 
+// Switch contacts: small hollow rings centred on the points, the leads ending at their rims.
+constexpr int kContact = 12;      // the side contacts' distance from the centre
+constexpr int kContactOuter = 15;  // where a side lead meets its contact's rim
+constexpr int kPivot = -10;        // the double throw's common contact, above the centre
+
+void drawContacts(Canvas& c, Frame& f, const QList<QPoint>& centres)
+{
+    c.setPen(PenStyle::Solid, 1, 0);
+    c.setNoBrush();
+    for (const QPoint& p : centres)
+        f.ellipse(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
+    c.setPen(PenStyle::Solid, 2, 0);
+}
+
 void drawMeterSigns(Canvas& c, int plusSide)
 {
     // In picture pixels, where the board paints them over when polarity is hidden.
@@ -198,22 +212,21 @@ void drawBody(Canvas& c, Frame& f, const Placement& p, int code)
         f.line(4, -6, 4, 6);
         return;
     case Family::Switch:
-        drawLeads(f, p, code, 13);
-        c.setBrush(0);
-        f.ellipse(-14, -1, -12, 1);
-        f.ellipse(12, -1, 14, 1);
-        f.line(-13, 0, p.variant == 1 ? 13 : 10, p.variant == 1 ? -2 : -12);
+        // Hollow contacts break the line, so a closed blade resting on the right one still reads
+        // as a switch, not a wire.
+        drawLeads(f, p, code, kContactOuter);
+        drawContacts(c, f, {{-kContact, 0}, {kContact, 0}});
+        f.line(-kContact + 2, -2, p.variant == 1 ? kContact - 1 : 9, p.variant == 1 ? -4 : -13);
         return;
     case Family::DoubleThrow: {
-        drawLeads(f, p, code, 13);
-        f.line(0, -kEdge, 0, -8);
-        c.setBrush(0);
-        f.ellipse(-14, -1, -12, 1);
-        f.ellipse(12, -1, 14, 1);
-        f.ellipse(-1, -9, 1, -7);
-        const int tipU[] = {0, -12, 12};
-        const int tipV[] = {5, -2, -2};
-        f.line(0, -8, tipU[p.variant], tipV[p.variant]);
+        // The blade hangs from the common contact above the two throws: on one of them, or
+        // between them in the middle position.
+        drawLeads(f, p, code, kContactOuter);
+        f.line(0, -kEdge, 0, kPivot - 3);
+        drawContacts(c, f, {{-kContact, 0}, {kContact, 0}, {0, kPivot}});
+        const int tipU[] = {0, -kContact + 2, kContact - 2};
+        const int tipV[] = {4, -3, -3};
+        f.line(0, kPivot + 3, tipU[p.variant], tipV[p.variant]);
         return;
     }
     case Family::Lamp:
@@ -280,6 +293,42 @@ QImage boardSymbolImage(int code)
     const Placement p = placementOf(code);
     Frame frame(canvas, p.orientation);
     drawBody(canvas, frame, p, code);
+    return canvas.image()->convertToFormat(QImage::Format_RGB888);
+}
+
+QImage boardCategoryPicture(int code, const QString& name)
+{
+    // Half size keeps the whole symbol in the button's height. Each 2 x 2 block that holds ink
+    // becomes one black pixel, so the 2 px lines stay whole pixels instead of fading to grey.
+    // Rows 7-50 hold every body; only the double throw's and rheostat's top leads are cut.
+    const QImage symbol = boardSymbolImage(code);
+    constexpr int kTop = 7;
+    QImage icon(kBoardSymbolSize / 2, 22, QImage::Format_RGB888);
+    icon.fill(Qt::white);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            bool ink = false;
+            for (int d = 0; d < 4; ++d)
+                ink = ink || qGray(symbol.pixel(2 * x + d % 2, kTop + 2 * y + d / 2)) < 128;
+            if (ink)
+                icon.setPixel(x, y, qRgb(0, 0, 0));
+        }
+
+    PainterCanvas canvas(77, 24, true, 0xE6F0F3);  // smooth text; the frame lies on whole pixels
+    canvas.setPen(PenStyle::Solid, 1, 0xA8C0C8);
+    canvas.setNoBrush();
+    canvas.rectangle(0, 0, 77, 24);
+    canvas.drawPicture(3, 1, icon);  // white is transparent
+    CanvasFont font;
+    font.face = QStringLiteral("Noto Sans CJK SC");
+    font.pointSize = 8;
+    canvas.setFont(font);
+    if (canvas.textWidth(name) > 77 - 36) {  // four characters
+        font.pointSize = 7;
+        canvas.setFont(font);
+    }
+    canvas.setTextColour(0x202020);
+    canvas.text(35, (24 - canvas.textHeight()) / 2, name);
     return canvas.image()->convertToFormat(QImage::Format_RGB888);
 }
 

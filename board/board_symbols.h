@@ -16,4 +16,8 @@ using BoardSymbolImages = QList<QImage>;
 QImage boardSymbolImage(int code);
 BoardSymbolImages makeBoardSymbolImages();
 
+// The picture of a placing category's button: the symbol of `code` at half size beside `name`,
+// 77 x 24 like the main window's parts box.
+QImage boardCategoryPicture(int code, const QString& name);
+
 }  // namespace qm

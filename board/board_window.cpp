@@ -15,6 +15,7 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include "model/components.h"
 #include "model/document_text.h"
 #include "model/files.h"
 #include "model/undo.h"
@@ -59,24 +60,47 @@ public:
         setUsesScrollButtons(false);
     }
 };
+
+// The first symbol of each placing category under a name a pupil reads, then the main window's
+// own note and arrow pictures.
+QList<QImage> boardCategoryPictureTable(PictureCache& pictures)
+{
+    static const struct {
+        int code;
+        const char* name;
+    } symbols[] = {{1, "电源"},    {5, "开关"},    {9, "双掷开关"}, {21, "电灯"},   {23, "电铃"},
+                   {25, "电阻"},   {27, "电阻箱"}, {29, "变阻器"},  {33, "电动机"}, {35, "电流计"},
+                   {39, "电流表"}, {43, "电压表"}, {47, "二极管"}};
+    QList<QImage> out;
+    for (const auto& s : symbols)
+        out.append(boardCategoryPicture(s.code, QString::fromUtf8(s.name)));
+    out.append(pictures.paletteButton(19));
+    out.append(pictures.paletteButton(20));
+    return out;
+}
+
+// A radio button draws its icon in one state only, so the pressed picture is swapped in.
+void showCategoryButtonState(QRadioButton* b)
+{
+    b->setIcon(b->property(b->isChecked() ? "pressedPicture" : "plainPicture").value<QPixmap>());
+}
+
 }  // namespace
 
 const QStringList& boardCategoryNameTable()
 {
-    static const QStringList names{"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器",
-                                   "电动机", "流计单", "流表双", "压表双", "二极管", "注释", "箭头"};
+    static const QStringList names{kind::PowerSource,   kind::Switch,        kind::DoubleThrow, kind::Lamp,
+                                   kind::Bell,          kind::Resistor,      kind::ResistanceBox,
+                                   kind::Rheostat,      kind::Motor,         kind::Galvanometer,
+                                   kind::AmmeterDual,   kind::VoltmeterDual, kind::Diode,
+                                   QStringLiteral("注释"), QStringLiteral("箭头")};
     return names;
 }
 
 int boardKindSlot(const QString& category)
 {
-    static const QList<std::pair<QString, int>> slots{
-        {"电源", 1}, {"开关", 2}, {"电灯", 3}, {"电阻", 4}, {"变阻器", 5}, {"电动机", 6}, {"流表双", 7},
-        {"压表双", 8}, {"流计单", 9}, {"电阻箱", 10}, {"双掷", 12}, {"电铃", 13}, {"二极管", 14}};
-    for (const auto& [name, slot] : slots)
-        if (name == category)
-            return slot;
-    return 0;
+    const KindInfo* info = kindInfo(category);
+    return info ? info->boardSlot : 0;
 }
 
 QString boardUsageHintText()
@@ -146,7 +170,9 @@ void BoardWindow::buildControls()
         p.setColor(QPalette::Window, QColor(0, 128, 192));
         l->setPalette(p);
     }
-    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {30, 560, 23, 24}));
+    // At the right end of the box's title, as in the main window: below the last button it would
+    // reach under the hint box.
+    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {59, 196, 23, 24}));
     pageLabel_->installEventFilter(this);
 
     backWidget_ = place(new QWidget, "后绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
@@ -306,13 +332,11 @@ void BoardWindow::onBoardCreated()
         first->setObjectName(QStringLiteral("手绘父按钮"));
         first->setGeometry(5, 220, 77, 24);
         first->setProperty("tag", 1);
-        connect(first, &QRadioButton::clicked, this, [this, first] {
-            boardTool = boardCategoryNames.value(first->property("tag").toInt() + boardCategoryScroll - 1);
-            switchBoardTool(boardTool);
-        });
+        connectCategoryButton(first);
     }
     first->setChecked(true);
     boardCategoryButtons = {first};
+    boardCategoryPictures = boardCategoryPictureTable(pictures());
     pageLabel_->setPixmap(QPixmap::fromImage(pictures().pageTriangle(true)));
     pageShowsUp_ = false;
     boardCategoryScroll = 0;
@@ -324,6 +348,7 @@ void BoardWindow::onBoardCreated()
     grid_.boardCellHeight = 30;
     grid_.boardCellWidth = 30;
     boardColour = 0;
+    showWireColour();
     board_.boardPendingWire.points.clear();
     colourBars_[0]->setCursor(pictures().brushCursor());
     boardUsageHint = boardUsageHintText();
@@ -440,16 +465,12 @@ void BoardWindow::layoutBoardPartsBox()
         copy->setObjectName(QStringLiteral("手绘父按钮"));
         copy->setGeometry(5, 220 + 24 * (k - 1), 77, 24);
         copy->setProperty("tag", k);
-        connect(copy, &QRadioButton::clicked, this, [this, copy] {
-            boardTool = boardCategoryNames.value(copy->property("tag").toInt() + boardCategoryScroll - 1);
-            switchBoardTool(boardTool);
-        });
+        connectCategoryButton(copy);
         copy->show();
         boardCategoryButtons.append(copy);
     }
     const int count = int(boardCategoryButtons.size());
     if (count < boardCategoryCount) {
-        pageLabel_->move(pageLabel_->x(), 220 + 24 * count + 4);
         pageLabel_->show();
         if (pageShowsUp_)
             boardCategoryScroll = boardCategoryCount - count;
@@ -462,15 +483,35 @@ void BoardWindow::layoutBoardPartsBox()
     relabelBoardCategoryButtons();
 }
 
+void BoardWindow::connectCategoryButton(QRadioButton* b)
+{
+    // The picture fills the button, which stays down while its category is the tool.
+    b->setStyleSheet(QStringLiteral(
+        "QRadioButton { padding: 0px; spacing: 0px; }"
+        "QRadioButton::indicator { width: 0px; height: 0px; border: none; background: none; image: none; }"));
+    connect(b, &QRadioButton::toggled, b, [b] { showCategoryButtonState(b); });
+    connect(b, &QRadioButton::clicked, this, [this, b] {
+        boardTool = boardCategoryNames.value(b->property("tag").toInt() + boardCategoryScroll - 1);
+        switchBoardTool(boardTool);
+    });
+}
+
 void BoardWindow::relabelBoardCategoryButtons()
 {
     for (QRadioButton* b : boardCategoryButtons) {
-        const int i = b->property("tag").toInt();
-        const QString name = boardCategoryNames.value(i + boardCategoryScroll - 1);
-        b->setText(name);
+        const int i = b->property("tag").toInt() + boardCategoryScroll - 1;
+        const QString name = boardCategoryNames.value(i);
+        const QImage picture = boardCategoryPictures.value(i);
+        b->setText(picture.isNull() ? name : QString());
+        b->setAccessibleName(name);
+        b->setToolTip(name);
+        b->setProperty("plainPicture", QPixmap::fromImage(picture));
+        b->setProperty("pressedPicture", picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedButtonLook(picture)));
+        b->setIconSize(picture.size());
         b->setAutoExclusive(false);
         b->setChecked(name == boardTool);
         b->setAutoExclusive(true);
+        showCategoryButtonState(b);
     }
 }
 
@@ -572,9 +613,7 @@ void BoardWindow::selectBoardTool()
 void BoardWindow::pickBoardColour(int colour)
 {
     boardColour = colour;
-    QPalette p = wireLabel_->palette();
-    p.setColor(QPalette::Window, colourFromBgr(colour));
-    wireLabel_->setPalette(p);
+    showWireColour();
     QTextCharFormat noteColour;
     noteColour.setForeground(colourFromBgr(colour));
     formatBoardNoteText(noteColour);
@@ -584,6 +623,14 @@ void BoardWindow::pickBoardColour(int colour)
         uncheckTools();
     }
     drawArrowPreview();
+}
+
+// The line under the wire tool shows the colour of the next wire, black from the opening.
+void BoardWindow::showWireColour()
+{
+    QPalette p = wireLabel_->palette();
+    p.setColor(QPalette::Window, colourFromBgr(boardColour));
+    wireLabel_->setPalette(p);
 }
 
 void BoardWindow::drawArrowPreview()
@@ -978,6 +1025,7 @@ void BoardWindow::onBoardClosed()
     board_.boardArrows.clear();
     board_.boardPendingWire.points.clear();
     boardCategoryButtons.clear();
+    boardCategoryPictures.clear();
     boardSymbolImages.clear();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (QWidget* canvas = top->findChild<QWidget*>(QStringLiteral("显示画板"))) {

@@ -106,6 +106,8 @@ public:
     int boardOpen = 0;
     int boardNotMinimised = 0;
     QList<QRadioButton*> boardCategoryButtons;
+    // The category buttons' pictures, in the order of boardCategoryNames.
+    QList<QImage> boardCategoryPictures;
     BoardSymbolImages boardSymbolImages;
     QString boardUsageHint;
 
@@ -181,6 +183,7 @@ protected:
 
 private:
     void buildControls();
+    void connectCategoryButton(QRadioButton* b);
     void buildToolbars();
     void checkDisplayItems();
     void onBoardCreated();
@@ -208,6 +211,7 @@ private:
     void onBoardNoteFontChanged();
     void formatBoardNoteText(const QTextCharFormat& format);
     void drawArrowPreview();
+    void showWireColour();
     void showColourBarHint();
     QString noteEditorText() const;
     void storeArrowSetting(const QString& key);

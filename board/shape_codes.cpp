@@ -126,17 +126,18 @@ QString shapeCodeCategory(int code)
     struct Range {
         int first;
         int last;
-        const char* category;
+        const QString& category;
     };
     static const Range ranges[] = {
-        {1, 4, "电源"},     {5, 8, "开关"},     {9, 20, "双掷"},    {21, 22, "电灯"},
-        {23, 24, "电铃"},   {25, 26, "电阻"},   {27, 28, "电阻箱"}, {29, 32, "变阻器"},
-        {33, 34, "电动机"}, {35, 38, "流计单"}, {39, 42, "流表双"}, {43, 46, "压表双"},
-        {47, 50, "二极管"}, {51, 58, "变阻器"},
+        {1, 4, kind::PowerSource},    {5, 8, kind::Switch},         {9, 20, kind::DoubleThrow},
+        {21, 22, kind::Lamp},         {23, 24, kind::Bell},         {25, 26, kind::Resistor},
+        {27, 28, kind::ResistanceBox}, {29, 32, kind::Rheostat},    {33, 34, kind::Motor},
+        {35, 38, kind::Galvanometer}, {39, 42, kind::AmmeterDual},  {43, 46, kind::VoltmeterDual},
+        {47, 50, kind::Diode},        {51, 58, kind::Rheostat},
     };
     for (const Range& r : ranges)
         if (code >= r.first && code <= r.last)
-            return QString::fromUtf8(r.category);
+            return r.category;
     return {};
 }
 

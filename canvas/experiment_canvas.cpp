@@ -14,6 +14,7 @@
 #include "canvas/terminals.h"
 #include "canvas/wire_path.h"
 #include "model/components.h"
+#include "model/kind_rules.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
@@ -605,7 +606,7 @@ void ExperimentCanvas::deleteComponent(int n)
     run(hooks_.closeViewsOf, part);
     if (n == d.multimeterIndex) {
         g().heldProbe = 0;
-        d.kindCounter(11) = 0;
+        kindCounterOf(d, kind::Multimeter) = 0;
     }
     followRemoval(d.multimeterIndex, n);
     const bool wasSelected = n == d.selectedComponent;

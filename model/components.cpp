@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "model/kind_rules.h"
+
 namespace qm {
 
 namespace {
@@ -241,6 +243,59 @@ void initComponent(const QString& kindText, const QList<Component>& list, int mo
         out.picture = info->boardFirstShape;
         out.state = stateOfShapeCode(out.picture);
     }
+}
+
+int& kindCounterOf(ExperimentDocument& doc, const QString& kind)
+{
+    return doc.kindCounter(kindInfo(kind)->slot);
+}
+
+void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId)
+{
+    for (const QString& m : {mark::Positive, mark::Negative}) {
+        const QString from = id + m, to = newId + m;
+        for (Wire& w : wires) {
+            if (w.startTerminal == from)
+                w.startTerminal = to;
+            if (w.endTerminal == from)
+                w.endTerminal = to;
+        }
+    }
+}
+
+void takeCategoryDefaults(Component& c, const QString& newKind)
+{
+    Component fresh;
+    fresh.kind = newKind;
+    setKindDefaults(fresh, {});
+    c.kind = newKind;
+    c.resistance = fresh.resistance;
+    c.state = fresh.state;
+    c.valueHidden = fresh.valueHidden;
+    // A meter takes the one range its kind sets; the other range field stays as it was.
+    if (newKind == kind::AmmeterSingle || newKind == kind::AmmeterDual) {
+        c.currentRange = fresh.currentRange;
+    } else if (newKind == kind::VoltmeterSingle || newKind == kind::VoltmeterDual) {
+        c.voltageRating = fresh.voltageRating;
+    } else {
+        c.voltageRating = fresh.voltageRating;
+        c.extra = fresh.extra;
+    }
+}
+
+void switchLampCategory(ExperimentDocument& doc, Component& lamp)
+{
+    const bool toTemperature = lamp.kind == kind::Lamp;
+    const KindInfo& temperature = *kindInfo(kind::TemperatureLamp);
+    const KindInfo& normal = *kindInfo(kind::Lamp);
+    doc.hasTemperatureLamp = toTemperature ? 1 : 0;
+    doc.kindCounter(temperature.slot) = toTemperature ? 1 : 0;
+    // The temperature lamp is always the first of its kind; a normal lamp takes the next number.
+    const QString newId = toTemperature ? temperature.idStem + QStringLiteral("1")
+                                        : normal.idStem + QString::number(++doc.kindCounter(normal.slot));
+    renameWireTerminals(doc.wireList, lamp.id, newId);
+    lamp.id = newId;
+    takeCategoryDefaults(lamp, toTemperature ? kind::TemperatureLamp : kind::Lamp);
 }
 
 QString idealMeterId(const QString& id)

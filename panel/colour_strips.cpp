@@ -13,6 +13,7 @@
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
 #include "drawing/drawing.h"
+#include "render/experiment_session.h"
 #include "render/hint_texts.h"
 #include "panel/settings_panel.h"
 
@@ -56,8 +57,8 @@ void drawArrowPreviews(QWidget* root, const SettingsValues& settings, int colour
     }
 }
 
-ColourStrips::ColourStrips(QWidget* root, ColourStripBindings bindings, ColourStripHooks hooks, QObject* parent)
-    : QObject(parent), root_(root), b_(bindings), hooks_(std::move(hooks))
+ColourStrips::ColourStrips(QWidget* root, ColourStripBindings bindings, ExperimentSession& session, QObject* parent)
+    : QObject(parent), root_(root), b_(bindings), session_(session)
 {
     PanelTwins(root_).setText(QStringLiteral("箭头说明标签"), arrowUsageText());
     for (const char* strip : kStrips)
@@ -106,8 +107,7 @@ void ColourStrips::pickColourFromStrip(int x, int y)
         for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
             if (auto* b = root_->findChild<QRadioButton*>(QString::fromUtf8(name)))
                 b->setChecked(false);
-        if (hooks_.refreshPartPalette)
-            hooks_.refreshPartPalette();  // no parts-box entry is the colour tool
+        session_.refreshPartPalette();  // no parts-box entry is the colour tool
     }
     drawArrowPreviews(root_, *b_.settings, *b_.currentColour, false);
 }
@@ -121,14 +121,12 @@ void ColourStrips::setArrowShaftFromSpinner(int step, const QString& shaftText)
     PanelTwins(root_).setText(kShaftBox, QString::number(d));
     storeSetting(*b_.store, *b_.settings, QStringLiteral("SWJBC"));
     drawArrowPreviews(root_, *b_.settings, *b_.currentColour, true);
-    if (hooks_.setHint)
-        hooks_.setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(cap) + QStringLiteral("。"));
+    session_.setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(cap) + QStringLiteral("。"));
 }
 
 void ColourStrips::onColourStripHover()
 {
-    if (hooks_.setHint)
-        hooks_.setHint(colourStripHint(*b_.currentTool));
+    session_.setHint(colourStripHint(*b_.currentTool));
 }
 
 bool ColourStrips::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 #include "platform/settings_values.h"
 
@@ -13,6 +12,7 @@ class QWidget;
 
 namespace qm {
 
+class ExperimentSession;
 class PictureCache;
 class SettingsStore;
 
@@ -34,17 +34,11 @@ struct ColourStripBindings {
     PictureCache* pictures = nullptr;  // the strip pictures and the brush pointer
 };
 
-struct ColourStripHooks {
-    std::function<void(const QString& text)> setHint;
-    // Puts the check marks of the parts-box buttons in step with the current tool.
-    std::function<void()> refreshPartPalette;
-};
-
 class ColourStrips : public QObject {
     Q_OBJECT
 public:
     // root holds both panel sets, the tool box and the experiment canvas (the client area).
-    ColourStrips(QWidget* root, ColourStripBindings bindings, ColourStripHooks hooks, QObject* parent = nullptr);
+    ColourStrips(QWidget* root, ColourStripBindings bindings, ExperimentSession& session, QObject* parent = nullptr);
 
     // (x, y): the press in the strip's pixels; the picture of the panel size shown is read.
     void pickColourFromStrip(int x, int y);
@@ -59,7 +53,7 @@ private:
 
     QWidget* root_;
     ColourStripBindings b_;
-    ColourStripHooks hooks_;
+    ExperimentSession& session_;
 };
 
 }  // namespace qm

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include "render/experiment_session.h"
+
 namespace qm {
 
 namespace {
@@ -19,9 +21,9 @@ QString noteTextOf(const QTextEdit* editor)
     return text.replace(QLatin1Char('\n'), kLineBreak);
 }
 
-NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorFields fields,
-                       const int& currentColour, QObject* parent)
-    : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), f_(fields),
+NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment,
+                       ExperimentSession& session, NoteEditorFields fields, const int& currentColour, QObject* parent)
+    : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), session_(session), f_(fields),
       currentColour_(currentColour), measure_(1, 1)
 {
     // The editor is sized to its text by the measure below; it never wraps or scrolls.
@@ -84,10 +86,8 @@ void NoteEditor::commitNoteEdit()
         note.lineHeight = *f_.noteLineHeight;
         note.colour = currentColour_;
         experiment_.annotationList.append(note);
-        if (redrawExperiment)
-            redrawExperiment();
-        if (pushExperimentSnapshot)
-            pushExperimentSnapshot();
+        session_.redrawExperiment(0);
+        session_.pushExperimentSnapshot();
     }
     editor_->clear();
 }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
-#include <functional>
 
 #include "model/document.h"
 #include "platform/canvas.h"
@@ -16,6 +15,8 @@ class QTextEdit;
 class QWidget;
 
 namespace qm {
+
+class ExperimentSession;
 
 // The text of an edit box with its lines joined by CR LF, as notes keep it.
 QString noteTextOf(const QTextEdit* editor);
@@ -53,8 +54,9 @@ class NoteEditor : public QObject {
     Q_OBJECT
 public:
     // editor is the note edit box on the experiment canvas; hintBox the main window's hint box.
-    NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, NoteEditorFields fields,
-               const int& currentColour, QObject* parent = nullptr);
+    // After a note was added the session repaints without hints and pushes the undo snapshot.
+    NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, ExperimentSession& session,
+               NoteEditorFields fields, const int& currentColour, QObject* parent = nullptr);
 
     // Gives the editor its font and measures the char width, line height and caret point.
     void setNoteFont(const NoteFont& font);
@@ -70,9 +72,6 @@ public:
     const NoteFont& noteFont() const { return noteFont_; }
     // The note being composed; the last one committed.
     const Annotation& noteDraft() const { return noteDraft_; }
-    // Repaint without hints and the undo snapshot, called after a note was added.
-    std::function<void()> redrawExperiment;
-    std::function<void()> pushExperimentSnapshot;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +80,7 @@ private:
     QTextEdit* editor_;
     QWidget* hintBox_;
     ExperimentDocument& experiment_;
+    ExperimentSession& session_;
     NoteEditorFields f_;
     NoteFont noteFont_;  // the editor's font, "宋体" 9 at start-up
     Annotation noteDraft_;

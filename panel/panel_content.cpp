@@ -3,6 +3,7 @@
 #include <QList>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "model/components.h"
 #include "render/hint_texts.h"
@@ -122,175 +123,229 @@ std::optional<QString> metalText(double value)
 
 double roundedTo6(double value) { return std::round(value * 1e6) / 1e6; }
 
+// Writes one kind's boxes of the page; a row may change its category, help and rules by state.
+struct PageFill {
+    PanelContent& p;
+    HelpText help;
+    KindRules rules;
+    int hasTemperatureLamp;
+
+    void set(B b, const std::optional<QString>& text) { p.texts[int(b)] = text; }
+    void caption(B b, const QString& text) { p.captions[int(b) - kFirstValueBox] = text; }
+};
+
+// One kind's page: the category shown, its help, its rules and the values it fills.
+struct KindPage {
+    QString kind;
+    QString category;  // empty when the fill sets it
+    HelpText help;
+    KindRules rules;
+    void (*fill)(const Component& c, PageFill& f);
+};
+
+void noValues(const Component&, PageFill&) {}
+
+void fillSource(const Component& c, PageFill& f)
+{
+    f.set(B::Resistance, panelReal(c.resistance));
+    f.p.resistanceRed = c.resistance > 1e-7;
+    f.set(B::Contact, polarityText(c.state2));
+    f.caption(B::Contact, QStringLiteral("左侧极性(L)："));
+    if (c.state >= 1 && c.state <= 4) {
+        f.set(B::Category, QStringLiteral("干电池"));
+        f.caption(B::Voltage, QStringLiteral("节数(\u039D)："));
+        f.set(B::Voltage, QString::number(c.state));
+        f.help = DryCells;
+    } else if (c.state >= 5) {
+        f.set(B::Category, QStringLiteral("蓄电池"));
+        f.caption(B::Voltage, QStringLiteral("节数(\u039D)："));
+        f.set(B::Voltage, QString::number(c.state - 4));
+        f.caption(B::Contact, QStringLiteral("前方电极(F)："));
+        f.help = StorageCells;
+    } else {
+        // A high-energy source's voltage is a value of its own.
+        f.set(B::Category, QStringLiteral("高能电池"));
+        f.set(B::Voltage, panelReal(c.value));
+        f.help = HighEnergySource;
+        f.rules.hidden |= bit(B::Voltage);
+        f.rules.closedWhileWired &= ~bit(B::Voltage);
+    }
+}
+
+void fillSwitch(const Component&, PageFill& f) { f.set(B::Resistance, QStringLiteral("0")); }
+
+void fillLamp(const Component& c, PageFill& f)
+{
+    const bool normal = c.kind == kind::Lamp;
+    f.set(B::Resistance, panelReal(normal ? c.resistance : c.extra));
+    f.caption(B::Contact, QStringLiteral("元件状态(C)："));
+    f.set(B::Contact, lampStateText(c.state));
+    f.set(B::RatedVoltage, panelReal(c.voltageRating));
+    // The experiment holds one temperature lamp: while it is there no lamp can become one.
+    if (normal && f.hasTemperatureLamp == 1)
+        f.rules.disabled |= bit(B::Category);
+}
+
+void fillResistanceAndRating(const Component& c, PageFill& f)
+{
+    f.set(B::Resistance, panelReal(c.resistance));
+    f.set(B::RatedVoltage, panelReal(c.voltageRating));
+}
+
+void fillResistor(const Component& c, PageFill& f)
+{
+    f.set(B::Resistance, panelReal(c.resistance));
+    f.caption(B::Contact, QStringLiteral("元件状态(C)："));
+    f.set(B::Contact, resistorStateText(c.state));
+}
+
+void fillResistance(const Component& c, PageFill& f) { f.set(B::Resistance, panelReal(c.resistance)); }
+
+void fillRheostat(const Component& c, PageFill& f)
+{
+    f.set(B::Resistance, panelReal(c.resistance));
+    f.set(B::Contact, QString::number(c.state));
+    f.p.stepsVisible = true;
+}
+
+void fillMotor(const Component& c, PageFill& f)
+{
+    f.set(B::RatedVoltage, panelReal(c.voltageRating));
+    f.caption(B::RatedCurrent, QStringLiteral("额定功率(W)："));
+    f.set(B::RatedCurrent, panelReal(c.extra));
+}
+
+// An ideal meter shows its resistance as a text; a real one in red.
+void fillMeterResistance(const Component& c, PageFill& f, const QString& idealText)
+{
+    if (std::abs(c.resistance) <= 1e-7) {
+        f.set(B::Resistance, idealText);
+    } else {
+        f.set(B::Resistance, panelReal(c.resistance));
+        f.p.resistanceRed = true;
+    }
+}
+
+void fillAmmeter(const Component& c, PageFill& f)
+{
+    fillMeterResistance(c, f, kIdealAmmeterText);
+    f.set(B::RatedCurrent, panelReal(c.currentRange));
+}
+
+void fillVoltmeter(const Component& c, PageFill& f)
+{
+    fillMeterResistance(c, f, kIdealVoltmeterText);
+    f.set(B::RatedVoltage, panelReal(c.voltageRating));
+}
+
+// A dual-range meter's help names its range.
+void fillDualAmmeter(const Component& c, PageFill& f)
+{
+    fillAmmeter(c, f);
+    f.help = HelpText(AmmeterDual0 + std::clamp(c.state, 0, 2));
+}
+
+void fillDualVoltmeter(const Component& c, PageFill& f)
+{
+    fillVoltmeter(c, f);
+    f.help = HelpText(VoltmeterDual0 + std::clamp(c.state, 0, 2));
+}
+
+void fillDiode(const Component& c, PageFill& f)
+{
+    f.caption(B::Voltage, QStringLiteral("颜色(C)："));
+    f.set(B::Voltage, diodeColourText(c.value));
+    f.caption(B::Contact, QStringLiteral("左侧极性(L)："));
+    f.set(B::Contact, polarityText(c.state2));
+}
+
+void fillTestBench(const Component& c, PageFill& f)
+{
+    f.caption(B::Voltage, QStringLiteral("金属丝："));
+    f.set(B::Voltage, metalText(c.value));
+    f.set(B::Resistance, panelReal(roundedTo6(c.resistance)));
+    f.caption(B::RatedVoltage, QStringLiteral("长度（cm)："));
+    f.set(B::RatedVoltage, panelReal(c.voltageRating));
+    f.caption(B::RatedCurrent, QStringLiteral("直径（mm)："));
+    f.set(B::RatedCurrent, panelReal(c.currentRange));
+}
+
+void fillFlask(const Component& c, PageFill& f) { f.set(B::Resistance, panelReal(roundedTo6(c.resistance))); }
+
+constexpr unsigned kMeterClosed = bit(B::Voltage) | bit(B::Contact);
+
+// Rules are {closed, can be hidden, closed while wired}.
+std::span<const KindPage> kindPages()
+{
+    static const KindPage pages[] = {
+        {kind::PowerSource, {}, DryCells, {bit(B::RatedVoltage) | bit(B::RatedCurrent), bit(B::Resistance),
+                                          bit(B::Category) | bit(B::Voltage) | bit(B::Contact)}, fillSource},
+        {kind::Switch, QStringLiteral("开关"), SwitchHelp, {kValueBoxes, 0, 0}, fillSwitch},
+        {kind::DoubleThrow, QStringLiteral("双掷开关"), DoubleThrowHelp, {kValueBoxes, 0, 0}, fillSwitch},
+        {kind::Lamp, QStringLiteral("常规电灯"), LampHelp,
+         {bit(B::Voltage) | bit(B::RatedCurrent), bit(B::Resistance) | bit(B::RatedVoltage) | bit(B::Contact), 0},
+         fillLamp},
+        {kind::TemperatureLamp, QStringLiteral("变阻电灯"), TemperatureLampHelp,
+         {bit(B::Voltage) | bit(B::RatedCurrent), bit(B::Resistance) | bit(B::RatedVoltage) | bit(B::Contact), 0},
+         fillLamp},
+        {kind::Bell, QStringLiteral("内击式直流电铃"), BellHelp,
+         {bit(B::Category) | bit(B::Voltage) | bit(B::Contact) | bit(B::RatedCurrent),
+          bit(B::Resistance) | bit(B::RatedVoltage), 0},
+         fillResistanceAndRating},
+        {kind::Resistor, QStringLiteral("教学电阻"), ResistorHelp,
+         {bit(B::Category) | bit(B::Voltage) | bit(B::RatedVoltage) | bit(B::RatedCurrent),
+          bit(B::Resistance) | bit(B::Contact), 0},
+         fillResistor},
+        {kind::ResistanceBox, QStringLiteral("电阻箱"), ResistanceBoxHelp, {kValueBoxes & ~bit(B::Resistance), 0, 0},
+         fillResistance},
+        {kind::Rheostat, QStringLiteral("变阻器"), RheostatHelp,
+         {kValueBoxes & ~bit(B::Resistance), bit(B::Resistance), 0}, fillRheostat},
+        {kind::Motor, QStringLiteral("电动机"), MotorHelp,
+         {bit(B::Category) | bit(B::Voltage) | bit(B::Resistance) | bit(B::Contact),
+          bit(B::RatedVoltage) | bit(B::RatedCurrent), 0},
+         fillMotor},
+        {kind::Galvanometer, QStringLiteral("灵敏电流计"), GalvanometerHelp,
+         {kMeterClosed | bit(B::Category) | bit(B::RatedVoltage), bit(B::Resistance) | bit(B::RatedCurrent), 0},
+         fillAmmeter},
+        {kind::AmmeterSingle, QStringLiteral("通用电流表"), AmmeterSingleHelp,
+         {kMeterClosed | bit(B::RatedVoltage), bit(B::Resistance) | bit(B::RatedCurrent), bit(B::Category)},
+         fillAmmeter},
+        {kind::AmmeterDual, QStringLiteral("双量程电流表"), AmmeterDual0,
+         {kMeterClosed | bit(B::RatedVoltage) | bit(B::RatedCurrent), bit(B::Resistance), bit(B::Category)},
+         fillDualAmmeter},
+        {kind::VoltmeterSingle, QStringLiteral("通用电压表"), VoltmeterSingleHelp,
+         {kMeterClosed | bit(B::RatedCurrent), bit(B::Resistance) | bit(B::RatedVoltage), bit(B::Category)},
+         fillVoltmeter},
+        {kind::VoltmeterDual, QStringLiteral("双量程电压表"), VoltmeterDual0,
+         {kMeterClosed | bit(B::RatedVoltage) | bit(B::RatedCurrent), bit(B::Resistance), bit(B::Category)},
+         fillDualVoltmeter},
+        {kind::Multimeter, QStringLiteral("多用表"), MultimeterHelp, {kValueBoxes, 0, 0}, noValues},
+        {kind::TerminalPost, QStringLiteral("接线柱"), TerminalPostHelp, {kValueBoxes, 0, 0}, noValues},
+        {kind::Diode, QStringLiteral("发光二极管"), DiodeHelp,
+         {bit(B::Category) | bit(B::Resistance) | bit(B::RatedVoltage) | bit(B::RatedCurrent), 0, bit(B::Contact)},
+         fillDiode},
+        {kind::TestBench, QStringLiteral("电阻测试台"), TestBenchHelp,
+         {bit(B::Category) | bit(B::Resistance) | bit(B::Contact), bit(B::Resistance), 0}, fillTestBench},
+        {kind::Flask, QStringLiteral("电热烧瓶"), FlaskHelp, {kValueBoxes & ~bit(B::Resistance), 0, 0}, fillFlask},
+    };
+    return pages;
+}
+
 // Fills texts, captions, category and help by kind; returns the kind's rules.
 KindRules fillByKind(const Component& c, int hasTemperatureLamp, PanelContent& p)
 {
-    auto set = [&p](B b, const std::optional<QString>& text) { p.texts[int(b)] = text; };
-    auto caption = [&p](B b, const QString& text) { p.captions[int(b) - kFirstValueBox] = text; };
-    auto help = [&p](HelpText h) { p.help = helpTexts().at(h); };
-    const QString k = c.kind;
-    const unsigned all = kValueBoxes;
-
-    if (k == kind::PowerSource) {
-        set(B::Resistance, panelReal(c.resistance));
-        p.resistanceRed = c.resistance > 1e-7;
-        set(B::Contact, polarityText(c.state2));
-        caption(B::Contact, QStringLiteral("左侧极性(L)："));
-        const unsigned closed = bit(B::RatedVoltage) | bit(B::RatedCurrent);
-        if (c.state >= 1 && c.state <= 4) {
-            set(B::Category, QStringLiteral("干电池"));
-            caption(B::Voltage, QStringLiteral("节数(\u039D)："));
-            set(B::Voltage, QString::number(c.state));
-            help(DryCells);
-        } else if (c.state >= 5) {
-            set(B::Category, QStringLiteral("蓄电池"));
-            caption(B::Voltage, QStringLiteral("节数(\u039D)："));
-            set(B::Voltage, QString::number(c.state - 4));
-            caption(B::Contact, QStringLiteral("前方电极(F)："));
-            help(StorageCells);
-        } else {
-            set(B::Category, QStringLiteral("高能电池"));
-            set(B::Voltage, panelReal(c.value));
-            help(HighEnergySource);
-            return {closed, bit(B::Voltage) | bit(B::Resistance), bit(B::Category) | bit(B::Contact)};
-        }
-        return {closed, bit(B::Resistance), bit(B::Category) | bit(B::Voltage) | bit(B::Contact)};
-    }
-    if (k == kind::Switch || k == kind::DoubleThrow) {
-        const bool single = k == kind::Switch;
-        set(B::Category, single ? QStringLiteral("开关") : QStringLiteral("双掷开关"));
-        set(B::Resistance, QStringLiteral("0"));
-        help(single ? SwitchHelp : DoubleThrowHelp);
-        return {all, 0, 0};
-    }
-    if (k == kind::Lamp || k == kind::TemperatureLamp) {
-        const bool normal = k == kind::Lamp;
-        set(B::Category, normal ? QStringLiteral("常规电灯") : QStringLiteral("变阻电灯"));
-        set(B::Resistance, panelReal(normal ? c.resistance : c.extra));
-        caption(B::Contact, QStringLiteral("元件状态(C)："));
-        set(B::Contact, lampStateText(c.state));
-        set(B::RatedVoltage, panelReal(c.voltageRating));
-        help(normal ? LampHelp : TemperatureLampHelp);
-        unsigned closed = bit(B::Voltage) | bit(B::RatedCurrent);
-        if (normal && hasTemperatureLamp == 1)
-            closed |= bit(B::Category);
-        return {closed, bit(B::Resistance) | bit(B::RatedVoltage) | bit(B::Contact), 0};
-    }
-    if (k == kind::Bell) {
-        set(B::Category, QStringLiteral("内击式直流电铃"));
-        set(B::Resistance, panelReal(c.resistance));
-        set(B::RatedVoltage, panelReal(c.voltageRating));
-        help(BellHelp);
-        return {bit(B::Category) | bit(B::Voltage) | bit(B::Contact) | bit(B::RatedCurrent),
-                bit(B::Resistance) | bit(B::RatedVoltage), 0};
-    }
-    if (k == kind::Resistor) {
-        set(B::Category, QStringLiteral("教学电阻"));
-        set(B::Resistance, panelReal(c.resistance));
-        caption(B::Contact, QStringLiteral("元件状态(C)："));
-        set(B::Contact, resistorStateText(c.state));
-        help(ResistorHelp);
-        return {bit(B::Category) | bit(B::Voltage) | bit(B::RatedVoltage) | bit(B::RatedCurrent),
-                bit(B::Resistance) | bit(B::Contact), 0};
-    }
-    if (k == kind::ResistanceBox) {
-        set(B::Category, QStringLiteral("电阻箱"));
-        set(B::Resistance, panelReal(c.resistance));
-        help(ResistanceBoxHelp);
-        return {all & ~bit(B::Resistance), 0, 0};
-    }
-    if (k == kind::Rheostat) {
-        set(B::Category, QStringLiteral("变阻器"));
-        set(B::Resistance, panelReal(c.resistance));
-        set(B::Contact, QString::number(c.state));
-        p.stepsVisible = true;
-        help(RheostatHelp);
-        return {all & ~bit(B::Resistance), bit(B::Resistance), 0};
-    }
-    if (k == kind::Motor) {
-        set(B::Category, QStringLiteral("电动机"));
-        set(B::RatedVoltage, panelReal(c.voltageRating));
-        caption(B::RatedCurrent, QStringLiteral("额定功率(W)："));
-        set(B::RatedCurrent, panelReal(c.extra));
-        help(MotorHelp);
-        return {bit(B::Category) | bit(B::Voltage) | bit(B::Resistance) | bit(B::Contact),
-                bit(B::RatedVoltage) | bit(B::RatedCurrent), 0};
-    }
-    const bool ammeter = k == kind::Galvanometer || k == kind::AmmeterSingle || k == kind::AmmeterDual;
-    const bool voltmeter = k == kind::VoltmeterSingle || k == kind::VoltmeterDual;
-    if (ammeter || voltmeter) {
-        if (std::abs(c.resistance) <= 1e-7) {
-            set(B::Resistance, ammeter ? kIdealAmmeterText : kIdealVoltmeterText);
-        } else {
-            set(B::Resistance, panelReal(c.resistance));
-            p.resistanceRed = true;
-        }
-        const int range = std::clamp(c.state, 0, 2);
-        if (ammeter)
-            set(B::RatedCurrent, panelReal(c.currentRange));
-        else
-            set(B::RatedVoltage, panelReal(c.voltageRating));
-        const unsigned common = bit(B::Voltage) | bit(B::Contact);
-        if (k == kind::Galvanometer) {
-            set(B::Category, QStringLiteral("灵敏电流计"));
-            help(GalvanometerHelp);
-            return {common | bit(B::Category) | bit(B::RatedVoltage), bit(B::Resistance) | bit(B::RatedCurrent), 0};
-        }
-        if (k == kind::AmmeterSingle) {
-            set(B::Category, QStringLiteral("通用电流表"));
-            help(AmmeterSingleHelp);
-            return {common | bit(B::RatedVoltage), bit(B::Resistance) | bit(B::RatedCurrent), bit(B::Category)};
-        }
-        if (k == kind::AmmeterDual) {
-            set(B::Category, QStringLiteral("双量程电流表"));
-            help(HelpText(AmmeterDual0 + range));
-            return {common | bit(B::RatedVoltage) | bit(B::RatedCurrent), bit(B::Resistance), bit(B::Category)};
-        }
-        if (k == kind::VoltmeterSingle) {
-            set(B::Category, QStringLiteral("通用电压表"));
-            help(VoltmeterSingleHelp);
-            return {common | bit(B::RatedCurrent), bit(B::Resistance) | bit(B::RatedVoltage), bit(B::Category)};
-        }
-        set(B::Category, QStringLiteral("双量程电压表"));
-        help(HelpText(VoltmeterDual0 + range));
-        return {common | bit(B::RatedVoltage) | bit(B::RatedCurrent), bit(B::Resistance), bit(B::Category)};
-    }
-    if (k == kind::Multimeter || k == kind::TerminalPost) {
-        const bool multimeter = k == kind::Multimeter;
-        set(B::Category, multimeter ? QStringLiteral("多用表") : QStringLiteral("接线柱"));
-        help(multimeter ? MultimeterHelp : TerminalPostHelp);
-        return {all, 0, 0};
-    }
-    if (k == kind::Diode) {
-        set(B::Category, QStringLiteral("发光二极管"));
-        caption(B::Voltage, QStringLiteral("颜色(C)："));
-        set(B::Voltage, diodeColourText(c.value));
-        caption(B::Contact, QStringLiteral("左侧极性(L)："));
-        set(B::Contact, polarityText(c.state2));
-        help(DiodeHelp);
-        return {bit(B::Category) | bit(B::Resistance) | bit(B::RatedVoltage) | bit(B::RatedCurrent), 0,
-                bit(B::Contact)};
-    }
-    if (k == kind::TestBench) {
-        set(B::Category, QStringLiteral("电阻测试台"));
-        caption(B::Voltage, QStringLiteral("金属丝："));
-        set(B::Voltage, metalText(c.value));
-        set(B::Resistance, panelReal(roundedTo6(c.resistance)));
-        caption(B::RatedVoltage, QStringLiteral("长度（cm)："));
-        set(B::RatedVoltage, panelReal(c.voltageRating));
-        caption(B::RatedCurrent, QStringLiteral("直径（mm)："));
-        set(B::RatedCurrent, panelReal(c.currentRange));
-        help(TestBenchHelp);
-        return {bit(B::Category) | bit(B::Resistance) | bit(B::Contact), bit(B::Resistance), 0};
-    }
-    if (k == kind::Flask) {
-        set(B::Category, QStringLiteral("电热烧瓶"));
-        set(B::Resistance, panelReal(roundedTo6(c.resistance)));
-        help(FlaskHelp);
-        return {all & ~bit(B::Resistance), 0, 0};
+    for (const KindPage& page : kindPages()) {
+        if (page.kind != c.kind)
+            continue;
+        PageFill f{p, page.help, page.rules, hasTemperatureLamp};
+        if (!page.category.isEmpty())
+            f.set(B::Category, page.category);
+        page.fill(c, f);
+        p.help = helpTexts().at(f.help);
+        return f.rules;
     }
     // Not a kind of the experiment: the name alone, nothing to press.
-    return {all, 0, 0};
+    return {kValueBoxes, 0, 0};
 }
 
 }  // namespace

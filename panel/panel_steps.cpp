@@ -9,6 +9,7 @@
 #include "model/components.h"
 #include "panel/settings_panel.h"
 #include "platform/pictures.h"
+#include "render/experiment_session.h"
 #include "render/hint_texts.h"
 
 namespace qm {
@@ -37,8 +38,9 @@ void run(const F& f, A&&... args)
 
 }  // namespace
 
-PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, PanelStepHooks hooks, QObject* parent)
-    : QObject(parent), root_(root), b_(bindings), hooks_(std::move(hooks))
+PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelStepHooks hooks,
+                       QObject* parent)
+    : QObject(parent), root_(root), b_(bindings), session_(session), hooks_(std::move(hooks))
 {
     for (auto [name, step] : kStepLabels)
         if (QWidget* w = find(QString::fromUtf8(name)))
@@ -80,7 +82,7 @@ void PanelSteps::stepContactPosition(int step)
     *b_.dragChanged = d != part.state ? 1 : 0;
     part.state = d;
     PanelTwins(root_).setText(kContactBox, QString::number(d));
-    run(hooks_.solveCircuit);
+    session_.solveCircuit();
 }
 
 void PanelSteps::togglePolarity()
@@ -98,18 +100,18 @@ void PanelSteps::togglePolarity()
     const bool wasPlus = controlText(box) == kPolarityPlus;
     PanelTwins(root_).setText(kContactBox, wasPlus ? kPolarityMinus : kPolarityPlus);
     part.state2 = wasPlus ? 1 : 0;
-    run(hooks_.redrawExperiment, 0);
-    run(hooks_.pushExperimentSnapshot);
+    session_.redrawExperiment(0);
+    session_.pushExperimentSnapshot();
 }
 
 void PanelSteps::toggleCircuitHints()
 {
     focusCanvas();
     *b_.noteEditing = 0;
-    run(hooks_.commitNoteEdit);
+    session_.commitNoteEdit();
     QWidget* status = find(QStringLiteral("提示状态标签"));
     if (*b_.circuitHintsHidden == 1) {
-        run(hooks_.setHint, b_.doc->wireList.isEmpty() ? *b_.usageHint : *b_.hintText);
+        session_.setHint(b_.doc->wireList.isEmpty() ? *b_.usageHint : *b_.hintText);
         *b_.circuitHintsHidden = 0;
         if (status)
             status->hide();
@@ -119,7 +121,7 @@ void PanelSteps::toggleCircuitHints()
             status->show();
         auto* hintBox = root_->findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
         const QString shown = hintBox ? hintBox->toPlainText() : QString();
-        run(hooks_.setHint, filterCircuitHint(1, shown));
+        session_.setHint(filterCircuitHint(1, shown));
     }
 }
 
@@ -138,7 +140,7 @@ void PanelSteps::onPartsBoxPagePressed()
     }
     if (auto* page = root_->findChild<QLabel*>(kPageLabel))
         page->setPixmap(QPixmap::fromImage(b_.pictures->pageTriangle(firstPage)));
-    run(hooks_.refreshPartPalette);
+    session_.refreshPartPalette();
 }
 
 void PanelSteps::onPanelTitleHovered(const QString& name)
@@ -146,7 +148,7 @@ void PanelSteps::onPanelTitleHovered(const QString& name)
     for (auto [title, cancels] : kTitleLabels)
         if (name == QString::fromUtf8(title) && cancels)
             run(hooks_.cancelPendingActions);
-    run(hooks_.setHint, kPanelSizeHint);
+    session_.setHint(kPanelSizeHint);
 }
 
 bool PanelSteps::eventFilter(QObject* watched, QEvent* event)

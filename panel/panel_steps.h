@@ -13,6 +13,7 @@ class QWidget;
 
 namespace qm {
 
+class ExperimentSession;
 class PictureCache;
 
 inline const QString kPanelSizeHint = QStringLiteral("双击设置面板最上面的棕色标签可切换设置面板大小。");
@@ -29,24 +30,19 @@ struct PanelStepBindings {
     PictureCache* pictures = nullptr;   // the page label's triangles
 };
 
-// The neighbours called; an empty hook does nothing.
+// The neighbours called besides the session; an empty hook does nothing.
 struct PanelStepHooks {
-    std::function<void()> solveCircuit;
-    std::function<void(int withHints)> redrawExperiment;
-    std::function<void()> pushExperimentSnapshot;
-    std::function<void()> commitNoteEdit;
-    std::function<void()> refreshPartPalette;
     std::function<int()> paletteButtonCount;
     std::function<void()> cancelPendingActions;
     std::function<void()> toggleSettingsPanelSize;
-    std::function<void(const QString& text)> setHint;
 };
 
 class PanelSteps : public QObject {
     Q_OBJECT
 public:
     // root: the main window's client area, holding both panel sets, the hint box and the canvas.
-    PanelSteps(QWidget* root, PanelStepBindings bindings, PanelStepHooks hooks, QObject* parent = nullptr);
+    PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelStepHooks hooks,
+               QObject* parent = nullptr);
 
     void stepContactPosition(int step);
     void togglePolarity();
@@ -64,6 +60,7 @@ private:
     QWidget* root_;
     QWidget* hintViewport_ = nullptr;
     PanelStepBindings b_;
+    ExperimentSession& session_;
     PanelStepHooks hooks_;
 };
 

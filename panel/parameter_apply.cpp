@@ -6,6 +6,7 @@
 #include "model/components.h"
 #include "panel/panel_content.h"
 #include "panel/settings_panel.h"
+#include "render/experiment_session.h"
 
 namespace qm {
 
@@ -66,22 +67,10 @@ QString upperLatin(const QString& text)
     return out;
 }
 
-void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId)
-{
-    for (const QString& m : {mark::Positive, mark::Negative}) {
-        const QString from = id + m, to = newId + m;
-        for (Wire& w : wires) {
-            if (w.startTerminal == from)
-                w.startTerminal = to;
-            if (w.endTerminal == from)
-                w.endTerminal = to;
-        }
-    }
-}
-
 ParameterApplier::ParameterApplier(ExperimentDocument& experiment, BoardDocument& board, ParameterDialogState& state,
-                                   QWidget* panelRoot, ParameterApplyHooks hooks)
-    : experiment_(experiment), board_(board), state_(state), root_(panelRoot), hooks_(std::move(hooks))
+                                   QWidget* panelRoot, ExperimentSession& session, ParameterApplyHooks hooks)
+    : experiment_(experiment), board_(board), state_(state), root_(panelRoot), session_(session),
+      hooks_(std::move(hooks))
 {
 }
 
@@ -122,8 +111,8 @@ ApplyOutcome ParameterApplier::apply(const ParameterInput& in)
     }
     if (in.commonChosen) {
         applyCommonChoice(c, in.position);
-        run(hooks_.solveCircuit);
-        run(hooks_.showComponentSettings);
+        session_.solveCircuit();
+        session_.showComponentSettings();
         return {};
     }
     if (in.typedChosen && in.entered.isEmpty()) {
@@ -152,7 +141,7 @@ ApplyOutcome ParameterApplier::apply(const ParameterInput& in)
         return applyTyped(c, t, v);
     if (isInfiniteText(t) && k == param::VoltmeterResistance) {
         applyInfinite(c);
-        run(hooks_.solveCircuit);
+        session_.solveCircuit();
         return {};
     }
     return {kBadInputText, kBadInputTitle};
@@ -175,8 +164,8 @@ void ParameterApplier::setLabel(const QString& label)
     }
     setBoxes(kNameStem, label);
     if (label != state_.parameterOldText)
-        run(hooks_.pushExperimentSnapshot);
-    run(hooks_.redrawExperiment, 1);
+        session_.pushExperimentSnapshot();
+    session_.redrawExperiment(1);
 }
 
 // ---- List choices ----
@@ -206,7 +195,7 @@ void ParameterApplier::applyCells(Component& c, int p)
         setBoxes(kVoltageStem, QString::number(n));
     }
     snapshotIfChanged(c.value, state_.parameterOldValue);
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void ParameterApplier::applyDiodeColour(Component& c, int p)
@@ -217,7 +206,7 @@ void ParameterApplier::applyDiodeColour(Component& c, int p)
         setBoxes(kVoltageStem, colours.at(p));
     }
     snapshotIfChanged(c.value, state_.parameterOldValue);
-    run(hooks_.redrawExperiment, 0);
+    session_.redrawExperiment(0);
 }
 
 void ParameterApplier::applyPartState(Component& c, int p)
@@ -232,8 +221,8 @@ void ParameterApplier::applyPartState(Component& c, int p)
     else if (p == 2)
         c.state = -1;
     snapshotIfChanged(c.state, state_.parameterOldValue);
-    run(hooks_.showComponentSettings);
-    run(hooks_.solveCircuit);
+    session_.showComponentSettings();
+    session_.solveCircuit();
 }
 
 void ParameterApplier::applyCategory(Component& c, int p)
@@ -244,7 +233,7 @@ void ParameterApplier::applyCategory(Component& c, int p)
         c.state2 = 0;
         c.value = 6.0;
         c.resistance = 0;
-        run(hooks_.showComponentSettings);
+        session_.showComponentSettings();
     };
     // A meter changing its range kind is always ideal; its dial windows follow it, except that
     // a meter becoming single-range leaves the dial windows (they show dual-range meters only).
@@ -252,10 +241,7 @@ void ParameterApplier::applyCategory(Component& c, int p)
         if (single)
             run(hooks_.closeDialWindowsOf, c.id);
         renameMeter(c, idealMeterId(c.id));
-        c.kind = newKind;
-        c.resistance = 0;
-        c.state = 0;
-        c.valueHidden = 0;
+        takeCategoryDefaults(c, newKind);
     };
     if (c.kind == kind::PowerSource) {
         if (p == 0 && (c.state < 1 || c.state > 4))
@@ -266,50 +252,24 @@ void ParameterApplier::applyCategory(Component& c, int p)
             resetSource(0);
     } else if (c.kind == kind::AmmeterSingle && p == 0) {
         convertMeter(kind::AmmeterDual, false);
-        c.currentRange = 3.0;
     } else if (c.kind == kind::AmmeterDual && p == 1) {
         convertMeter(kind::AmmeterSingle, true);
-        c.currentRange = 1.0;
     } else if (c.kind == kind::VoltmeterSingle && p == 0) {
         convertMeter(kind::VoltmeterDual, false);
-        c.voltageRating = 15.0;
     } else if (c.kind == kind::VoltmeterDual && p == 1) {
         convertMeter(kind::VoltmeterSingle, true);
-        c.voltageRating = 10.0;
-    } else if (c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0) {
-        experiment_.hasTemperatureLamp = 1;
-        experiment_.kindCounter(16) = 1;
-        const QString newId = QStringLiteral("温变电灯1");
-        renameWireTerminals(experiment_.wireList, c.id, newId);
-        c.id = newId;
-        c.kind = kind::TemperatureLamp;
-        c.resistance = 10.0;
-        c.voltageRating = 6.0;
-        c.extra = 10.0;
-        c.state = 0;
-        c.valueHidden = 0;
-        lampConverted = true;
-    } else if (c.kind == kind::TemperatureLamp && p == 0) {
-        experiment_.hasTemperatureLamp = 0;
-        experiment_.kindCounter(16) = 0;
-        const QString newId = kind::Lamp + QString::number(++experiment_.kindCounter(3));
-        renameWireTerminals(experiment_.wireList, c.id, newId);
-        c.id = newId;
-        c.kind = kind::Lamp;
-        c.resistance = 10.0;
-        c.state = 0;
-        c.voltageRating = 6.0;
-        c.extra = 0;
-        c.valueHidden = 0;
+    } else if ((c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0)
+               || (c.kind == kind::TemperatureLamp && p == 0)) {
+        switchLampCategory(experiment_, c);
         lampConverted = true;
     }
     if (c.kind != state_.parameterOldText)
-        run(hooks_.pushExperimentSnapshot);
+        session_.pushExperimentSnapshot();
     if (lampConverted)
-        run(hooks_.solveCircuit);
+        session_.solveCircuit();
     else
-        run(hooks_.redrawExperiment, 0);
-    run(hooks_.showComponentSettings);
+        session_.redrawExperiment(0);
+    session_.showComponentSettings();
 }
 
 // ---- Meters ----
@@ -362,7 +322,7 @@ void ParameterApplier::applyCommonChoice(Component& c, int p)
             c.voltageRating = pick({2.5, 3.8}, p);
         }
         if (differs(field, state_.parameterOldValue) || differs(c.voltageRating, state_.parameterOldRating))
-            run(hooks_.pushExperimentSnapshot);
+            session_.pushExperimentSnapshot();
     } else if (k == param::RatedVoltage) {
         if (chosen)
             c.voltageRating = c.kind == kind::VoltmeterSingle ? pick({10, 15, 30, 60, 300}, p)
@@ -395,7 +355,7 @@ ApplyOutcome ParameterApplier::applyZero(Component& c)
         setBoxes(kResistanceStem, meter ? kIdealAmmeterText : QStringLiteral("0"));
         setResistanceColour(false);
         snapshotIfChanged(c.resistance, state_.parameterOldValue);
-        run(hooks_.solveCircuit);
+        session_.solveCircuit();
         return {};
     }
     if (k == param::WireLength) {
@@ -404,8 +364,8 @@ ApplyOutcome ParameterApplier::applyZero(Component& c)
         c.resistance = 0;
         moveClip(c, true, testBoardClip2Offset(0, c.state));
         snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
-        run(hooks_.showComponentSettings);
-        run(hooks_.solveCircuit);
+        session_.showComponentSettings();
+        session_.solveCircuit();
         return {};
     }
     static const QStringList noZero = {param::SourceVoltage,   param::Resistance,    param::ColdResistance,
@@ -455,7 +415,7 @@ ApplyOutcome ParameterApplier::applyTyped(Component& c, const QString& t, double
     } else {
         return {kBadInputText, kBadInputTitle};  // a kind that takes no typed value
     }
-    run(hooks_.solveCircuit);
+    session_.solveCircuit();
     return {};
 }
 
@@ -481,7 +441,7 @@ void ParameterApplier::applyMetal(Component& c, int p)
         setBoxes(kVoltageStem, metals.at(p));
     }
     snapshotIfChanged(c.value, state_.parameterOldValue);
-    run(hooks_.solveCircuit);
+    session_.solveCircuit();
 }
 
 void ParameterApplier::moveClip(Component& c, bool second, int offset)
@@ -511,9 +471,9 @@ ApplyOutcome ParameterApplier::applyLength(Component& c, const QString&, double 
         return {kTooLongText, kRangeTitle};
     setLength(c, v);
     c.resistance = wireResistance(int(c.value), c.voltageRating, c.currentRange);
-    run(hooks_.showComponentSettings);
+    session_.showComponentSettings();
     snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
-    run(hooks_.solveCircuit);
+    session_.solveCircuit();
     return {};
 }
 
@@ -523,9 +483,9 @@ ApplyOutcome ParameterApplier::applyDiameter(Component& c, double v)
         return {kTooThickText, kRangeTitle};
     c.currentRange = v;
     c.resistance = wireResistance(int(c.value), c.voltageRating, c.currentRange);
-    run(hooks_.showComponentSettings);
+    session_.showComponentSettings();
     snapshotIfChanged(c.currentRange, state_.parameterOldValue);
-    run(hooks_.solveCircuit);
+    session_.solveCircuit();
     return {};
 }
 
@@ -534,7 +494,7 @@ ApplyOutcome ParameterApplier::applyDiameter(Component& c, double v)
 void ParameterApplier::snapshotIfChanged(double now, double before)
 {
     if (differs(now, before))
-        run(hooks_.pushExperimentSnapshot);
+        session_.pushExperimentSnapshot();
 }
 
 void ParameterApplier::setBoxes(const QString& stem, const QString& text)

@@ -8,11 +8,14 @@
 #include <functional>
 
 #include "model/document.h"
+#include "model/kind_rules.h"
 #include "panel/parameter_dialog.h"
 
 class QWidget;
 
 namespace qm {
+
+class ExperimentSession;
 
 // What OK reads from the dialog.
 struct ParameterInput {
@@ -47,15 +50,10 @@ bool differs(double a, double b);
 double leadingNumber(const QString& text);
 // Latin letters a-z in upper case; nothing else changes.
 QString upperLatin(const QString& text);
-// In every wire, the terminals id∧ and id∨ (whole texts only) become newId∧ and newId∨.
-void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId);
 
+// The neighbours called besides the session; an empty hook does nothing.
 struct ParameterApplyHooks {
-    std::function<void()> pushExperimentSnapshot;
     std::function<void()> pushBoardSnapshot;
-    std::function<void()> solveCircuit;  // ends with a repaint with hints
-    std::function<void(int withHints)> redrawExperiment;
-    std::function<void()> showComponentSettings;  // the selected part, into both panel sets
     std::function<void()> drawBoard;
     // The dial windows follow a meter whose id changed.
     std::function<void(const QString& oldId, const QString& newId)> meterRenamed;
@@ -74,7 +72,7 @@ class ParameterApplier {
 public:
     // panelRoot holds both panel sets.
     ParameterApplier(ExperimentDocument& experiment, BoardDocument& board, ParameterDialogState& state,
-                     QWidget* panelRoot, ParameterApplyHooks hooks);
+                     QWidget* panelRoot, ExperimentSession& session, ParameterApplyHooks hooks);
 
     // OK of the dialog: applies and closes, or refuses with a message and lets the user retry.
     void applyParameter(ParameterDialog& dialog);
@@ -111,6 +109,7 @@ private:
     BoardDocument& board_;
     ParameterDialogState& state_;
     QWidget* root_;
+    ExperimentSession& session_;
     ParameterApplyHooks hooks_;
 };
 

@@ -164,7 +164,7 @@ ParameterDialog::ParameterDialog(ParameterDialogSetup setup) : QDialog(setup.par
     setWindowModality(Qt::ApplicationModal);
 
     // Created in this order, so the entry lies over the unlabelled radio beside it.
-    auto place = [this](QWidget* w, const char* name, QRect r) {
+    auto place = [](QWidget* w, const char* name, QRect r) {
         w->setObjectName(QString::fromUtf8(name));
         w->setGeometry(r);
     };
@@ -195,6 +195,10 @@ ParameterDialog::ParameterDialog(ParameterDialogSetup setup) : QDialog(setup.par
 
     onParameterDialogCreated();
 }
+
+// QDialog's destructor hides the open list, which reports its closing; by then this is no
+// longer a ParameterDialog, so nothing may answer.
+ParameterDialog::~ParameterDialog() { disconnect(combo_, nullptr, this, nullptr); }
 
 void ParameterDialog::onParameterDialogCreated()
 {

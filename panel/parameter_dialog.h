@@ -106,6 +106,7 @@ class ParameterDialog : public QDialog {
 public:
     // Builds the dialog and lays it out for the state's kind.
     explicit ParameterDialog(ParameterDialogSetup setup);
+    ~ParameterDialog() override;
 
     ParameterDialogState& state() { return *setup_.state; }
     ParameterLayout layoutKind() const { return layout_; }

@@ -2,6 +2,8 @@
 
 #include "platform/canvas.h"
 
+#include "model/records.h"
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
@@ -363,9 +365,9 @@ QStringList singleRangeLabels(double fullScale, bool current, QString* unit)
 // fullScale: the single-range meters' range (A or V), 0 the default.
 QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
 {
-    const bool dual = kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双");
-    const bool volts = kind.startsWith(QStringLiteral("压表"));
-    const bool galvanometer = kind == QStringLiteral("流计单");
+    const bool dual = kind == kind::AmmeterDual || kind == kind::VoltmeterDual;
+    const bool volts = kind == kind::VoltmeterSingle || kind == kind::VoltmeterDual;
+    const bool galvanometer = kind == kind::Galvanometer;
     Params labels;
     if (dual)
         labels = {{"T1", "−"}, {"T2", volts ? "3" : "0.6"}, {"T3", volts ? "15" : "3"}};
@@ -468,7 +470,7 @@ QImage multimeter(int zoom = 1)
     p.scale(zoom, zoom);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const MeterGeometry g = meterGeometry(QStringLiteral("多用表"));
+    const MeterGeometry g = meterGeometry(kind::Multimeter);
     drawOhmScale(p, g.pivot, g, 66);
     drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
     return img;
@@ -509,26 +511,26 @@ QImage paletteButtonImage(int entry, PictureCache& cache)
     const QString kind = paletteKinds().value(entry - 1);
     if (entry <= 18) {
         PartLook look{kind};
-        if (kind == QStringLiteral("电源"))
+        if (kind == kind::PowerSource)
             look.state = 2;
-        if (kind == QStringLiteral("电灯") || kind == QStringLiteral("温变电灯"))
+        if (kind == kind::Lamp || kind == kind::TemperatureLamp)
             look.state = 5;
-        if (kind == QStringLiteral("二极管"))
+        if (kind == kind::Diode)
             look.lit = true;
         // The telling part of a tall or wide picture: the bulb, the dial, the flask, the coil.
         QImage picture = cache.part(look);
         QRect crop = picture.rect();
-        if (kind == QStringLiteral("电灯") || kind == QStringLiteral("温变电灯"))
+        if (kind == kind::Lamp || kind == kind::TemperatureLamp)
             crop = QRect(40, 26, 74, 88);
         else if (meterGeometry(kind).needleLength > 0)
             crop = QRect(0, 0, picture.width(), 118);
-        else if (kind == QStringLiteral("电热烧瓶"))
+        else if (kind == kind::Flask)
             crop = QRect(0, 205, picture.width(), 212);
-        else if (kind == QStringLiteral("变阻器"))
+        else if (kind == kind::Rheostat)
             crop = QRect(14, 0, 182, 75);
-        else if (kind == QStringLiteral("电动机"))
+        else if (kind == kind::Motor)
             crop = QRect(0, 20, 166, 99);
-        else if (kind == QStringLiteral("电阻测试"))
+        else if (kind == kind::TestBench)
             crop = QRect(0, 10, 200, 39);
         picture = picture.copy(crop);
         const QSizeF fit = QSizeF(picture.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
@@ -605,7 +607,7 @@ QImage triangleImage(bool down)
 
 QSize partPictureSize(const QString& kind, int state)
 {
-    if (kind == QStringLiteral("电源")) {
+    if (kind == kind::PowerSource) {
         if (state == 0)
             return {76, 111};
         if (state >= 1 && state <= 4)
@@ -619,26 +621,26 @@ QSize partPictureSize(const QString& kind, int state)
         return {};
     }
     static const QHash<QString, QSize> sizes = {
-        {QStringLiteral("开关"), {154, 81}},      {QStringLiteral("双掷"), {207, 81}},
-        {QStringLiteral("电灯"), {154, 114}},     {QStringLiteral("温变电灯"), {154, 114}},
-        {QStringLiteral("电铃"), {155, 122}},     {QStringLiteral("电阻"), {151, 46}},
-        {QStringLiteral("电阻箱"), {176, 113}},   {QStringLiteral("变阻器"), {211, 75}},
-        {QStringLiteral("电动机"), {166, 119}},   {QStringLiteral("二极管"), {101, 159}},
-        {QStringLiteral("多用表"), {141, 252}},   {QStringLiteral("流计单"), {150, 181}},
-        {QStringLiteral("流表单"), {150, 181}},   {QStringLiteral("压表单"), {150, 181}},
-        {QStringLiteral("流表双"), {150, 181}},   {QStringLiteral("压表双"), {150, 181}},
-        {QStringLiteral("接线柱"), {100, 45}},    {QStringLiteral("电阻测试"), {579, 49}},
-        {QStringLiteral("电热烧瓶"), {121, 417}},
+        {kind::Switch, {154, 81}},      {kind::DoubleThrow, {207, 81}},
+        {kind::Lamp, {154, 114}},     {kind::TemperatureLamp, {154, 114}},
+        {kind::Bell, {155, 122}},     {kind::Resistor, {151, 46}},
+        {kind::ResistanceBox, {176, 113}},   {kind::Rheostat, {211, 75}},
+        {kind::Motor, {166, 119}},   {kind::Diode, {101, 159}},
+        {kind::Multimeter, {141, 252}},   {kind::Galvanometer, {150, 181}},
+        {kind::AmmeterSingle, {150, 181}},   {kind::VoltmeterSingle, {150, 181}},
+        {kind::AmmeterDual, {150, 181}},   {kind::VoltmeterDual, {150, 181}},
+        {kind::TerminalPost, {100, 45}},    {kind::TestBench, {579, 49}},
+        {kind::Flask, {121, 417}},
     };
     return sizes.value(kind);
 }
 
 MeterGeometry meterGeometry(const QString& kind)
 {
-    if (kind == QStringLiteral("多用表"))
+    if (kind == kind::Multimeter)
         return {{70, 104}, 82, 230.8, 309.2, {}};
-    if (kind == QStringLiteral("流计单") || kind == QStringLiteral("流表单") || kind == QStringLiteral("压表单") ||
-        kind == QStringLiteral("流表双") || kind == QStringLiteral("压表双"))
+    if (kind == kind::Galvanometer || kind == kind::AmmeterSingle || kind == kind::VoltmeterSingle ||
+        kind == kind::AmmeterDual || kind == kind::VoltmeterDual)
         return {{75, 104}, 74, 230.8, 309.2, {70, 110}};
     return {};
 }
@@ -700,11 +702,11 @@ void drawClockHand(Canvas& canvas, int x, int y, double minutes)
 const QStringList& paletteKinds()
 {
     static const QStringList kinds = {
-        QStringLiteral("电源"),     QStringLiteral("开关"),     QStringLiteral("双掷"),   QStringLiteral("电灯"),
-        QStringLiteral("电铃"),     QStringLiteral("电阻"),     QStringLiteral("电阻箱"), QStringLiteral("变阻器"),
-        QStringLiteral("电动机"),   QStringLiteral("流计单"),   QStringLiteral("流表双"), QStringLiteral("压表双"),
-        QStringLiteral("多用表"),   QStringLiteral("二极管"),   QStringLiteral("接线柱"), QStringLiteral("温变电灯"),
-        QStringLiteral("电阻测试"), QStringLiteral("电热烧瓶"), QStringLiteral("注释"),   QStringLiteral("箭头"),
+        kind::PowerSource,     kind::Switch,     kind::DoubleThrow,   kind::Lamp,
+        kind::Bell,     kind::Resistor,     kind::ResistanceBox, kind::Rheostat,
+        kind::Motor,   kind::Galvanometer,   kind::AmmeterDual, kind::VoltmeterDual,
+        kind::Multimeter,   kind::Diode,   kind::TerminalPost, kind::TemperatureLamp,
+        kind::TestBench, kind::Flask, QStringLiteral("注释"),   QStringLiteral("箭头"),
     };
     return kinds;
 }
@@ -764,62 +766,62 @@ const QImage& PictureCache::part(const PartLook& look)
     const QString& k = look.kind;
     // Only what changes the look goes into the key.
     int a = 0, b = 0, c = 0;
-    if (k == QStringLiteral("电源")) {
+    if (k == kind::PowerSource) {
         a = look.state;
         b = look.state2 != 0;
-    } else if (k == QStringLiteral("开关")) {
+    } else if (k == kind::Switch) {
         a = look.state == 1;
-    } else if (k == QStringLiteral("双掷")) {
+    } else if (k == kind::DoubleThrow) {
         a = std::clamp(look.state, 0, 3);
-    } else if (k == QStringLiteral("电灯") || k == QStringLiteral("温变电灯")) {
+    } else if (k == kind::Lamp || k == kind::TemperatureLamp) {
         a = std::clamp(look.state, -1, 7);
-    } else if (k == QStringLiteral("电铃")) {
+    } else if (k == kind::Bell) {
         a = look.frame % 2;
-    } else if (k == QStringLiteral("电阻")) {
+    } else if (k == kind::Resistor) {
         a = look.state > 0 ? 1 : look.state < 0 ? -1 : 0;
-    } else if (k == QStringLiteral("电动机")) {
+    } else if (k == kind::Motor) {
         a = ((look.frame % 4) + 4) % 4;
-    } else if (k == QStringLiteral("二极管")) {
+    } else if (k == kind::Diode) {
         a = look.state2 != 0;
         b = std::clamp(look.ledColour, 0, 2);
         c = look.lit;
     }
     QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
     const bool singleMeter =
-        k == QStringLiteral("流表单") || k == QStringLiteral("压表单") || k == QStringLiteral("流计单");
+        k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
     if (singleMeter && look.fullScale > 0)
         key += QLatin1Char('|') + QString::number(look.fullScale, 'g', 13);
     if (const auto it = cache_.find(key); it != cache_.end())
         return it->second;
 
     QImage img;
-    if (k == QStringLiteral("电源"))
+    if (k == kind::PowerSource)
         img = powerSource(a, b);
-    else if (k == QStringLiteral("开关"))
+    else if (k == kind::Switch)
         img = knifeSwitch(a);
-    else if (k == QStringLiteral("双掷"))
+    else if (k == kind::DoubleThrow)
         img = doubleThrow(a);
-    else if (k == QStringLiteral("电灯") || k == QStringLiteral("温变电灯"))
-        img = lamp(a, k == QStringLiteral("温变电灯"));
-    else if (k == QStringLiteral("电铃"))
+    else if (k == kind::Lamp || k == kind::TemperatureLamp)
+        img = lamp(a, k == kind::TemperatureLamp);
+    else if (k == kind::Bell)
         img = bell(a);
-    else if (k == QStringLiteral("电阻"))
+    else if (k == kind::Resistor)
         img = resistor(a);
-    else if (k == QStringLiteral("电阻箱"))
+    else if (k == kind::ResistanceBox)
         img = resistanceBox();
-    else if (k == QStringLiteral("变阻器"))
+    else if (k == kind::Rheostat)
         img = rheostat();
-    else if (k == QStringLiteral("电动机"))
+    else if (k == kind::Motor)
         img = motor(a);
-    else if (k == QStringLiteral("二极管"))
+    else if (k == kind::Diode)
         img = diode(a, b, c != 0);
-    else if (k == QStringLiteral("接线柱"))
+    else if (k == kind::TerminalPost)
         img = terminalPost();
-    else if (k == QStringLiteral("多用表"))
+    else if (k == kind::Multimeter)
         img = multimeter();
-    else if (k == QStringLiteral("电阻测试"))
+    else if (k == kind::TestBench)
         img = testBench();
-    else if (k == QStringLiteral("电热烧瓶"))
+    else if (k == kind::Flask)
         img = flask();
     else if (meterGeometry(k).needleLength > 0)
         img = meter(k, 1, singleMeter ? look.fullScale : 0);

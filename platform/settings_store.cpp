@@ -68,7 +68,10 @@ bool IniSettingsStore::write(const QString& key, const QString& text)
         return false;
     ini.setValue(sectionKey(key), text);
     ini.sync();
-    return ini.status() == QSettings::NoError;
+    // A damaged line anywhere in the file leaves the status at FormatError although the file was
+    // written, and a sticky FormatError hides a failed write: what the file now holds decides.
+    const QSettings check(filePath_, QSettings::IniFormat);
+    return check.contains(sectionKey(key)) && textOf(check.value(sectionKey(key))) == text;
 }
 
 QString MemorySettingsStore::read(const QString& key, const QString& defaultText) const

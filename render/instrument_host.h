@@ -1,11 +1,12 @@
 // What the instrument windows and the clock need of the program around them: the experiment, the
-// settings, the pictures, the solve and the repaint, and the main window's docking. The shell
-// implements it; tests give a small one of their own.
+// settings, the pictures, the session (solve, repaint, settings panel) and the main window's
+// docking. The shell implements it; tests give a small one of their own.
 #pragma once
 
 #include "model/document.h"
 #include "platform/pictures.h"
 #include "platform/settings_values.h"
+#include "render/experiment_session.h"
 
 class QWidget;
 
@@ -18,11 +19,7 @@ public:
     virtual ExperimentDocument& experiment() = 0;
     virtual const SettingsValues& settings() const = 0;
     virtual PictureCache& pictures() = 0;
-    // Solves the circuit; the solve ends with the repaint with hints.
-    virtual void solveCircuit() = 0;
-    virtual void redrawExperiment(int withHints) = 0;
-    // The settings panel shows the selected part again (a resistance box's value changed).
-    virtual void showComponentSettings() {}
+    virtual ExperimentSession& session() = 0;
     // Places the panels by the experiment canvas (the main window's dock rules).
     virtual void dockMultimeterPanel(QWidget* panel) { (void)panel; }
     virtual void dockResistanceBoxPanel(QWidget* panel) { (void)panel; }

@@ -261,7 +261,7 @@ void InstrumentWindows::meterRenamed(const QString& oldId, const QString& newId)
 
 void InstrumentWindows::afterChange()
 {
-    host_.solveCircuit();
+    host_.session().solveCircuit();
 }
 
 // ---- Multimeter panel ----
@@ -477,7 +477,7 @@ void InstrumentWindows::turnResistanceBoxDial(int decade, int step)
     DecadeDigits digits = resistanceBoxDigits(box->resistance);
     digits[decade] = (digits[decade] + (step > 0 ? 1 : 9)) % 10;
     box->resistance = resistanceFromDigits(digits);
-    host_.showComponentSettings();
+    host_.session().showComponentSettings();  // a resistance box's value changed
     afterChange();
     drawResistanceBoxDials(box->resistance);
 }

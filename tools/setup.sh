@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what Quenmoor needs on Debian 12, builds it, then runs the program ("run")
-# or the whole test suite ("test").
+# Installs what Quenmoor needs on Debian 12, builds it, then runs the program ("run"),
+# the whole test suite ("test"), the whole test suite under AddressSanitizer and UBSan
+# ("sanitize") or the fuzz targets ("fuzz").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ngspice fonts-noto-cjk fonts-arphic-uming fonts-liberation2
 )
-if [ "${1:-}" = fuzz ]; then
+if [ "${1:-}" = fuzz ] || [ "${1:-}" = sanitize ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
 
@@ -40,16 +41,35 @@ case "${1:-}" in
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
     ;;
+  sanitize)
+    # The suite once more, built by clang with AddressSanitizer (leaks too) and UBSan at -O1; the
+    # first finding fails its test. Only third-party leaks are suppressed, each named in the file.
+    san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    export ASAN_OPTIONS=detect_leaks=1
+    export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizer-suppressions/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQM_BUILD_BENCH=OFF
+    cmake --build build-sanitize -j "$jobs"
+    cd build-sanitize
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900
+    ;;
   fuzz)
-    # Deciphers and parses random byte strings for ${2:-60} seconds under ASan and UBSan.
+    # Each target deciphers and parses random byte strings for ${2:-60} seconds under ASan and UBSan:
+    # the document loader and the settings reader (the per-user INI file and 设置信息.ifo).
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQM_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
     cmake --build build-fuzz -j "$jobs"
-    mkdir -p build-fuzz/corpus
-    ./build-fuzz/tests/fuzz/fuzz_document -max_total_time="${2:-60}" -timeout=10 -rss_limit_mb=4096 \
-      build-fuzz/corpus tests/fuzz/seeds
+    for target in document settings; do
+      seeds=tests/fuzz/seeds
+      [ "$target" = settings ] && seeds=tests/fuzz/settings_seeds
+      mkdir -p "build-fuzz/corpus-$target"
+      "./build-fuzz/tests/fuzz/fuzz_$target" -dict="tests/fuzz/$target.dict" -max_total_time="${2:-60}" \
+        -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "build-fuzz/corpus-$target" "$seeds"
+    done
     ;;
   *)
-    echo "usage: tools/setup.sh run|test|fuzz [seconds]" >&2
+    echo "usage: tools/setup.sh run|test|sanitize|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

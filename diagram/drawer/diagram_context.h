@@ -37,6 +37,10 @@ public:
     int italicResistorLetter = 1;  // labels "R" in italic
     int multimeterSelector = 0;    // the experiment's multimeter selector 1-20; 0 without one
 
+    // Virtual parts the drawer had no template for (or nested deeper than the table allows):
+    // their places stayed blank, so the picture must not be shown as the circuit.
+    int undrawnParts = 0;
+
     // The canvas sets a pen's width and colour together; the diagram changes them one at a time.
     void setPenWidth(int width)
     {

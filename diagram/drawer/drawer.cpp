@@ -8,6 +8,7 @@
 
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/drawer_frame.h"
+#include "diagram/drawer/pair_table.h"
 #include "diagram/drawer/part_symbol.h"
 #include "model/components.h"
 #include "drawing/drawing.h"
@@ -170,6 +171,9 @@ const VirtualPart* findVirtualPart(const VirtualPartTable& table, const QString&
     return nullptr;
 }
 
+// False when no template of the group knows the code.
+bool drawTemplate(DrawerFrame& f, TemplateGroup group);
+
 void drawPart(DrawerFrame& f)
 {
     // A member missing from a short record, or the other end of one, names no part: a lead drawn
@@ -192,70 +196,59 @@ void drawPart(DrawerFrame& f)
         return;
     }
     // Fold rules only ever refer to earlier records, so a deeper chain than the table is a loop.
-    if (f.depth > f.virtualParts.size())
+    if (f.depth > f.virtualParts.size()) {
+        ++f.context.undrawnParts;
         return;
+    }
     const std::optional<TemplateGroup> group = templateGroupOf(f.kindCode);
-    if (!group)
-        return;
-    switch (*group) {
+    if (!group || !drawTemplate(f, *group))
+        ++f.context.undrawnParts;
+}
+
+bool drawTemplate(DrawerFrame& f, TemplateGroup group)
+{
+    switch (group) {
     case TemplateGroup::SourceSeriesParallel:
-        drawBasicTemplate(f);
-        break;
+        return drawBasicTemplate(f);
     case TemplateGroup::ThreeTerminalPattern:
-        drawThreeTerminalPatternTemplate(f);
-        break;
+        return drawThreeTerminalPatternTemplate(f);
     case TemplateGroup::Branch:
-        drawBranchTemplate(f);
-        break;
+        return drawBranchTemplate(f);
     case TemplateGroup::Junction:
-        drawJunctionTemplate(f);
-        break;
+        return drawJunctionTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
-        drawPairRowTemplate(f);
-        break;
+        return drawPairRowTemplate(f);
     case TemplateGroup::OneThreeTerminal:
-        drawOneThreeTerminalTemplate(f);
-        break;
+        return drawOneThreeTerminalTemplate(f);
     case TemplateGroup::PairFacingMiddleLeads:
-        drawPairFacingMiddleLeadsTemplate(f);
-        break;
+        return drawPairFacingMiddleLeadsTemplate(f);
     case TemplateGroup::PairJoinedMiddleLeads:
-        drawPairJoinedMiddleLeadsTemplate(f);
-        break;
+        return drawPairJoinedMiddleLeadsTemplate(f);
     case TemplateGroup::PairMiddleToEndTopMember:
-        drawPairTopMemberTemplate(f);
-        break;
+        return drawPairTopMemberTemplate(f);
     case TemplateGroup::PairMiddleToEndTopWire:
-        drawPairTopWireTemplate(f);
-        break;
+        return drawPairTopWireTemplate(f);
     case TemplateGroup::PairMiddleLeadsUp:
     case TemplateGroup::PairFirstMiddleLeadDown:
-        drawPairLeadsTemplate(f);
-        break;
+        return drawPairLeadsTemplate(f);
     case TemplateGroup::PairUnderTopMember:
     case TemplateGroup::PairSecondMiddleLeadDown:
-        drawPairUnderTemplate(f);
-        break;
+        return drawPairUnderTemplate(f);
     case TemplateGroup::PairTopAndBottomWires:
     case TemplateGroup::PairCentreRail:
-        drawPairRailTemplate(f);
-        break;
-    case TemplateGroup::PairLadder:
-        drawPairLadderTemplate(f);
-        break;
+        return drawPairRailTemplate(f);
     case TemplateGroup::PairDiagonal:
-        drawPairDiagonalTemplate(f);
-        break;
+        return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
-        drawPairedThreeTerminalTemplate(f);
-        break;
+        return drawPairedThreeTerminalTemplate(f);
+    case TemplateGroup::PairLadder:
     case TemplateGroup::PairStacked:
-        drawPairStackedTemplate(f);
-        break;
-    default:
-        break;  // the templates of the other families are not drawn yet
+    case TemplateGroup::PairStackedCornerLead:
+    case TemplateGroup::PairSideBySide:
+        return drawPairTableTemplate(f);
     }
+    return false;
 }
 
 }  // namespace

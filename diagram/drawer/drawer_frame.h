@@ -90,16 +90,11 @@ bool drawPairUnderTemplate(DrawerFrame& frame);
 // second down to a bottom wire or to a bottom member, the exit lead on a centre rail; false for a
 // code it does not draw.
 bool drawPairRailTemplate(DrawerFrame& frame);
-// The ladder templates of a pair of three-terminal parts, one above the other between two rails;
-// false for a code it does not draw.
-bool drawPairLadderTemplate(DrawerFrame& frame);
 // The templates of a pair of three-terminal parts joined crosswise through a bridge; false for a
 // code it does not draw.
 bool drawPairDiagonalTemplate(DrawerFrame& frame);
 // The template of two three-terminal parts acting as one, drawn as a three-terminal part steered
 // by its middle lead's direction and side; false for another code.
 bool drawPairedThreeTerminalTemplate(DrawerFrame& frame);
-// The templates of a pair of three-terminal parts stacked in three rows; false for a code it does not draw.
-bool drawPairStackedTemplate(DrawerFrame& frame);
 
 }  // namespace qm

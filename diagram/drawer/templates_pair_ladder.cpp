@@ -2,131 +2,102 @@
 // on top, the member between them in the middle and the second part at the bottom, one middle
 // column between two inner rails, further members to the left and right. Entered by "∨" only the
 // outer leads and wires change: the left lead then reaches the second part's middle lead.
-#include "diagram/drawer/drawer_frame.h"
-#include "diagram/fold/fold_helpers.h"
+#include "diagram/drawer/pair_table.h"
 
 namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
+using namespace grid;
 
 // Which member stands in each cell; 0 for an empty cell. The middle column is always m1 / m2 / last.
 struct Ladder {
-    int topLeft = 0, topRight = 0, bottomLeft = 0, bottomRight = 0;
-    int last = 0;
+    char16_t code;
+    int topLeft, topRight, bottomLeft, bottomRight;
+    int last;
     // The codes with a right column write their row sums with the top row's height last.
-    bool topRowLast = false;
+    bool topRowLast;
 };
 
-bool ladderOf(const QString& code, Ladder& out)
+constexpr Ladder kLadders[] = {
+    {u'\u2510', 0, 0, 0, 0, 3, false},  // ┐
+    {u'\u2519', 3, 0, 0, 0, 4, false},  // ┙
+    {u'\u2511', 3, 4, 0, 0, 5, true},   // ┑
+    {u'\u251b', 3, 4, 5, 0, 6, true},   // ┛
+    {u'\u2513', 3, 4, 5, 6, 7, true},   // ┓
+};
+
+// A cell's member size, nothing for an empty cell.
+GridSum width(int i) { return i ? Wm(i) : GridSum(0.0); }
+
+PairTemplate ladderTemplate(const Ladder& lad)
 {
-    if (code == QStringLiteral("┐"))
-        out = {0, 0, 0, 0, 3, false};
-    else if (code == QStringLiteral("┙"))
-        out = {3, 0, 0, 0, 4, false};
-    else if (code == QStringLiteral("┑"))
-        out = {3, 4, 0, 0, 5, true};
-    else if (code == QStringLiteral("┛"))
-        out = {3, 4, 5, 0, 6, true};
-    else if (code == QStringLiteral("┓"))
-        out = {3, 4, 5, 6, 7, true};
-    else
-        return false;
-    return true;
+    // Column widths and row heights, their max arguments in the tables' order.
+    const GridSum L = lad.bottomLeft ? mx(Wm(lad.topLeft), Wm(lad.bottomLeft)) : width(lad.topLeft);
+    const GridSum R = lad.bottomRight ? mx(Wm(lad.topRight), Wm(lad.bottomRight)) : width(lad.topRight);
+    const GridSum C = mx(W1, W2, Wm(lad.last));
+    const GridSum T = lad.topRight ? mx(H1, Hm(lad.topLeft), Hm(lad.topRight))
+                      : lad.topLeft ? mx(H1, Hm(lad.topLeft))
+                                    : H1;
+    const GridSum B = lad.bottomRight ? mx(Hm(lad.bottomLeft), Hm(lad.bottomRight), Hm(lad.last))
+                      : lad.bottomLeft ? mx(Hm(lad.bottomLeft), Hm(lad.last))
+                                       : Hm(lad.last);
+    const GridSum xC = 0.5 + L;             // the middle column's left end
+    const GridSum xCentre = 0.5 + L + 0.5 * C;
+    const GridSum xRightColumn = 0.5 + L + C;
+    const GridSum topMid = 0.125 + 0.5 * T;
+    const GridSum midMid = lad.topRowLast ? 0.125 + 0.5 * H2 + T : 0.125 + T + 0.5 * H2;
+    const GridSum bottomMid = lad.topRowLast ? 0.125 + H2 + 0.5 * B + T : 0.125 + T + H2 + 0.5 * B;
+    const GridSum bottomTop = lad.topRowLast ? 0.125 + H2 + T : 0.125 + T + H2;
+    const GridSum rightEnd = W - 0.5 - R;
+
+    std::vector<TemplateRow> rows;
+    if (lad.topLeft)
+        rows.push_back(byItself(lad.topLeft, 0.5, 0.125, L, T));
+    rows.push_back(byItself(1, xC, 0.125, C, T, SideArg::First));
+    if (lad.topRight)
+        rows.push_back(byItself(lad.topRight, xRightColumn, 0.125, R, T));
+    rows.push_back(vLine(0.5, topMid, bottomMid));
+    rows.push_back(vLine(W - 0.5, topMid, bottomMid));
+    rows.push_back(byItself(2, xC, 0.125 + T, C, H2));
+    if (lad.topLeft)
+        rows.push_back(hLine(0.5, midMid, xC));
+    if (lad.topRight)
+        rows.push_back(hLine(W - 0.5, midMid, rightEnd));
+    if (lad.bottomLeft)
+        rows.push_back(byItself(lad.bottomLeft, 0.5, bottomTop, L, B));
+    rows.push_back(byItself(lad.last, xC, bottomTop, C, B, SideArg::Second));
+    rows.back().middleLeadDown = 1;
+    if (lad.bottomRight)
+        rows.push_back(byItself(lad.bottomRight, xRightColumn, bottomTop, R, B));
+    if (lad.topLeft && !lad.bottomLeft)
+        rows.push_back(hLine(0.5, bottomMid, xC));
+    if (lad.topRight && !lad.bottomRight)
+        rows.push_back(hLine(W - 0.5, bottomMid, rightEnd));
+    rows.push_back(dot(0.5, midMid));
+    rows.push_back(dot(W - 0.5, midMid));
+
+    // The outer leads and wires: the only rows the two variants draw apart.
+    const GridSum bottomWire = H - 0.125;
+    const std::vector<TemplateRow> forwardLeads = {vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, bottomWire, 0.5 * H),
+                                                   hLine(0.25, 0.125, xCentre), hLine(W - 0.25, bottomWire, xCentre)};
+    const std::vector<TemplateRow> backwardLeads = {vLine(0.25, bottomWire, 0.5 * H), vLine(W - 0.25, 0.125, 0.5 * H),
+                                                    hLine(W - 0.25, 0.125, xCentre), hLine(0.25, bottomWire, xCentre)};
+    PairTemplate t;
+    t.code = lad.code;
+    t.forward = forwardLeads;
+    t.forward.insert(t.forward.end(), rows.begin(), rows.end());
+    t.backward = backwardLeads;
+    t.backward.insert(t.backward.end(), rows.begin(), rows.end());
+    return t;
 }
 
 }  // namespace
 
-bool drawPairLadderTemplate(DrawerFrame& f)
+std::span<const PairTemplate> ladderTemplates()
 {
-    Ladder lad;
-    if (!ladderOf(f.kindCode, lad))
-        return false;
-    const BoxMetrics& m = f.m;
-    auto W = [&](int i) { return i == 0 ? 0.0 : f.memberWidth(i); };
-    auto H = [&](int i) { return i == 0 ? 0.0 : f.memberHeight(i); };
-
-    // Column widths and row heights in grid units, their max arguments in the tables' order.
-    const double left = lad.bottomLeft ? maxTolerant(W(lad.topLeft), W(lad.bottomLeft)) : W(lad.topLeft);
-    const double right = lad.bottomRight ? maxTolerant(W(lad.topRight), W(lad.bottomRight)) : W(lad.topRight);
-    const double centre = maxOfFive(W(1), W(2), W(lad.last));
-    double top = H(1);
-    if (lad.topRight)
-        top = maxOfFive(H(1), H(lad.topLeft), H(lad.topRight));
-    else if (lad.topLeft)
-        top = maxTolerant(H(1), H(lad.topLeft));
-    const double mid = H(2);
-    double bottom = H(lad.last);
-    if (lad.bottomRight)
-        bottom = maxOfFive(H(lad.bottomLeft), H(lad.bottomRight), H(lad.last));
-    else if (lad.bottomLeft)
-        bottom = maxTolerant(H(lad.bottomLeft), H(lad.last));
-
-    // Pixel positions, each term scaled on its own and summed as the tables write them.
-    const double xL = f.x + m.halfUnitX;                      // X = 0.5
-    const double xR = f.x + f.w - m.halfUnitX;                // X = W − 0.5
-    const double xC = xL + left * m.unitX;                    // the middle column's left end
-    const double xCentre = xC + 0.5 * centre * m.unitX;       // its centre
-    const double xRightCol = xC + centre * m.unitX;           // the right column's left end
-    const double yTop = f.y + m.eighthUnitY;                  // Y = 0.125
-    const double yTopMid = yTop + 0.5 * top * m.unitY;
-    const double yMid = yTop + top * m.unitY;  // the middle row's top
-    double yMidMid, yBottomMid;
-    if (lad.topRowLast) {
-        yMidMid = yTop + 0.5 * mid * m.unitY + top * m.unitY;
-        yBottomMid = yTop + mid * m.unitY + 0.5 * bottom * m.unitY + top * m.unitY;
-    } else {
-        yMidMid = yTop + top * m.unitY + 0.5 * mid * m.unitY;
-        yBottomMid = yTop + top * m.unitY + mid * m.unitY + 0.5 * bottom * m.unitY;
-    }
-    const double yBottomTop = lad.topRowLast ? yTop + mid * m.unitY + top * m.unitY : yMid + mid * m.unitY;
-
-    f.penWidth(0);
-    f.hLine(f.x, f.x + m.quarterUnitX, f.y + m.halfHeight);
-    f.hLine(f.x + f.w, f.x + f.w - m.quarterUnitX, f.y + m.halfHeight);
-    const bool positive = f.mark == kPositive;
-    if (!positive && f.mark != kNegative)
-        return true;
-
-    // The outer leads and wires: the only rows the two variants draw apart.
-    const double xLeftLead = f.x + m.quarterUnitX;
-    const double xRightLead = f.x + f.w - m.quarterUnitX;
-    const double yTopWire = yTop;
-    const double yBottomWire = f.y + f.h - m.eighthUnitY;
-    f.vLine(xLeftLead, positive ? yTopWire : yBottomWire, f.y + m.halfHeight);
-    f.vLine(xRightLead, positive ? yBottomWire : yTopWire, f.y + m.halfHeight);
-    f.hLine(positive ? xLeftLead : xRightLead, xCentre, yTopWire);
-    f.hLine(positive ? xRightLead : xLeftLead, xCentre, yBottomWire);
-
-    const QString s1 = f.sides.value(0);
-    const QString s2 = f.sides.value(1);
-    const double topH = top * m.unitY;
-    if (lad.topLeft)
-        f.drawMember(f.member(lad.topLeft), xL, yTop, left * m.unitX, topH);
-    f.drawMember(f.member(1), xC, yTop, centre * m.unitX, topH, 0, s1);
-    if (lad.topRight)
-        f.drawMember(f.member(lad.topRight), xRightCol, yTop, right * m.unitX, topH);
-    f.vLine(xL, yTopMid, yBottomMid);
-    f.vLine(xR, yTopMid, yBottomMid);
-    f.drawMember(f.member(2), xC, yMid, centre * m.unitX, mid * m.unitY);
-    if (lad.topLeft)
-        f.hLine(xL, xC, yMidMid);
-    if (lad.topRight)
-        f.hLine(xR, f.x + f.w - m.halfUnitX - right * m.unitX, yMidMid);
-    const double bottomH = bottom * m.unitY;
-    if (lad.bottomLeft)
-        f.drawMember(f.member(lad.bottomLeft), xL, yBottomTop, left * m.unitX, bottomH);
-    f.drawMember(f.member(lad.last), xC, yBottomTop, centre * m.unitX, bottomH, 1, s2);
-    if (lad.bottomRight)
-        f.drawMember(f.member(lad.bottomRight), xRightCol, yBottomTop, right * m.unitX, bottomH);
-    if (lad.topLeft && !lad.bottomLeft)
-        f.hLine(xL, xC, yBottomMid);
-    if (lad.topRight && !lad.bottomRight)
-        f.hLine(xR, f.x + f.w - m.halfUnitX - right * m.unitX, yBottomMid);
-    f.dots({{xL, yMidMid}, {xR, yMidMid}});
-    return true;
+    static const std::vector<PairTemplate> templates = templatesFrom(kLadders, ladderTemplate);
+    return templates;
 }
 
 }  // namespace qm

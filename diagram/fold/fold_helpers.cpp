@@ -249,13 +249,17 @@ double maxOfFive(double a, double b, double c, double d, double e)
 
 void listThreeTerminalParts(const NodeList& nodes, QStringList& names)
 {
+    // A set beside the list: a crowded netlist lists many parts, each seen at three ends.
+    QSet<QString> listed(names.cbegin(), names.cend());
     for (const NodeGroup& node : nodes) {
         for (const QString& member : node.terminals) {
             if (!hasThreeTerminalMark(member))
                 continue;
-            const QString name = componentNameOfTerminal(member);
-            if (!names.contains(name))
-                names.append(name);
+            QString name = componentNameOfTerminal(member);
+            if (!listed.contains(name)) {
+                listed.insert(name);
+                names.append(std::move(name));
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "diagram/rules/pair_facts.h"
 
+#include <algorithm>
+
 #include "model/components.h"
 
 namespace qm {
@@ -13,6 +15,21 @@ bool isQualifyingTerminal(const QString& terminal)
 PairFacts computePairFacts(const NodeList& nodes, const QString& a, const QString& b)
 {
     return computePairFacts(nodes, NodeTextIndex(nodes), a, b);
+}
+
+bool PairFacts::linkedBeyondSharedNodes() const
+{
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            if (direct[x][y])
+                return true;
+            for (int xf = 0; xf < 2; ++xf)
+                for (int yf = 0; yf < 2; ++yf)
+                    if (!third[x][xf][y][yf].isEmpty())
+                        return true;
+        }
+    }
+    return std::any_of(lone.cbegin(), lone.cend(), [](const QString& t) { return !t.isEmpty(); });
 }
 
 // Every fact names two texts that must meet in one node, so only the nodes of those texts are read;

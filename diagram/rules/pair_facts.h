@@ -60,6 +60,9 @@ struct PairFacts {
             return thirdMember(y, yFar, x, xFar);
         return third[x][xFar ? 1 : 0][y - 3][yFar ? 1 : 0];
     }
+    // Linked by more than shared nodes: a bare wire, a lone part or a three-member junction. Every
+    // pattern needs one of them.
+    bool linkedBeyondSharedNodes() const;
     // One two-terminal part bridges x and y on its own: its terminals hang alone on both.
     bool bridges(int x, int y) const
     {

@@ -140,6 +140,12 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
     if (!board && experiment.componentList.valid1(experiment.multimeterIndex))
         context.multimeterSelector = experiment.componentList.at1(experiment.multimeterIndex).state;
     drawFoldedDiagram(context, d, layout, unitWidth, unitHeight);
+    // A part left blank would show wires ending in the air as if that were the circuit.
+    if (context.undrawnParts > 0) {
+        state_.diagramPicture = QImage();
+        fail(kTooComplexTitle, kTooComplexText);
+        return 1;
+    }
 
     canvas_->backImage() = canvas.image()->convertToFormat(QImage::Format_RGB32);
     canvas_->present();

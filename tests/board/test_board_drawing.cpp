@@ -65,6 +65,41 @@ TEST(BoardSymbols, MeterSignsSitWhereTheBoardPaintsThemOver)
     EXPECT_EQ(bgrFromColour(imageOf(35).pixelColor(49, 24)), kWhite);
 }
 
+// Picture pixels of the switches, in the frame of codes 5, 6 and 9-11: leads left and right on
+// row 29, the double throw's common lead from the top.
+TEST(BoardSymbols, SwitchesShowHollowContactsAndABladeOffTheLine)
+{
+    auto ink = [](int code, int x, int y) { return bgrFromColour(imageOf(code).pixelColor(x, y)) == kBlack; };
+    const struct {
+        int code;
+        QList<QPoint> hollow;  // contact centres: white inside a black rim
+        QList<QPoint> black;
+        QList<QPoint> white;
+    } cases[] = {
+        // Open: the blade rises from the left contact, well clear of the right one.
+        {5, {{17, 29}, {41, 29}}, {{29, 22}}, {{29, 29}, {38, 24}}},
+        // Closed: the blade rests on the right contact above the line; the line itself stays
+        // broken between the contacts, so the symbol is no wire.
+        {6, {{17, 29}, {41, 29}}, {{29, 26}, {40, 25}}, {{29, 29}, {24, 29}, {34, 29}, {29, 22}}},
+        // Middle: the blade hangs from the common contact between the throws and touches neither.
+        {9, {{17, 29}, {41, 29}, {29, 19}}, {{29, 30}}, {{22, 29}, {36, 29}, {29, 37}, {24, 26}, {34, 26}}},
+        // Thrown to one side: the blade reaches that contact and leaves the other.
+        {10, {{17, 29}, {41, 29}, {29, 19}}, {{23, 24}}, {{29, 30}, {35, 24}}},
+        {11, {{17, 29}, {41, 29}, {29, 19}}, {{35, 24}}, {{29, 30}, {23, 24}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (QPoint p : c.hollow) {
+            EXPECT_FALSE(ink(c.code, p.x(), p.y())) << p.x() << "," << p.y();
+            EXPECT_TRUE(ink(c.code, p.x() - 3, p.y()) && ink(c.code, p.x() + 3, p.y())) << p.x() << "," << p.y();
+        }
+        for (QPoint p : c.black)
+            EXPECT_TRUE(ink(c.code, p.x(), p.y())) << p.x() << "," << p.y();
+        for (QPoint p : c.white)
+            EXPECT_FALSE(ink(c.code, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+}
+
 // Synthetic pictures: picture n is white with an n-coloured square in its corner, so a pixel
 // tells which picture was drawn.
 BoardSymbolImages markedPictures()

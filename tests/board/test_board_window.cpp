@@ -74,7 +74,7 @@ protected:
     QRadioButton* categoryButton(const QString& name) const
     {
         for (QRadioButton* b : window->boardCategoryButtons)
-            if (b->text() == name)
+            if (b->accessibleName() == name)
                 return b;
         return nullptr;
     }
@@ -125,6 +125,71 @@ TEST_F(BoardWindowTest, ReadsItsSettingsAtEveryOpeningAndReleasesTheDrawingAtClo
     BoardWindow& again = open();
     EXPECT_EQ(again.display().boardShowSliderMark, 0);
     EXPECT_EQ(again.boardTool, QStringLiteral("电源"));
+}
+
+// The category buttons show pictures, not the category texts: the category's symbol in dark lines
+// beside its name, pressed in while that category is the tool.
+TEST_F(BoardWindowTest, CategoryButtonsShowTheirSymbolsAndStayDownWhileChosen)
+{
+    BoardWindow& w = open();
+    ASSERT_EQ(w.boardCategoryPictures.size(), 15);
+    for (int i = 0; i < 15; ++i)
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(w.boardCategoryPictures.at(i), w.boardCategoryPictures.at(j)) << i << " " << j;
+    auto shown = [](QRadioButton* b) { return b->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto symbolInk = [](const QImage& img) {
+        int n = 0;
+        for (int y = 2; y < 22; ++y)
+            for (int x = 2; x < 32; ++x)
+                n += qGray(img.pixel(x, y)) < 64 ? 1 : 0;
+        return n;
+    };
+    auto iconOf = [](QRadioButton* b) {
+        return b->icon().pixmap(b->iconSize()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto picture = [&w](int i) { return w.boardCategoryPictures.at(i).convertToFormat(QImage::Format_RGB32); };
+
+    QRadioButton* source = w.boardCategoryButtons.at(0);
+    QRadioButton* sw = w.boardCategoryButtons.at(1);
+    for (QRadioButton* b : {source, sw}) {
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_GT(symbolInk(shown(b)), 15);
+    }
+    EXPECT_EQ(iconOf(sw), picture(1));
+    EXPECT_NE(iconOf(source), picture(0));  // the tool at opening: pressed in
+    const QImage switchUp = shown(sw);
+
+    QTest::mouseClick(sw, Qt::LeftButton);
+    EXPECT_EQ(w.boardTool, QStringLiteral("开关"));
+    EXPECT_NE(shown(sw), switchUp);
+    EXPECT_EQ(iconOf(source), picture(0));
+
+    // Paged: the same buttons show the later categories' pictures.
+    QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+    EXPECT_NE(iconOf(source), picture(0));  // now 开关, still the tool
+    EXPECT_EQ(iconOf(w.boardCategoryButtons.last()), picture(14));
+    EXPECT_EQ(w.boardCategoryButtons.last()->accessibleName(), QStringLiteral("箭头"));
+}
+
+// At the designed size the page label shows whole, clear of the buttons and the hint box; the
+// line under the wire tool shows the wire colour from the opening on.
+TEST_F(BoardWindowTest, ThePageLabelAndTheWireColourLineShowWhole)
+{
+    BoardWindow& w = open();
+    auto* page = child<QLabel>("手绘上下标签");
+    ASSERT_TRUE(page->isVisible());
+    const QRect r = page->geometry();
+    EXPECT_TRUE(w.rect().contains(r));
+    EXPECT_FALSE(r.intersects(child<QWidget>("手绘提示超级编辑框")->geometry()));
+    for (QRadioButton* b : w.boardCategoryButtons)
+        EXPECT_FALSE(r.intersects(b->geometry())) << b->accessibleName().toStdString();
+
+    auto* line = child<QLabel>("手绘导线标签");
+    auto lineColour = [line] { return bgrFromColour(line->grab().toImage().pixelColor(15, 1)); };
+    EXPECT_EQ(lineColour(), 0);
+    QTest::mousePress(child<QLabel>("手绘元件彩条框"), Qt::LeftButton, {}, {100, 12});
+    EXPECT_EQ(lineColour(), w.boardColour);
+    EXPECT_NE(w.boardColour, 0);
 }
 
 TEST_F(BoardWindowTest, PagingThePartsBoxShowsTheLastCategoriesOnTheSameButtons)
@@ -332,7 +397,7 @@ TEST_F(BoardWindowTest, ASizeEventCorrectsTheHeightFirstAndTheWidthAtTheNext)
     EXPECT_EQ(w.boardCategoryButtons.size(), 15);
     EXPECT_FALSE(child<QLabel>("手绘上下标签")->isVisible());
     EXPECT_EQ(w.boardCategoryScroll, 0);
-    EXPECT_EQ(w.boardCategoryButtons.last()->text(), QStringLiteral("箭头"));
+    EXPECT_EQ(w.boardCategoryButtons.last()->accessibleName(), QStringLiteral("箭头"));
 }
 
 TEST_F(BoardWindowTest, AColourBarPressKeepsTheWireToolButTurnsTheSelectToolIntoTheBrush)

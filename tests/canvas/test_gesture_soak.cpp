@@ -2,7 +2,7 @@
 // releases, double and right clicks, the wheel and leaving the canvas, aimed at terminals, wire
 // points, probes, sliders, clips, notes and arrows. After every gesture no index of the gesture
 // state or the document may name another record or point past a list, and no wire may hang on
-// a part that is gone.
+// a part that is gone. QM_SOAK_SEEDS ("1,2,3,4") and QM_SOAK_STEPS (1000) choose other runs.
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWheelEvent>
@@ -20,6 +20,23 @@ const QStringList kPlacedKinds = {
     kind::AmmeterDual, kind::VoltmeterDual, kind::Multimeter,    kind::Diode,      kind::TerminalPost,
     kind::TemperatureLamp, kind::TestBench, kind::Flask,
 };
+
+// Numbers from a comma-separated environment variable, or the defaults when it is unset or
+// holds anything else.
+QList<quint32> numbersFromEnvironment(const char* name, const QList<quint32>& defaults)
+{
+    QList<quint32> numbers;
+    for (const QString& part : qEnvironmentVariable(name).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const quint32 n = part.trimmed().toUInt(&ok);
+        if (!ok)
+            return defaults;
+        numbers << n;
+    }
+    return numbers.isEmpty() ? defaults : numbers;
+}
+
+const int kSoakSteps = int(numbersFromEnvironment("QM_SOAK_STEPS", {1000}).constFirst());
 
 class GestureSoakTest : public CanvasTest, public ::testing::WithParamInterface<quint32> {
 protected:
@@ -266,7 +283,7 @@ TEST_P(GestureSoakTest, NoGestureLeavesAnIndexOnAnotherRecordOrAWireOnAGonePart)
     ASSERT_EQ(broken(), QString());
     QStringList story;
     qsizetype mostWires = 0;
-    for (int step = 0; step < 1000; ++step) {
+    for (int step = 0; step < kSoakSteps; ++step) {
         if (doc().componentList.size() < 4) {
             canvas().cancelPendingActions();
             populate();
@@ -278,11 +295,13 @@ TEST_P(GestureSoakTest, NoGestureLeavesAnIndexOnAnotherRecordOrAWireOnAGonePart)
         ASSERT_EQ(fault, QString()) << "after step " << step << ": " << story.join(QStringLiteral(", ")).toStdString();
         mostWires = std::max(mostWires, doc().wireList.size());
     }
-    // The run wired the experiment up, not only an empty canvas.
-    EXPECT_GE(mostWires, 10);
+    // The run wired the experiment up, not only an empty canvas (a short run may not get far).
+    if (kSoakSteps >= 1000) {
+        EXPECT_GE(mostWires, 10);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GestureSoakTest, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, GestureSoakTest, ::testing::ValuesIn(numbersFromEnvironment("QM_SOAK_SEEDS", {1, 2, 3, 4})));
 
 }  // namespace
 }  // namespace qm::test

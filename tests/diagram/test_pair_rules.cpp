@@ -205,6 +205,38 @@ TEST(PairPatterns, NoFoldWithoutTwoCleanLinks)
     }
 }
 
+// A pair linked by shared nodes alone (each holding more than two and other than three members):
+// the rule set tries only the doubled part on such a pair, so no other group may hold, whichever
+// ends share nodes; the doubled part holds where the ends meet crosswise.
+TEST(PairPatterns, OnSharedNodesAloneOnlyTheDoubledPartHolds)
+{
+    using Matcher = std::optional<PairFold> (*)(const PairFacts&, const VirtualPartTable&);
+    const Matcher others[] = {matchTwoDirectLinks,  matchTwoLoneBridges,     matchSharedNodeLinks, matchLonePartsAcross,
+                              matchMiddleBridgeLadders, matchMiddleJoinedToEnd, matchEndToEndRows, matchSideBySide,
+                              matchBridgeBetweenEnds, matchMiddleAsOuterEnd, matchBridgeFromMiddles, matchCrossedBridge};
+    DiagramFolding f(NodeList{});
+    int doubled = 0;
+    for (int shared = 0; shared < 512; ++shared) {
+        PairFacts facts = computePairFacts(NodeList(), QStringLiteral("变阻器1"), QStringLiteral("变阻器2"));
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 3; ++y)
+                facts.shared[x][y] = (shared >> (3 * x + y)) & 1;
+        ASSERT_FALSE(facts.linkedBeyondSharedNodes());
+        for (Matcher match : others) {
+            const std::optional<PairFold> fold = match(facts, f.table);
+            EXPECT_FALSE(fold.has_value()) << "shared " << shared << " folds by pattern " << fold->pattern;
+        }
+        const std::optional<PairFold> fold = firstPairFold(facts, f.table);
+        const std::optional<PairFold> expected = matchDoubledThreeTerminal(facts, f.table);
+        ASSERT_EQ(fold.has_value(), expected.has_value()) << "shared " << shared;
+        if (fold) {
+            EXPECT_EQ(fold->pattern, expected->pattern);
+            ++doubled;
+        }
+    }
+    EXPECT_GT(doubled, 0);
+}
+
 // ---- Driver ----------------------------------------------------------------------------------
 
 TEST(PairRuleSet, FewerThanTwoThreeTerminalPartsChangeNothing)

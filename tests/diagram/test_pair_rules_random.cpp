@@ -347,6 +347,20 @@ bool foldPairsByFullScan(NodeList& nodes, VirtualPartTable& table, int& counter)
     }
 }
 
+// Folds the netlist by the rule set and by the full scan: the same folds, in the same order. The
+// folds made.
+int foldsAsByFullScan(const NodeList& nodes, const std::string& start)
+{
+    DiagramFolding fast(nodes);
+    DiagramFolding reference(nodes);
+    EXPECT_EQ(foldThreeTerminalPairs(fast.nodes, fast.table, fast.counter),
+              foldPairsByFullScan(reference.nodes, reference.table, reference.counter)) << start;
+    EXPECT_EQ(fast.nodes, reference.nodes) << start;
+    EXPECT_EQ(fast.table, reference.table) << start;
+    EXPECT_EQ(fast.counter, reference.counter) << start;
+    return fast.counter - fast.before;
+}
+
 }  // namespace
 
 TEST(PairRuleSetOnRandomNetlists, FoldsExactlyAsAFullScanOfEveryNode)
@@ -377,14 +391,34 @@ TEST(PairRuleSetOnRandomNetlists, FoldsExactlyAsAFullScanOfEveryNode)
                 }
             }
         }
-        DiagramFolding fast(nodes);
-        DiagramFolding reference(nodes);
-        ASSERT_EQ(foldThreeTerminalPairs(fast.nodes, fast.table, fast.counter),
-                  foldPairsByFullScan(reference.nodes, reference.table, reference.counter)) << start;
-        ASSERT_EQ(fast.nodes, reference.nodes) << start;
-        ASSERT_EQ(fast.table, reference.table) << start;
-        ASSERT_EQ(fast.counter, reference.counter) << start;
-        folds += fast.counter - fast.before;
+        folds += foldsAsByFullScan(nodes, start);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(folds, 500);
+}
+
+// Two netlists side by side, the second's parts renamed and its source ends left out: most pairs
+// then have nothing between them and are passed over untried, and the folds must still be the
+// ones every pair's trial gives, in the same order.
+TEST(PairRuleSetOnRandomNetlists, PassesOverOnlyPairsWithNothingBetweenThem)
+{
+    std::mt19937 random(1213);
+    PairNetlistMaker maker(random);
+    int folds = 0;
+    for (int round = 0; round < 1000; ++round) {
+        NodeList nodes = maker.make();
+        for (NodeGroup node : maker.make()) {
+            node.terminals.removeIf([](const QString& t) { return t.startsWith(kVirtualSourceName); });
+            for (QString& t : node.terminals)
+                t.replace(QStringLiteral("变阻器"), QStringLiteral("双掷")).replace(QStringLiteral("电灯"), QStringLiteral("电铃"));
+            if (!node.terminals.isEmpty())
+                nodes.insert(qsizetype(random() % (nodes.size() + 1)), node);
+        }
+        const std::string start = QStringLiteral("round %1: %2").arg(round).arg(describe(nodes)).toStdString();
+        folds += foldsAsByFullScan(nodes, start);
+        if (HasFailure())
+            return;
     }
     EXPECT_GT(folds, 500);
 }

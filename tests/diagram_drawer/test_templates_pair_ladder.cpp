@@ -7,39 +7,15 @@
 #include <QMap>
 
 #include "platform/canvas.h"
+#include "blank_members.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
 
 namespace qm {
 namespace {
 
-constexpr int kUnitWidth = 96;
-constexpr int kUnitHeight = 56;
-const QString kBlank = QStringLiteral("?");  // takes room, draws nothing
-
 const char16_t kDownLeft = u'\u2510', kUpLeftHeavy = u'\u2519', kDownLeftHeavy = u'\u2511', kHeavyUpLeft = u'\u251b',
                kHeavyDownLeft = u'\u2513';
-
-// count blank members of one grid unit, except those given a width of their own.
-void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height,
-                  const QList<std::pair<int, double>>& wide = {})
-{
-    QStringList members;
-    for (int i = 1; i <= count; ++i) {
-        double memberWidth = 1;
-        for (const auto& [place, w] : wide)
-            if (place == i)
-                memberWidth = w;
-        rig.virtualParts << virtualRecord(QStringLiteral("拟组件%1").arg(i), kBlank, {}, memberWidth, 1);
-        members << QStringLiteral("拟组件%1").arg(i) + (i == 1 || i == count ? "○" : "∧");
-    }
-    rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, {"左", "右"});
-}
-
-void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
-{
-    rig.draw(QStringLiteral("拟组件9") + mark, 30, 30, width * kUnitWidth, height * kUnitHeight);
-}
 
 TEST(PairLadderTemplates, PlainLadderForward)
 {

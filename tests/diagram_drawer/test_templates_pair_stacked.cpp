@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "blank_members.h"
 #include "part_probe.h"
 #include "render_checks.h"
 #include "rendered_check.h"
@@ -15,35 +16,8 @@
 namespace qm {
 namespace {
 
-constexpr int kUnitWidth = 96;
-constexpr int kUnitHeight = 56;
-
-// A member that takes room but draws nothing: a code no template knows.
-const QString kBlank = QStringLiteral("?");
-
 const char16_t kVertical = u'\u2520', kLeftUp = u'\u2529', kRightUp = u'\u2521', kLeftDown = u'\u252a',
                kRightDown = u'\u2522', kLeftHeavy = u'\u252b', kRightHeavy = u'\u2523';
-
-void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
-{
-    rig.draw(QStringLiteral("拟组件9") + mark, 30, 30, width * kUnitWidth, height * kUnitHeight);
-}
-
-// Members of one grid unit that draw nothing, except those given a width of their own.
-void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height,
-                  const QList<std::pair<int, double>>& wide = {})
-{
-    QStringList members;
-    for (int i = 1; i <= count; ++i) {
-        double memberWidth = 1;
-        for (const auto& [place, w] : wide)
-            if (place == i)
-                memberWidth = w;
-        rig.virtualParts << virtualRecord(QStringLiteral("拟组件%1").arg(i), kBlank, {}, memberWidth, 1);
-        members << QStringLiteral("拟组件%1").arg(i) + (i == 1 || i == count ? "○" : "∧");
-    }
-    rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, {"左", "右"});
-}
 
 // Two rheostats and lamps between them.
 void fillRealRig(DrawerRig& rig, char16_t code, const QStringList& members, double width, double height)

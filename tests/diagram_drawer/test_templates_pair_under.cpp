@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLine>
 
+#include "blank_members.h"
 #include "part_probe.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
@@ -13,36 +14,9 @@
 namespace qm {
 namespace {
 
-constexpr int kUnitWidth = 96;
-constexpr int kUnitHeight = 56;
-
-// A member that takes room but draws nothing: a code no template knows.
-const QString kBlank = QStringLiteral("?");
-
 const char16_t kZ = u'\u3117', kO = u'\u311b', kEn = u'\u3123', kN = u'\u310b', kE = u'\u311c', kAng = u'\u3124',
                kF = u'\u3108', kH = u'\u310f', kQ = u'\u3111', kX = u'\u3112', kR = u'\u3116', kS = u'\u3119',
                kIu = u'\u3129', kEh = u'\u311d';
-
-void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
-{
-    rig.draw(QStringLiteral("拟组件9") + mark, 30, 30, width * kUnitWidth, height * kUnitHeight);
-}
-
-// Members of one grid unit that draw nothing, except those given a size of their own.
-void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height,
-                  const QList<std::pair<int, double>>& wide = {})
-{
-    QStringList members;
-    for (int i = 1; i <= count; ++i) {
-        double memberWidth = 1;
-        for (const auto& [place, w] : wide)
-            if (place == i)
-                memberWidth = w;
-        rig.virtualParts << virtualRecord(QStringLiteral("拟组件%1").arg(i), kBlank, {}, memberWidth, 1);
-        members << QStringLiteral("拟组件%1").arg(i) + (i == 1 || i == count ? "○" : "∧");
-    }
-    rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, {"左", "右"});
-}
 
 // Two rheostats wired on all three ends and lamps between them; lamp groups stand in for wide or
 // tall members. (The rig's context refers to its own canvas, so a rig is filled in place.)

@@ -7,6 +7,7 @@
 #include "diagram/fold/fold_invariants.h"
 #include "diagram/fold/kind_codes.h"
 #include "diagram/fold/layout_folds.h"
+#include "model/components.h"
 #include "fold_test_support.h"
 
 using namespace qm;
@@ -592,25 +593,26 @@ TEST(LayoutFolds, ArbitraryNetlistsKeepTheInvariantsAndLoseNoPart)
             grew = false;
             for (const NodeGroup& n : std::as_const(f.start)) {
                 if (std::none_of(n.terminals.cbegin(), n.terminals.cend(),
-                                 [&](const QString& t) { return reached.contains(t.chopped(1)); }))
+                                 [&](const QString& t) { return reached.contains(componentNameOfTerminal(t)); }))
                     continue;
                 for (const QString& t : n.terminals) {
-                    if (!reached.contains(t.chopped(1))) {
-                        reached.insert(t.chopped(1));
+                    if (!reached.contains(componentNameOfTerminal(t))) {
+                        reached.insert(componentNameOfTerminal(t));
                         grew = true;
                     }
                 }
             }
         }
         QSet<QString> accounted;
+        // A part with an end left out leaves an empty text among its virtual part's members.
         for (const VirtualPart& v : std::as_const(f.table))
             for (const QString& m : v.members)
-                accounted.insert(m.chopped(1));
+                accounted.insert(componentNameOfTerminal(m));
         for (const NodeGroup& n : std::as_const(f.nodes))
             for (const QString& t : n.terminals)
-                accounted.insert(t.chopped(1));
+                accounted.insert(componentNameOfTerminal(t));
         for (const FreeBranch& b : std::as_const(branches))
-            accounted.insert(b.terminal.chopped(1));
+            accounted.insert(componentNameOfTerminal(b.terminal));
         for (const QString& name : std::as_const(reached))
             EXPECT_TRUE(name == kVirtualSourceName || accounted.contains(name))
                 << "round " << round << ": " << name.toStdString() << " vanished";

@@ -87,7 +87,7 @@ struct Experiment {
 
 // Parts wired into a few nodes: every terminal goes to a random node or stays loose, the terminals
 // of a node are chained by wires, and a few wires end in the air.
-Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes)
+Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes, const QList<PartKind>& kinds = partKinds())
 {
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     Experiment e;
@@ -102,7 +102,7 @@ Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes)
     const int count = pick(1, maxParts);
     QHash<QString, int> numbers;
     for (int i = 0; i < count; ++i) {
-        const PartKind& k = partKinds().at(pick(0, int(partKinds().size()) - 1));
+        const PartKind& k = kinds.at(pick(0, int(kinds.size()) - 1));
         const QString prefix = QString::fromUtf8(k.idPrefix);
         Component c;
         c.id = prefix + QString::number(++numbers[prefix]);
@@ -135,15 +135,6 @@ Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes)
     }
     std::shuffle(e.wires.begin(), e.wires.end(), rng);
     return e;
-}
-
-// The codes whose templates are still missing from the drawer. Remove this once they are drawn.
-bool usesUndrawnCode(const FoldedDiagram& d)
-{
-    return std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(), [](const VirtualPart& v) {
-        const std::optional<TemplateGroup> g = templateGroupOf(v.kindCode);
-        return g == TemplateGroup::PairStackedCornerLead || g == TemplateGroup::PairSideBySide;
-    });
 }
 
 // The paired three-terminal template runs the wire from the pair's middle terminal down through
@@ -329,7 +320,9 @@ int fromEnvironment(const char* name, int fallback)
 }
 
 struct Tally {
-    int drawn = 0, tooComplex = 0, nothingDrawn = 0, undrawnCodes = 0, pairedThreeTerminal = 0, failed = 0;
+    int drawn = 0, tooComplex = 0, nothingDrawn = 0, pairedThreeTerminal = 0, failed = 0;
+    int stackedOrSideBySide = 0;  // drawn with a pair stacked with a corner lead or side by side
+    QSet<QString> codes;          // of those pairs
     QMap<QString, int> faultKinds;
     QStringList examples;
 };
@@ -369,10 +362,6 @@ void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally&
         ++tally.tooComplex;
         return;
     }
-    if (usesUndrawnCode(d)) {
-        ++tally.undrawnCodes;
-        return;
-    }
     if (usesPairedThreeTerminalCode(d)) {
         ++tally.pairedThreeTerminal;
         return;
@@ -383,11 +372,22 @@ void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally&
         return;
     }
     ++tally.drawn;
+    bool paired = false;
+    for (const VirtualPart& v : std::as_const(d.virtualParts)) {
+        const std::optional<TemplateGroup> g = templateGroupOf(v.kindCode);
+        if (g == TemplateGroup::PairStackedCornerLead || g == TemplateGroup::PairSideBySide) {
+            paired = true;
+            tally.codes.insert(v.kindCode);
+        }
+    }
+    tally.stackedOrSideBySide += paired ? 1 : 0;
     RecordingCanvas canvas(layout.canvasWidth, layout.canvasHeight);
     DiagramContext context(canvas, pictures, d.threeTerminalTable);
     const Netlist net(d);
     drawFoldedDiagram(context, d, layout, 96, 56);
-    const QStringList faults = compare(oracle::readDrawnCircuit(canvas.calls(), e.labels, net.threeTerminal()), net);
+    QStringList faults = compare(oracle::readDrawnCircuit(canvas.calls(), e.labels, net.threeTerminal()), net);
+    if (context.undrawnParts > 0)
+        faults << QStringLiteral("undrawn parts: %1").arg(context.undrawnParts);
     if (faults.isEmpty())
         return;
     ++tally.failed;
@@ -404,6 +404,22 @@ void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally&
     }
 }
 
+QString summary(const Tally& tally)
+{
+    QStringList kinds;
+    for (auto it = tally.faultKinds.cbegin(); it != tally.faultKinds.cend(); ++it)
+        kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+    return QStringLiteral("%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed; %4 too "
+                          "complex, %5 nothing drawn, %6 paired three-terminal\n%7")
+        .arg(tally.drawn)
+        .arg(tally.stackedOrSideBySide)
+        .arg(tally.failed)
+        .arg(tally.tooComplex)
+        .arg(tally.nothingDrawn)
+        .arg(tally.pairedThreeTerminal)
+        .arg(kinds.join(QStringLiteral("; ")));
+}
+
 TEST(ConnectivityOracle, RandomExperimentsAreDrawnAsWired)
 {
     std::mt19937 rng(unsigned(fromEnvironment("QM_ORACLE_SEED", 20261213)));
@@ -414,15 +430,97 @@ TEST(ConnectivityOracle, RandomExperimentsAreDrawnAsWired)
     const int maxParts = fromEnvironment("QM_ORACLE_PARTS", 8);
     for (int round = 0; round < rounds; ++round)
         checkOne(makeExperiment(rng, round % 2 ? maxParts : 5, round % 3 ? 5 : 7), pictures, tally);
-    QStringList kinds;
-    for (auto it = tally.faultKinds.cbegin(); it != tally.faultKinds.cend(); ++it)
-        kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
-    std::printf("%d drawn, %d failed; %d too complex, %d nothing drawn, %d with undrawn codes, %d paired "
-                "three-terminal\n%s\n",
-                tally.drawn, tally.failed, tally.tooComplex, tally.nothingDrawn, tally.undrawnCodes,
-                tally.pairedThreeTerminal,
-                qPrintable(kinds.join(QStringLiteral("; "))));
+    std::printf("%s\n", qPrintable(summary(tally)));
     EXPECT_GT(tally.drawn, rounds / 4);
+    EXPECT_EQ(tally.failed, 0) << qPrintable(tally.examples.join(QStringLiteral("\n")));
+}
+
+// Two three-terminal parts P and Q wired as a pair: side by side (P's right end to Q's left end,
+// the sliders joined) or stacked with a corner lead (the source at P's slider, the two left ends
+// joined, P's right end to Q's slider), a lamp bridging the two joints. Each end's wire gets a lamp
+// in series at random; which end is which, the slider's position and the kinds are random too.
+Experiment makePair(std::mt19937& rng)
+{
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    Experiment e;
+    Component source;
+    source.id = kSource;
+    source.kind = kind::PowerSource;
+    e.parts << source;
+    int count = 0;
+    const auto add = [&](const QString& id, const QString& kindText, int state) {
+        Component c;
+        c.id = id;
+        c.kind = kindText;
+        c.state = state;
+        c.label = labelFor(count++);
+        c.labelIsAscii = 1;
+        e.labels.insert(c.label, c.id);
+        e.parts << c;
+    };
+    // Ends 0 and 1 and the middle of each three-terminal part.
+    QStringList ends[2];
+    for (int i = 0; i < 2; ++i) {
+        const bool rheostat = pick(0, 1);
+        const QString id = (rheostat ? QStringLiteral("变阻器%1") : QStringLiteral("双掷开关%1")).arg(i + 1);
+        add(id, rheostat ? kind::Rheostat : kind::DoubleThrow, rheostat ? 0 : pick(0, 3));
+        ends[i] = {id + QStringLiteral("左∧"), id + QStringLiteral("右∨"),
+                   id + (pick(0, 1) ? QStringLiteral("左∨") : QStringLiteral("右∧"))};
+        if (pick(0, 1))
+            std::swap(ends[i][0], ends[i][1]);
+    }
+    const QStringList &p = ends[0], &q = ends[1];
+    const bool sideBySide = pick(0, 1);
+    QList<QStringList> nodes = sideBySide ? QList<QStringList>{{kSource + QStringLiteral("∧"), p[0]},
+                                                               {p[2], q[2]},
+                                                               {p[1], q[0]},
+                                                               {q[1], kSource + QStringLiteral("∨")}}
+                                          : QList<QStringList>{{kSource + QStringLiteral("∧"), p[2]},
+                                                               {p[0], q[0]},
+                                                               {p[1], q[2]},
+                                                               {q[1], kSource + QStringLiteral("∨")}};
+    int lamps = 0;
+    const auto lamp = [&] {
+        const QString id = QStringLiteral("电灯%1").arg(++lamps);
+        add(id, kind::Lamp, 0);
+        return id;
+    };
+    for (QStringList& node : nodes)
+        for (QString& end : node)
+            if (!end.startsWith(kSource) && pick(0, 2) == 0) {
+                const QString id = lamp();
+                e.wires << wire(end, id + QStringLiteral("∧"));
+                end = id + QStringLiteral("∨");
+            }
+    const QString bridge = lamp();
+    nodes[1] << bridge + QStringLiteral("∧");
+    nodes[2] << bridge + QStringLiteral("∨");
+    for (QStringList& node : nodes) {
+        std::shuffle(node.begin(), node.end(), rng);
+        for (qsizetype i = 1; i < node.size(); ++i)
+            e.wires << wire(node.at(i - 1), node.at(i));
+    }
+    std::shuffle(e.wires.begin(), e.wires.end(), rng);
+    return e;
+}
+
+TEST(ConnectivityOracle, PairsOfThreeTerminalPartsAreDrawnAsWired)
+{
+    std::mt19937 rng(unsigned(fromEnvironment("QM_ORACLE_SEED", 20261213)));
+    const int rounds = fromEnvironment("QM_ORACLE_ROUNDS", 4000) / 4;
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    Tally tally;
+    for (int round = 0; round < rounds; ++round)
+        checkOne(makePair(rng), pictures, tally);
+    std::printf("%s\n", qPrintable(summary(tally)));
+    EXPECT_GT(tally.stackedOrSideBySide, rounds / 4);
+    // Every code of both families, in both entries, comes up.
+    for (const KindCode& k : kindCodes()) {
+        if (k.group != TemplateGroup::PairStackedCornerLead && k.group != TemplateGroup::PairSideBySide)
+            continue;
+        EXPECT_TRUE(tally.codes.contains(kindCodeText(k.code))) << qPrintable(kindCodeText(k.code));
+    }
     EXPECT_EQ(tally.failed, 0) << qPrintable(tally.examples.join(QStringLiteral("\n")));
 }
 

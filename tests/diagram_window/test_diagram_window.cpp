@@ -3,6 +3,8 @@
 #include <QTest>
 #include <functional>
 
+#include <algorithm>
+
 #include "diagram/virtual_source.h"
 #include "diagram_window_rig.h"
 
@@ -349,6 +351,37 @@ TEST_F(DiagramWindowBehaviour, TwoNodesThatCannotBeDrawnLeaveAClearedCanvasOfThe
     EXPECT_EQ(darkPixels(canvasImage(), canvasImage().rect()), 0);
     EXPECT_EQ(state.diagramPicture, canvasImage());
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A rule set that folds the whole circuit into one part of a code no template draws: the picture
+// would be a blank box between the return wires, so the window says the circuit is beyond its
+// drawing and closes, as for a fold that does not end.
+TEST_F(DiagramWindowBehaviour, APartNoTemplateDrawsIsReportedNotLeftBlank)
+{
+    lampSwitchResistor(experiment);
+    ruleSets.threeTerminalPatterns = [](NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter) {
+        const QString name = QStringLiteral("拟组件%1").arg(virtualParts.size() + 1);
+        if (std::any_of(virtualParts.cbegin(), virtualParts.cend(),
+                        [](const VirtualPart& v) { return v.kindCode == QStringLiteral("?"); }))
+            return false;
+        VirtualPart unknown;
+        unknown.name = name;
+        unknown.kindCode = QStringLiteral("?");
+        unknown.sides = {QString()};
+        unknown.width = 2;
+        unknown.height = 1;
+        virtualParts.append(unknown);
+        ++foldCounter;
+        nodes = NodeList{{{kVirtualSourcePositive, name + QStringLiteral("∧")}},
+                         {{name + QStringLiteral("∨"), kVirtualSourceNegative}}};
+        return true;
+    };
+    open(1);
+    settle();
+    EXPECT_EQ(messages, QStringList{kTooComplexTitle + QLatin1Char('|') + kTooComplexText});
+    EXPECT_EQ(state.diagramWindowOpen, 0);
+    EXPECT_TRUE(state.diagramPicture.isNull());
+    EXPECT_TRUE(!window || !window->isVisible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "model/components.h"
+#include "model/kind_rules.h"
 
 using namespace qm;
 
@@ -252,6 +253,92 @@ TEST(Terminals, WiredQueriesLookAtBothEnds)
     EXPECT_EQ(isComponentWired(wires, QStringLiteral("电阻1")), 0);
     EXPECT_EQ(isComponentWired(wires, QString()), 0);  // free ends name no part
     EXPECT_EQ(isComponentWired({}, QStringLiteral("电源1")), 0);
+}
+
+TEST(Terminals, RenameWireTerminalsMatchesWholeTexts)
+{
+    QList<Wire> wires(3);
+    wires[0].startTerminal = QStringLiteral("电灯2∧");
+    wires[0].endTerminal = QStringLiteral("电灯2∨");
+    wires[1].startTerminal = QStringLiteral("电灯21∧");
+    wires[1].endTerminal = QStringLiteral("电灯2∧");
+    wires[2].startTerminal = QStringLiteral("电灯2");
+    renameWireTerminals(wires, QStringLiteral("电灯2"), QStringLiteral("温变电灯1"));
+    EXPECT_EQ(wires[0].startTerminal, QStringLiteral("温变电灯1∧"));
+    EXPECT_EQ(wires[0].endTerminal, QStringLiteral("温变电灯1∨"));
+    EXPECT_EQ(wires[1].startTerminal, QStringLiteral("电灯21∧"));
+    EXPECT_EQ(wires[1].endTerminal, QStringLiteral("温变电灯1∧"));
+    EXPECT_EQ(wires[2].startTerminal, QStringLiteral("电灯2"));
+}
+
+TEST(CategoryChange, TakesTheNewKindsRatingsAndKeepsTheRest)
+{
+    // From -> to: the fields the new kind's defaults set are taken; the other range field,
+    // the needle, the place and the names stay.
+    const struct {
+        QString from, to;
+    } cases[] = {
+        {kind::AmmeterSingle, kind::AmmeterDual},     {kind::AmmeterDual, kind::AmmeterSingle},
+        {kind::VoltmeterSingle, kind::VoltmeterDual}, {kind::VoltmeterDual, kind::VoltmeterSingle},
+        {kind::Lamp, kind::TemperatureLamp},          {kind::TemperatureLamp, kind::Lamp},
+    };
+    for (const auto& c : cases) {
+        Component part;
+        initComponent(c.from, {}, kExperimentMode, 2, 40, 50, part);
+        part.resistance = 7.5;
+        part.state = -1;
+        part.valueHidden = 1;
+        part.currentRange = 0.25;
+        part.voltageRating = 2.5;
+        part.extra = 4.0;
+        part.value = 231.5;
+        Component fresh;
+        initComponent(c.to, {}, kExperimentMode, 1, 0, 0, fresh);
+        Component changed = part;
+        takeCategoryDefaults(changed, c.to);
+        const std::string where = (c.from + QStringLiteral(" → ") + c.to).toStdString();
+        EXPECT_EQ(changed.kind, c.to) << where;
+        EXPECT_EQ(changed.resistance, fresh.resistance) << where;
+        EXPECT_EQ(changed.state, 0) << where;
+        EXPECT_EQ(changed.valueHidden, 0) << where;
+        const bool ammeter = c.to == kind::AmmeterSingle || c.to == kind::AmmeterDual;
+        const bool voltmeter = c.to == kind::VoltmeterSingle || c.to == kind::VoltmeterDual;
+        EXPECT_EQ(changed.currentRange, ammeter ? fresh.currentRange : part.currentRange) << where;
+        EXPECT_EQ(changed.voltageRating, ammeter ? part.voltageRating : fresh.voltageRating) << where;
+        EXPECT_EQ(changed.extra, ammeter || voltmeter ? part.extra : fresh.extra) << where;
+        EXPECT_EQ(changed.id, part.id) << where;
+        EXPECT_EQ(changed.label, part.label) << where;
+        EXPECT_EQ(changed.value, part.value) << where;
+        EXPECT_EQ(QPoint(changed.x, changed.y), QPoint(40, 50)) << where;
+    }
+}
+
+TEST(CategoryChange, LampAndTemperatureLampTradeIdsCountersAndWires)
+{
+    ExperimentDocument doc;
+    Component lamp;
+    initComponent(kind::Lamp, {}, kExperimentMode, 2, 0, 0, lamp);
+    doc.kindCounter(kindInfo(kind::Lamp)->slot) = 2;
+    doc.wireList.append(Wire{.startTerminal = QStringLiteral("电灯2∧"), .endTerminal = QStringLiteral("电灯2∨")});
+
+    switchLampCategory(doc, lamp);
+    EXPECT_EQ(lamp.kind, kind::TemperatureLamp);
+    EXPECT_EQ(lamp.id, QStringLiteral("温变电灯1"));
+    EXPECT_EQ(lamp.extra, 10.0);
+    EXPECT_EQ(doc.hasTemperatureLamp, 1);
+    EXPECT_EQ(kindCounterOf(doc, kind::TemperatureLamp), 1);
+    EXPECT_EQ(doc.wireList.at1(1).startTerminal, QStringLiteral("温变电灯1∧"));
+    EXPECT_EQ(doc.wireList.at1(1).endTerminal, QStringLiteral("温变电灯1∨"));
+
+    // Back: a new lamp number, never the old one again.
+    switchLampCategory(doc, lamp);
+    EXPECT_EQ(lamp.kind, kind::Lamp);
+    EXPECT_EQ(lamp.id, QStringLiteral("电灯3"));
+    EXPECT_EQ(lamp.extra, 0.0);
+    EXPECT_EQ(doc.hasTemperatureLamp, 0);
+    EXPECT_EQ(kindCounterOf(doc, kind::TemperatureLamp), 0);
+    EXPECT_EQ(kindCounterOf(doc, kind::Lamp), 3);
+    EXPECT_EQ(doc.wireList.at1(1).startTerminal, QStringLiteral("电灯3∧"));
 }
 
 TEST(Text, AsciiMeansEveryCharacterBelow0x80)

@@ -27,22 +27,6 @@ TEST(ParameterApplyText, LeadingNumberAndUpperCase)
     EXPECT_EQ(upperLatin(QStringLiteral("l2灯ab")), QStringLiteral("L2灯AB"));
 }
 
-TEST(ParameterApplyText, RenameWireTerminalsMatchesWholeTexts)
-{
-    QList<Wire> wires(3);
-    wires[0].startTerminal = QStringLiteral("电灯2∧");
-    wires[0].endTerminal = QStringLiteral("电灯2∨");
-    wires[1].startTerminal = QStringLiteral("电灯21∧");
-    wires[1].endTerminal = QStringLiteral("电灯2∧");
-    wires[2].startTerminal = QStringLiteral("电灯2");
-    renameWireTerminals(wires, QStringLiteral("电灯2"), QStringLiteral("温变电灯1"));
-    EXPECT_EQ(wires[0].startTerminal, QStringLiteral("温变电灯1∧"));
-    EXPECT_EQ(wires[0].endTerminal, QStringLiteral("温变电灯1∨"));
-    EXPECT_EQ(wires[1].startTerminal, QStringLiteral("电灯21∧"));
-    EXPECT_EQ(wires[1].endTerminal, QStringLiteral("温变电灯1∧"));
-    EXPECT_EQ(wires[2].startTerminal, QStringLiteral("电灯2"));
-}
-
 struct Refusal {
     const char* parameter;
     const char* entry;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -405,6 +406,20 @@ void runModal(ParameterDialogSetup setup, std::function<void(ParameterDialog&)> 
             d->reject();
     });
     runParameterDialog(setup);
+}
+
+TEST(ParameterDialog, DestroyedWithItsListDroppedDown)
+{
+    // The list closes while the dialog is being destroyed; its report must reach nothing.
+    OpenDialog d(param::Resistance, kind::Rheostat);
+    QTest::mouseClick(d.commonRadio(), Qt::LeftButton, {}, QPoint(6, 12));
+    ASSERT_TRUE(d.combo()->view()->isVisible());
+    QPointer<QWidget> list = d.combo()->view();
+    int reports = 0;
+    QObject::connect(static_cast<CommonValuesCombo*>(d.combo()), &CommonValuesCombo::listClosed, [&] { ++reports; });
+    d.dialog.reset();
+    EXPECT_TRUE(list.isNull());
+    EXPECT_GE(reports, 1);  // the list did close on the way out
 }
 
 TEST(ParameterDialog, ModalUntilOkClosesItWithoutAnApplyStep)

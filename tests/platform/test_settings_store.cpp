@@ -90,6 +90,24 @@ TEST(SettingsStore, UnwritableFileAndSectionKeysReportFailure)
     EXPECT_TRUE(ini.write("AB", "x"));
 }
 
+// A line QSettings cannot read, anywhere in the file (a hand edit, a cut-off copy), does not make
+// every later write look failed: the write lands and says so.
+TEST(SettingsStore, ADamagedLineElsewhereDoesNotFailTheWrites)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    QFile f(ifo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nx=1\n\xbe[qmoorapp]\n[qmoorapp]\nDXCX=T\n");  // QSettings' FormatError at every sync
+    f.close();
+    IniSettingsStore store(ifo);
+    EXPECT_EQ(store.read("DXCX"), "T");
+    EXPECT_TRUE(store.write("DXCX", "C"));
+    EXPECT_TRUE(store.write("XSYJBQ", "隐藏电源"));
+    EXPECT_EQ(store.read("DXCX"), "C");
+    EXPECT_EQ(store.read("XSYJBQ"), "隐藏电源");
+}
+
 // The settings file beside the program obeys the rule of every file the program writes.
 TEST(SettingsStore, APlantedLinkOrAReadOnlyFileIsNotWritten)
 {

@@ -13,7 +13,8 @@
 
 namespace qm::test {
 
-class TestHost : public InstrumentHost {
+// It is its own session: the solve runs the lab's, the rest is counted.
+class TestHost : public InstrumentHost, public ExperimentSession {
 public:
     Lab lab;
     SettingsValues values;
@@ -29,6 +30,7 @@ public:
     ExperimentDocument& experiment() override { return lab.doc; }
     const SettingsValues& settings() const override { return values; }
     PictureCache& pictures() override { return cache; }
+    ExperimentSession& session() override { return *this; }
     void solveCircuit() override
     {
         ++solves;
@@ -37,6 +39,11 @@ public:
     }
     void redrawExperiment(int) override { ++redraws; }
     void showComponentSettings() override { ++settingsShown; }
+    void pushExperimentSnapshot() override {}
+    void refreshPanelAfterEdit() override {}
+    void commitNoteEdit() override {}
+    void setHint(const QString&) override {}
+    void refreshPartPalette() override {}
     void dockMultimeterPanel(QWidget* panel) override { dockedMultimeter = panel; }
     void dockResistanceBoxPanel(QWidget* panel) override { dockedBox = panel; }
     void focusExperimentCanvas() override { ++focusReturns; }

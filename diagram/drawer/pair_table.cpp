@@ -1,0 +1,392 @@
+#include "diagram/drawer/pair_table.h"
+
+#include <algorithm>
+
+#include "diagram/drawer/diagram_lines.h"
+#include "diagram/fold/fold_helpers.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double kTolerance = 1e-7;
+
+// Grid units of a sum: the value a maximum compares.
+double gridValue(const GridSum& sum, const DrawerFrame& f);
+
+double maximumOf(const GridSum::Term& t, const DrawerFrame& f)
+{
+    std::vector<double> v;
+    for (const GridSum& arg : *t.args)
+        v.push_back(gridValue(arg, f));
+    if (v.size() == 2)
+        return maxTolerant(v[0], v[1]);
+    v.resize(5, 0.0);
+    return maxOfFive(v[0], v[1], v[2], v[3], v[4]);
+}
+
+double gridValue(const GridSum& sum, const DrawerFrame& f)
+{
+    double total = 0;
+    for (const GridSum::Term& t : sum.terms()) {
+        double value = 1.0;
+        switch (t.kind) {
+        case GridSum::Kind::Unit:
+            break;
+        case GridSum::Kind::MemberWidth:
+            value = f.memberWidth(t.member);
+            break;
+        case GridSum::Kind::MemberHeight:
+            value = f.memberHeight(t.member);
+            break;
+        case GridSum::Kind::PartWidth:
+            value = f.W;
+            break;
+        case GridSum::Kind::PartHeight:
+            value = f.H;
+            break;
+        case GridSum::Kind::Max:
+            value = maximumOf(t, f);
+            break;
+        }
+        total += t.factor * value;
+    }
+    return total;
+}
+
+// Pixels from start, term by term in the order written: a constant or a maximum in the axis's
+// unit, a member's size in its own axis's unit, the part's extent as the box's.
+double pixels(const GridSum& sum, const DrawerFrame& f, double start, double unit)
+{
+    double total = start;
+    for (const GridSum::Term& t : sum.terms()) {
+        double value = 0;
+        switch (t.kind) {
+        case GridSum::Kind::Unit:
+            value = unit;
+            break;
+        case GridSum::Kind::MemberWidth:
+            value = f.memberPixelWidth(t.member);
+            break;
+        case GridSum::Kind::MemberHeight:
+            value = f.memberPixelHeight(t.member);
+            break;
+        case GridSum::Kind::PartWidth:
+            value = f.w;
+            break;
+        case GridSum::Kind::PartHeight:
+            value = f.h;
+            break;
+        case GridSum::Kind::Max:
+            value = maximumOf(t, f) * unit;
+            break;
+        }
+        total += t.factor * value;
+    }
+    return total;
+}
+
+double atX(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, f.x, f.m.unitX); }
+double atY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, f.y, f.m.unitY); }
+double spanX(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitX); }
+double spanY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitY); }
+
+QString sideFor(const DrawerFrame& f, SideArg side)
+{
+    switch (side) {
+    case SideArg::None:
+        return {};
+    case SideArg::First:
+        return f.sides.value(0);
+    case SideArg::Second:
+        return f.sides.value(1);
+    case SideArg::FirstSwapped:
+        return swapSide(f.sides.value(0));
+    case SideArg::SecondSwapped:
+        return swapSide(f.sides.value(1));
+    }
+    return {};
+}
+
+SideArg swapped(SideArg side)
+{
+    switch (side) {
+    case SideArg::First:
+        return SideArg::FirstSwapped;
+    case SideArg::Second:
+        return SideArg::SecondSwapped;
+    case SideArg::FirstSwapped:
+        return SideArg::First;
+    case SideArg::SecondSwapped:
+        return SideArg::Second;
+    case SideArg::None:
+        break;
+    }
+    return SideArg::None;
+}
+
+void drawRow(const DrawerFrame& f, const TemplateRow& r)
+{
+    switch (r.kind) {
+    case TemplateRow::Kind::Filler:
+        if (!(gridValue(r.condition, f) * f.m.unitX > kTolerance))
+            return;
+        [[fallthrough]];
+    case TemplateRow::Kind::HLine:
+        f.hLine(atX(r.x, f), atX(r.x2, f), atY(r.y, f));
+        return;
+    case TemplateRow::Kind::VLine:
+        f.vLine(atX(r.x, f), atY(r.y, f), atY(r.y2, f));
+        return;
+    case TemplateRow::Kind::Member: {
+        const QString text = f.member(r.member);
+        const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
+        f.drawMember(entered, atX(r.x, f), atY(r.y, f), spanX(r.x2, f), spanY(r.y2, f), r.middleLeadDown,
+                     sideFor(f, r.side));
+        return;
+    }
+    case TemplateRow::Kind::Dot:
+        return;  // the dots go last
+    }
+}
+
+void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
+{
+    for (const TemplateRow& r : rows)
+        drawRow(f, r);
+    if (std::none_of(rows.begin(), rows.end(), [](const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot; }))
+        return;
+    f.penWidth(5);
+    for (const TemplateRow& r : rows)
+        if (r.kind == TemplateRow::Kind::Dot)
+            drawDot(f.context.canvas, pixel(atX(r.x, f)), pixel(atY(r.y, f)));
+    f.penWidth(0);
+}
+
+const PairTemplate* findTemplate(char16_t code)
+{
+    for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates()})
+        for (const PairTemplate& t : family)
+            if (t.code == code)
+                return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+bool GridSum::Term::sameQuantity(const Term& other) const
+{
+    if (kind != other.kind || member != other.member)
+        return false;
+    if (kind != Kind::Max)
+        return true;
+    return *args == *other.args;
+}
+
+GridSum::GridSum(double constant)
+{
+    terms_.push_back(Term{Kind::Unit, 0, constant, nullptr});
+}
+
+GridSum GridSum::of(Kind kind, int member)
+{
+    GridSum s;
+    s.terms_.push_back(Term{kind, member, 1.0, nullptr});
+    return s;
+}
+
+GridSum GridSum::maximum(std::vector<GridSum> args)
+{
+    GridSum s;
+    s.terms_.push_back(Term{Kind::Max, 0, 1.0, std::make_shared<const std::vector<GridSum>>(std::move(args))});
+    return s;
+}
+
+bool GridSum::operator==(const GridSum& other) const
+{
+    return std::equal(terms_.begin(), terms_.end(), other.terms_.begin(), other.terms_.end(),
+                      [](const Term& a, const Term& b) { return a.factor == b.factor && a.sameQuantity(b); });
+}
+
+GridSum operator+(GridSum a, const GridSum& b)
+{
+    a.terms_.insert(a.terms_.end(), b.terms_.begin(), b.terms_.end());
+    return a;
+}
+
+GridSum operator-(GridSum a, const GridSum& b)
+{
+    for (GridSum::Term t : b.terms_) {
+        t.factor = -t.factor;
+        a.terms_.push_back(t);
+    }
+    return a;
+}
+
+GridSum operator*(double k, GridSum s)
+{
+    for (GridSum::Term& t : s.terms_)
+        t.factor *= k;
+    return s;
+}
+
+GridSum GridSum::simplified() const
+{
+    GridSum out;
+    for (const Term& t : terms_) {
+        auto same = std::find_if(out.terms_.begin(), out.terms_.end(),
+                                 [&](const Term& o) { return o.sameQuantity(t); });
+        if (same == out.terms_.end())
+            out.terms_.push_back(t);
+        else
+            same->factor += t.factor;
+    }
+    std::erase_if(out.terms_, [](const Term& t) { return t.factor == 0.0; });
+    const auto rank = [](const Term& t) {
+        switch (t.kind) {
+        case Kind::Unit:
+            return 0;
+        case Kind::MemberWidth:
+        case Kind::MemberHeight:
+            return 1;
+        default:
+            return 2;
+        }
+    };
+    std::stable_sort(out.terms_.begin(), out.terms_.end(), [&](const Term& a, const Term& b) {
+        if (rank(a) != rank(b))
+            return rank(a) < rank(b);
+        return rank(a) == 1 && a.member < b.member;
+    });
+    return out;
+}
+
+GridSum GridSum::withPartWidth(const GridSum& width) const
+{
+    GridSum out;
+    for (const Term& t : terms_) {
+        if (t.kind == Kind::PartWidth)
+            out = out + t.factor * width;
+        else
+            out.terms_.push_back(t);
+    }
+    return out;
+}
+
+TemplateRow hLine(GridSum x, GridSum y, GridSum x2)
+{
+    TemplateRow r;
+    r.kind = TemplateRow::Kind::HLine;
+    r.x = std::move(x);
+    r.y = std::move(y);
+    r.x2 = std::move(x2);
+    return r;
+}
+
+TemplateRow vLine(GridSum x, GridSum y, GridSum y2)
+{
+    TemplateRow r;
+    r.kind = TemplateRow::Kind::VLine;
+    r.x = std::move(x);
+    r.y = std::move(y);
+    r.y2 = std::move(y2);
+    return r;
+}
+
+TemplateRow dot(GridSum x, GridSum y)
+{
+    TemplateRow r;
+    r.kind = TemplateRow::Kind::Dot;
+    r.x = std::move(x);
+    r.y = std::move(y);
+    return r;
+}
+
+TemplateRow byItself(int i, GridSum x, GridSum y, GridSum width, GridSum height, SideArg side)
+{
+    TemplateRow r;
+    r.kind = TemplateRow::Kind::Member;
+    r.member = i;
+    r.x = std::move(x);
+    r.y = std::move(y);
+    r.x2 = std::move(width);
+    r.y2 = std::move(height);
+    r.side = side;
+    return r;
+}
+
+TemplateRow byPartner(int i, GridSum x, GridSum y, GridSum width, GridSum height, SideArg side)
+{
+    TemplateRow r = byItself(i, std::move(x), std::move(y), std::move(width), std::move(height), side);
+    r.byPartner = true;
+    return r;
+}
+
+TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap)
+{
+    TemplateRow r = hLine(std::move(x), std::move(y), std::move(x2));
+    r.kind = TemplateRow::Kind::Filler;
+    r.condition = std::move(gap);
+    return r;
+}
+
+std::vector<TemplateRow> mirroredRows(const PairTemplate& t)
+{
+    const auto reflect = [&](const GridSum& x) { return (t.width - x.withPartWidth(t.width)).simplified(); };
+    std::vector<const TemplateRow*> memberRows;
+    for (const TemplateRow& r : t.forward)
+        if (r.kind == TemplateRow::Kind::Member)
+            memberRows.push_back(&r);
+    std::size_t nextCall = 0;
+    std::vector<TemplateRow> out;
+    for (const TemplateRow& forwardRow : t.forward) {
+        TemplateRow r = forwardRow;
+        if (r.kind == TemplateRow::Kind::Member) {
+            // The member calls take the mirror's order; lines stay where they were.
+            const int wanted = nextCall < t.backwardOrder.size() ? t.backwardOrder[nextCall] : r.member;
+            ++nextCall;
+            for (const TemplateRow* m : memberRows)
+                if (m->member == wanted)
+                    r = *m;
+            r.x = reflect(r.x + r.x2);
+            if (r.side == SideArg::None)
+                r.byPartner = !r.byPartner;
+            else
+                r.side = swapped(r.side);
+        } else {
+            r.x = reflect(r.x);
+            if (r.kind == TemplateRow::Kind::HLine || r.kind == TemplateRow::Kind::Filler)
+                r.x2 = reflect(r.x2);
+        }
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::vector<PairTemplate> withMirrors(std::vector<PairTemplate> templates)
+{
+    for (PairTemplate& t : templates)
+        if (t.backward.empty())
+            t.backward = mirroredRows(t);
+    return templates;
+}
+
+bool drawPairTableTemplate(DrawerFrame& f)
+{
+    if (f.kindCode.size() != 1)
+        return false;
+    const PairTemplate* t = findTemplate(f.kindCode.at(0).unicode());
+    if (!t)
+        return false;
+    f.penWidth(0);
+    f.hLine(f.x, f.x + f.m.quarterUnitX, f.y + f.m.halfHeight);
+    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, f.y + f.m.halfHeight);
+    if (f.mark == QStringLiteral("∧")) {
+        drawRows(f, t->forward);
+    } else if (f.mark == QStringLiteral("∨")) {
+        drawRows(f, t->backward);
+    }
+    return true;
+}
+
+}  // namespace qm

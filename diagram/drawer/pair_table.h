@@ -1,0 +1,128 @@
+// The row-table engine of the pair templates. A template is a list of rows (members drawn into
+// sub-boxes, lines, dots), every position a sum of grid terms of the frame and the members' sizes;
+// one interpreter draws any template. A "∨" drawing is either written out or made from the "∧"
+// rows by reflection about the part's width, with the order of the member calls given as data.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "diagram/drawer/drawer_frame.h"
+
+namespace qm {
+
+// A sum of grid terms, read as an offset from the box's corner: a constant in grid units, a
+// member's width or height, the part's width or height (the box's own extent), or a scaled
+// maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written).
+class GridSum {
+public:
+    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max };
+    struct Term {
+        Kind kind = Kind::Unit;
+        int member = 0;
+        double factor = 1.0;
+        std::shared_ptr<const std::vector<GridSum>> args;  // Max only
+        bool sameQuantity(const Term& other) const;
+    };
+
+    GridSum() = default;
+    GridSum(double constant);  // NOLINT: constants read as grid units, as the tables write them
+    static GridSum of(Kind kind, int member = 0);
+    static GridSum maximum(std::vector<GridSum> args);
+
+    const std::vector<Term>& terms() const { return terms_; }
+    bool empty() const { return terms_.empty(); }
+    bool operator==(const GridSum& other) const;
+
+    friend GridSum operator+(GridSum a, const GridSum& b);
+    friend GridSum operator-(GridSum a, const GridSum& b);
+    friend GridSum operator*(double k, GridSum s);
+
+    // Like terms merged, zero terms dropped, constants first, then member sizes by member, then
+    // the rest as they came: how an offset reads when summed from the left edge.
+    GridSum simplified() const;
+    // The part's width and height replaced by a sum.
+    GridSum withPartWidth(const GridSum& width) const;
+
+private:
+    std::vector<Term> terms_;
+};
+
+inline GridSum Wm(int i) { return GridSum::of(GridSum::Kind::MemberWidth, i); }
+inline GridSum Hm(int i) { return GridSum::of(GridSum::Kind::MemberHeight, i); }
+template <typename... Sums>
+GridSum mx(const Sums&... sums)
+{
+    return GridSum::maximum({GridSum(sums)...});
+}
+
+// The terms as the tables name them.
+namespace grid {
+inline const GridSum W1 = Wm(1), W2 = Wm(2), W3 = Wm(3), W4 = Wm(4), W5 = Wm(5), W6 = Wm(6), W7 = Wm(7);
+inline const GridSum H1 = Hm(1), H2 = Hm(2), H3 = Hm(3), H4 = Hm(4), H5 = Hm(5), H6 = Hm(6), H7 = Hm(7);
+inline const GridSum W = GridSum::of(GridSum::Kind::PartWidth);
+inline const GridSum H = GridSum::of(GridSum::Kind::PartHeight);
+}  // namespace grid
+
+// The side a member call is given.
+enum class SideArg { None, First, Second, FirstSwapped, SecondSwapped };
+
+struct TemplateRow {
+    enum class Kind { HLine, VLine, Dot, Member, Filler };
+    Kind kind = Kind::HLine;
+    GridSum x, y;
+    GridSum x2;  // a line's other end, a member's width
+    GridSum y2;  // a line's other end, a member's height
+    int member = 0;
+    bool byPartner = false;  // entered by the partner terminal
+    SideArg side = SideArg::None;
+    int middleLeadDown = 0;
+    GridSum condition;  // a filler line is drawn when this many grid units exceed the tolerance
+};
+
+TemplateRow hLine(GridSum x, GridSum y, GridSum x2);
+TemplateRow vLine(GridSum x, GridSum y, GridSum y2);
+TemplateRow dot(GridSum x, GridSum y);
+// Member i into the box (x, y, width, height), entered by its own text.
+TemplateRow byItself(int i, GridSum x, GridSum y, GridSum width, GridSum height, SideArg side = SideArg::None);
+TemplateRow byPartner(int i, GridSum x, GridSum y, GridSum width, GridSum height, SideArg side = SideArg::None);
+// An H-line drawn only where gap (grid units) is wider than the tolerance in pixels.
+TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap);
+
+struct PairTemplate {
+    char16_t code = 0;
+    std::vector<TemplateRow> forward;   // entered by "∧"
+    std::vector<TemplateRow> backward;  // entered by "∨" when written out; empty: the mirror
+    GridSum width;                      // the part's width the mirror reflects about
+    std::vector<int> backwardOrder;     // the mirror's member calls, in order
+};
+
+// The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width),
+// the first and last three-terminal members keep their text with the side swapped, every other
+// member is entered by its partner, and the member calls follow the order given.
+std::vector<TemplateRow> mirroredRows(const PairTemplate& t);
+// The templates with every "∨" drawing not written out made by mirroredRows.
+std::vector<PairTemplate> withMirrors(std::vector<PairTemplate> templates);
+
+// A family's templates made from its code table, one per entry.
+template <typename Entry, std::size_t N>
+std::vector<PairTemplate> templatesFrom(const Entry (&entries)[N], PairTemplate (*make)(const Entry&))
+{
+    std::vector<PairTemplate> out;
+    for (const Entry& entry : entries)
+        out.push_back(make(entry));
+    return out;
+}
+
+// The templates written as tables, by family.
+std::span<const PairTemplate> cornerLeadTemplates();
+std::span<const PairTemplate> sideBySideTemplates();
+std::span<const PairTemplate> ladderTemplates();
+std::span<const PairTemplate> stackedTemplates();
+
+// Draws the frame's part if a table template has its code: the two end leads, then the variant
+// the entry mark chooses (nothing more for another mark), the dots last. False for another code.
+bool drawPairTableTemplate(DrawerFrame& frame);
+
+}  // namespace qm
