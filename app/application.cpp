@@ -59,13 +59,10 @@ QString placingUsageHint()
                           "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
 }
 
-// Chosen by measure at 9 points (12 px): AR PL UMing CN, a Song face like 宋体, has its line
-// height of 12 px, 12 px Chinese and 6 px Latin characters, so text fills the boxes as designed
-// (Noto Serif CJK SC needs 17 px a line). Liberation Sans has Arial's widths and height.
 void installFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
-    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
+    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 

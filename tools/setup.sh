@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
   libeigen3-dev nettle-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  ngspice fonts-noto-cjk fonts-arphic-uming fonts-liberation2
+  ngspice fonts-noto-cjk fonts-liberation2
 )
 if [ "${1:-}" = fuzz ] || [ "${1:-}" = sanitize ]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -37,11 +37,11 @@ TEST(CommandLine, FileKindIsDecidedByTheLastThreeCharacters)
 TEST(Fonts, DesignedFacesAreSubstituted)
 {
     installFontSubstitutions();
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("AR PL UMing CN"), Qt::CaseInsensitive));
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("SimSun")).contains(QStringLiteral("AR PL UMing CN"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("SimSun")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("Arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
     // The designed faces resolve to the installed ones, so text widths are those of these fonts.
-    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"), 9)).family(), QStringLiteral("AR PL UMing CN"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"), 9)).family(), QStringLiteral("Noto Serif CJK SC"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 9)).family(), QStringLiteral("Liberation Sans"));
 }
 

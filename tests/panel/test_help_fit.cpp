@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <set>
 
 #include "panel/colour_strips.h"
@@ -113,6 +114,9 @@ TEST_F(HelpFitTest, EveryKindsHelpTextCanBeReadWholeInBothPanelSizes)
         }
         for (const auto& [stem, text] : {std::pair{QStringLiteral("注释说明标签"), noteUsageText()},
                                          std::pair{QStringLiteral("箭头说明标签"), arrowUsageText()}}) {
+            // Its page is shown, so the scroll bar it needs is laid out.
+            control<QTabWidget>(QStringLiteral("实物选择夹") + s)->setCurrentIndex(stem.startsWith(QStringLiteral("注释")) ? 1 : 2);
+            QApplication::processEvents();
             QWidget* usage = control(stem + s);
             ASSERT_TRUE(usage);
             EXPECT_EQ(controlText(usage), text);
