@@ -66,6 +66,12 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
+void installProgramFont()
+{
+    installFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
+}
+
 // Any case, as Save accepts: a file saved as "x.AIE" opens again.
 CommandLineFile commandLineFileKind(const QString& path)
 {
@@ -112,6 +118,7 @@ Application::~Application()
 {
     clock_.stop();
     delete diagramWindow_.data();  // it reads the documents and the diagram state kept here
+    delete boardWindow_.data();    // so does the board, and it asks through our desktop services
 }
 
 void Application::connectWindow()
@@ -119,15 +126,23 @@ void Application::connectWindow()
     MainWindow& w = *window_;
     w.clockFrozen = &clockFrozen;
     w.currentColour = &currentColour;
-    w.newExperiment = [this] { newExperiment(); };
-    w.openExperiment = [this] { openExperiment(); };
+    w.mayClose = [this] { return mayClose(); };
+    // The toolbar's and the menu's 开始 and 打开 first ask about unsaved changes.
+    w.newExperiment = [this] {
+        if (mayDiscardExperiment())
+            newExperiment();
+    };
+    w.openExperiment = [this] {
+        if (mayDiscardExperiment())
+            openExperiment();
+    };
     w.saveExperiment = [this] { saveExperiment(); };
     w.undo = [this] { undoExperiment(); };
     w.showAbout = [this] { showAbout(); };
     w.savePicture = [this] {
         qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
     };
-    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder()); };
+    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder(), showHelpWindow); };
     connectCanvas();
     connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) { canvas_->selectPartTool(entry); });
     connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
@@ -354,7 +369,7 @@ void Application::openBoardWindow()
         window_->raise();
         window_->activateWindow();
     };
-    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder()); };
+    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder(), showHelpWindow); };
     boardWindow_ = new BoardWindow(board_, std::move(s));
     panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
     // The panel must not keep the closed window.
@@ -408,6 +423,7 @@ void Application::start(const StartOptions& options)
     if (options.arguments.size() > 1)
         openCommandLineFile(options.arguments.at(1));
     pushExperimentSnapshot();
+    markExperimentUnchanged();
     clock_.start();
     started_ = true;
     if (options.show)
@@ -471,12 +487,38 @@ void Application::undoExperiment()
         showComponentSettings();
 }
 
+void Application::markExperimentUnchanged() { unchangedExperimentText_ = documents_->experimentText(experiment_); }
+
+bool Application::experimentChanged() const
+{
+    return documents_->experimentText(experiment_) != unchangedExperimentText_;
+}
+
+bool Application::mayDiscardExperiment()
+{
+    return desktop_.mayDiscardChanges(window_.get(), QStringLiteral("当前实验已改动，是否保存？"), experimentChanged(),
+                                      [this] { return saveExperiment(); });
+}
+
+bool Application::mayClose()
+{
+    if (!mayDiscardExperiment())
+        return false;
+    if (!boardWindow_)
+        return true;
+    if (!boardWindow_->mayDiscardDrawing())
+        return false;
+    boardWindow_->markDrawingUnchanged();  // the board closes with us without asking again
+    return true;
+}
+
 void Application::newExperiment()
 {
     clearExperiment();
     selectPowerSourceTool();
     experiment_.experimentUndoStack.clear();
     pushExperimentSnapshot();
+    markExperimentUnchanged();
 }
 
 void Application::openExperiment()
@@ -492,6 +534,7 @@ void Application::openExperiment()
     solveCircuit();
     experiment_.experimentUndoStack.clear();
     pushExperimentSnapshot();
+    markExperimentUnchanged();
 }
 
 bool Application::saveExperiment()
@@ -503,8 +546,10 @@ bool Application::saveExperiment()
     if (!path.endsWith(QLatin1String(".aie"), Qt::CaseInsensitive))
         path += QLatin1String(".aie");
     QString error;
-    if (documents_->saveExperimentFile(path, experiment_, passPhrase(), &error))
+    if (documents_->saveExperimentFile(path, experiment_, passPhrase(), &error)) {
+        markExperimentUnchanged();
         return true;
+    }
     QString text = QStringLiteral("实验文件保存失败，原有文件未被改动。");
     if (!error.isEmpty())
         text += QStringLiteral("\n") + error;

@@ -42,6 +42,8 @@ class MainWindow;
 QString placingUsageHint();
 // "宋体"/"SimSun" and "Arial" are drawn with the fonts installed here, so text widths stay stable.
 void installFontSubstitutions();
+// The substitutions and the program's own font, 宋体 9 points, for every window.
+void installProgramFont();
 // How a command-line argument is opened: by its last three characters.
 enum class CommandLineFile { None, Experiment, Board };
 CommandLineFile commandLineFileKind(const QString& path);
@@ -99,8 +101,15 @@ public:
 
     // Opens the file named on the command line; files named there are only read.
     void openCommandLineFile(const QString& path);
+    // 开始 and 打开 as such; the toolbar's and menu's commands ask about unsaved changes first.
     void newExperiment();
     void openExperiment();
+    // True when the experiment differs from what was last opened, saved or started.
+    bool experimentChanged() const;
+    // Asks about unsaved changes of the experiment and, at closing, of the drawing; true when
+    // the caller may go on.
+    bool mayDiscardExperiment();
+    bool mayClose();
     // True when written; a failure is reported in a message box and leaves the old file.
     bool saveExperiment();
     void undoExperiment();
@@ -151,6 +160,7 @@ private:
     DiagramWindowServices diagramServices();
     void fillNoteFontLists();
     void resetSettingsPanel();
+    void markExperimentUnchanged();
     void shutDown();
     void solve();
 
@@ -168,6 +178,7 @@ private:
     PartsBoxState partsBox_;
     GestureState gesture_;
     QString usageHint_;
+    QString unchangedExperimentText_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;

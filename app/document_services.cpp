@@ -1,5 +1,6 @@
 #include "app/document_services.h"
 
+#include "model/document_text.h"
 #include "model/files.h"
 #include "model/undo.h"
 
@@ -12,6 +13,7 @@ public:
     QString defaultPassPhrase() const override { return qm::defaultPassPhrase(); }
     void clearExperiment(ExperimentDocument& doc) const override { clearExperimentModel(doc); }
     void pushExperimentSnapshot(ExperimentDocument& doc) const override { qm::pushExperimentSnapshot(doc); }
+    QString experimentText(const ExperimentDocument& doc) const override { return experimentDocumentText(doc); }
     bool undoExperiment(ExperimentDocument& doc) const override { return qm::undoExperiment(doc); }
     bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass) const override
     {

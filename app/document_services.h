@@ -16,6 +16,8 @@ public:
     // Empties the records and resets counters, selection and flags; the undo stack stays.
     virtual void clearExperiment(ExperimentDocument& doc) const = 0;
     virtual void pushExperimentSnapshot(ExperimentDocument& doc) const = 0;
+    // The text the experiment is saved as: two experiments with one text are the same work.
+    virtual QString experimentText(const ExperimentDocument& doc) const = 0;
     // One step back: clears the document, drops the top entry (the present state) and
     // restores the one below it; true when an entry was restored.
     virtual bool undoExperiment(ExperimentDocument& doc) const = 0;

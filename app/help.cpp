@@ -3,11 +3,14 @@
 #include "model/atomic_file.h"
 #include "platform/desktop.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <nettle/md5.h>
 
@@ -133,8 +136,33 @@ QString installHelp(const QString& programFolder, const QString& dataFolder)
     return QString();
 }
 
+QTextBrowser* showHelpWindow(const QString& page)
+{
+    const QString name = QStringLiteral("帮助窗口");
+    QTextBrowser* browser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name)
+            browser = qobject_cast<QTextBrowser*>(top);
+    if (!browser) {
+        // A window of its own, not owned by the one that asked: it stays open when the board
+        // closes, and the main window's closing closes it with every other window.
+        browser = new QTextBrowser;
+        browser->setObjectName(name);
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setWindowTitle(QStringLiteral("Quenmoor 使用帮助"));
+        browser->setOpenLinks(true);
+        browser->setOpenExternalLinks(false);
+        browser->resize(860, 640);
+    }
+    browser->setSource(QUrl::fromLocalFile(page));
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+    return browser;
+}
+
 bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& programFolder,
-              const QString& dataFolder)
+              const QString& dataFolder, HelpWindowOpener ownWindow)
 {
     const QString title = QStringLiteral("提示");
     const QString folder = installHelp(programFolder, dataFolder);
@@ -142,17 +170,21 @@ bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& pr
         desktop.inform(parent, title, QStringLiteral("无法写出帮助文件，请检查磁盘空间和文件夹权限。"));
         return false;
     }
-    if (!desktop.openWithViewer(QDir(folder).filePath(QStringLiteral("index.html")))) {
-        desktop.inform(parent, title, QStringLiteral("没有找到可以打开帮助页面的浏览器。"));
-        return false;
+    const QString index = QDir(folder).filePath(QStringLiteral("index.html"));
+    if (desktop.openWithViewer(index))
+        return true;
+    if (ownWindow) {
+        ownWindow(index);
+        return true;
     }
-    return true;
+    desktop.inform(parent, title, QStringLiteral("没有找到可以打开帮助页面的浏览器。"));
+    return false;
 }
 
 bool openHelp(const DesktopServices& desktop, QWidget* parent)
 {
     return openHelp(desktop, parent, programFolder(),
-                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), showHelpWindow);
 }
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTextBrowser;
 class QWidget;
 
 namespace qm {
@@ -33,11 +34,20 @@ HelpSync syncHelpFolder(const QString& folder);
 // dataFolder), or an empty text when neither could be.
 QString installHelp(const QString& programFolder, const QString& dataFolder);
 
+// Our own help window: the written pages in a text browser that follows their links. One
+// window at a time: a second call shows the page in the open one.
+QTextBrowser* showHelpWindow(const QString& page);
+
+// How the pages are shown when the desktop has no viewer for them; without one that is said
+// in a message box.
+using HelpWindowOpener = QTextBrowser* (*)(const QString& page);
+
 // The whole command: installs the help where the program lives (or in the user's data folder)
-// and opens its index page; says so when it cannot.
+// and opens its index page, with the desktop's viewer or else in our own help window; says so
+// when it cannot write the pages.
 bool openHelp(const DesktopServices& desktop, QWidget* parent);
-// The same with the two folders given (tests).
+// The same with the two folders given.
 bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& programFolder,
-              const QString& dataFolder);
+              const QString& dataFolder, HelpWindowOpener ownWindow = nullptr);
 
 }  // namespace qm

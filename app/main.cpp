@@ -14,13 +14,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenmoor"));
-    qm::installFontSubstitutions();
     // The interface is Chinese whatever the desktop's language, so Qt's own dialogs are too.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
-    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
+    qm::installProgramFont();
 
     const QString runDirectory = qm::programFolder();
     qm::Application quenmoor(qm::openSettingsStore(runDirectory), qm::modelDocumentServices(), {}, runDirectory);

@@ -22,6 +22,7 @@
 #include "platform/canvas.h"
 #include "drawing/drawing.h"
 #include "platform/settings_store.h"
+#include "platform/scrolling_label.h"
 #include "platform/spinner.h"
 // The parts box and the colour strips show these pictures.
 #include "platform/pictures.h"
@@ -134,6 +135,9 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
     case Kind::Edit: {
         auto* e = new QLineEdit(parent);
         e->setReadOnly(true);  // written only by the program; a press opens the parameter dialog
+        // Qt keeps 2 px of its own inside the frame on each side; the designed boxes give the text
+        // the whole inside, which the longest category ("内击式直流电铃") needs in the small box.
+        e->setTextMargins(-2, 0, -2, 0);
         w = e;
         break;
     }
@@ -151,6 +155,8 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
     }
     case Kind::Canvas: w = new BackImageWidget(parent); break;
     case Kind::Spin: w = new Spinner(parent); break;
+    // Some parts' help is longer than the box at the window's smallest height: it scrolls.
+    case Kind::Help: w = new ScrollingLabel(caption, parent); break;
     default: {
         auto* l = new QLabel(caption, parent);
         switch (c.kind) {
@@ -167,7 +173,6 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
             if (c.kind == Kind::Step)
                 l->hide();  // shown only while a rheostat is shown
             break;
-        case Kind::Help: l->setWordWrap(true); l->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
         case Kind::Picture: l->setScaledContents(true); break;
         default: break;
         }
@@ -799,6 +804,10 @@ void MainWindow::dockResistanceBoxPanel(QWidget* panel)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (mayClose && !mayClose()) {
+        event->ignore();
+        return;
+    }
     Q_EMIT closing();
     QMainWindow::closeEvent(event);
 }

@@ -101,6 +101,8 @@ public:
     void dockResistanceBoxPanel(QWidget* panel);
 
     // Toolbar and menu commands, filled by the application.
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> mayClose;
     std::function<void()> newExperiment, openExperiment, saveExperiment, undo, showAbout, savePicture, openHelp;
     // A clock freeze flag that the powered-clock setter clears.
     int* clockFrozen = nullptr;

@@ -147,10 +147,12 @@ bool writePicture(const QImage& image, const QString& path, int jpegQuality, QSt
 SavePictureOutcome savePicture(const DesktopServices& desktop, QWidget* parent, const QImage& image,
                                PictureTarget target)
 {
-    const QString path = desktop.saveFileName({parent, QStringLiteral("保存当前图片："),
-                                               QStringLiteral("图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif"),
-                                               desktopFolder()});
-    if (path.isEmpty())
+    const QString filter = QStringLiteral("图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif");
+    const QString chosen = desktop.saveFileName({parent, QStringLiteral("保存当前图片："), filter, desktopFolder()});
+    if (chosen.isEmpty())
+        return SavePictureOutcome::Cancelled;
+    const QString path = withFirstExtension(chosen, filter);
+    if (path != chosen && !desktop.mayReplace(parent, path))
         return SavePictureOutcome::Cancelled;
     if (pictureFormatForPath(path) == PictureFormat::None) {
         desktop.inform(parent, kTitle,

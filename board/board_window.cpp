@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "model/components.h"
+#include "model/document_text.h"
 #include "model/files.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
@@ -121,6 +122,7 @@ BoardWindow::BoardWindow(BoardDocument& board, BoardWindowServices services, QWi
     resize(850, 655);
     buildControls();
     onBoardCreated();
+    markDrawingUnchanged();  // a drawing named on the command line counts as opened
 }
 
 BoardWindow::~BoardWindow()
@@ -824,10 +826,24 @@ void BoardWindow::undoBoardStep()
         selectPart(board_.boardSelectedPart);
 }
 
+void BoardWindow::markDrawingUnchanged() { unchangedText_ = boardDocumentText(board_); }
+
+bool BoardWindow::drawingChanged() const { return boardDocumentText(board_) != unchangedText_; }
+
+bool BoardWindow::mayDiscardDrawing()
+{
+    return !services_.desktop
+           || services_.desktop->mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"),
+                                                   drawingChanged(), [this] { return saveBoard(); });
+}
+
 void BoardWindow::newBoard()
 {
+    if (!mayDiscardDrawing())
+        return;
     clearHandDrawing();
     board_.boardUndoStack.clear();
+    markDrawingUnchanged();
 }
 
 bool BoardWindow::saveBoard()
@@ -840,8 +856,10 @@ bool BoardWindow::saveBoard()
     if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
         path += QLatin1String(".aip");
     QString error;
-    if (saveBoardFile(path, board_, boardPassPhrase(), &error))
+    if (saveBoardFile(path, board_, boardPassPhrase(), &error)) {
+        markDrawingUnchanged();
         return true;
+    }
     // A failed write is said, never passed over as if the drawing were saved.
     QString text = QStringLiteral("手绘文件保存失败，原有文件未被改动。");
     if (!error.isEmpty())
@@ -853,7 +871,7 @@ bool BoardWindow::saveBoard()
 
 void BoardWindow::openBoard()
 {
-    if (!services_.desktop)
+    if (!services_.desktop || !mayDiscardDrawing())
         return;
     const QString path = services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
@@ -861,6 +879,7 @@ void BoardWindow::openBoard()
         loadBoardFile(path, board_, boardPassPhrase());
         selectBoardTool();
         drawBoard();
+        markDrawingUnchanged();
     }
     // Even a cancelled dialog starts the history afresh at what the board shows.
     board_.boardUndoStack.clear();
@@ -981,6 +1000,10 @@ void BoardWindow::onBoardGridIconDoubleClicked()
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayDiscardDrawing()) {
+        event->ignore();
+        return;
+    }
     onBoardClosed();
     QWidget::closeEvent(event);
 }

@@ -159,8 +159,15 @@ public:
     // the part page; then repaints.
     void clearHandDrawing();
     bool saveBoard();
+    // 打开 and 开始 first ask about unsaved changes, and do nothing when cancelled; so does closing.
     void openBoard();
     void newBoard();
+    // True when the drawing differs from what was last opened, saved or started.
+    bool drawingChanged() const;
+    // Asks about unsaved changes; true when the caller may go on.
+    bool mayDiscardDrawing();
+    // What the board shows now counts as unchanged (also once its discarding was agreed).
+    void markDrawingUnchanged();
     // Menu toggles of the display settings; key is one of XSDBDJ, XSZFJ, XSSHM, XSPBS.
     void setBoardDisplaySetting(const QString& key, bool on);
     // "一键恢复默认值": names in circles, signs and names shown, slider mark hidden.
@@ -252,6 +259,7 @@ private:
         QAction* action;
     };
     QList<DisplayItem> displayItems_;
+    QString unchangedText_;
     bool pageShowsUp_ = false;
     bool laidOut_ = false;
 };

@@ -177,12 +177,14 @@ bool PanelSteps::eventFilter(QObject* watched, QEvent* event)
     }
     if (mouse->button() != Qt::LeftButton)
         return false;
-    if (type == QEvent::MouseButtonPress) {
+    // A quick second click arrives as a double click: on a step label it is a step of its own.
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
         for (auto [label, step] : kStepLabels)
             if (name == QString::fromUtf8(label)) {
                 stepContactPosition(step);
                 return true;
             }
+    if (type == QEvent::MouseButtonPress) {
         if (name == kPageLabel) {
             onPartsBoxPagePressed();
             return true;

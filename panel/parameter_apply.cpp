@@ -505,11 +505,8 @@ void ParameterApplier::setBoxes(const QString& stem, const QString& text)
 
 void ParameterApplier::setResistanceColour(bool red)
 {
-    if (!root_)
-        return;
-    for (QWidget* w : PanelTwins(root_).both(kResistanceStem))
-        if (w)
-            w->setStyleSheet(red ? QStringLiteral("color:rgb(255,0,0);") : QStringLiteral("color:black;"));
+    if (root_)
+        PanelTwins(root_).setResistanceColour(red);
 }
 
 }  // namespace qm

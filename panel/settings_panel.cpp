@@ -83,6 +83,15 @@ void PanelTwins::setText(const QString& stem, const QString& text) const
         setControlText(w, text);
 }
 
+void PanelTwins::setResistanceColour(bool red) const
+{
+    // Only the open state: a colour for every state would keep a closed box looking live.
+    const QString sheet = red ? QStringLiteral(":enabled{color:rgb(255,0,0);}") : QStringLiteral(":enabled{color:black;}");
+    for (QWidget* w : both(kResistanceStem))
+        if (w)
+            w->setStyleSheet(sheet);
+}
+
 void PanelTwins::setEnabled(const QString& stem, bool enabled) const
 {
     for (QWidget* w : both(stem))
@@ -142,10 +151,7 @@ void SettingsPanel::writeTexts(const PanelContent& content)
             twins_.setText(panelBoxStems()[b], *content.texts[b]);
     for (int r = 0; r < 5; ++r)
         twins_.setText(panelCaptionStems()[r], content.captions[r]);
-    const QString colour = content.resistanceRed ? QStringLiteral("color:rgb(255,0,0);") : QStringLiteral("color:black;");
-    for (QWidget* w : twins_.both(kResistanceStem))
-        if (w)
-            w->setStyleSheet(colour);
+    twins_.setResistanceColour(content.resistanceRed);
     for (const QString& step : {QStringLiteral("减标签"), QStringLiteral("加标签")})
         for (QWidget* w : twins_.bothPrefixed(step))
             if (w)
@@ -155,6 +161,8 @@ void SettingsPanel::writeTexts(const PanelContent& content)
 
 void SettingsPanel::emptyPanel()
 {
+    for (const QString& stem : panelBoxStems())
+        twins_.setEnabled(stem, true);
     for (QWidget* w : twins_.both(kStatePictureStem))
         if (auto* label = qobject_cast<QLabel*>(w))
             label->clear();

@@ -28,6 +28,8 @@ public:
     std::array<QWidget*, 2> bothPrefixed(const QString& stem) const;
     void setText(const QString& stem, const QString& text) const;
     void setEnabled(const QString& stem, bool enabled) const;
+    // The resistance boxes' text: red or black while open; a closed box greys like its neighbours.
+    void setResistanceColour(bool red) const;
     QWidget* root() const { return root_; }
 
 private:
@@ -56,7 +58,7 @@ public:
     void refreshPanelAfterEdit();
     // Empties the part page of both sets (the experiment was cleared or the shown part
     // deleted): boxes, help and state pictures empty, default captions, black resistance,
-    // no step labels.
+    // no step labels, every box open as at start-up.
     void emptyPanel();
     // The state picture's double click: hides or shows the selected part's values.
     void togglePartValueHidden();

@@ -31,6 +31,22 @@ MessageAnswer showMessageBox(const MessageRequest& request)
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
+    if (request.buttons == MessageButtons::SaveDiscardCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return MessageAnswer::Discard;
+        default:
+            return MessageAnswer::Cancel;  // the window's close button too
+        }
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
@@ -73,6 +89,12 @@ QString onlyExtension(const QString& systemFilter)
     return pattern.mid(1);
 }
 
+MessageRequest replaceQuestion(QWidget* parent, const QString& path)
+{
+    return {parent, QStringLiteral("确认另存为"), QFileInfo(path).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"),
+            MessageIcon::Information, MessageButtons::YesNo};
+}
+
 QString showSaveDialog(const FileDialogRequest& request)
 {
     const QString extension = onlyExtension(request.filter);
@@ -84,10 +106,7 @@ QString showSaveDialog(const FileDialogRequest& request)
             path += extension;
         if (path.isEmpty() || !QFileInfo::exists(path))
             return path;
-        MessageRequest ask{request.parent, QStringLiteral("确认另存为"),
-                           QFileInfo(path).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"),
-                           MessageIcon::Information, MessageButtons::YesNo};
-        if (showMessageBox(ask) == MessageAnswer::Yes)
+        if (showMessageBox(replaceQuestion(request.parent, path)) == MessageAnswer::Yes)
             return path;
         start = path;  // asked again, at the name that was refused
     }
@@ -149,6 +168,42 @@ bool DesktopServices::askYesNo(QWidget* parent, const QString& title, const QStr
 {
     return message({parent, title, text, MessageIcon::Information, MessageButtons::YesNo})
         == MessageAnswer::Yes;
+}
+
+bool DesktopServices::mayReplace(QWidget* parent, const QString& path) const
+{
+    return !QFileInfo::exists(path) || message(replaceQuestion(parent, path)) == MessageAnswer::Yes;
+}
+
+bool DesktopServices::mayDiscardChanges(QWidget* parent, const QString& text, bool changed,
+                                        const std::function<bool()>& save) const
+{
+    if (!changed)
+        return true;
+    switch (message({parent, QStringLiteral("提示"), text, MessageIcon::Information, MessageButtons::SaveDiscardCancel})) {
+    case MessageAnswer::Save:
+    case MessageAnswer::Yes:
+        return save && save();
+    case MessageAnswer::Cancel:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString withFirstExtension(const QString& path, const QString& systemFilter)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || name.contains(QLatin1Char('.')))
+        return path;
+    const QStringList parts = systemFilter.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return path;
+    const QString first = parts[1].split(QLatin1Char(';'), Qt::SkipEmptyParts).value(0).trimmed();
+    if (!first.startsWith(QLatin1String("*.")) || first.size() < 3 || first.indexOf(QLatin1Char('*'), 1) >= 0 ||
+        first.indexOf(QLatin1Char('?')) >= 0)
+        return path;
+    return path + first.mid(1);
 }
 
 QString qtFileFilter(const QString& systemFilter)

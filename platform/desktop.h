@@ -12,8 +12,8 @@ class QWidget;
 namespace qm {
 
 enum class MessageIcon { None, Information };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MessageAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 struct MessageRequest {
     QWidget* parent = nullptr;
@@ -52,6 +52,13 @@ public:
     // Shorthands for the two kinds of box the program shows.
     void inform(QWidget* parent, const QString& title, const QString& text) const;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) const;
+    // True when no file has that name or the user agrees to replace it.
+    bool mayReplace(QWidget* parent, const QString& path) const;
+    // Before work changed since it was last opened, saved or started is discarded: nothing is
+    // asked when nothing changed; else save (true only when save() succeeds), discard or cancel.
+    // True when the caller may go on.
+    bool mayDiscardChanges(QWidget* parent, const QString& text, bool changed,
+                           const std::function<bool()>& save) const;
 
     void setMessageHook(MessageHook hook) { message_ = std::move(hook); }
     void setOpenFileHook(FileDialogHook hook) { openFile_ = std::move(hook); }
@@ -68,6 +75,11 @@ private:
 // "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif" becomes "图片文件(JPG、BMP、GIF) (*.jpg *.bmp *.gif)";
 // several pairs become Qt's ";;"-joined list.
 QString qtFileFilter(const QString& systemFilter);
+
+// A file name typed without an extension gets the filter's first one ("图" with "…|*.jpg;*.bmp"
+// becomes "图.jpg"); any other name is returned as it is. The save dialog asked about replacing
+// the name as typed, so a caller that adds the extension asks about the new name (mayReplace).
+QString withFirstExtension(const QString& path, const QString& systemFilter);
 
 // The font families a note may use, sorted, without the desktop's private ones.
 QStringList fontFamilies();

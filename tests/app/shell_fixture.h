@@ -54,7 +54,7 @@ public:
         doc.selectedComponent = doc.componentList.valid1(selected) ? selected : 0;
         return true;
     }
-    QString experimentText(const ExperimentDocument& doc) const
+    QString experimentText(const ExperimentDocument& doc) const override
     {
         QStringList ids;
         for (const Component& c : doc.componentList)

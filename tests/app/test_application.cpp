@@ -4,12 +4,17 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
+#include <QImageReader>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "board/board_window.h"
 #include "platform/back_image_widget.h"
 #include "shell_fixture.h"
 
@@ -239,6 +244,84 @@ TEST_F(ShellTest, ToolbarPictureSavesTheExperimentCanvas)
     EXPECT_EQ(saved.pixelColor(10, 10), QColor(0, 128, 0));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().endsWith(QStringLiteral("成功保存图片，是否查看？")));
+}
+
+// 存图片 completes a name typed without an extension with the filter's first, as 保存 adds
+// ".aie"; a file of the completed name is asked about before it is replaced.
+TEST_F(ShellTest, PictureNameWithoutAnExtensionIsSavedAsAJpeg)
+{
+    start();
+    QTemporaryDir dir;
+    window().experimentCanvas()->backImage().fill(QColor(0, 128, 0));
+    nextPath = dir.filePath(QStringLiteral("实验图"));
+    window().action(QStringLiteral("工具条:存图片"))->trigger();
+    const QString jpeg = nextPath + QStringLiteral(".jpg");
+    ASSERT_TRUE(QFileInfo::exists(jpeg));
+    EXPECT_EQ(QImageReader(jpeg).format(), QByteArray("jpeg"));
+    EXPECT_FALSE(QFileInfo::exists(nextPath));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().endsWith(QStringLiteral("成功保存图片，是否查看？")));
+
+    messages.clear();
+    app->desktop().setMessageHook([this](const MessageRequest& r) {
+        messages << r.title + QLatin1Char('|') + r.text;
+        return MessageAnswer::No;
+    });
+    window().experimentCanvas()->backImage().fill(QColor(200, 0, 0));
+    window().action(QStringLiteral("工具条:存图片"))->trigger();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("确认另存为|实验图.jpg 已存在。\n要替换它吗？")});
+    EXPECT_NEAR(QImage(jpeg).pixelColor(10, 10).green(), 128, 8) << "the refused name keeps its picture";
+}
+
+// Without a viewer on the desktop the same pages open in our own help window, whose links lead
+// from page to page; the main window's and the board's 帮助 both reach it.
+TEST_F(ShellTest, HelpWithoutADesktopViewerOpensInTheProgramsOwnWindow)
+{
+    start();
+    app->desktop().setViewerHook([](const QString&) { return false; });
+    const auto helpWindow = []() -> QTextBrowser* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
+                return browser;
+        return nullptr;
+    };
+    window().action(QStringLiteral("工具条:帮助"))->trigger();
+    QTextBrowser* browser = helpWindow();
+    ASSERT_TRUE(browser);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(browser->source().toLocalFile(), runDirectory.path() + QStringLiteral("/Quenmoor使用帮助/index.html"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("第一个实验")));
+
+    // A click on the first link to start.html follows it.
+    QTextDocument* page = browser->document();
+    int at = -1;
+    for (QTextBlock block = page->begin(); block.isValid() && at < 0; block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == QStringLiteral("start.html")) {
+                at = it.fragment().position() + 1;
+                break;
+            }
+    ASSERT_GE(at, 0);
+    browser->resize(900, 700);
+    QTextCursor cursor(page);
+    cursor.setPosition(at);
+    browser->setTextCursor(cursor);
+    browser->ensureCursorVisible();
+    const QPoint link = browser->cursorRect(cursor).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, link);
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/start.html")))
+        << browser->source().toString().toStdString();
+
+    // The board's button shows the index again, in the same window.
+    app->openBoardWindow();
+    ASSERT_TRUE(app->boardWindow());
+    app->boardWindow()->findChild<QPushButton*>(QStringLiteral("手绘帮助按钮"))->click();
+    EXPECT_EQ(helpWindow(), browser);
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/index.html")));
+    EXPECT_TRUE(messages.isEmpty());
+    browser->close();
+    app->boardWindow()->close();  // no other test may find this board
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ShellTest, HelpButtonOpensTheWrittenHelp)

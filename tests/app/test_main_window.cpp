@@ -142,6 +142,10 @@ TEST_F(ShellTest, PointerMovesKeepTheHintBoxWhereThePupilScrolledIt)
 {
     start();
     QTextEdit* box = window().hintBox();
+    // A large face, so the hint needs scrolling whatever face stands in for 宋体.
+    QFont large = box->font();
+    large.setPixelSize(24);
+    box->setFont(large);
     auto* bar = box->verticalScrollBar();
     QTest::mouseMove(window().experimentCanvas(), {100, 100});
     const QString hint = box->toPlainText();

@@ -94,6 +94,24 @@ TEST_F(PanelStepsTest, StepsBeforeACanvasReleaseMakeOneUndoStep)
     EXPECT_EQ(snapshots(), before);
 }
 
+// Quick clicks reach the label through the window, where Qt turns every second press into a
+// double click: each click is a step all the same.
+TEST_F(PanelStepsTest, QuickClicksOnAStepLabelStepOnEveryClick)
+{
+    for (const char* label : {"小加标签", "大减标签"}) {
+        window().setPanelSize(QString::fromUtf8(label).startsWith(QStringLiteral("小")) ? 1 : 0);
+        QApplication::processEvents();
+        const int n = select(kind::Rheostat);
+        part(n).state = 50;
+        QWidget* step = control(QString::fromUtf8(label));
+        ASSERT_TRUE(step->isVisible()) << label;
+        const QPoint at = step->mapTo(&window(), step->rect().center());
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window().windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(part(n).state, QString::fromUtf8(label).contains(QStringLiteral("加")) ? 54 : 46) << label;
+    }
+}
+
 TEST_F(PanelStepsTest, StepWithoutASelectedPartDoesNothing)
 {
     const int solvesBefore = solves;

@@ -227,6 +227,41 @@ TEST_F(PanelTest, ClearingTheExperimentEmptiesBothSets)
     EXPECT_TRUE(v.statePicture.isNull());
 }
 
+// The darkest pixel a box draws: its text, or its frame where the text is lighter.
+QRgb darkest(QWidget* box)
+{
+    const QImage image = box->grab().toImage();
+    QRgb dark = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(dark))
+                dark = image.pixel(x, y);
+    return dark;
+}
+
+// A closed resistance box greys its text as its closed neighbours do; an emptied panel drops the
+// open and closed boxes of the last part and looks as it did at start-up.
+TEST_F(PanelTest, ClosedBoxesLookClosedAndAnEmptiedPanelLooksAsAtStartUp)
+{
+    const PanelView atStart = shown();
+    ASSERT_EQ(atStart.enabled, QStringLiteral("1111111"));
+
+    panel().showComponentSettings(1, addPart(kind::Switch));
+    ASSERT_EQ(shown().enabled, QStringLiteral("1000000"));
+    for (const QString& s : {QStringLiteral("小"), QStringLiteral("大")}) {
+        QWidget* resistance = control(QStringLiteral("电阻值编辑框") + s);
+        QWidget* category = control(QStringLiteral("类别编辑框") + s);
+        ASSERT_EQ(controlText(resistance), QStringLiteral("0"));
+        EXPECT_EQ(darkest(resistance), darkest(category)) << s.toStdString();
+        EXPECT_NE(darkest(resistance), qRgb(0, 0, 0)) << s.toStdString();
+    }
+
+    app->clearExperiment();
+    EXPECT_EQ(shown(), atStart);
+    QWidget* resistance = control(QStringLiteral("电阻值编辑框小"));
+    EXPECT_EQ(resistance->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
 TEST_F(PanelTest, EmptiedPanelLosesTheRheostatsStepLabels)
 {
     panel().showComponentSettings(1, addPart(kind::Rheostat));
