@@ -195,7 +195,7 @@ TEST(PairRuleSetOnRandomNetlists, EndsAndKeepsEveryInvariant)
     EXPECT_GT(folds, 1000);
     EXPECT_GT(patterns.size(), 100u);
     for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}, {98, 121}, {122, 137}, {138, 193}, {194, 257}, {258, 329}, {330, 365}, {366, 401}, {402, 413}, {414, 477}, {478, 517}, {518, 557}, {558, 561}})
-        EXPECT_TRUE(std::any_of(patterns.cbegin(), patterns.cend(), [&](int p) { return p >= from && p <= to; }))
+        EXPECT_TRUE(std::any_of(patterns.cbegin(), patterns.cend(), [lo = from, hi = to](int p) { return p >= lo && p <= hi; }))
             << "no pattern from " << from << " to " << to;
 }
 
