@@ -59,7 +59,12 @@ public:
 
     // Places i and j of the layout change members: the "∨" variant of some codes keeps the layout
     // and exchanges members, each taking the other's place, sizes and lines.
-    void exchange(int i, int j) { std::swap(slot(i), slot(j)); }
+    void exchange(int i, int j)
+    {
+        // Grow the map for both places first: a reference into it dies when it grows.
+        slot(std::max(i, j));
+        std::swap(slot(i), slot(j));
+    }
     // Stored members entered by their other end; member 1 is the three-terminal part and is
     // always entered by its own text.
     void enterByPartner(const QList<int>& stored) { partners_ = stored; }
