@@ -19,6 +19,7 @@
 
 #include "panel/colour_strips.h"
 #include "platform/back_image_widget.h"
+#include "platform/picture_button.h"
 #include "platform/canvas.h"
 #include "drawing/drawing.h"
 #include "platform/settings_store.h"
@@ -31,11 +32,6 @@
 namespace qm {
 
 namespace {
-
-void showPaletteButtonState(QRadioButton* b)
-{
-    b->setIcon(b->property(b->isChecked() ? "pressedPicture" : "plainPicture").value<QPixmap>());
-}
 
 enum class Kind { Caption, Title, Heading, Value, Edit, Picture, Step, Line, Help, Strip, Drop, List, Canvas, Spin };
 
@@ -538,8 +534,7 @@ void MainWindow::layoutPartsBox()
 
 void MainWindow::connectPaletteButton(QRadioButton* b)
 {
-    // A radio button draws its icon in one state only, so the pressed picture is swapped in.
-    connect(b, &QRadioButton::toggled, b, [b] { showPaletteButtonState(b); });
+    followCheckedPicture(b);
     // Row i of the box stands for entry i + paletteOffset.
     connect(b, &QRadioButton::clicked, this, [this, b] {
         const int row = b->property("tag").toString().toInt();
@@ -553,16 +548,13 @@ void MainWindow::refreshPartPalette()
         const QString entry = partsBox_.paletteKinds.value(i + partsBox_.paletteOffset);
         const int number = int(partsBox_.paletteKinds.indexOf(entry)) + 1;
         const QImage& picture = pictures_.paletteButton(number);
-        paletteButtons_[i]->setProperty("plainPicture", QPixmap::fromImage(picture));
-        paletteButtons_[i]->setProperty("pressedPicture",
-                                        picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedButtonLook(picture)));
-        paletteButtons_[i]->setIconSize(picture.size());
+        setButtonPicture(paletteButtons_[i], picture);
         // The picture fills the button; an entry without one shows its name.
         paletteButtons_[i]->setText(picture.isNull() ? entry : QString());
         paletteButtons_[i]->setStyleSheet(picture.isNull() ? QString() : QStringLiteral("padding: 0px; spacing: 0px;"));
         paletteButtons_[i]->setToolTip(entry);
         paletteButtons_[i]->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
-        showPaletteButtonState(paletteButtons_[i]);
+        showButtonPictureState(paletteButtons_[i]);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "model/files.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
+#include "platform/picture_button.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
 #include "platform/pictures.h"
@@ -77,12 +78,6 @@ QList<QImage> boardCategoryPictureTable(PictureCache& pictures)
     out.append(pictures.paletteButton(19));
     out.append(pictures.paletteButton(20));
     return out;
-}
-
-// A radio button draws its icon in one state only, so the pressed picture is swapped in.
-void showCategoryButtonState(QRadioButton* b)
-{
-    b->setIcon(b->property(b->isChecked() ? "pressedPicture" : "plainPicture").value<QPixmap>());
 }
 
 }  // namespace
@@ -489,7 +484,7 @@ void BoardWindow::connectCategoryButton(QRadioButton* b)
     b->setStyleSheet(QStringLiteral(
         "QRadioButton { padding: 0px; spacing: 0px; }"
         "QRadioButton::indicator { width: 0px; height: 0px; border: none; background: none; image: none; }"));
-    connect(b, &QRadioButton::toggled, b, [b] { showCategoryButtonState(b); });
+    followCheckedPicture(b);
     connect(b, &QRadioButton::clicked, this, [this, b] {
         boardTool = boardCategoryNames.value(b->property("tag").toInt() + boardCategoryScroll - 1);
         switchBoardTool(boardTool);
@@ -505,13 +500,11 @@ void BoardWindow::relabelBoardCategoryButtons()
         b->setText(picture.isNull() ? name : QString());
         b->setAccessibleName(name);
         b->setToolTip(name);
-        b->setProperty("plainPicture", QPixmap::fromImage(picture));
-        b->setProperty("pressedPicture", picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedButtonLook(picture)));
-        b->setIconSize(picture.size());
+        setButtonPicture(b, picture);
         b->setAutoExclusive(false);
         b->setChecked(name == boardTool);
         b->setAutoExclusive(true);
-        showCategoryButtonState(b);
+        showButtonPictureState(b);
     }
 }
 

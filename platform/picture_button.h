@@ -1,0 +1,17 @@
+// A check button whose picture fills it: the pressed look is a picture of its own, swapped in as
+// the button is checked (a radio button draws its icon in one state only).
+#pragma once
+
+class QAbstractButton;
+class QImage;
+
+namespace qm {
+
+// Keeps the button's icon following its checked state from now on.
+void followCheckedPicture(QAbstractButton* button);
+// Gives the button its picture (and the pressed look made from it) and shows the one for its state.
+void setButtonPicture(QAbstractButton* button, const QImage& picture);
+// Shows the picture for the button's current checked state.
+void showButtonPictureState(QAbstractButton* button);
+
+}  // namespace qm
