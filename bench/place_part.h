@@ -3,6 +3,7 @@
 
 #include "model/components.h"
 #include "model/document.h"
+#include "model/kind_rules.h"
 
 namespace qm::bench {
 
@@ -10,7 +11,7 @@ namespace qm::bench {
 inline int placePart(ExperimentDocument& doc, const QString& kind, int x = 0, int y = 0)
 {
     Component part;
-    initComponent(kind, doc.componentList, kExperimentMode, ++doc.kindCounter(kindInfo(kind)->slot), x, y, part);
+    initComponent(kind, doc.componentList, kExperimentMode, ++kindCounterOf(doc, kind), x, y, part);
     doc.componentList.append(part);
     return int(doc.componentList.size());
 }
