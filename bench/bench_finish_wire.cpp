@@ -8,6 +8,7 @@
 
 #include "bench/canvas_rig.h"
 #include "bench/offscreen_main.h"
+#include "bench/place_part.h"
 
 #include "model/components.h"
 #include "model/undo.h"
@@ -19,37 +20,18 @@ namespace {
 // A source and 99 lamps and resistors in series-parallel rows, every part wired.
 void buildExperiment(ExperimentDocument& doc)
 {
-    Component source;
-    initComponent(kind::PowerSource, doc.componentList, kExperimentMode, 1, 20, 20, source);
-    doc.componentList.append(source);
-    doc.kindCounter(1) = 1;
-    QString previous = source.id + mark::Positive;
+    const QString source = doc.componentList.at1(bench::placePart(doc, kind::PowerSource, 20, 20)).id;
+    QString previous = source + mark::Positive;
     for (int i = 1; i <= 99; ++i) {
         const QString& k = i % 3 == 0 ? kind::Lamp : kind::Resistor;
-        const KindInfo* info = kindInfo(k);
-        Component part;
-        initComponent(k, doc.componentList, kExperimentMode, ++doc.kindCounter(info->slot), 30 + (i % 10) * 160,
-                      80 + (i / 10) * 120, part);
-        doc.componentList.append(part);
-        Wire w;
-        w.startTerminal = previous;
-        w.endTerminal = part.id + mark::Positive;
-        w.points = {QPoint(0, 0), QPoint(10, 10)};
-        doc.wireList.append(w);
+        const QString id = doc.componentList.at1(bench::placePart(doc, k, 30 + (i % 10) * 160, 80 + (i / 10) * 120)).id;
+        bench::placeWire(doc, previous, id + mark::Positive);
         // Every fourth part also bridges back to the source's negative pole.
-        if (i % 4 == 0) {
-            Wire back = w;
-            back.startTerminal = part.id + mark::Negative;
-            back.endTerminal = source.id + mark::Negative;
-            doc.wireList.append(back);
-        }
-        previous = part.id + mark::Negative;
+        if (i % 4 == 0)
+            bench::placeWire(doc, id + mark::Negative, source + mark::Negative);
+        previous = id + mark::Negative;
     }
-    Wire last;
-    last.startTerminal = previous;
-    last.endTerminal = source.id + mark::Negative;
-    last.points = {QPoint(0, 0), QPoint(10, 10)};
-    doc.wireList.append(last);
+    bench::placeWire(doc, previous, source + mark::Negative);
 }
 
 // A wandering trail of 2,000 points from the first resistor's "∨" anchor.

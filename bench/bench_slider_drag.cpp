@@ -7,6 +7,7 @@
 
 #include "bench/canvas_rig.h"
 #include "bench/offscreen_main.h"
+#include "bench/place_part.h"
 
 #include "model/components.h"
 #include "platform/back_image_widget.h"
@@ -15,14 +16,7 @@ using namespace qm;
 
 namespace {
 
-int place(ExperimentDocument& doc, const QString& k, int x, int y)
-{
-    const KindInfo* info = kindInfo(k);
-    Component part;
-    initComponent(k, doc.componentList, kExperimentMode, ++doc.kindCounter(info->slot), x, y, part);
-    doc.componentList.append(part);
-    return int(doc.componentList.size());
-}
+using bench::placePart;
 
 void addWire(ExperimentDocument& doc, const QString& from, const QString& to, QPoint a, QPoint b)
 {
@@ -40,14 +34,14 @@ int buildExperiment(ExperimentDocument& doc, int parts)
 {
     const int columns = parts <= 100 ? 10 : 20;
     const int rows = (parts - 3) / columns + 1;
-    const int source = place(doc, kind::PowerSource, 20, 20);
-    const int rheostat = place(doc, kind::Rheostat, 300, 10);
+    const int source = placePart(doc, kind::PowerSource, 20, 20);
+    const int rheostat = placePart(doc, kind::Rheostat, 300, 10);
     const QString src = doc.componentList.at1(source).id, rh = doc.componentList.at1(rheostat).id;
     addWire(doc, src + mark::Positive, rh + QStringLiteral("左∧"), {20, 37}, {348, 66});
     QString previous = rh + QStringLiteral("右∧");
     for (int i = 1; i <= parts - 2; ++i) {
         const QString& k = i % 7 == 0 ? kind::Bell : i % 3 == 0 ? kind::Lamp : kind::Resistor;
-        const int p = place(doc, k, 20 + (i % columns) * (1050 / columns), 100 + (i / columns) * (580 / rows));
+        const int p = placePart(doc, k, 20 + (i % columns) * (1050 / columns), 100 + (i / columns) * (580 / rows));
         const Component& c = doc.componentList.at1(p);
         addWire(doc, previous, c.id + mark::Positive, {c.x - 10, c.y}, {c.x + 20, c.y + 20});
         if (i % 3 == 0)

@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/growth_fit.h"
+#include "bench/place_part.h"
 #include "bench/random_crowd.h"
 #include "model/components.h"
 #include "solver/apparatus.h"
@@ -108,22 +109,9 @@ void BM_SolveCircuitAgain(benchmark::State& state)
 }
 BENCHMARK(BM_SolveCircuitAgain)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-Component& addPart(ExperimentDocument& doc, const QString& k, int x = 0, int y = 0)
+Component& addPart(ExperimentDocument& doc, const QString& k)
 {
-    const KindInfo* info = kindInfo(k);
-    Component part;
-    initComponent(k, doc.componentList, kExperimentMode, ++doc.kindCounter(info->slot), x, y, part);
-    doc.componentList.append(part);
-    return doc.componentList.last();
-}
-
-void addWire(ExperimentDocument& doc, const QString& from, const QString& to)
-{
-    Wire w;
-    w.startTerminal = from;
-    w.endTerminal = to;
-    w.points = {QPoint(0, 0), QPoint(1, 1)};
-    doc.wireList.append(w);
+    return doc.componentList.at1(bench::placePart(doc, k));
 }
 
 // A source and resistors in parallel between two rails of wires; each rail is closed into a ring by
@@ -138,14 +126,14 @@ ExperimentDocument parallelRails(int parts)
         r.resistance = 100.0 + i;
         ids << r.id;
     }
-    addWire(doc, source + mark::Positive, ids.first() + mark::Positive);
-    addWire(doc, source + mark::Negative, ids.first() + mark::Negative);
+    bench::placeWire(doc, source + mark::Positive, ids.first() + mark::Positive);
+    bench::placeWire(doc, source + mark::Negative, ids.first() + mark::Negative);
     for (const QString& m : {mark::Positive, mark::Negative}) {
         for (int i = 1; i < ids.size(); ++i)
-            addWire(doc, ids[i - 1] + m, ids[i] + m);
-        addWire(doc, ids.last() + m, source + m);
+            bench::placeWire(doc, ids[i - 1] + m, ids[i] + m);
+        bench::placeWire(doc, ids.last() + m, source + m);
         for (int i = 50; i < ids.size(); i += 50)
-            addWire(doc, ids[i - 50] + m, ids[i] + m);
+            bench::placeWire(doc, ids[i - 50] + m, ids[i] + m);
     }
     return doc;
 }
@@ -163,10 +151,10 @@ void BM_SolveRandomCrowd(benchmark::State& state)
     ExperimentDocument doc;
     const int parts = int(state.range(0));
     bench::buildRandomCrowd(doc, parts, parts * 3 / 2, [&doc](const QString& k, int x, int y) {
-        addPart(doc, k, x, y);
+        const int n = bench::placePart(doc, k, x, y);
         if (k == kind::Multimeter)
-            doc.multimeterIndex = int(doc.componentList.size());
-        return int(doc.componentList.size());
+            doc.multimeterIndex = n;
+        return n;
     });
     solveFresh(state, doc);
 }

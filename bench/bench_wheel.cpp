@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/offscreen_main.h"
+#include "bench/place_part.h"
 
 #include "app/application.h"
 #include "model/components.h"
@@ -14,43 +15,28 @@ using namespace qm;
 
 namespace {
 
-int addPart(ExperimentDocument& doc, const QString& k, int x, int y)
-{
-    const KindInfo* info = kindInfo(k);
-    Component part;
-    initComponent(k, doc.componentList, kExperimentMode, ++doc.kindCounter(info->slot), x, y, part);
-    doc.componentList.append(part);
-    return int(doc.componentList.size());
-}
-
-void join(ExperimentDocument& doc, const QString& from, const QString& to)
-{
-    Wire w;
-    w.startTerminal = from;
-    w.endTerminal = to;
-    w.points = {QPoint(0, 0), QPoint(10, 10)};
-    doc.wireList.append(w);
-}
+using bench::placePart;
+using bench::placeWire;
 
 // A source across a rheostat whose slider feeds 98 lamps and resistors in a chain with every other
 // part bridged back to the source's negative pole.
 int buildExperiment(ExperimentDocument& doc)
 {
-    const QString source = doc.componentList.at1(addPart(doc, kind::PowerSource, 20, 20)).id;
-    const int rheostat = addPart(doc, kind::Rheostat, 300, 20);
+    const QString source = doc.componentList.at1(placePart(doc, kind::PowerSource, 20, 20)).id;
+    const int rheostat = placePart(doc, kind::Rheostat, 300, 20);
     const QString r = doc.componentList.at1(rheostat).id;
-    join(doc, source + mark::Positive, r + QStringLiteral("左∧"));
+    placeWire(doc, source + mark::Positive, r + QStringLiteral("左∧"));
     QString previous = r + QStringLiteral("左∨");
     for (int i = 1; i <= 98; ++i) {
-        const int n = addPart(doc, i % 3 == 0 ? kind::Lamp : kind::Resistor, 30 + (i % 10) * 160, 140 + (i / 10) * 120);
+        const int n = placePart(doc, i % 3 == 0 ? kind::Lamp : kind::Resistor, 30 + (i % 10) * 160, 140 + (i / 10) * 120);
         const QString id = doc.componentList.at1(n).id;
-        join(doc, previous, id + mark::Positive);
+        placeWire(doc, previous, id + mark::Positive);
         if (i % 2 == 0)
-            join(doc, id + mark::Negative, source + mark::Negative);
+            placeWire(doc, id + mark::Negative, source + mark::Negative);
         previous = id + mark::Negative;
     }
-    join(doc, previous, source + mark::Negative);
-    join(doc, r + QStringLiteral("右∨"), source + mark::Negative);
+    placeWire(doc, previous, source + mark::Negative);
+    placeWire(doc, r + QStringLiteral("右∨"), source + mark::Negative);
     return rheostat;
 }
 
