@@ -30,6 +30,16 @@ const VirtualPart* namedRecord(const QString& name, const VirtualPartTable& tabl
     return &table.at1(number);
 }
 
+// The terminal with its one-character end mark swapped between a and b; otherwise when it has neither.
+QString swapEndMark(const QString& terminal, const QString& a, const QString& b, const QString& otherwise)
+{
+    if (terminal.endsWith(a))
+        return terminal.chopped(1) + b;
+    if (terminal.endsWith(b))
+        return terminal.chopped(1) + a;
+    return otherwise;
+}
+
 }  // namespace
 
 void collectWireGroups(const QList<Wire>& wires, NodeList& nodes)
@@ -179,11 +189,7 @@ void rewriteNodes(NodeList& nodes, const QList<TextRewrite>& rewrites)
 
 QString partnerTerminal(const QString& terminal)
 {
-    if (terminal.endsWith(mark::Positive))
-        return terminal.chopped(1) + mark::Negative;
-    if (terminal.endsWith(mark::Negative))
-        return terminal.chopped(1) + mark::Positive;
-    return kNoPartner;
+    return swapEndMark(terminal, mark::Positive, mark::Negative, kNoPartner);
 }
 
 void makeTextList(QStringList& list, const QString& t1, const QString& t2, const QString& t3,
@@ -266,11 +272,7 @@ void listThreeTerminalParts(const NodeList& nodes, QStringList& names)
 
 QString flipTerminalMark(const QString& terminal)
 {
-    if (terminal.endsWith(endMark::Left))
-        return terminal.chopped(1) + endMark::Right;
-    if (terminal.endsWith(endMark::Right))
-        return terminal.chopped(1) + endMark::Left;
-    return terminal;
+    return swapEndMark(terminal, endMark::Left, endMark::Right, terminal);
 }
 
 void flipTerminalMarks(QStringList& texts)

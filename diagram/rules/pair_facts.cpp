@@ -88,17 +88,14 @@ PairFacts computePairFacts(const NodeList& nodes, const NodeTextIndex& index, co
     }
 
     for (int x = 0; x < 3; ++x) {
-        for (int xf = 0; xf < 2; ++xf) {
-            if (xf == 1 && !lone[x])
-                continue;
+        // A far end exists only past a lone part.
+        for (int xf = 0; xf < (lone[x] ? 2 : 1); ++xf) {
             const QString& p = xf ? far[x] : f.end(x);
-            const QList<int>& pNodes = xf ? *farNodes[x] : *endNodes[x];
+            const QList<int>& pNodes = *(xf ? farNodes : endNodes)[x];
             for (int y = 3; y < 6; ++y) {
-                for (int yf = 0; yf < 2; ++yf) {
-                    if (yf == 1 && !lone[y])
-                        continue;
+                for (int yf = 0; yf < (lone[y] ? 2 : 1); ++yf) {
                     const QString& q = yf ? far[y] : f.end(y);
-                    const QList<int>& qNodes = yf ? *farNodes[y] : *endNodes[y];
+                    const QList<int>& qNodes = *(yf ? farNodes : endNodes)[y];
                     Index::forCommonNodes(pNodes, qNodes, [&](int n) {
                         const QStringList& m = nodes.at(n).terminals;
                         if (m.size() != 3)
