@@ -125,8 +125,31 @@ SideArg swapped(SideArg side)
     return SideArg::None;
 }
 
+bool holds(const SizeTest& t, const DrawerFrame& f)
+{
+    const double v = t.down ? spanY(t.value, f) : spanX(t.value, f);
+    switch (t.sign) {
+    case SizeTest::Sign::Positive:
+        return v > kTolerance;
+    case SizeTest::Sign::NotPositive:
+        return v <= kTolerance;
+    case SizeTest::Sign::Negative:
+        return v < -kTolerance;
+    case SizeTest::Sign::NotNegative:
+        return v >= -kTolerance;
+    }
+    return true;
+}
+
+bool drawn(const TemplateRow& r, const DrawerFrame& f)
+{
+    return std::all_of(r.tests.begin(), r.tests.end(), [&](const SizeTest& t) { return holds(t, f); });
+}
+
 void drawRow(const DrawerFrame& f, const TemplateRow& r)
 {
+    if (!drawn(r, f))
+        return;
     switch (r.kind) {
     case TemplateRow::Kind::Filler:
         if (!(gridValue(r.condition, f) * f.m.unitX > kTolerance))
@@ -154,11 +177,12 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
 {
     for (const TemplateRow& r : rows)
         drawRow(f, r);
-    if (std::none_of(rows.begin(), rows.end(), [](const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot; }))
+    const auto isDot = [&](const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot && drawn(r, f); };
+    if (std::none_of(rows.begin(), rows.end(), isDot))
         return;
     f.penWidth(5);
     for (const TemplateRow& r : rows)
-        if (r.kind == TemplateRow::Kind::Dot)
+        if (isDot(r))
             drawDot(f.context.canvas, pixel(atX(r.x, f)), pixel(atY(r.y, f)));
     f.penWidth(0);
 }
@@ -328,6 +352,41 @@ TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap)
     r.kind = TemplateRow::Kind::Filler;
     r.condition = std::move(gap);
     return r;
+}
+
+TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests)
+{
+    row.tests.insert(row.tests.end(), tests.begin(), tests.end());
+    return row;
+}
+
+namespace {
+
+SizeTest depthTest(const GridSum& depth, SizeTest::Sign sign)
+{
+    return SizeTest{depth - 0.5 * grid::H, true, sign};
+}
+
+}  // namespace
+
+SizeTest belowMid(const GridSum& depth)
+{
+    return depthTest(depth, SizeTest::Sign::Positive);
+}
+
+SizeTest notBelowMid(const GridSum& depth)
+{
+    return depthTest(depth, SizeTest::Sign::NotPositive);
+}
+
+SizeTest aboveMid(const GridSum& depth)
+{
+    return depthTest(depth, SizeTest::Sign::Negative);
+}
+
+SizeTest notAboveMid(const GridSum& depth)
+{
+    return depthTest(depth, SizeTest::Sign::NotNegative);
 }
 
 std::vector<TemplateRow> mirroredRows(const PairTemplate& t)

@@ -4,6 +4,7 @@
 // rows by reflection about the part's width, with the order of the member calls given as data.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -65,6 +66,21 @@ inline const GridSum W = GridSum::of(GridSum::Kind::PartWidth);
 inline const GridSum H = GridSum::of(GridSum::Kind::PartHeight);
 }  // namespace grid
 
+// A test of a sum's pixels against the tolerance, for rows drawn only where the sizes call for
+// them: positive (> tolerance), not positive, negative (< −tolerance) or not negative.
+struct SizeTest {
+    enum class Sign { Positive, NotPositive, Negative, NotNegative };
+    GridSum value;
+    bool down = false;  // in the height's unit; across otherwise
+    Sign sign = Sign::Positive;
+};
+
+// A depth against mid-height: below it, not below, above it, not above (beyond the tolerance).
+SizeTest belowMid(const GridSum& depth);
+SizeTest notBelowMid(const GridSum& depth);
+SizeTest aboveMid(const GridSum& depth);
+SizeTest notAboveMid(const GridSum& depth);
+
 // The side a member call is given.
 enum class SideArg { None, First, Second, FirstSwapped, SecondSwapped };
 
@@ -79,6 +95,7 @@ struct TemplateRow {
     SideArg side = SideArg::None;
     int middleLeadDown = 0;
     GridSum condition;  // a filler line is drawn when this many grid units exceed the tolerance
+    std::vector<SizeTest> tests;  // the row is drawn only where all of them hold
 };
 
 TemplateRow hLine(GridSum x, GridSum y, GridSum x2);
@@ -89,6 +106,8 @@ TemplateRow byItself(int i, GridSum x, GridSum y, GridSum width, GridSum height,
 TemplateRow byPartner(int i, GridSum x, GridSum y, GridSum width, GridSum height, SideArg side = SideArg::None);
 // An H-line drawn only where gap (grid units) is wider than the tolerance in pixels.
 TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap);
+// The row drawn only where every test holds.
+TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests);
 
 struct PairTemplate {
     char16_t code = 0;
