@@ -229,9 +229,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairTopMemberTemplate(f);
     case TemplateGroup::PairMiddleToEndTopWire:
         return drawPairTopWireTemplate(f);
-    case TemplateGroup::PairMiddleLeadsUp:
-    case TemplateGroup::PairFirstMiddleLeadDown:
-        return drawPairLeadsTemplate(f);
     case TemplateGroup::PairUnderTopMember:
     case TemplateGroup::PairSecondMiddleLeadDown:
         return drawPairUnderTemplate(f);
@@ -242,6 +239,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
         return drawPairedThreeTerminalTemplate(f);
+    case TemplateGroup::PairMiddleLeadsUp:
+    case TemplateGroup::PairFirstMiddleLeadDown:
     case TemplateGroup::PairLadder:
     case TemplateGroup::PairStacked:
     case TemplateGroup::PairStackedCornerLead:

@@ -80,9 +80,6 @@ bool drawPairTopMemberTemplate(DrawerFrame& frame);
 // The templates of a pair of three-terminal parts linked from the first one's middle to the second
 // one's end, the second one's middle wired back over the top.
 bool drawPairTopWireTemplate(DrawerFrame& frame);
-// The templates of a pair stacked in bands with both middle leads up, or in one row with the first
-// middle lead down; false for a code it does not draw.
-bool drawPairLeadsTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts with one middle lead down: in a row under a top
 // member, or with the second part's middle lead down; false for a code it does not draw.
 bool drawPairUnderTemplate(DrawerFrame& frame);

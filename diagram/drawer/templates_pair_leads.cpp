@@ -1,692 +1,413 @@
 // The templates of two three-terminal parts stacked in bands with both middle leads up ("˙", "ㄚ",
 // "ㄞ", "ㄢ", "ㄦ", "ㄆ"), and of two in one row with the first middle lead down ("ㄊ", "ㄍ", "ㄐ",
-// "ㄔ", "ㄧ", "ㄇ", "ㄕ", "ㄘ", "ㄨ", "ㄠ", "ㄌ"). Each code is one "∧" table; its "∨" drawing is
-// the mirror image, except where members packed in a column keep their left alignment when
-// mirrored: those codes carry a "∨" table of their own.
-#include <QList>
-
+// "ㄔ", "ㄧ", "ㄇ", "ㄕ", "ㄘ", "ㄨ", "ㄠ", "ㄌ"), as row tables. A "∨" drawing is the mirror image
+// about the part's width, except where members packed in a column keep their left alignment when
+// mirrored: those codes write their "∨" rows out.
 #include <algorithm>
 
-#include "diagram/drawer/diagram_lines.h"
-#include "diagram/drawer/drawer_frame.h"
+#include "diagram/drawer/pair_table.h"
 
 namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
-constexpr double kTolerance = 1e-7;
+using namespace grid;
 
-// `units` grid units plus `whole` times the box's own width (or height) from its top-left corner.
-struct Offset {
-    double units = 0;
-    double whole = 0;
-};
+const GridSum kMid = 0.5 * H;
 
-Offset at(double units)
+TemplateRow leadDown(TemplateRow r)
 {
-    return {units, 0};
+    r.middleLeadDown = 1;
+    return r;
 }
 
-// W − units (or H − units): measured from the right (bottom) edge.
-Offset fromEnd(double units)
+// The mirror about the part's width, the member calls in the given order.
+PairTemplate mirrored(char16_t code, std::vector<TemplateRow> rows, std::vector<int> calls)
 {
-    return {-units, 1};
+    return PairTemplate{code, std::move(rows), {}, W, std::move(calls)};
 }
 
-const Offset kMid{0, 0.5};
-
-struct Row {
-    enum Kind { Member, HLine, VLine, Dot };
-    Kind kind = HLine;
-    Offset x1 = {}, x2 = {};  // a member's left edge; a line's X ends
-    Offset y1 = {}, y2 = {};  // a member's top; a line's Y ends
-    int member = 0;
-    double width = 0;  // a member's box, grid units
-    double height = 0;
-    int middleLeadDown = 0;
-};
-
-struct Layout {
-    int memberCount = 0;
-    QList<Row> rows;    // in drawing order, the junction dots last
-    bool mirrored = false;  // members entered as the mirror image: partners and swapped sides
-};
-
-// Builds one code's table row by row.
-class Rows {
-public:
-    Rows& member(int i, Offset left, Offset top, double width, double height, int middleLeadDown = 0)
-    {
-        rows_ << Row{.kind = Row::Member,
-                     .x1 = left,
-                     .y1 = top,
-                     .member = i,
-                     .width = width,
-                     .height = height,
-                     .middleLeadDown = middleLeadDown};
-        return *this;
-    }
-    Rows& hLine(Offset x1, Offset x2, Offset lineY)
-    {
-        rows_ << Row{.kind = Row::HLine, .x1 = x1, .x2 = x2, .y1 = lineY};
-        return *this;
-    }
-    Rows& vLine(Offset lineX, Offset y1, Offset y2)
-    {
-        rows_ << Row{.kind = Row::VLine, .x1 = lineX, .y1 = y1, .y2 = y2};
-        return *this;
-    }
-    Rows& dot(Offset dotX, Offset dotY)
-    {
-        rows_ << Row{.kind = Row::Dot, .x1 = dotX, .y1 = dotY};
-        return *this;
-    }
-    Layout done(int memberCount, bool mirrored = false) const { return {memberCount, rows_, mirrored}; }
-
-private:
-    QList<Row> rows_;
-};
-
-// The "∨" drawing of a code without packed columns: every X mirrored about the box's centre line,
-// the member calls in the code's own order.
-Layout mirrorOf(const Layout& forward, const QList<int>& calls)
+// The exit rail of the band codes on x: from the band's middle down to the bottom band's (at
+// bottomMiddle), or, when the band lies below mid-height, from the bottom band up to mid-height.
+void bandRail(std::vector<TemplateRow>& rows, const GridSum& x, const GridSum& band, const GridSum& bottomMiddle)
 {
-    Layout out{forward.memberCount, {}, true};
-    const auto flip = [](Offset o, double width = 0) { return Offset{-o.units - width, 1 - o.whole}; };
-    QList<Row> members;
-    for (const Row& r : forward.rows)
-        if (r.kind == Row::Member)
-            members << r;
-    const auto rowOf = [&](int i) {
-        for (const Row& r : members)
-            if (r.member == i)
-                return r;
-        return Row{};
-    };
-    int call = 0;
-    for (const Row& r : forward.rows) {
-        Row m = r.kind == Row::Member ? rowOf(calls.value(call++)) : r;
-        m.x1 = flip(m.x1, m.kind == Row::Member ? m.width : 0);
-        m.x2 = flip(m.x2);
-        out.rows << m;
-    }
-    return out;
+    rows.push_back(drawnIf(vLine(x, band, bottomMiddle), {notBelowMid(band)}));
+    rows.push_back(drawnIf(vLine(x, bottomMiddle, kMid), {belowMid(band)}));
 }
 
-struct Sizes {
-    const DrawerFrame& f;
-    double W(int i) const { return f.memberWidth(i); }
-    double H(int i) const { return f.memberHeight(i); }
-    // A band's middle lies lower than mid-height by more than the tolerance (pixels).
-    bool belowMid(double bandMiddle) const { return bandMiddle * f.m.unitY - f.m.halfHeight > kTolerance; }
-    // A packed run narrower than its column by more than the tolerance (pixels).
-    bool narrower(double run, double column) const { return (run - column) * f.m.unitX < -kTolerance; }
-};
+// The exit dot on x: at the band's middle when that lies below mid-height, else at mid-height.
+void bandDot(std::vector<TemplateRow>& rows, const GridSum& x, const GridSum& band)
+{
+    rows.push_back(drawnIf(dot(x, band), {belowMid(band)}));
+    rows.push_back(drawnIf(dot(x, kMid), {notBelowMid(band)}));
+}
 
 // ---- both middle leads up ----
 
-Layout dotAbove(const DrawerFrame& f, bool negative)
+PairTemplate dotAbove()  // ˙
 {
-    const Sizes s{f};
-    const double W1 = s.W(1), W2 = s.W(2), W4 = s.W(4), W5 = s.W(5), H1 = s.H(1), H3 = s.H(3);
-    const double R1 = maxOfFive(s.H(2), s.H(4), s.H(5));
-    const double C1 = maxTolerant(W1, s.W(3));
-    const double band = H3 + 0.5 * R1;
-    const bool low = s.belowMid(band);
-    Rows r;
-    r.vLine(at(0.25), at(0.5 * H3), fromEnd(0.5 * H1));
-    if (!low)
-        r.vLine(fromEnd(0.25), at(band), fromEnd(0.5 * H1));
-    else
-        r.vLine(fromEnd(0.25), fromEnd(0.5 * H1), kMid);
-    r.member(1, at(0.25), at(R1 + H3), C1, H1)
-        .hLine(at(0.25 + C1), fromEnd(0.25), fromEnd(0.5 * H1))
-        .vLine(at(0.25 + 0.5 * C1), at(band), at(R1 + H3))
-        .hLine(at(0.25 + 0.5 * C1), at(0.25 + C1), at(band))
-        .member(2, at(0.25 + C1), at(H3), W2, R1)
-        .member(5, at(0.25 + C1 + W2), at(H3), W5, R1)
-        .member(4, at(0.25 + C1 + W2 + W5), at(H3), W4, R1)
-        .member(3, at(0.25), at(0), C1, H3)
-        .hLine(at(0.25 + C1), at(0.25 + C1 + W2 + 0.5 * W5), at(0.5 * H3))
-        .vLine(at(0.25 + C1 + W2 + 0.5 * W5), at(0.5 * H3), at(H3))
-        .dot(at(0.25), kMid)
-        .dot(fromEnd(0.25), low ? at(band) : kMid);
-    const Layout forward = r.done(5);
-    return negative ? mirrorOf(forward, {4, 5, 2, 1, 3}) : forward;
-}
-
-// The exit rail of the band codes: from the middle band's middle down to the bottom band's, or,
-// when the middle band lies below mid-height, from the bottom band's middle up to mid-height.
-void bandRail(Rows& r, Offset railX, double band, double R1, bool low)
-{
-    if (!low)
-        r.vLine(railX, at(band), fromEnd(0.5 * R1));
-    else
-        r.vLine(railX, fromEnd(0.5 * R1), kMid);
+    const GridSum R1 = mx(H2, H4, H5), C1 = mx(W1, W3);
+    const GridSum band = H3 + 0.5 * R1;
+    std::vector<TemplateRow> r = {vLine(0.25, 0.5 * H3, H - 0.5 * H1)};
+    bandRail(r, W - 0.25, band, H - 0.5 * H1);
+    r.insert(r.end(), {byItself(1, 0.25, R1 + H3, C1, H1, SideArg::First), hLine(0.25 + C1, H - 0.5 * H1, W - 0.25),
+                       vLine(0.25 + 0.5 * C1, band, R1 + H3), hLine(0.25 + 0.5 * C1, band, 0.25 + C1),
+                       byItself(2, 0.25 + C1, H3, W2, R1), byItself(5, 0.25 + C1 + W2, H3, W5, R1, SideArg::Second),
+                       byItself(4, 0.25 + C1 + W2 + W5, H3, W4, R1), byItself(3, 0.25, 0, C1, H3),
+                       hLine(0.25 + C1, 0.5 * H3, 0.25 + C1 + W2 + 0.5 * W5),
+                       vLine(0.25 + C1 + W2 + 0.5 * W5, 0.5 * H3, H3), dot(0.25, kMid)});
+    bandDot(r, W - 0.25, band);
+    return mirrored(u'\u02d9', std::move(r), {4, 5, 2, 1, 3});
 }
 
 // "ㄚ" and "ㄆ": a top member over the left column, the middle band holding m2 and the last part
 // (in "ㄆ" one more member, `extra`, after it), the bottom band m3, m1 and, over the right
 // column, m4.
-Layout topMemberBands(const DrawerFrame& f, bool negative, int extra)
+struct TopMemberBands {
+    char16_t code;
+    int extra;  // 0: none
+};
+
+PairTemplate topMemberBands(const TopMemberBands& e)
 {
-    const Sizes s{f};
-    const int last = extra != 0 ? 7 : 6;
-    const double W1 = s.W(1), W2 = s.W(2), W3 = s.W(3), Wl = s.W(last), We = extra != 0 ? s.W(extra) : 0.0;
-    const double H5 = s.H(5);
-    const double R1 = maxOfFive(s.H(1), s.H(3), s.H(4));
-    const double R2 = maxOfFive(s.H(2), s.H(6), extra != 0 ? s.H(7) : 0.0);
-    const double C1 = maxTolerant(s.W(5), W1 + W3), C2 = maxTolerant(s.W(4), W2 + We + Wl);
-    const double band = H5 + 0.5 * R2;
-    const bool low = s.belowMid(band);
-    const bool middleFiller = s.narrower(W2 + We + Wl, C2);
-    Rows r;
-    if (!negative) {
-        r.vLine(at(0.25), at(0.5 * H5), fromEnd(0.5 * R1));
-        bandRail(r, fromEnd(0.25), band, R1, low);
-        r.member(3, at(0.25), at(R2 + H5), W3, R1).member(1, at(0.25 + W3), at(R2 + H5), W1, R1);
-        if (s.narrower(W1 + W3, C1))
-            r.hLine(at(0.25 + W1 + W3), at(0.25 + C1), fromEnd(0.5 * R1));
-        r.member(4, at(0.25 + C1), at(R2 + H5), C2, R1)
-            .vLine(at(0.25 + W3 + 0.5 * W1), at(band), at(R2 + H5))
-            .hLine(at(0.25 + W3 + 0.5 * W1), at(0.25 + C1), at(band))
-            .member(2, at(0.25 + C1), at(H5), W2, R2)
-            .member(last, at(0.25 + C1 + W2), at(H5), Wl, R2);
-        if (middleFiller && extra == 0)
-            r.hLine(at(0.25 + C1 + W2 + Wl), fromEnd(0.25), at(band));
-        r.member(5, at(0.25), at(0), C1, H5)
-            .hLine(at(0.25 + C1), at(0.25 + C1 + W2 + 0.5 * Wl), at(0.5 * H5))
-            .vLine(at(0.25 + C1 + W2 + 0.5 * Wl), at(0.5 * H5), at(H5));
-        if (extra != 0) {
-            r.member(extra, at(0.25 + C1 + W2 + Wl), at(H5), We, R2);
-            if (middleFiller)
-                r.hLine(at(0.25 + C1 + W2 + We + Wl), fromEnd(0.25), at(band));
-        }
-        r.dot(at(0.25), kMid).dot(fromEnd(0.25), low ? at(band) : kMid);
-        return r.done(last);
-    }
-    bandRail(r, at(0.25), band, R1, low);
-    r.vLine(fromEnd(0.25), at(0.5 * H5), fromEnd(0.5 * R1)).member(4, at(0.25), at(R2 + H5), C2, R1);
-    if (extra != 0)
-        r.member(extra, at(0.25), at(H5), We, R2);
-    r.member(last, at(0.25 + We), at(H5), Wl, R2)
-        .member(2, at(0.25 + We + Wl), at(H5), W2, R2)
-        .member(5, at(0.25 + C2), at(0), C1, H5)
-        .vLine(at(0.25 + We + 0.5 * Wl), at(0.5 * H5), at(H5))
-        .hLine(at(0.25 + We + 0.5 * Wl), at(0.25 + C2), at(0.5 * H5))
-        .hLine(at(0.25 + W2 + We + Wl), at(0.25 + C2 + 0.5 * W1), at(band))
-        .vLine(at(0.25 + C2 + 0.5 * W1), at(band), at(R2 + H5))
-        .member(1, at(0.25 + C2), at(R2 + H5), W1, R1)
-        .member(3, at(0.25 + C2 + W1), at(R2 + H5), W3, R1);
-    if (s.narrower(W1 + W3, C1))
-        r.hLine(at(0.25 + C2 + W1 + W3), fromEnd(0.25), fromEnd(0.5 * R1));
-    r.dot(at(0.25), low ? at(band) : kMid).dot(fromEnd(0.25), kMid);
-    return r.done(last, true);
+    const int last = e.extra != 0 ? 7 : 6;
+    const GridSum Wl = Wm(last), We = e.extra != 0 ? Wm(e.extra) : GridSum(0.0);
+    const GridSum R1 = mx(H1, H3, H4), R2 = mx(H2, H6, e.extra != 0 ? H7 : GridSum(0.0));
+    const GridSum C1 = mx(W5, W1 + W3), C2 = mx(W4, W2 + We + Wl);
+    const GridSum band = H5 + 0.5 * R2, bottom = R2 + H5, bottomMiddle = H - 0.5 * R1;
+    const GridSum middleGap = C2 - (W2 + We + Wl), bottomGap = C1 - (W1 + W3);
+
+    std::vector<TemplateRow> f = {vLine(0.25, 0.5 * H5, bottomMiddle)};
+    bandRail(f, W - 0.25, band, bottomMiddle);
+    f.insert(f.end(), {byItself(3, 0.25, bottom, W3, R1), byItself(1, 0.25 + W3, bottom, W1, R1, SideArg::First),
+                       filler(0.25 + W1 + W3, bottomMiddle, 0.25 + C1, bottomGap),
+                       byItself(4, 0.25 + C1, bottom, C2, R1), vLine(0.25 + W3 + 0.5 * W1, band, bottom),
+                       hLine(0.25 + W3 + 0.5 * W1, band, 0.25 + C1), byItself(2, 0.25 + C1, H5, W2, R2),
+                       byItself(last, 0.25 + C1 + W2, H5, Wl, R2, SideArg::Second)});
+    if (e.extra == 0)
+        f.push_back(filler(0.25 + C1 + W2 + Wl, band, W - 0.25, middleGap));
+    f.insert(f.end(), {byItself(5, 0.25, 0, C1, H5), hLine(0.25 + C1, 0.5 * H5, 0.25 + C1 + W2 + 0.5 * Wl),
+                       vLine(0.25 + C1 + W2 + 0.5 * Wl, 0.5 * H5, H5)});
+    if (e.extra != 0)
+        f.insert(f.end(), {byItself(e.extra, 0.25 + C1 + W2 + Wl, H5, We, R2),
+                           filler(0.25 + C1 + W2 + We + Wl, band, W - 0.25, middleGap)});
+    f.push_back(dot(0.25, kMid));
+    bandDot(f, W - 0.25, band);
+
+    // Mirrored, both columns keep their members packed from the left.
+    std::vector<TemplateRow> b;
+    bandRail(b, 0.25, band, bottomMiddle);
+    b.insert(b.end(), {vLine(W - 0.25, 0.5 * H5, bottomMiddle), byPartner(4, 0.25, bottom, C2, R1)});
+    if (e.extra != 0)
+        b.push_back(byPartner(e.extra, 0.25, H5, We, R2));
+    b.insert(b.end(), {byItself(last, 0.25 + We, H5, Wl, R2, SideArg::SecondSwapped),
+                       byPartner(2, 0.25 + We + Wl, H5, W2, R2), byPartner(5, 0.25 + C2, 0, C1, H5),
+                       vLine(0.25 + We + 0.5 * Wl, 0.5 * H5, H5), hLine(0.25 + We + 0.5 * Wl, 0.5 * H5, 0.25 + C2),
+                       hLine(0.25 + W2 + We + Wl, band, 0.25 + C2 + 0.5 * W1), vLine(0.25 + C2 + 0.5 * W1, band, bottom),
+                       byItself(1, 0.25 + C2, bottom, W1, R1, SideArg::FirstSwapped),
+                       byPartner(3, 0.25 + C2 + W1, bottom, W3, R1),
+                       filler(0.25 + C2 + W1 + W3, bottomMiddle, W - 0.25, bottomGap)});
+    bandDot(b, 0.25, band);
+    b.push_back(dot(W - 0.25, kMid));
+    return PairTemplate{e.code, std::move(f), std::move(b), {}, {}};
 }
 
-Layout ya(const DrawerFrame& f, bool negative)
+PairTemplate ai()  // ㄞ
 {
-    return topMemberBands(f, negative, 0);
+    const GridSum R1 = mx(H1, H3, H4), R2 = mx(H2, H5, H6), C1 = mx(W4, W2 + W5 + W6);
+    const GridSum band = 0.125 + 0.5 * R2, bottom = 0.125 + R2, bottomMiddle = H - 0.5 * R1;
+    std::vector<TemplateRow> f = {vLine(0.25, 0.125, bottomMiddle),
+                                  vLine(W - 0.25, band, bottomMiddle),
+                                  byItself(3, 0.25, bottom, W3, R1),
+                                  byItself(1, 0.25 + W3, bottom, W1, R1, SideArg::First),
+                                  byItself(4, 0.25 + W1 + W3, bottom, C1, R1),
+                                  vLine(0.25 + W3 + 0.5 * W1, band, bottom),
+                                  hLine(0.25 + W3 + 0.5 * W1, band, 0.25 + W1 + W3),
+                                  byItself(2, 0.25 + W1 + W3, 0.125, W2, R2),
+                                  byItself(6, 0.25 + W1 + W2 + W3, 0.125, W6, R2, SideArg::Second),
+                                  byItself(5, 0.25 + W1 + W2 + W3 + W6, 0.125, W5, R2),
+                                  filler(0.25 + W1 + W2 + W3 + W5 + W6, band, W - 0.25, C1 - (W2 + W5 + W6)),
+                                  hLine(0.25, 0.125, 0.25 + W1 + W2 + W3 + 0.5 * W6),
+                                  dot(0.25, kMid),
+                                  dot(W - 0.25, kMid)};
+    std::vector<TemplateRow> b = {vLine(0.25, band, bottomMiddle),
+                                  vLine(W - 0.25, 0.125, bottomMiddle),
+                                  byPartner(4, 0.25, bottom, C1, R1),
+                                  byPartner(5, 0.25, 0.125, W5, R2),
+                                  byItself(6, 0.25 + W5, 0.125, W6, R2, SideArg::SecondSwapped),
+                                  byPartner(2, 0.25 + W5 + W6, 0.125, W2, R2),
+                                  hLine(0.25 + W5 + 0.5 * W6, 0.125, W - 0.25),
+                                  hLine(0.25 + W2 + W5 + W6, band, 0.25 + C1 + 0.5 * W1),
+                                  vLine(0.25 + C1 + 0.5 * W1, band, bottom),
+                                  byItself(1, 0.25 + C1, bottom, W1, R1, SideArg::FirstSwapped),
+                                  byPartner(3, 0.25 + C1 + W1, bottom, W3, R1),
+                                  dot(0.25, kMid),
+                                  dot(W - 0.25, kMid)};
+    return PairTemplate{u'\u311e', std::move(f), std::move(b), {}, {}};
 }
 
-Layout po(const DrawerFrame& f, bool negative)
+PairTemplate an()  // ㄢ
 {
-    return topMemberBands(f, negative, 6);
+    const GridSum R1 = mx(H1, H3), R2 = mx(H2, H5, H6), C1 = mx(W4, W1 + W3);
+    const GridSum band = H4 + 0.5 * R2, bottom = R2 + H4, bottomMiddle = H - 0.5 * R1;
+    std::vector<TemplateRow> f = {vLine(0.25, 0.5 * H4, bottomMiddle)};
+    bandRail(f, W - 0.25, band, bottomMiddle);
+    f.insert(f.end(), {byItself(3, 0.25, bottom, W3, R1), byItself(1, 0.25 + W3, bottom, W1, R1, SideArg::First),
+                       hLine(0.25 + W1 + W3, bottomMiddle, W - 0.25), vLine(0.25 + W3 + 0.5 * W1, band, bottom),
+                       hLine(0.25 + W3 + 0.5 * W1, band, 0.25 + C1), byItself(2, 0.25 + C1, H4, W2, R2),
+                       byItself(6, 0.25 + C1 + W2, H4, W6, R2, SideArg::Second),
+                       byItself(5, 0.25 + C1 + W2 + W6, H4, W5, R2), byItself(4, 0.25, 0, C1, H4),
+                       hLine(0.25 + C1, 0.5 * H4, 0.25 + C1 + W2 + 0.5 * W6),
+                       vLine(0.25 + C1 + W2 + 0.5 * W6, 0.5 * H4, H4), dot(0.25, kMid)});
+    bandDot(f, W - 0.25, band);
+
+    const GridSum row = 0.25 + W2 + W5 + W6;  // the mirrored bottom column's left end
+    std::vector<TemplateRow> b;
+    bandRail(b, 0.25, band, bottomMiddle);
+    b.insert(b.end(), {vLine(W - 0.25, 0.5 * H4, bottomMiddle), byPartner(5, 0.25, H4, W5, R2),
+                       byItself(6, 0.25 + W5, H4, W6, R2, SideArg::SecondSwapped),
+                       byPartner(2, 0.25 + W5 + W6, H4, W2, R2), byPartner(4, row, 0, C1, H4),
+                       vLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, H4), hLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, row),
+                       hLine(row, band, row + 0.5 * W1), vLine(row + 0.5 * W1, band, bottom),
+                       byItself(1, row, bottom, W1, R1, SideArg::FirstSwapped), byPartner(3, row + W1, bottom, W3, R1),
+                       filler(0.25 + W1 + W2 + W3 + W5 + W6, bottomMiddle, W - 0.25, C1 - (W1 + W3)),
+                       hLine(0.25, bottomMiddle, row)});
+    bandDot(b, 0.25, band);
+    b.push_back(dot(W - 0.25, kMid));
+    return PairTemplate{u'\u3122', std::move(f), std::move(b), {}, {}};
 }
 
-Layout ai(const DrawerFrame& f, bool negative)
+PairTemplate er()  // ㄦ
 {
-    const Sizes s{f};
-    const double W1 = s.W(1), W2 = s.W(2), W3 = s.W(3), W5 = s.W(5), W6 = s.W(6);
-    const double R1 = maxOfFive(s.H(1), s.H(3), s.H(4));
-    const double R2 = maxOfFive(s.H(2), s.H(5), s.H(6));
-    const double C1 = maxTolerant(s.W(4), W2 + W5 + W6);
-    const double band = 0.125 + 0.5 * R2, bottom = 0.125 + R2;
-    Rows r;
-    if (!negative) {
-        r.vLine(at(0.25), at(0.125), fromEnd(0.5 * R1))
-            .vLine(fromEnd(0.25), at(band), fromEnd(0.5 * R1))
-            .member(3, at(0.25), at(bottom), W3, R1)
-            .member(1, at(0.25 + W3), at(bottom), W1, R1)
-            .member(4, at(0.25 + W1 + W3), at(bottom), C1, R1)
-            .vLine(at(0.25 + W3 + 0.5 * W1), at(band), at(bottom))
-            .hLine(at(0.25 + W3 + 0.5 * W1), at(0.25 + W1 + W3), at(band))
-            .member(2, at(0.25 + W1 + W3), at(0.125), W2, R2)
-            .member(6, at(0.25 + W1 + W2 + W3), at(0.125), W6, R2)
-            .member(5, at(0.25 + W1 + W2 + W3 + W6), at(0.125), W5, R2);
-        if (s.narrower(W2 + W5 + W6, C1))
-            r.hLine(at(0.25 + W1 + W2 + W3 + W5 + W6), fromEnd(0.25), at(band));
-        r.hLine(at(0.25), at(0.25 + W1 + W2 + W3 + 0.5 * W6), at(0.125)).dot(at(0.25), kMid).dot(fromEnd(0.25), kMid);
-        return r.done(6);
-    }
-    r.vLine(at(0.25), at(band), fromEnd(0.5 * R1))
-        .vLine(fromEnd(0.25), at(0.125), fromEnd(0.5 * R1))
-        .member(4, at(0.25), at(bottom), C1, R1)
-        .member(5, at(0.25), at(0.125), W5, R2)
-        .member(6, at(0.25 + W5), at(0.125), W6, R2)
-        .member(2, at(0.25 + W5 + W6), at(0.125), W2, R2)
-        .hLine(at(0.25 + W5 + 0.5 * W6), fromEnd(0.25), at(0.125))
-        .hLine(at(0.25 + W2 + W5 + W6), at(0.25 + C1 + 0.5 * W1), at(band))
-        .vLine(at(0.25 + C1 + 0.5 * W1), at(band), at(bottom))
-        .member(1, at(0.25 + C1), at(bottom), W1, R1)
-        .member(3, at(0.25 + C1 + W1), at(bottom), W3, R1)
-        .dot(at(0.25), kMid)
-        .dot(fromEnd(0.25), kMid);
-    return r.done(6, true);
-}
+    const GridSum R1 = mx(H1, H3), R2 = mx(H2, H6, H5), C1 = mx(W1, W4), C2 = mx(W3, W2 + W5 + W6);
+    const GridSum band = H4 + 0.5 * R2, bottom = R2 + H4, bottomMiddle = H - 0.5 * R1;
+    std::vector<TemplateRow> f = {vLine(0.25, 0.5 * H4, bottomMiddle)};
+    bandRail(f, W - 0.25, band, bottomMiddle);
+    f.insert(f.end(), {byItself(1, 0.25, bottom, C1, R1, SideArg::First), byItself(3, 0.25 + C1, bottom, C2, R1),
+                       vLine(0.25 + 0.5 * C1, band, bottom), hLine(0.25 + 0.5 * C1, band, 0.25 + C1),
+                       byItself(2, 0.25 + C1, H4, W2, R2), byItself(6, 0.25 + C1 + W2, H4, W6, R2, SideArg::Second),
+                       byItself(5, 0.25 + C1 + W2 + W6, H4, W5, R2), byItself(4, 0.25, 0, C1, H4),
+                       filler(0.25 + C1 + W2 + W5 + W6, band, W - 0.25, C2 - W2 - W5 - W6),
+                       hLine(0.25 + C1, 0.5 * H4, 0.25 + C1 + W2 + 0.5 * W6),
+                       vLine(0.25 + C1 + W2 + 0.5 * W6, 0.5 * H4, H4), dot(0.25, kMid)});
+    bandDot(f, W - 0.25, band);
 
-Layout an(const DrawerFrame& f, bool negative)
-{
-    const Sizes s{f};
-    const double W1 = s.W(1), W2 = s.W(2), W3 = s.W(3), W5 = s.W(5), W6 = s.W(6), H4 = s.H(4);
-    const double R1 = maxTolerant(s.H(1), s.H(3));
-    const double R2 = maxOfFive(s.H(2), s.H(5), s.H(6));
-    const double C1 = maxTolerant(s.W(4), W1 + W3);
-    const double band = H4 + 0.5 * R2;
-    const bool low = s.belowMid(band);
-    Rows r;
-    if (!negative) {
-        r.vLine(at(0.25), at(0.5 * H4), fromEnd(0.5 * R1));
-        bandRail(r, fromEnd(0.25), band, R1, low);
-        r.member(3, at(0.25), at(R2 + H4), W3, R1)
-            .member(1, at(0.25 + W3), at(R2 + H4), W1, R1)
-            .hLine(at(0.25 + W1 + W3), fromEnd(0.25), fromEnd(0.5 * R1))
-            .vLine(at(0.25 + W3 + 0.5 * W1), at(band), at(R2 + H4))
-            .hLine(at(0.25 + W3 + 0.5 * W1), at(0.25 + C1), at(band))
-            .member(2, at(0.25 + C1), at(H4), W2, R2)
-            .member(6, at(0.25 + C1 + W2), at(H4), W6, R2)
-            .member(5, at(0.25 + C1 + W2 + W6), at(H4), W5, R2)
-            .member(4, at(0.25), at(0), C1, H4)
-            .hLine(at(0.25 + C1), at(0.25 + C1 + W2 + 0.5 * W6), at(0.5 * H4))
-            .vLine(at(0.25 + C1 + W2 + 0.5 * W6), at(0.5 * H4), at(H4))
-            .dot(at(0.25), kMid)
-            .dot(fromEnd(0.25), low ? at(band) : kMid);
-        return r.done(6);
-    }
-    const double row = 0.25 + W2 + W5 + W6;  // the mirrored bottom column's left end
-    bandRail(r, at(0.25), band, R1, low);
-    r.vLine(fromEnd(0.25), at(0.5 * H4), fromEnd(0.5 * R1))
-        .member(5, at(0.25), at(H4), W5, R2)
-        .member(6, at(0.25 + W5), at(H4), W6, R2)
-        .member(2, at(0.25 + W5 + W6), at(H4), W2, R2)
-        .member(4, at(row), at(0), C1, H4)
-        .vLine(at(0.25 + W5 + 0.5 * W6), at(0.5 * H4), at(H4))
-        .hLine(at(0.25 + W5 + 0.5 * W6), at(row), at(0.5 * H4))
-        .hLine(at(row), at(row + 0.5 * W1), at(band))
-        .vLine(at(row + 0.5 * W1), at(band), at(R2 + H4))
-        .member(1, at(row), at(R2 + H4), W1, R1)
-        .member(3, at(row + W1), at(R2 + H4), W3, R1);
-    if (s.narrower(W1 + W3, C1))
-        r.hLine(at(0.25 + W1 + W2 + W3 + W5 + W6), fromEnd(0.25), fromEnd(0.5 * R1));
-    r.hLine(at(0.25), at(row), fromEnd(0.5 * R1)).dot(at(0.25), low ? at(band) : kMid).dot(fromEnd(0.25), kMid);
-    return r.done(6, true);
-}
-
-Layout er(const DrawerFrame& f, bool negative)
-{
-    const Sizes s{f};
-    const double W2 = s.W(2), W5 = s.W(5), W6 = s.W(6), H4 = s.H(4);
-    const double R1 = maxTolerant(s.H(1), s.H(3));
-    const double R2 = maxOfFive(s.H(2), s.H(6), s.H(5));
-    const double C1 = maxTolerant(s.W(1), s.W(4)), C2 = maxTolerant(s.W(3), W2 + W5 + W6);
-    const double band = H4 + 0.5 * R2;
-    const bool low = s.belowMid(band);
-    Rows r;
-    if (!negative) {
-        r.vLine(at(0.25), at(0.5 * H4), fromEnd(0.5 * R1));
-        bandRail(r, fromEnd(0.25), band, R1, low);
-        r.member(1, at(0.25), at(R2 + H4), C1, R1)
-            .member(3, at(0.25 + C1), at(R2 + H4), C2, R1)
-            .vLine(at(0.25 + 0.5 * C1), at(band), at(R2 + H4))
-            .hLine(at(0.25 + 0.5 * C1), at(0.25 + C1), at(band))
-            .member(2, at(0.25 + C1), at(H4), W2, R2)
-            .member(6, at(0.25 + C1 + W2), at(H4), W6, R2)
-            .member(5, at(0.25 + C1 + W2 + W6), at(H4), W5, R2)
-            .member(4, at(0.25), at(0), C1, H4);
-        if ((C2 - W2 - W5 - W6) * f.m.unitX > kTolerance)
-            r.hLine(at(0.25 + C1 + W2 + W5 + W6), fromEnd(0.25), at(band));
-        r.hLine(at(0.25 + C1), at(0.25 + C1 + W2 + 0.5 * W6), at(0.5 * H4))
-            .vLine(at(0.25 + C1 + W2 + 0.5 * W6), at(0.5 * H4), at(H4))
-            .dot(at(0.25), kMid)
-            .dot(fromEnd(0.25), low ? at(band) : kMid);
-        return r.done(6);
-    }
-    bandRail(r, at(0.25), band, R1, low);
-    r.vLine(fromEnd(0.25), at(0.5 * H4), fromEnd(0.5 * R1))
-        .member(3, at(0.25), at(R2 + H4), C2, R1)
-        .member(5, at(0.25), at(H4), W5, R2)
-        .member(6, at(0.25 + W5), at(H4), W6, R2)
-        .member(2, at(0.25 + W5 + W6), at(H4), W2, R2)
-        .vLine(at(0.25 + W5 + 0.5 * W6), at(0.5 * H4), at(H4))
-        .hLine(at(0.25 + W5 + 0.5 * W6), at(0.25 + C2), at(0.5 * H4))
-        .hLine(at(0.25 + W2 + W5 + W6), at(0.25 + C2 + 0.5 * C1), at(band))
-        .vLine(at(0.25 + C2 + 0.5 * C1), at(band), at(R2 + H4))
-        .member(1, at(0.25 + C2), at(R2 + H4), C1, R1)
-        .member(4, at(0.25 + C2), at(0), C1, H4)
-        .dot(at(0.25), low ? at(band) : kMid)
-        .dot(fromEnd(0.25), kMid);
-    return r.done(6, true);
+    std::vector<TemplateRow> b;
+    bandRail(b, 0.25, band, bottomMiddle);
+    b.insert(b.end(), {vLine(W - 0.25, 0.5 * H4, bottomMiddle), byPartner(3, 0.25, bottom, C2, R1),
+                       byPartner(5, 0.25, H4, W5, R2), byItself(6, 0.25 + W5, H4, W6, R2, SideArg::SecondSwapped),
+                       byPartner(2, 0.25 + W5 + W6, H4, W2, R2), vLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, H4),
+                       hLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, 0.25 + C2),
+                       hLine(0.25 + W2 + W5 + W6, band, 0.25 + C2 + 0.5 * C1), vLine(0.25 + C2 + 0.5 * C1, band, bottom),
+                       byItself(1, 0.25 + C2, bottom, C1, R1, SideArg::FirstSwapped),
+                       byPartner(4, 0.25 + C2, 0, C1, H4)});
+    bandDot(b, 0.25, band);
+    b.push_back(dot(W - 0.25, kMid));
+    return PairTemplate{u'\u3126', std::move(f), std::move(b), {}, {}};
 }
 
 // ---- one row, the first middle lead down ----
 
-Layout te(const DrawerFrame& f, bool negative)
+PairTemplate te()  // ㄊ
 {
-    const Sizes s{f};
-    const double W1 = s.W(1), W2 = s.W(2);
-    const double R1 = maxTolerant(s.H(1), s.H(2));
-    Rows r;
-    r.vLine(at(0.25), at(0.125), kMid)
-        .vLine(fromEnd(0.25), at(0.125 + R1), kMid)
-        .member(1, at(0.25), at(0.125), W1, R1, 1)
-        .member(2, at(0.25 + W1), at(0.125), W2, R1)
-        .hLine(at(0.25), at(0.25 + W1 + 0.5 * W2), at(0.125))
-        .hLine(at(0.25 + 0.5 * W1), fromEnd(0.25), at(0.125 + R1))
-        .dot(at(0.25), kMid)
-        .dot(fromEnd(0.25), kMid);
-    const Layout forward = r.done(2);
-    return negative ? mirrorOf(forward, {2, 1}) : forward;
+    const GridSum R1 = mx(H1, H2);
+    return mirrored(u'\u310a',
+                    {vLine(0.25, 0.125, kMid), vLine(W - 0.25, 0.125 + R1, kMid),
+                     leadDown(byItself(1, 0.25, 0.125, W1, R1, SideArg::First)),
+                     byItself(2, 0.25 + W1, 0.125, W2, R1, SideArg::Second), hLine(0.25, 0.125, 0.25 + W1 + 0.5 * W2),
+                     hLine(0.25 + 0.5 * W1, 0.125 + R1, W - 0.25), dot(0.25, kMid), dot(W - 0.25, kMid)},
+                    {2, 1});
 }
 
-Layout ge(const DrawerFrame& f, bool negative)
+PairTemplate ge()  // ㄍ
 {
-    const Sizes s{f};
-    const double W1 = s.W(1), W2 = s.W(2), W3 = s.W(3);
-    const double R1 = maxOfFive(s.H(1), s.H(2), s.H(3));
-    Rows r;
-    r.member(2, at(0.25), at(0.125), W2, R1)
-        .member(1, at(0.25 + W2), at(0.125), W1, R1, 1)
-        .member(3, at(0.25 + W1 + W2), at(0.125), W3, R1)
-        .vLine(at(0.25), at(0.125), kMid)
-        .vLine(fromEnd(0.25), kMid, at(0.125 + R1))
-        .hLine(at(0.25), at(0.25 + W1 + W2 + 0.5 * W3), at(0.125))
-        .hLine(at(0.25 + W2 + 0.5 * W1), fromEnd(0.25), at(0.125 + R1))
-        .dot(at(0.25), kMid)
-        .dot(fromEnd(0.25), kMid);
-    const Layout forward = r.done(3);
-    return negative ? mirrorOf(forward, {3, 1, 2}) : forward;
+    const GridSum R1 = mx(H1, H2, H3);
+    return mirrored(u'\u310d',
+                    {byItself(2, 0.25, 0.125, W2, R1), leadDown(byItself(1, 0.25 + W2, 0.125, W1, R1, SideArg::First)),
+                     byItself(3, 0.25 + W1 + W2, 0.125, W3, R1, SideArg::Second), vLine(0.25, 0.125, kMid),
+                     vLine(W - 0.25, kMid, 0.125 + R1), hLine(0.25, 0.125, 0.25 + W1 + W2 + 0.5 * W3),
+                     hLine(0.25 + W2 + 0.5 * W1, 0.125 + R1, W - 0.25), dot(0.25, kMid), dot(W - 0.25, kMid)},
+                    {3, 1, 2});
 }
 
-Layout ji(const DrawerFrame& f, bool negative)
-{
-    const Sizes s{f};
-    const double W1 = s.W(1), H2 = s.H(2);
-    const double R1 = maxTolerant(s.H(1), s.H(3));
-    const double C1 = maxTolerant(s.W(2), s.W(3));
-    const double lower = 0.125 + R1 + 0.5 * H2;
-    Rows r;
-    r.member(1, at(0.25), at(0.125), W1, R1, 1)
-        .member(3, at(0.25 + W1), at(0.125), C1, R1)
-        .member(2, at(0.25 + W1), at(0.125 + R1), C1, H2)
-        .vLine(at(0.25), at(0.125), kMid)
-        .vLine(fromEnd(0.25), at(lower), at(0.125 + 0.5 * R1))
-        .hLine(at(0.25), at(0.25 + W1 + 0.5 * C1), at(0.125))
-        .vLine(at(0.25 + 0.5 * W1), at(0.125 + R1), at(lower))
-        .hLine(at(0.25 + 0.5 * W1), at(0.25 + W1), at(lower))
-        .dot(at(0.25), at(0.125 + 0.5 * R1))
-        .dot(fromEnd(0.25), kMid);
-    const Layout forward = r.done(3);
-    return negative ? mirrorOf(forward, {3, 2, 1}) : forward;
-}
+// "ㄐ" and "ㄔ": `before` (or none) and the first part in the row, then a column holding the last
+// part over the lower member; the entry dot at the row's middle.
+struct RowOverLower {
+    char16_t code;
+    int before;  // 0: none
+    int lower;
+    int last;
+    std::vector<int> calls;  // mirrored
+};
 
-Layout chi(const DrawerFrame& f, bool negative)
+PairTemplate rowOverLower(const RowOverLower& e)
 {
-    const Sizes s{f};
-    const double W1 = s.W(1), W2 = s.W(2), H3 = s.H(3);
-    const double R1 = maxOfFive(s.H(1), s.H(2), s.H(4));
-    const double C1 = maxTolerant(s.W(3), s.W(4));
-    const double lower = 0.125 + R1 + 0.5 * H3;
-    Rows r;
-    r.member(2, at(0.25), at(0.125), W2, R1)
-        .member(1, at(0.25 + W2), at(0.125), W1, R1, 1)
-        .member(4, at(0.25 + W1 + W2), at(0.125), C1, R1)
-        .member(3, at(0.25 + W1 + W2), at(0.125 + R1), C1, H3)
-        .vLine(at(0.25), at(0.125), kMid)
-        .vLine(fromEnd(0.25), at(0.125 + 0.5 * R1), at(lower))
-        .hLine(at(0.25), at(0.25 + W1 + W2 + 0.5 * C1), at(0.125))
-        .vLine(at(0.25 + W2 + 0.5 * W1), at(0.125 + R1), at(lower))
-        .hLine(at(0.25 + W2 + 0.5 * W1), at(0.25 + W1 + W2), at(lower))
-        .dot(at(0.25), at(0.125 + 0.5 * R1))
-        .dot(fromEnd(0.25), kMid);
-    const Layout forward = r.done(4);
-    return negative ? mirrorOf(forward, {4, 3, 1, 2}) : forward;
+    const GridSum Wb = e.before != 0 ? Wm(e.before) : GridSum(0.0), Hl = Hm(e.lower);
+    const GridSum R1 = e.before != 0 ? mx(H1, Hm(e.before), Hm(e.last)) : mx(H1, Hm(e.last));
+    const GridSum C1 = mx(Wm(e.lower), Wm(e.last));
+    const GridSum lower = 0.125 + R1 + 0.5 * Hl;
+    const GridSum left = e.before != 0 ? 0.25 + Wb : GridSum(0.25);  // the first part's left end
+    const GridSum column = e.before != 0 ? 0.25 + W1 + Wb : 0.25 + W1;
+    const GridSum tap = e.before != 0 ? 0.25 + Wb + 0.5 * W1 : 0.25 + 0.5 * W1;
+    std::vector<TemplateRow> r;
+    if (e.before != 0)
+        r.push_back(byItself(e.before, 0.25, 0.125, Wb, R1));
+    r.insert(r.end(), {leadDown(byItself(1, left, 0.125, W1, R1, SideArg::First)),
+                       byItself(e.last, column, 0.125, C1, R1, SideArg::Second),
+                       byItself(e.lower, column, 0.125 + R1, C1, Hl), vLine(0.25, 0.125, kMid)});
+    r.push_back(e.before != 0 ? vLine(W - 0.25, 0.125 + 0.5 * R1, lower) : vLine(W - 0.25, lower, 0.125 + 0.5 * R1));
+    r.insert(r.end(), {hLine(0.25, 0.125, column + 0.5 * C1), vLine(tap, 0.125 + R1, lower), hLine(tap, lower, column),
+                       dot(0.25, 0.125 + 0.5 * R1), dot(W - 0.25, kMid)});
+    return mirrored(e.code, std::move(r), e.calls);
 }
 
 // "ㄧ", "ㄕ" and "ㄠ": one row from the entry rail, in the given order; the upper line ends at the
 // last member's centre, the lower line starts at the first member's.
-Layout plainRow(const DrawerFrame& f, bool negative, const QList<int>& order, const QList<int>& mirroredCalls)
+struct PlainRow {
+    char16_t code;
+    std::vector<int> order;
+    std::vector<int> calls;  // mirrored
+};
+
+PairTemplate plainRow(const PlainRow& e)
 {
-    const Sizes s{f};
-    const int last = order.size();
-    const double R1 = maxOfFive(s.H(1), s.H(2), s.H(3), s.H(4), last >= 5 ? s.H(5) : 0.0);
-    Rows r;
-    double left = 0.25, firstCentre = 0, lastCentre = 0;
-    for (int i : order) {
-        r.member(i, at(left), at(0.125), s.W(i), R1, i == 1 ? 1 : 0);
-        if (i == 1)
-            firstCentre = left + 0.5 * s.W(i);
+    const int last = int(e.order.size());
+    const GridSum R1 = mx(H1, H2, H3, H4, last >= 5 ? H5 : GridSum(0.0));
+    std::vector<TemplateRow> r;
+    GridSum left = 0.25, firstCentre, lastCentre;
+    for (const int i : e.order) {
+        const SideArg side = i == 1 ? SideArg::First : i == last ? SideArg::Second : SideArg::None;
+        r.push_back(byItself(i, left, 0.125, Wm(i), R1, side));
+        if (i == 1) {
+            r.back() = leadDown(r.back());
+            firstCentre = left + 0.5 * Wm(i);
+        }
         if (i == last)
-            lastCentre = left + 0.5 * s.W(i);
-        left += s.W(i);
+            lastCentre = left + 0.5 * Wm(i);
+        left = left + Wm(i);
     }
-    r.vLine(at(0.25), at(0.125), kMid)
-        .vLine(fromEnd(0.25), kMid, at(0.125 + R1))
-        .hLine(at(0.25), at(lastCentre), at(0.125))
-        .hLine(at(firstCentre), fromEnd(0.25), at(0.125 + R1))
-        .dot(at(0.25), kMid)
-        .dot(fromEnd(0.25), kMid);
-    const Layout forward = r.done(last);
-    return negative ? mirrorOf(forward, mirroredCalls) : forward;
-}
-
-Layout yi(const DrawerFrame& f, bool negative)
-{
-    return plainRow(f, negative, {2, 1, 4, 3}, {3, 4, 1, 2});
-}
-
-Layout shi(const DrawerFrame& f, bool negative)
-{
-    return plainRow(f, negative, {3, 1, 2, 4}, {4, 2, 1, 3});
-}
-
-Layout au(const DrawerFrame& f, bool negative)
-{
-    return plainRow(f, negative, {3, 1, 2, 5, 4}, {4, 5, 2, 1, 3});
+    r.insert(r.end(), {vLine(0.25, 0.125, kMid), vLine(W - 0.25, kMid, 0.125 + R1), hLine(0.25, 0.125, lastCentre),
+                       hLine(firstCentre, 0.125 + R1, W - 0.25), dot(0.25, kMid), dot(W - 0.25, kMid)});
+    return mirrored(e.code, std::move(r), e.calls);
 }
 
 // "ㄇ", "ㄘ", "ㄨ" and "ㄌ": the members before the first part (`before`, in row order), the first
-// part, then a column of width C1 holding the row members `packed` (in "∧" order, the last part
-// among them) and the lower member under them.
-Layout column(const DrawerFrame& f, bool negative, const QList<int>& before, const QList<int>& packed, int lowerMember)
-{
-    const Sizes s{f};
-    const int last = 1 + int(before.size()) + int(packed.size()) + 1;
-    QList<int> rowMembers = {1};
-    rowMembers << before << packed;
-    std::sort(rowMembers.begin(), rowMembers.end());
-    const double R1 = maxOfFive(s.H(rowMembers.value(0)), s.H(rowMembers.value(1)), s.H(rowMembers.value(2)),
-                   rowMembers.size() > 3 ? s.H(rowMembers.value(3)) : 0.0,
-                   rowMembers.size() > 4 ? s.H(rowMembers.value(4)) : 0.0);
-    double run = 0;
-    for (int i : packed)
-        run += s.W(i);
-    const double W1 = s.W(1), HL = s.H(lowerMember);
-    const double C1 = maxTolerant(s.W(lowerMember), run);
-    double lead = 0;  // the widths before the first part
-    for (int i : before)
-        lead += s.W(i);
-    const double lower = 0.125 + R1 + 0.5 * HL, rowMid = 0.125 + 0.5 * R1;
-    const bool filler = s.narrower(run, C1);
-    Rows r;
-    if (!negative) {
-        double left = 0.25;
-        for (int i : before) {
-            r.member(i, at(left), at(0.125), s.W(i), R1);
-            left += s.W(i);
-        }
-        r.member(1, at(left), at(0.125), W1, R1, 1);
-        const double columnLeft = left + W1;
-        double lastCentre = 0;
-        left = columnLeft;
-        for (int i : packed) {
-            r.member(i, at(left), at(0.125), s.W(i), R1);
-            if (i == last)
-                lastCentre = left + 0.5 * s.W(i);
-            left += s.W(i);
-        }
-        r.member(lowerMember, at(columnLeft), at(0.125 + R1), C1, HL);
-        if (filler)
-            r.hLine(at(left), fromEnd(0.25), at(rowMid));
-        r.vLine(at(0.25), at(0.125), kMid);
-        if (before.isEmpty())  // "ㄘ" draws its exit rail upward
-            r.vLine(fromEnd(0.25), at(lower), at(rowMid));
-        else
-            r.vLine(fromEnd(0.25), at(rowMid), at(lower));
-        r.hLine(at(0.25), at(lastCentre), at(0.125))
-            .vLine(at(0.25 + lead + 0.5 * W1), at(0.125 + R1), at(lower))
-            .hLine(at(0.25 + lead + 0.5 * W1), at(columnLeft), at(lower))
-            .dot(at(0.25), at(rowMid))
-            .dot(fromEnd(0.25), kMid);
-        return r.done(last);
-    }
-    // Mirrored: the column first, its row members packed from its left end in mirrored order.
-    double left = 0.25, lastCentre = 0;
-    for (auto it = packed.rbegin(); it != packed.rend(); ++it) {
-        r.member(*it, at(left), at(0.125), s.W(*it), R1);
-        if (*it == last)
-            lastCentre = left + 0.5 * s.W(*it);
-        left += s.W(*it);
-    }
-    r.member(lowerMember, at(0.25), at(0.125 + R1), C1, HL);
-    if (filler)
-        r.hLine(at(left), at(0.25 + C1), at(rowMid));
-    r.member(1, at(0.25 + C1), at(0.125), W1, R1, 1);
-    left = 0.25 + C1 + W1;
-    for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        r.member(*it, at(left), at(0.125), s.W(*it), R1);
-        left += s.W(*it);
-    }
-    const double centre = 0.25 + C1 + 0.5 * W1;
-    r.vLine(at(0.25), at(rowMid), at(lower)).vLine(fromEnd(0.25), at(0.125), kMid);
-    if (before.isEmpty())  // "ㄘ" runs the lead from the lower member up to the part
-        r.hLine(at(0.25 + C1), at(centre), at(lower)).vLine(at(centre), at(lower), at(0.125 + R1));
-    else
-        r.vLine(at(centre), at(0.125 + R1), at(lower)).hLine(at(centre), at(0.25 + C1), at(lower));
-    r.hLine(at(lastCentre), fromEnd(0.25), at(0.125)).dot(at(0.25), kMid).dot(fromEnd(0.25), at(rowMid));
-    return r.done(last, true);
-}
-
-Layout mo(const DrawerFrame& f, bool negative)
-{
-    return column(f, negative, {2}, {5, 4}, 3);
-}
-
-Layout ce(const DrawerFrame& f, bool negative)
-{
-    return column(f, negative, {}, {2, 4}, 3);
-}
-
-Layout wu(const DrawerFrame& f, bool negative)
-{
-    return column(f, negative, {3}, {2, 5}, 4);
-}
-
-Layout le(const DrawerFrame& f, bool negative)
-{
-    return column(f, negative, {3}, {2, 6, 5}, 4);
-}
-
-class Painter {
-public:
-    Painter(DrawerFrame& f, const Layout& layout) : f_(f), layout_(layout) {}
-
-    void draw() const
-    {
-        bool dots = false;
-        for (const Row& r : layout_.rows) {
-            switch (r.kind) {
-            case Row::Member:
-                drawMember(r);
-                break;
-            case Row::HLine:
-                f_.hLine(xOf(r.x1), xOf(r.x2), yOf(r.y1));
-                break;
-            case Row::VLine:
-                f_.vLine(xOf(r.x1), yOf(r.y1), yOf(r.y2));
-                break;
-            case Row::Dot:
-                if (!dots)
-                    f_.penWidth(5);
-                dots = true;
-                drawDot(f_.context.canvas, pixel(xOf(r.x1)), pixel(yOf(r.y1)));
-                break;
-            }
-        }
-        if (dots)
-            f_.penWidth(0);
-    }
-
-private:
-    double xOf(const Offset& o) const { return f_.x + o.whole * f_.w + o.units * f_.m.unitX; }
-    double yOf(const Offset& o) const { return f_.y + o.whole * f_.h + o.units * f_.m.unitY; }
-
-    void drawMember(const Row& r) const
-    {
-        const int i = r.member;
-        const bool first = i == 1, last = i == layout_.memberCount;
-        QString side;
-        if (first || last) {
-            side = f_.sides.value(first ? 0 : 1);
-            if (layout_.mirrored)
-                side = swapSide(side);
-        }
-        // The three-terminal parts keep their own entry text; mirrored, they face the other way.
-        const QString text = f_.member(i);
-        const QString entered =
-            layout_.mirrored && !first && !last && !text.isEmpty() ? partnerTerminal(text) : text;
-        f_.drawMember(entered, xOf(r.x1), yOf(r.y1), r.width * f_.m.unitX, r.height * f_.m.unitY, r.middleLeadDown,
-                      side);
-    }
-
-    DrawerFrame& f_;
-    const Layout& layout_;
-};
-
-using LayoutOf = Layout (*)(const DrawerFrame&, bool negative);
-
-struct LeadsCode {
+// part, then a column holding the row members `packed` (in "∧" order, the last part among them)
+// and the lower member under them.
+struct Column {
     char16_t code;
-    LayoutOf layout;
+    std::vector<int> before;
+    std::vector<int> packed;
+    int lower;
 };
 
-// Bopomofo letters but for the first, the dot above.
-constexpr LeadsCode kLeadsCodes[] = {
-    {u'\u02d9', dotAbove}, {u'\u311a', ya}, {u'\u311e', ai},  {u'\u3122', an},  {u'\u3126', er},  {u'\u3106', po},
-    {u'\u310a', te},       {u'\u310d', ge}, {u'\u3110', ji},  {u'\u3114', chi}, {u'\u3127', yi},  {u'\u3107', mo},
-    {u'\u3115', shi},      {u'\u3118', ce}, {u'\u3128', wu},  {u'\u3120', au},  {u'\u310c', le},
+GridSum widthsOf(const std::vector<int>& members)
+{
+    GridSum run = 0.0;
+    for (const int i : members)
+        run = run + Wm(i);
+    return run;
+}
+
+PairTemplate column(const Column& e)
+{
+    const int last = 1 + int(e.before.size()) + int(e.packed.size()) + 1;
+    std::vector<int> rowMembers = {1};
+    rowMembers.insert(rowMembers.end(), e.before.begin(), e.before.end());
+    rowMembers.insert(rowMembers.end(), e.packed.begin(), e.packed.end());
+    std::sort(rowMembers.begin(), rowMembers.end());
+    std::vector<GridSum> heights;
+    for (const int i : rowMembers)
+        heights.push_back(Hm(i));
+    heights.resize(5, GridSum(0.0));
+    const GridSum R1 = GridSum::maximum(heights);
+    const GridSum run = widthsOf(e.packed), lead = widthsOf(e.before), Hl = Hm(e.lower);
+    const GridSum C1 = mx(Wm(e.lower), run);
+    const GridSum lower = 0.125 + R1 + 0.5 * Hl, rowMid = 0.125 + 0.5 * R1, gap = C1 - run;
+    const auto sideOf = [&](int i) { return i == last ? SideArg::Second : SideArg::None; };
+
+    std::vector<TemplateRow> f;
+    GridSum left = 0.25;
+    for (const int i : e.before) {
+        f.push_back(byItself(i, left, 0.125, Wm(i), R1));
+        left = left + Wm(i);
+    }
+    f.push_back(leadDown(byItself(1, left, 0.125, W1, R1, SideArg::First)));
+    const GridSum columnLeft = left + W1;
+    GridSum lastCentre;
+    left = columnLeft;
+    for (const int i : e.packed) {
+        f.push_back(byItself(i, left, 0.125, Wm(i), R1, sideOf(i)));
+        if (i == last)
+            lastCentre = left + 0.5 * Wm(i);
+        left = left + Wm(i);
+    }
+    f.insert(f.end(), {byItself(e.lower, columnLeft, 0.125 + R1, C1, Hl), filler(left, rowMid, W - 0.25, gap),
+                       vLine(0.25, 0.125, kMid)});
+    // "ㄘ" draws its exit rail upward.
+    f.push_back(e.before.empty() ? vLine(W - 0.25, lower, rowMid) : vLine(W - 0.25, rowMid, lower));
+    f.insert(f.end(), {hLine(0.25, 0.125, lastCentre), vLine(0.25 + lead + 0.5 * W1, 0.125 + R1, lower),
+                       hLine(0.25 + lead + 0.5 * W1, lower, columnLeft), dot(0.25, rowMid), dot(W - 0.25, kMid)});
+
+    // Mirrored: the column first, its row members packed from its left end in mirrored order.
+    std::vector<TemplateRow> b;
+    left = 0.25;
+    for (auto it = e.packed.rbegin(); it != e.packed.rend(); ++it) {
+        b.push_back(*it == last ? byItself(*it, left, 0.125, Wm(*it), R1, SideArg::SecondSwapped)
+                                : byPartner(*it, left, 0.125, Wm(*it), R1));
+        if (*it == last)
+            lastCentre = left + 0.5 * Wm(*it);
+        left = left + Wm(*it);
+    }
+    b.insert(b.end(), {byPartner(e.lower, 0.25, 0.125 + R1, C1, Hl), filler(left, rowMid, 0.25 + C1, gap),
+                       leadDown(byItself(1, 0.25 + C1, 0.125, W1, R1, SideArg::FirstSwapped))});
+    left = 0.25 + C1 + W1;
+    for (auto it = e.before.rbegin(); it != e.before.rend(); ++it) {
+        b.push_back(byPartner(*it, left, 0.125, Wm(*it), R1));
+        left = left + Wm(*it);
+    }
+    const GridSum centre = 0.25 + C1 + 0.5 * W1;
+    b.insert(b.end(), {vLine(0.25, rowMid, lower), vLine(W - 0.25, 0.125, kMid)});
+    if (e.before.empty())  // "ㄘ" runs the lead from the lower member up to the part
+        b.insert(b.end(), {hLine(0.25 + C1, lower, centre), vLine(centre, lower, 0.125 + R1)});
+    else
+        b.insert(b.end(), {vLine(centre, 0.125 + R1, lower), hLine(centre, lower, 0.25 + C1)});
+    b.insert(b.end(), {hLine(lastCentre, 0.125, W - 0.25), dot(0.25, kMid), dot(W - 0.25, rowMid)});
+    return PairTemplate{e.code, std::move(f), std::move(b), {}, {}};
+}
+
+const TopMemberBands kTopMemberBands[] = {{u'\u311a', 0}, {u'\u3106', 6}};  // ㄚ ㄆ
+const RowOverLower kRowsOverLower[] = {
+    {u'\u3110', 0, 2, 3, {3, 2, 1}},     // ㄐ
+    {u'\u3114', 2, 3, 4, {4, 3, 1, 2}},  // ㄔ
 };
+const PlainRow kPlainRows[] = {
+    {u'\u3127', {2, 1, 4, 3}, {3, 4, 1, 2}},        // ㄧ
+    {u'\u3115', {3, 1, 2, 4}, {4, 2, 1, 3}},        // ㄕ
+    {u'\u3120', {3, 1, 2, 5, 4}, {4, 5, 2, 1, 3}},  // ㄠ
+};
+const Column kColumns[] = {
+    {u'\u3107', {2}, {5, 4}, 3},     // ㄇ
+    {u'\u3118', {}, {2, 4}, 3},      // ㄘ
+    {u'\u3128', {3}, {2, 5}, 4},     // ㄨ
+    {u'\u310c', {3}, {2, 6, 5}, 4},  // ㄌ
+};
+
+std::vector<PairTemplate> leadsTemplates()
+{
+    std::vector<PairTemplate> all = {dotAbove(), ai(), an(), er(), te(), ge()};
+    for (auto family : {templatesFrom(kTopMemberBands, topMemberBands), templatesFrom(kRowsOverLower, rowOverLower),
+                        templatesFrom(kPlainRows, plainRow), templatesFrom(kColumns, column)})
+        all.insert(all.end(), family.begin(), family.end());
+    return withMirrors(std::move(all));
+}
 
 }  // namespace
 
-bool drawPairLeadsTemplate(DrawerFrame& f)
+std::span<const PairTemplate> pairLeadsTemplates()
 {
-    if (f.kindCode.size() != 1)
-        return false;
-    const char16_t code = f.kindCode.at(0).unicode();
-    for (const LeadsCode& entry : kLeadsCodes) {
-        if (entry.code != code)
-            continue;
-        const double mid = f.y + f.m.halfHeight;
-        f.penWidth(0);
-        f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-        f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
-        if (f.mark == kPositive || f.mark == kNegative)
-            Painter(f, entry.layout(f, f.mark == kNegative)).draw();
-        return true;
-    }
-    return false;
+    static const std::vector<PairTemplate> templates = leadsTemplates();
+    return templates;
 }
 
 }  // namespace qm
