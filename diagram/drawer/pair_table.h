@@ -14,15 +14,17 @@ namespace qm {
 
 // A sum of grid terms, read as an offset from the box's corner: a constant in grid units, a
 // member's width or height, the part's width or height (the box's own extent), or a scaled
-// maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written).
+// maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written). An X
+// may also start at the whole pixel where a member's box was drawn in the same variant.
 class GridSum {
 public:
-    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max };
+    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft };
     struct Term {
         Kind kind = Kind::Unit;
         int member = 0;
         double factor = 1.0;
         std::shared_ptr<const std::vector<GridSum>> args;  // Max only
+        bool inPixels = false;  // Max only: the arguments compared as unitX pixels, not grid units
         bool sameQuantity(const Term& other) const;
     };
 
@@ -30,6 +32,8 @@ public:
     GridSum(double constant);  // NOLINT: constants read as grid units, as the tables write them
     static GridSum of(Kind kind, int member = 0);
     static GridSum maximum(std::vector<GridSum> args);
+    // maxTolerant of two widths with the tolerance applied to their pixel widths.
+    static GridSum pixelMaximum(GridSum a, GridSum b);
 
     const std::vector<Term>& terms() const { return terms_; }
     bool empty() const { return terms_.empty(); }
@@ -51,6 +55,8 @@ private:
 
 inline GridSum Wm(int i) { return GridSum::of(GridSum::Kind::MemberWidth, i); }
 inline GridSum Hm(int i) { return GridSum::of(GridSum::Kind::MemberHeight, i); }
+// L(mi): the whole pixel X at which member i's box starts, as an offset from the box's corner.
+inline GridSum Lm(int i) { return GridSum::of(GridSum::Kind::MemberLeft, i); }
 template <typename... Sums>
 GridSum mx(const Sums&... sums)
 {
@@ -69,7 +75,9 @@ inline const GridSum H = GridSum::of(GridSum::Kind::PartHeight);
 enum class SideArg { None, First, Second, FirstSwapped, SecondSwapped };
 
 struct TemplateRow {
-    enum class Kind { HLine, VLine, Dot, Member, Filler };
+    // Rail: the centre rail from mid-height to the bands' middles y (upper) and y2 (lower);
+    // RailDot: its junction dot, drawn among the dots.
+    enum class Kind { HLine, VLine, Dot, Member, Filler, Rail, RailDot };
     Kind kind = Kind::HLine;
     GridSum x, y;
     GridSum x2;  // a line's other end, a member's width
@@ -79,6 +87,7 @@ struct TemplateRow {
     SideArg side = SideArg::None;
     int middleLeadDown = 0;
     GridSum condition;  // a filler line is drawn when this many grid units exceed the tolerance
+    bool threePoint = false;  // a centre rail of the three-point form
 };
 
 TemplateRow hLine(GridSum x, GridSum y, GridSum x2);
@@ -89,6 +98,10 @@ TemplateRow byItself(int i, GridSum x, GridSum y, GridSum width, GridSum height,
 TemplateRow byPartner(int i, GridSum x, GridSum y, GridSum width, GridSum height, SideArg side = SideArg::None);
 // An H-line drawn only where gap (grid units) is wider than the tolerance in pixels.
 TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap);
+// The centre rail at x between the bands' middles a and b, and its dot: the rail spans from the
+// higher to the lower of its points and mid-height, the dot marks the one in the middle.
+TemplateRow centreRail(GridSum x, GridSum a, GridSum b, bool threePoint);
+TemplateRow railDot(GridSum x, GridSum a, GridSum b, bool threePoint);
 
 struct PairTemplate {
     char16_t code = 0;
@@ -96,9 +109,12 @@ struct PairTemplate {
     std::vector<TemplateRow> backward;  // entered by "∨" when written out; empty: the mirror
     GridSum width;                      // the part's width the mirror reflects about
     std::vector<int> backwardOrder;     // the mirror's member calls, in order
+    bool endLeads = true;               // false: neither the end leads nor the pen are set
+    int members = 0;                    // a record with fewer members draws only the end leads
 };
 
-// The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width),
+// The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width; an
+// X built on L(mi) is built on mi's reflected box, L(mi) + its width − the offset),
 // the first and last three-terminal members keep their text with the side swapped, every other
 // member is entered by its partner, and the member calls follow the order given.
 std::vector<TemplateRow> mirroredRows(const PairTemplate& t);
