@@ -235,9 +235,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairUnderTopMember:
     case TemplateGroup::PairSecondMiddleLeadDown:
         return drawPairUnderTemplate(f);
-    case TemplateGroup::PairTopAndBottomWires:
-    case TemplateGroup::PairCentreRail:
-        return drawPairRailTemplate(f);
     case TemplateGroup::PairDiagonal:
         return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
@@ -246,6 +243,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairStacked:
     case TemplateGroup::PairStackedCornerLead:
     case TemplateGroup::PairSideBySide:
+    case TemplateGroup::PairTopAndBottomWires:
+    case TemplateGroup::PairCentreRail:
         return drawPairTableTemplate(f);
     }
     return false;

@@ -223,7 +223,8 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
 
 const PairTemplate* findTemplate(char16_t code)
 {
-    for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates()})
+    for (const auto family :
+         {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(), railTemplates()})
         for (const PairTemplate& t : family)
             if (t.code == code)
                 return &t;
