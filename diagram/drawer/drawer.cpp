@@ -232,9 +232,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairUnderTopMember:
     case TemplateGroup::PairSecondMiddleLeadDown:
         return drawPairUnderTemplate(f);
-    case TemplateGroup::PairTopAndBottomWires:
-    case TemplateGroup::PairCentreRail:
-        return drawPairRailTemplate(f);
     case TemplateGroup::PairDiagonal:
         return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
@@ -245,6 +242,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairStacked:
     case TemplateGroup::PairStackedCornerLead:
     case TemplateGroup::PairSideBySide:
+    case TemplateGroup::PairTopAndBottomWires:
+    case TemplateGroup::PairCentreRail:
         return drawPairTableTemplate(f);
     }
     return false;

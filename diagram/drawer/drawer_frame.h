@@ -83,10 +83,6 @@ bool drawPairTopWireTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts with one middle lead down: in a row under a top
 // member, or with the second part's middle lead down; false for a code it does not draw.
 bool drawPairUnderTemplate(DrawerFrame& frame);
-// The templates of a pair stacked in one column, the first middle lead up to a top wire and the
-// second down to a bottom wire or to a bottom member, the exit lead on a centre rail; false for a
-// code it does not draw.
-bool drawPairRailTemplate(DrawerFrame& frame);
 // The templates of a pair of three-terminal parts joined crosswise through a bridge; false for a
 // code it does not draw.
 bool drawPairDiagonalTemplate(DrawerFrame& frame);

@@ -19,6 +19,8 @@ double maximumOf(const GridSum::Term& t, const DrawerFrame& f)
     std::vector<double> v;
     for (const GridSum& arg : *t.args)
         v.push_back(gridValue(arg, f));
+    if (t.inPixels)
+        return v[1] * f.m.unitX - v[0] * f.m.unitX > kTolerance ? v[1] : v[0];
     if (v.size() == 2)
         return maxTolerant(v[0], v[1]);
     v.resize(5, 0.0);
@@ -48,15 +50,33 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
         case GridSum::Kind::Max:
             value = maximumOf(t, f);
             break;
+        case GridSum::Kind::MemberLeft:
+            value = 0;  // a pixel position, never compared
+            break;
         }
         total += t.factor * value;
     }
     return total;
 }
 
+using Rows = std::vector<TemplateRow>;
+
+double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows = nullptr);
+
+// L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
+double memberLeft(int i, const DrawerFrame& f, const Rows* rows)
+{
+    if (rows)
+        for (const TemplateRow& r : *rows)
+            if (r.kind == TemplateRow::Kind::Member && r.member == i)
+                return pixel(atX(r.x, f, rows)) - f.x;
+    return 0;
+}
+
 // Pixels from start, term by term in the order written: a constant or a maximum in the axis's
-// unit, a member's size in its own axis's unit, the part's extent as the box's.
-double pixels(const GridSum& sum, const DrawerFrame& f, double start, double unit)
+// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) as it was
+// drawn.
+double pixels(const GridSum& sum, const DrawerFrame& f, double start, double unit, const Rows* rows = nullptr)
 {
     double total = start;
     for (const GridSum::Term& t : sum.terms()) {
@@ -80,13 +100,16 @@ double pixels(const GridSum& sum, const DrawerFrame& f, double start, double uni
         case GridSum::Kind::Max:
             value = maximumOf(t, f) * unit;
             break;
+        case GridSum::Kind::MemberLeft:
+            value = memberLeft(t.member, f, rows);
+            break;
         }
         total += t.factor * value;
     }
     return total;
 }
 
-double atX(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, f.x, f.m.unitX); }
+double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows) { return pixels(s, f, f.x, f.m.unitX, rows); }
 double atY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, f.y, f.m.unitY); }
 double spanX(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitX); }
 double spanY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitY); }
@@ -146,7 +169,35 @@ bool drawn(const TemplateRow& r, const DrawerFrame& f)
     return std::all_of(r.tests.begin(), r.tests.end(), [&](const SizeTest& t) { return holds(t, f); });
 }
 
-void drawRow(const DrawerFrame& f, const TemplateRow& r)
+struct CentreRail {
+    double from, to, dot;
+};
+
+// The rail's ends and dot from the bands' middles a and b against mid-height, where a point within
+// the tolerance of mid-height counts as mid-height.
+CentreRail centreRailOf(const DrawerFrame& f, const TemplateRow& r)
+{
+    const double a = spanY(r.y, f), b = spanY(r.y2, f);
+    const double da = a - f.m.halfHeight, db = b - f.m.halfHeight;
+    const double mid = f.y + f.m.halfHeight, ya = f.y + a, yb = f.y + b;
+    if (!r.threePoint)
+        return da > kTolerance ? CentreRail{mid, yb, ya} : CentreRail{ya, yb, mid};
+    CentreRail rail{mid, yb, mid};
+    if (da < -kTolerance)
+        rail = {ya, db > kTolerance ? yb : mid, mid};
+    if (da > kTolerance)
+        rail.dot = ya;
+    else if (db < -kTolerance)
+        rail.dot = yb;
+    return rail;
+}
+
+bool isDot(const TemplateRow& r)
+{
+    return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot;
+}
+
+void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
 {
     if (!drawn(r, f))
         return;
@@ -156,19 +207,25 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(r.x, f), atX(r.x2, f), atY(r.y, f));
+        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), atY(r.y, f));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(atX(r.x, f), atY(r.y, f), atY(r.y2, f));
+        f.vLine(atX(r.x, f, &rows), atY(r.y, f), atY(r.y2, f));
         return;
+    case TemplateRow::Kind::Rail: {
+        const CentreRail rail = centreRailOf(f, r);
+        f.vLine(atX(r.x, f), rail.from, rail.to);
+        return;
+    }
     case TemplateRow::Kind::Member: {
         const QString text = f.member(r.member);
         const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
-        f.drawMember(entered, atX(r.x, f), atY(r.y, f), spanX(r.x2, f), spanY(r.y2, f), r.middleLeadDown,
+        f.drawMember(entered, atX(r.x, f, &rows), atY(r.y, f), spanX(r.x2, f), spanY(r.y2, f), r.middleLeadDown,
                      sideFor(f, r.side));
         return;
     }
     case TemplateRow::Kind::Dot:
+    case TemplateRow::Kind::RailDot:
         return;  // the dots go last
     }
 }
@@ -176,21 +233,22 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r)
 void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
 {
     for (const TemplateRow& r : rows)
-        drawRow(f, r);
-    const auto isDot = [&](const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot && drawn(r, f); };
-    if (std::none_of(rows.begin(), rows.end(), isDot))
+        drawRow(f, r, rows);
+    const auto isDrawnDot = [&](const TemplateRow& r) { return isDot(r) && drawn(r, f); };
+    if (std::none_of(rows.begin(), rows.end(), isDrawnDot))
         return;
     f.penWidth(5);
     for (const TemplateRow& r : rows)
-        if (isDot(r))
-            drawDot(f.context.canvas, pixel(atX(r.x, f)), pixel(atY(r.y, f)));
+        if (isDrawnDot(r))
+            drawDot(f.context.canvas, pixel(atX(r.x, f, &rows)),
+                    pixel(r.kind == TemplateRow::Kind::Dot ? atY(r.y, f) : centreRailOf(f, r).dot));
     f.penWidth(0);
 }
 
 const PairTemplate* findTemplate(char16_t code)
 {
     for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(),
-                              pairLeadsTemplates()})
+                              pairLeadsTemplates(), railTemplates()})
         for (const PairTemplate& t : family)
             if (t.code == code)
                 return &t;
@@ -205,7 +263,7 @@ bool GridSum::Term::sameQuantity(const Term& other) const
         return false;
     if (kind != Kind::Max)
         return true;
-    return *args == *other.args;
+    return inPixels == other.inPixels && *args == *other.args;
 }
 
 GridSum::GridSum(double constant)
@@ -224,6 +282,13 @@ GridSum GridSum::maximum(std::vector<GridSum> args)
 {
     GridSum s;
     s.terms_.push_back(Term{Kind::Max, 0, 1.0, std::make_shared<const std::vector<GridSum>>(std::move(args))});
+    return s;
+}
+
+GridSum GridSum::pixelMaximum(GridSum a, GridSum b)
+{
+    GridSum s = maximum({std::move(a), std::move(b)});
+    s.terms_.front().inPixels = true;
     return s;
 }
 
@@ -269,6 +334,8 @@ GridSum GridSum::simplified() const
     std::erase_if(out.terms_, [](const Term& t) { return t.factor == 0.0; });
     const auto rank = [](const Term& t) {
         switch (t.kind) {
+        case Kind::MemberLeft:
+            return -1;  // a whole pixel, added first as it was drawn
         case Kind::Unit:
             return 0;
         case Kind::MemberWidth:
@@ -390,13 +457,37 @@ SizeTest notAboveMid(const GridSum& depth)
     return depthTest(depth, SizeTest::Sign::NotNegative);
 }
 
+TemplateRow centreRail(GridSum x, GridSum a, GridSum b, bool threePoint)
+{
+    TemplateRow r = vLine(std::move(x), std::move(a), std::move(b));
+    r.kind = TemplateRow::Kind::Rail;
+    r.threePoint = threePoint;
+    return r;
+}
+
+TemplateRow railDot(GridSum x, GridSum a, GridSum b, bool threePoint)
+{
+    TemplateRow r = centreRail(std::move(x), std::move(a), std::move(b), threePoint);
+    r.kind = TemplateRow::Kind::RailDot;
+    return r;
+}
+
 std::vector<TemplateRow> mirroredRows(const PairTemplate& t)
 {
-    const auto reflect = [&](const GridSum& x) { return (t.width - x.withPartWidth(t.width)).simplified(); };
     std::vector<const TemplateRow*> memberRows;
     for (const TemplateRow& r : t.forward)
         if (r.kind == TemplateRow::Kind::Member)
             memberRows.push_back(&r);
+    const auto reflect = [&](const GridSum& x) {
+        for (const GridSum::Term& term : x.terms()) {
+            if (term.kind != GridSum::Kind::MemberLeft)
+                continue;
+            for (const TemplateRow* m : memberRows)
+                if (m->member == term.member)
+                    return Lm(term.member) + (m->x2 - (x - Lm(term.member))).simplified();
+        }
+        return (t.width - x.withPartWidth(t.width)).simplified();
+    };
     std::size_t nextCall = 0;
     std::vector<TemplateRow> out;
     for (const TemplateRow& forwardRow : t.forward) {
@@ -438,9 +529,13 @@ bool drawPairTableTemplate(DrawerFrame& f)
     const PairTemplate* t = findTemplate(f.kindCode.at(0).unicode());
     if (!t)
         return false;
-    f.penWidth(0);
-    f.hLine(f.x, f.x + f.m.quarterUnitX, f.y + f.m.halfHeight);
-    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, f.y + f.m.halfHeight);
+    if (t->endLeads) {
+        f.penWidth(0);
+        f.hLine(f.x, f.x + f.m.quarterUnitX, f.y + f.m.halfHeight);
+        f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, f.y + f.m.halfHeight);
+    }
+    if (f.members.size() < t->members)
+        return true;
     if (f.mark == QStringLiteral("∧")) {
         drawRows(f, t->forward);
     } else if (f.mark == QStringLiteral("∨")) {

@@ -15,15 +15,17 @@ namespace qm {
 
 // A sum of grid terms, read as an offset from the box's corner: a constant in grid units, a
 // member's width or height, the part's width or height (the box's own extent), or a scaled
-// maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written).
+// maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written). An X
+// may also start at the whole pixel where a member's box was drawn in the same variant.
 class GridSum {
 public:
-    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max };
+    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft };
     struct Term {
         Kind kind = Kind::Unit;
         int member = 0;
         double factor = 1.0;
         std::shared_ptr<const std::vector<GridSum>> args;  // Max only
+        bool inPixels = false;  // Max only: the arguments compared as unitX pixels, not grid units
         bool sameQuantity(const Term& other) const;
     };
 
@@ -31,6 +33,8 @@ public:
     GridSum(double constant);  // NOLINT: constants read as grid units, as the tables write them
     static GridSum of(Kind kind, int member = 0);
     static GridSum maximum(std::vector<GridSum> args);
+    // maxTolerant of two widths with the tolerance applied to their pixel widths.
+    static GridSum pixelMaximum(GridSum a, GridSum b);
 
     const std::vector<Term>& terms() const { return terms_; }
     bool empty() const { return terms_.empty(); }
@@ -52,6 +56,8 @@ private:
 
 inline GridSum Wm(int i) { return GridSum::of(GridSum::Kind::MemberWidth, i); }
 inline GridSum Hm(int i) { return GridSum::of(GridSum::Kind::MemberHeight, i); }
+// L(mi): the whole pixel X at which member i's box starts, as an offset from the box's corner.
+inline GridSum Lm(int i) { return GridSum::of(GridSum::Kind::MemberLeft, i); }
 template <typename... Sums>
 GridSum mx(const Sums&... sums)
 {
@@ -85,7 +91,9 @@ SizeTest notAboveMid(const GridSum& depth);
 enum class SideArg { None, First, Second, FirstSwapped, SecondSwapped };
 
 struct TemplateRow {
-    enum class Kind { HLine, VLine, Dot, Member, Filler };
+    // Rail: the centre rail from mid-height to the bands' middles y (upper) and y2 (lower);
+    // RailDot: its junction dot, drawn among the dots.
+    enum class Kind { HLine, VLine, Dot, Member, Filler, Rail, RailDot };
     Kind kind = Kind::HLine;
     GridSum x, y;
     GridSum x2;  // a line's other end, a member's width
@@ -96,6 +104,7 @@ struct TemplateRow {
     int middleLeadDown = 0;
     GridSum condition;  // a filler line is drawn when this many grid units exceed the tolerance
     std::vector<SizeTest> tests;  // the row is drawn only where all of them hold
+    bool threePoint = false;  // a centre rail of the three-point form
 };
 
 TemplateRow hLine(GridSum x, GridSum y, GridSum x2);
@@ -108,6 +117,10 @@ TemplateRow byPartner(int i, GridSum x, GridSum y, GridSum width, GridSum height
 TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap);
 // The row drawn only where every test holds.
 TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests);
+// The centre rail at x between the bands' middles a and b, and its dot: the rail spans from the
+// higher to the lower of its points and mid-height, the dot marks the one in the middle.
+TemplateRow centreRail(GridSum x, GridSum a, GridSum b, bool threePoint);
+TemplateRow railDot(GridSum x, GridSum a, GridSum b, bool threePoint);
 
 struct PairTemplate {
     char16_t code = 0;
@@ -115,9 +128,12 @@ struct PairTemplate {
     std::vector<TemplateRow> backward;  // entered by "∨" when written out; empty: the mirror
     GridSum width;                      // the part's width the mirror reflects about
     std::vector<int> backwardOrder;     // the mirror's member calls, in order
+    bool endLeads = true;               // false: neither the end leads nor the pen are set
+    int members = 0;                    // a record with fewer members draws only the end leads
 };
 
-// The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width),
+// The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width; an
+// X built on L(mi) is built on mi's reflected box, L(mi) + its width − the offset),
 // the first and last three-terminal members keep their text with the side swapped, every other
 // member is entered by its partner, and the member calls follow the order given.
 std::vector<TemplateRow> mirroredRows(const PairTemplate& t);
@@ -140,6 +156,7 @@ std::span<const PairTemplate> sideBySideTemplates();
 std::span<const PairTemplate> ladderTemplates();
 std::span<const PairTemplate> stackedTemplates();
 std::span<const PairTemplate> pairLeadsTemplates();
+std::span<const PairTemplate> railTemplates();
 
 // Draws the frame's part if a table template has its code: the two end leads, then the variant
 // the entry mark chooses (nothing more for another mark), the dots last. False for another code.
