@@ -18,9 +18,6 @@ namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
-
 int floorPixel(double value)
 {
     return pixel(std::floor(value));
@@ -119,7 +116,7 @@ std::optional<Mark> markFor(const DrawerFrame& f, bool fullThreeTerminal, const 
 void drawFreeBranchMarks(DrawerFrame& f, const QString& partName, bool fullThreeTerminal, int centreX, int centreY)
 {
     const QStringList ends = fullThreeTerminal ? QStringList{endMark::Middle, endMark::Left, endMark::Right}
-                                               : QStringList{kPositive, kNegative};
+                                               : QStringList{mark::Positive, mark::Negative};
     for (int i = 0; i < f.attachments.size(); ++i) {
         QStringList& record = f.attachments[i];
         for (const QString& text : std::as_const(record)) {

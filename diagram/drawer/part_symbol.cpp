@@ -15,9 +15,6 @@ namespace {
 
 using S = DiagramSymbol;
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
-
 bool startsWith(const QString& text, const char* prefix)
 {
     return text.startsWith(QString::fromUtf8(prefix));
@@ -68,9 +65,9 @@ S pick(int thrown, S neutral, S first, S second)
 bool pickByEntry(PartSymbolChoice& c, const QString& mark, int thrown, std::array<S, 3> positive,
                  std::array<S, 3> negative)
 {
-    if (mark != kPositive && mark != kNegative)
+    if (mark != mark::Positive && mark != mark::Negative)
         return false;
-    const std::array<S, 3>& pictures = mark == kPositive ? positive : negative;
+    const std::array<S, 3>& pictures = mark == mark::Positive ? positive : negative;
     c.symbol = pick(thrown, pictures[0], pictures[1], pictures[2]);
     return true;
 }
@@ -130,7 +127,7 @@ bool chooseRheostat(PartSymbolChoice& c, const ThreeTerminalUse* use, const QStr
                     int y)
 {
     const int mode = use ? use->mode : 0;
-    const bool positive = mark == kPositive, negative = mark == kNegative;
+    const bool positive = mark == mark::Positive, negative = mark == mark::Negative;
     switch (mode) {
     case 0:
         if (middleLeadDown == 0) {
@@ -170,9 +167,9 @@ S meterSymbol(const DiagramContext& context, const QString& mark, S plusLeft, S 
 {
     if (context.diagramSource == 2 && context.boardShowPolarity == 0)
         return plain;
-    if (mark == kPositive)
+    if (mark == mark::Positive)
         return plusLeft;
-    if (mark == kNegative)
+    if (mark == mark::Negative)
         return plusRight;
     return S::None;
 }
@@ -193,7 +190,7 @@ S multimeterSymbol(int selector, const QString& mark)
         left = S::AmmeterPlusLeft;
         right = S::AmmeterPlusRight;
     }
-    return mark == kPositive ? left : mark == kNegative ? right : S::None;
+    return mark == mark::Positive ? left : mark == mark::Negative ? right : S::None;
 }
 
 }  // namespace
@@ -218,7 +215,7 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
 
     if (startsWith(terminal, "电源")) {
         labelled = false;
-        c.symbol = mark == kPositive ? S::CellPositiveLeft : mark == kNegative ? S::CellPositiveRight : S::None;
+        c.symbol = mark == mark::Positive ? S::CellPositiveLeft : mark == mark::Negative ? S::CellPositiveRight : S::None;
     } else if (startsWith(terminal, "开关")) {
         c.symbol = state == 0 ? S::SwitchOpen : state == 1 ? S::SwitchClosed : S::None;
     } else if (startsWith(terminal, "双掷")) {
@@ -246,9 +243,9 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
     } else if (startsWith(terminal, "二极管")) {
         // The experiment's diodes are light-emitting; the board draws plain ones.
         const bool led = context.diagramSource == 1;
-        if (mark == kPositive)
+        if (mark == mark::Positive)
             c.symbol = led ? S::LedRight : S::DiodeRight;
-        else if (mark == kNegative)
+        else if (mark == mark::Negative)
             c.symbol = led ? S::LedLeft : S::DiodeLeft;
     } else {
         labelled = false;

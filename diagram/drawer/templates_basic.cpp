@@ -6,8 +6,6 @@ namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
 constexpr char16_t kBypassed = u'\u0040';  // @
 constexpr char16_t kHanging = u'\u0026';   // &
 
@@ -29,8 +27,8 @@ void drawVirtualSource(DrawerFrame& f)
 // "-": the members side by side; entered by "∨" in reverse order, each mirrored.
 void drawSeries(DrawerFrame& f)
 {
-    const bool forward = f.mark == kPositive;
-    if (!forward && f.mark != kNegative)
+    const bool forward = f.mark == mark::Positive;
+    if (!forward && f.mark != mark::Negative)
         return;
     const int n = f.members.size();
     double xOffset = 0;
@@ -49,8 +47,8 @@ void drawParallel(DrawerFrame& f)
     double yOffset = 0;
     for (int i = 1; i <= n; ++i) {
         const double height = f.memberPixelHeight(i);
-        if (f.mark == kPositive || f.mark == kNegative) {
-            const QString entered = f.mark == kPositive ? f.member(i) : partnerTerminal(f.member(i));
+        if (f.mark == mark::Positive || f.mark == mark::Negative) {
+            const QString entered = f.mark == mark::Positive ? f.member(i) : partnerTerminal(f.member(i));
             f.drawMember(entered, f.x + f.m.quarterUnitX, f.y + yOffset, f.w - f.m.halfUnitX, height);
         }
         yOffset += height;
@@ -73,8 +71,8 @@ void drawBridge(DrawerFrame& f)
     f.penWidth(0);
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
     f.hLine(f.x + f.w - f.m.quarterUnitX, f.x + f.w, mid);
-    const bool forward = f.mark == kPositive;
-    if (!forward && f.mark != kNegative)
+    const bool forward = f.mark == mark::Positive;
+    if (!forward && f.mark != mark::Negative)
         return;
     // Entered by "∨" the columns change places and their members are mirrored; the bridging
     // member keeps its way round, so it still joins the upper junction by its left end.
@@ -131,7 +129,7 @@ void drawHanging(DrawerFrame& f)
     double yOffset = 0;
     for (int i = 1; i <= n; ++i) {
         const double height = f.memberPixelHeight(i);
-        if (f.mark == kPositive)
+        if (f.mark == mark::Positive)
             f.drawMember(f.member(i), f.x + f.m.quarterUnitX, f.y + yOffset, f.w - f.m.quarterUnitX, height);
         yOffset += height;
     }

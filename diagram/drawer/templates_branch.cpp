@@ -10,8 +10,6 @@ namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
 constexpr char16_t kBranchAtMiddle = u'\u0024';    // $
 constexpr char16_t kBranchAtEnd = u'\u0021';       // !
 constexpr char16_t kBranchesAtEnds = u'\u005e';    // ^
@@ -44,9 +42,9 @@ void drawBranchAtMiddle(DrawerFrame& f)
     drawBothLeads(f);
     f.vLine(left, mid, f.y + h2 + h1 / 2);
     f.vLine(right, mid, f.y + h2 + h1 / 2);
-    if (f.mark == kPositive)
+    if (f.mark == mark::Positive)
         f.drawMember(f.member(1), X1, Y1, w1, h1, 0, firstSide(f));
-    else if (f.mark == kNegative)
+    else if (f.mark == mark::Negative)
         f.drawMember(f.member(1), X1, Y1, w1, h1, 0, swapSide(firstSide(f)));
     f.vLine(X1 + w1 / 2, Y1, f.y + h2 / 2);
     f.hLine(X1 + w1 / 2, X1 + w1, f.y + h2 / 2);
@@ -69,7 +67,7 @@ void drawBranchAtEnd(DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     const double top = f.y + f.m.eighthUnitY;
     const double partRow = top + h1 / 2;
-    if (f.mark == kPositive) {
+    if (f.mark == mark::Positive) {
         f.vLine(left, mid, top);
         f.hLine(left, columnLeft + C / 2, top);
         f.drawMember(f.member(1), X1, top, C, h1, 0, firstSide(f));
@@ -77,7 +75,7 @@ void drawBranchAtEnd(DrawerFrame& f)
         f.vLine(right, partRow, mid);
         f.drawMember(f.member(2), X1, top + h1, C, h2);
         f.vLine(columnLeft, partRow, top + h1 + h2 / 2);
-    } else if (f.mark == kNegative) {
+    } else if (f.mark == mark::Negative) {
         f.vLine(left, mid, partRow);
         f.hLine(left, columnLeft, partRow);
         f.drawMember(f.member(1), X1, top, C, h1, 0, swapSide(firstSide(f)));
@@ -95,7 +93,7 @@ void drawBranchAtEnd(DrawerFrame& f)
 // at "○" under both.
 void drawBranchesAtEnds(DrawerFrame& f)
 {
-    if (f.mark != kPositive)
+    if (f.mark != mark::Positive)
         return;
     const double w1 = f.memberPixelWidth(1), w3 = f.memberPixelWidth(3);
     const double R = maxTolerant(f.memberHeight(1), f.memberHeight(3)) * f.m.unitY;
@@ -116,7 +114,7 @@ void drawBranchesAtEnds(DrawerFrame& f)
 // and over to the branch in the band above, its other outer end meets the second branch.
 void drawBranchesAtMiddle(DrawerFrame& f)
 {
-    if (f.mark != kPositive)
+    if (f.mark != mark::Positive)
         return;
     const double w1 = f.memberPixelWidth(1), h2 = f.memberPixelHeight(2);
     const double R = maxTolerant(f.memberHeight(1), f.memberHeight(3)) * f.m.unitY;

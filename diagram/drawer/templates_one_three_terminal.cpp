@@ -16,8 +16,6 @@ namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
 constexpr double kTolerance = 1e-7;
 
 namespace code {
@@ -162,7 +160,7 @@ private:
                 box = &e;
         if (!box)
             return;
-        const bool turned = f_.mark == kNegative;
+        const bool turned = f_.mark == mark::Negative;
         if (stored == 1) {
             const QString side = f_.sides.value(0);
             f_.drawMember(f_.member(1), box->a, box->b, box->c, box->d, 0, turned ? swapSide(side) : side);
@@ -705,8 +703,8 @@ bool drawOneThreeTerminalTemplate(DrawerFrame& f)
     f.penWidth(0);
     if (t->endLeads)
         drawEndLeads(f);
-    const bool forward = f.mark == kPositive;
-    if (!forward && f.mark != kNegative)
+    const bool forward = f.mark == mark::Positive;
+    if (!forward && f.mark != mark::Negative)
         return true;
     if (forward) {
         Layout g(f, false);

@@ -8,8 +8,6 @@ namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
 constexpr char16_t kParallelGroup = u'\u2261';    // ≡
 constexpr char16_t kMiddleAlone = u'\u005c';      // backslash
 constexpr char16_t kOneEndAlone = u'\u002f';      // /
@@ -166,7 +164,7 @@ void drawMiddleAlone(DrawerFrame& f)
     Ladder l = topBusLadder(f);
     drawMiddleLeadAndBus(f, l, openMiddleLeadTop(f));
     if (f.sides.value(0) == kSideLeft) {
-        const bool reversed = f.mark == kNegative;
+        const bool reversed = f.mark == mark::Negative;
         l.sideAtLeftEnd = reversed ? kSideRight : kSideLeft;
         l.sideAtRightEnd = reversed ? kSideLeft : kSideRight;
     }
@@ -191,8 +189,8 @@ void drawOneEndAlone(DrawerFrame& f)
 {
     f.penWidth(0);
     drawLeads(f, true);
-    const bool forward = f.mark == kPositive;
-    if (!forward && f.mark != kNegative)
+    const bool forward = f.mark == mark::Positive;
+    if (!forward && f.mark != mark::Negative)
         return;
     double feedX = 0;
     Ladder l = fedLadder(f, forward, feedX);
@@ -206,7 +204,7 @@ void drawOneEndAlone(DrawerFrame& f)
 // "∴": the middle ends and one outer end lead nowhere; the group hangs by its other outer end.
 void drawMiddleAndEndAlone(DrawerFrame& f)
 {
-    if (f.mark != kPositive)
+    if (f.mark != mark::Positive)
         return;
     f.penWidth(0);
     drawLeads(f, false);
@@ -220,7 +218,7 @@ void drawMiddleAndEndAlone(DrawerFrame& f)
 // "∵": both outer ends lead nowhere; the group hangs by its middle ends.
 void drawBothEndsAlone(DrawerFrame& f)
 {
-    if (f.mark != kPositive)
+    if (f.mark != mark::Positive)
         return;
     f.penWidth(0);
     drawLeads(f, false);
