@@ -216,9 +216,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawBranchTemplate(f);
     case TemplateGroup::Junction:
         return drawJunctionTemplate(f);
-    case TemplateGroup::PairInOneRow:
-    case TemplateGroup::PairInTwoRows:
-        return drawPairRowTemplate(f);
     case TemplateGroup::OneThreeTerminal:
         return drawOneThreeTerminalTemplate(f);
     case TemplateGroup::PairFacingMiddleLeads:
@@ -236,6 +233,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
         return drawPairedThreeTerminalTemplate(f);
+    case TemplateGroup::PairInOneRow:
+    case TemplateGroup::PairInTwoRows:
     case TemplateGroup::PairMiddleLeadsUp:
     case TemplateGroup::PairFirstMiddleLeadDown:
     case TemplateGroup::PairLadder:
