@@ -213,9 +213,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawBranchTemplate(f);
     case TemplateGroup::Junction:
         return drawJunctionTemplate(f);
-    case TemplateGroup::PairInOneRow:
-    case TemplateGroup::PairInTwoRows:
-        return drawPairRowTemplate(f);
     case TemplateGroup::OneThreeTerminal:
         return drawOneThreeTerminalTemplate(f);
     case TemplateGroup::PairFacingMiddleLeads:
@@ -233,6 +230,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairDiagonalTemplate(f);
     case TemplateGroup::PairedThreeTerminal:
         return drawPairedThreeTerminalTemplate(f);
+    case TemplateGroup::PairInOneRow:
+    case TemplateGroup::PairInTwoRows:
     case TemplateGroup::PairMiddleLeadsUp:
     case TemplateGroup::PairFirstMiddleLeadDown:
     case TemplateGroup::PairLadder:

@@ -66,9 +66,6 @@ bool drawThreeTerminalPatternTemplate(DrawerFrame& frame);
 bool drawBranchTemplate(DrawerFrame& frame);
 // The templates of a three-terminal part with parts wired across two of its ends.
 bool drawJunctionTemplate(DrawerFrame& frame);
-// The template of a pair of three-terminal parts laid out in one row or in two rows; false for a
-// code it does not draw.
-bool drawPairRowTemplate(DrawerFrame& frame);
 // The template of one three-terminal part with the parts wired to its ends; false for a code it
 // does not draw.
 bool drawOneThreeTerminalTemplate(DrawerFrame& frame);

@@ -248,7 +248,7 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
 const PairTemplate* findTemplate(char16_t code)
 {
     for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(),
-                              pairLeadsTemplates(), railTemplates()})
+                              pairLeadsTemplates(), railTemplates(), rowTemplates()})
         for (const PairTemplate& t : family)
             if (t.code == code)
                 return &t;

@@ -1,469 +1,254 @@
 // The templates of two three-terminal parts wired to each other and laid out in rows: both parts
 // in one row ("θ", "μ", "η", "λ", "ρ") or in two rows ("ν", "σ", "ι", "ξ", "τ", "κ", "π", "ο", "υ",
-// "ё"). Each code is written once, as its "∧" layout; the "∨" layout is its mirror image.
-#include <QList>
-
-#include "diagram/drawer/diagram_lines.h"
-#include "diagram/drawer/drawer_frame.h"
+// "ё"). Each code is written once, as its "∧" table; the "∨" drawing is its mirror image about the
+// part's width, the lines in place and the member calls in the order each table gives.
+#include "diagram/drawer/pair_table.h"
 
 namespace qm {
 
 namespace {
 
-const QString kPositive = QStringLiteral("∧");
-const QString kNegative = QStringLiteral("∨");
+using namespace grid;
+constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second;
 
-// A coordinate along one axis: `units` grid units plus `whole` times the part's own size (W or
-// H) from the box's top-left corner, or, when `member` is set, grid units from the whole pixel at
-// which that member's box starts (so a tap meets the member's own centre exactly).
-struct Offset {
-    double units = 0;
-    double whole = 0;
-    int member = 0;
-};
-
-Offset at(double units)
+// The first three-terminal part with its middle lead down.
+TemplateRow leadDown(TemplateRow member)
 {
-    return {units, 0, 0};
+    member.middleLeadDown = 1;
+    return member;
 }
-
-// W − units: measured from the right edge.
-Offset fromRight(double units)
-{
-    return {-units, 1, 0};
-}
-
-Offset halfOfBox()
-{
-    return {0, 0.5, 0};
-}
-
-Offset onMember(int i, double units)
-{
-    return {units, 0, i};
-}
-
-struct Row {
-    enum Kind { Member, HLine, VLine, Dot };
-    Kind kind = HLine;
-    Offset x1 = {}, x2 = {};  // a member's left edge; a line's two X ends
-    Offset y1 = {}, y2 = {};  // a member's top; a line's two Y ends
-    int member = 0;
-    double width = 0;  // a member's box, grid units
-    double height = 0;
-    int middleLeadDown = 0;
-};
-
-Row member(int i, Offset left, Offset top, double width, double height, int middleLeadDown = 0)
-{
-    return {.kind = Row::Member,
-            .x1 = left,
-            .y1 = top,
-            .member = i,
-            .width = width,
-            .height = height,
-            .middleLeadDown = middleLeadDown};
-}
-
-Row hLine(Offset x1, Offset x2, Offset lineY)
-{
-    return {.kind = Row::HLine, .x1 = x1, .x2 = x2, .y1 = lineY};
-}
-
-Row vLine(Offset lineX, Offset y1, Offset y2)
-{
-    return {.kind = Row::VLine, .x1 = lineX, .y1 = y1, .y2 = y2};
-}
-
-Row dot(Offset dotX, Offset dotY)
-{
-    return {.kind = Row::Dot, .x1 = dotX, .y1 = dotY};
-}
-
-// One code's "∧" drawing. The first member and the last (memberCount) are the three-terminal
-// parts, facing sides 1 and 2; the members between them are two-terminal.
-struct PairLayout {
-    int memberCount = 0;
-    bool endLeads = true;
-    QList<Row> rows;          // in drawing order
-    QList<int> mirroredCalls;  // the members in the order the "∨" drawing calls them
-};
-
-class PairPainter {
-public:
-    PairPainter(DrawerFrame& f, const PairLayout& layout, bool mirrored) : f_(f), layout_(layout), mirrored_(mirrored)
-    {
-        // Every member's left edge first: a tap may refer to a member drawn after it.
-        lefts_.fill(0, layout.memberCount + 1);
-        for (const Row& r : layout.rows)
-            if (r.kind == Row::Member && r.member >= 1 && r.member <= layout.memberCount)
-                lefts_[r.member] = pixel(boxLeft(r));
-    }
-
-    void draw()
-    {
-        int call = 0;
-        bool dots = false;
-        for (const Row& r : layout_.rows) {
-            switch (r.kind) {
-            case Row::Member:
-                drawMemberRow(mirrored_ ? rowOf(layout_.mirroredCalls.value(call)) : r);
-                ++call;
-                break;
-            case Row::HLine:
-                f_.hLine(xOf(r.x1), xOf(r.x2), yOf(r.y1));
-                break;
-            case Row::VLine:
-                f_.vLine(xOf(r.x1), yOf(r.y1), yOf(r.y2));
-                break;
-            case Row::Dot:
-                if (!dots)
-                    f_.penWidth(5);
-                dots = true;
-                drawDot(f_.context.canvas, pixel(xOf(r.x1)), pixel(yOf(r.y1)));
-                break;
-            }
-        }
-        if (dots)
-            f_.penWidth(0);
-    }
-
-private:
-    double xOf(const Offset& o) const
-    {
-        if (o.member != 0) {
-            const double units = mirrored_ ? f_.memberWidth(o.member) - o.units : o.units;
-            return lefts_.value(o.member) + units * f_.m.unitX;
-        }
-        const double whole = mirrored_ ? 1 - o.whole : o.whole;
-        const double units = mirrored_ ? -o.units : o.units;
-        return f_.x + whole * f_.w + units * f_.m.unitX;
-    }
-
-    double yOf(const Offset& o) const { return f_.y + o.whole * f_.h + o.units * f_.m.unitY; }
-
-    // A box that starts at a with width b starts, mirrored, at W − a − b.
-    double boxLeft(const Row& r) const
-    {
-        if (!mirrored_)
-            return xOf(r.x1);
-        return f_.x + (1 - r.x1.whole) * f_.w - (r.x1.units + r.width) * f_.m.unitX;
-    }
-
-    const Row& rowOf(int i) const
-    {
-        for (const Row& r : layout_.rows)
-            if (r.kind == Row::Member && r.member == i)
-                return r;
-        static const Row none;
-        return none;
-    }
-
-    void drawMemberRow(const Row& r) const
-    {
-        if (r.kind != Row::Member)
-            return;
-        const int i = r.member;
-        const bool first = i == 1, last = i == layout_.memberCount;
-        QString side;
-        if (first || last) {
-            side = f_.sides.value(first ? 0 : 1);
-            if (mirrored_)
-                side = swapSide(side);
-        }
-        // The three-terminal parts keep their own entry text; mirrored, they face the other way.
-        const QString text = f_.member(i);
-        const QString entered = mirrored_ && !first && !last && !text.isEmpty() ? partnerTerminal(text) : text;
-        f_.drawMember(entered, boxLeft(r), yOf(r.y1), r.width * f_.m.unitX, r.height * f_.m.unitY, r.middleLeadDown,
-                      side);
-    }
-
-    DrawerFrame& f_;
-    const PairLayout& layout_;
-    const bool mirrored_;
-    QList<int> lefts_;
-};
 
 // ---- both parts in one row ----
 
-PairLayout theta(const DrawerFrame& f)
+PairTemplate theta()  // θ: no end leads, the row hung from the top wire
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2);
-    const double row = maxTolerant(f.memberHeight(1), f.memberHeight(2));
-    return {2,
-            false,
-            {member(1, at(0), at(0.0625), W1, row), member(2, at(W1), at(0.0625), W2, row),
-             hLine(at(0.5 * W1), at(W1 + 0.5 * W2), at(0.0625))},
+    const GridSum R = mx(H1, H2);
+    return {
+        u'\u03b8',
+        {byItself(1, 0, 0.0625, W1, R, s1), byItself(2, W1, 0.0625, W2, R, s2), hLine(0.5 * W1, 0.0625, W1 + 0.5 * W2)},
+        {},
+        W,
+        {2, 1},
+        false};
+}
+
+PairTemplate mu()  // μ: no end leads either
+{
+    const GridSum R = mx(H1, H2, H3);
+    return {u'\u03bc',
+            {byItself(1, 0, 0.0625, W1, R, s1), byItself(2, W1, 0.0625, W2, R), byItself(3, W1 + W2, 0.0625, W3, R, s2),
+             hLine(0.5 * W1, 0.0625, W1 + W2 + 0.5 * W3)},
+            {},
+            W,
+            {3, 2, 1},
+            false};
+}
+
+PairTemplate eta()  // η
+{
+    const GridSum R = mx(H1, H2);
+    return {u'\u03b7',
+            {vLine(0.25, 0.5 * H, 0.125), vLine(W - 0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, R, s1),
+             byItself(2, 0.5 + W1, 0.125, W2, R, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
+             hLine(W - 0.25, 0.125, W - 0.5 - 0.5 * W2), vLine(0.5, 0.125 + 0.5 * R, 0.1875 + R),
+             vLine(W - 0.5, 0.125 + 0.5 * R, 0.1875 + R), hLine(0.5, 0.1875 + R, W - 0.5)},
+            {},
+            W,
             {2, 1}};
 }
 
-PairLayout mu(const DrawerFrame& f)
+PairTemplate lambda()  // λ
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3);
-    const double row = maxTolerant(maxTolerant(f.memberHeight(1), f.memberHeight(2)), f.memberHeight(3));
-    return {3,
-            false,
-            {member(1, at(0), at(0.0625), W1, row), member(2, at(W1), at(0.0625), W2, row),
-             member(3, at(W1 + W2), at(0.0625), W3, row), hLine(at(0.5 * W1), at(W1 + W2 + 0.5 * W3), at(0.0625))},
+    const GridSum R = mx(H1, H3), lower = 0.125 + 0.5 * H2 + R;
+    return {u'\u03bb',
+            {vLine(0.25, 0.5 * H, 0.125), vLine(W - 0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, R, s1),
+             byItself(2, 0.5 + W1, 0.125 + R, W2, H2), byItself(3, 0.5 + W1 + W2, 0.125, W3, R, s2),
+             hLine(0.25, 0.125, 0.5 + 0.5 * W1), hLine(0.5 + W1, 0.125 + 0.5 * R, 0.5 + W1 + W2),
+             hLine(W - 0.25, 0.125, W - 0.5 - 0.5 * W3), vLine(0.5, 0.125 + 0.5 * R, lower),
+             vLine(W - 0.5, 0.125 + 0.5 * R, lower), hLine(0.5, lower, 0.5 + W1), hLine(W - 0.5, lower, W - 0.5 - W3)},
+            {},
+            W,
             {3, 2, 1}};
 }
 
-PairLayout eta(const DrawerFrame& f)
+PairTemplate rho()  // ρ: m3 under the row, as wide as it
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2);
-    const double row = maxTolerant(f.memberHeight(1), f.memberHeight(2));
-    return {2,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.125)), vLine(fromRight(0.25), halfOfBox(), at(0.125)),
-             member(1, at(0.5), at(0.125), W1, row), member(2, at(0.5 + W1), at(0.125), W2, row),
-             hLine(at(0.25), at(0.5 + 0.5 * W1), at(0.125)),
-             hLine(fromRight(0.25), fromRight(0.5 + 0.5 * W2), at(0.125)),
-             vLine(at(0.5), at(0.125 + 0.5 * row), at(0.1875 + row)),
-             vLine(fromRight(0.5), at(0.125 + 0.5 * row), at(0.1875 + row)),
-             hLine(at(0.5), fromRight(0.5), at(0.1875 + row))},
-            {2, 1}};
-}
-
-PairLayout lambda(const DrawerFrame& f)
-{
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3), H2 = f.memberHeight(2);
-    const double row = maxTolerant(f.memberHeight(1), f.memberHeight(3));
-    const double lower = 0.125 + 0.5 * H2 + row;
-    return {3,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.125)), vLine(fromRight(0.25), halfOfBox(), at(0.125)),
-             member(1, at(0.5), at(0.125), W1, row), member(2, at(0.5 + W1), at(0.125 + row), W2, H2),
-             member(3, at(0.5 + W1 + W2), at(0.125), W3, row), hLine(at(0.25), at(0.5 + 0.5 * W1), at(0.125)),
-             hLine(at(0.5 + W1), at(0.5 + W1 + W2), at(0.125 + 0.5 * row)),
-             hLine(fromRight(0.25), fromRight(0.5 + 0.5 * W3), at(0.125)),
-             vLine(at(0.5), at(0.125 + 0.5 * row), at(lower)), vLine(fromRight(0.5), at(0.125 + 0.5 * row), at(lower)),
-             hLine(at(0.5), at(0.5 + W1), at(lower)), hLine(fromRight(0.5), fromRight(0.5 + W3), at(lower))},
-            {3, 2, 1}};
-}
-
-PairLayout rho(const DrawerFrame& f)
-{
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3), W4 = f.memberWidth(4);
-    const double row = maxTolerant(maxTolerant(f.memberHeight(1), f.memberHeight(2)), f.memberHeight(4));
-    const double H3 = f.memberHeight(3);
-    const double wide = maxTolerant(W3, W1 + W2 + W4);
-    const double lower = 0.125 + 0.5 * H3 + row;
-    return {4,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.125)), vLine(fromRight(0.25), halfOfBox(), at(0.125)),
-             member(1, at(0.5), at(0.125), W1, row), member(2, at(0.5 + W1), at(0.125), W2, row),
-             member(4, at(0.5 + W1 + W2), at(0.125), W4, row), member(3, at(0.5), at(0.125 + row), wide, H3),
-             hLine(at(0.25), at(0.5 + 0.5 * W1), at(0.125)),
-             hLine(fromRight(0.25), at(0.5 + W1 + W2 + 0.5 * W4), at(0.125)),
-             hLine(fromRight(0.5), at(0.5 + W1 + W2 + W4), at(0.125 + 0.5 * row)),
-             vLine(at(0.5), at(0.125 + 0.5 * row), at(lower)), vLine(fromRight(0.5), at(0.125 + 0.5 * row), at(lower))},
+    const GridSum R = mx(H1, H2, H4), wide = mx(W3, W1 + W2 + W4), lower = 0.125 + 0.5 * H3 + R;
+    return {u'\u03c1',
+            {vLine(0.25, 0.5 * H, 0.125), vLine(W - 0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, R, s1),
+             byItself(2, 0.5 + W1, 0.125, W2, R), byItself(4, 0.5 + W1 + W2, 0.125, W4, R, s2),
+             byItself(3, 0.5, 0.125 + R, wide, H3), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
+             hLine(W - 0.25, 0.125, 0.5 + W1 + W2 + 0.5 * W4), hLine(W - 0.5, 0.125 + 0.5 * R, 0.5 + W1 + W2 + W4),
+             vLine(0.5, 0.125 + 0.5 * R, lower), vLine(W - 0.5, 0.125 + 0.5 * R, lower)},
+            {},
+            W,
             {4, 2, 1, 3}};
 }
 
 // ---- the parts in two rows ----
 
-PairLayout nu(const DrawerFrame& f)
+PairTemplate nu()  // ν: the parts below, m2 above between their middle leads
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3), H2 = f.memberHeight(2);
-    const double row = maxTolerant(f.memberHeight(1), f.memberHeight(3));
-    return {3,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(H2 + 0.5 * row)), vLine(fromRight(0.25), halfOfBox(), at(H2 + 0.5 * row)),
-             member(1, at(0.25), at(H2), W1, row), vLine(onMember(1, 0.5 * W1), at(0.5 * H2), at(H2)),
-             hLine(onMember(1, 0.5 * W1), onMember(1, W1), at(0.5 * H2)), member(2, at(0.25 + W1), at(0), W2, H2),
-             member(3, at(0.25 + W1 + W2), at(H2), W3, row), vLine(onMember(3, 0.5 * W3), at(0.5 * H2), at(H2)),
-             hLine(onMember(3, 0.5 * W3), at(0.25 + W1 + W2), at(0.5 * H2)),
-             hLine(at(0.25 + W1), at(0.25 + W1 + W2), at(H2 + 0.5 * row))},
+    const GridSum R = mx(H1, H3);
+    return {u'\u03bd',
+            {vLine(0.25, 0.5 * H, H2 + 0.5 * R), vLine(W - 0.25, 0.5 * H, H2 + 0.5 * R),
+             byItself(1, 0.25, H2, W1, R, s1), vLine(Lm(1) + 0.5 * W1, 0.5 * H2, H2),
+             hLine(Lm(1) + 0.5 * W1, 0.5 * H2, Lm(1) + W1), byItself(2, 0.25 + W1, 0, W2, H2),
+             byItself(3, 0.25 + W1 + W2, H2, W3, R, s2), vLine(Lm(3) + 0.5 * W3, 0.5 * H2, H2),
+             hLine(Lm(3) + 0.5 * W3, 0.5 * H2, 0.25 + W1 + W2), hLine(0.25 + W1, H2 + 0.5 * R, 0.25 + W1 + W2)},
+            {},
+            W,
             {3, 2, 1}};
 }
 
-PairLayout sigma(const DrawerFrame& f)
+PairTemplate sigma()  // σ: m2 over m3 in one column between the parts
 {
-    const double W1 = f.memberWidth(1), W4 = f.memberWidth(4), H2 = f.memberHeight(2);
-    const double column = maxTolerant(f.memberWidth(2), f.memberWidth(3));
-    const double row = maxTolerant(maxTolerant(f.memberHeight(1), f.memberHeight(3)), f.memberHeight(4));
-    return {4,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(H2 + 0.5 * row)), vLine(fromRight(0.25), halfOfBox(), at(H2 + 0.5 * row)),
-             member(1, at(0.25), at(H2), W1, row), vLine(onMember(1, 0.5 * W1), at(0.5 * H2), at(H2)),
-             hLine(onMember(1, 0.5 * W1), onMember(1, W1), at(0.5 * H2)),
-             member(2, at(0.25 + W1), at(0), column, H2), member(3, at(0.25 + W1), at(H2), column, row),
-             member(4, at(0.25 + W1 + column), at(H2), W4, row), vLine(onMember(4, 0.5 * W4), at(0.5 * H2), at(H2)),
-             hLine(onMember(4, 0.5 * W4), at(0.25 + W1 + column), at(0.5 * H2))},
-            {4, 3, 2, 1}};
+    const GridSum C = mx(W2, W3), R = mx(H1, H3, H4);
+    return {
+        u'\u03c3',
+        {vLine(0.25, 0.5 * H, H2 + 0.5 * R), vLine(W - 0.25, 0.5 * H, H2 + 0.5 * R), byItself(1, 0.25, H2, W1, R, s1),
+         vLine(Lm(1) + 0.5 * W1, 0.5 * H2, H2), hLine(Lm(1) + 0.5 * W1, 0.5 * H2, Lm(1) + W1),
+         byItself(2, 0.25 + W1, 0, C, H2), byItself(3, 0.25 + W1, H2, C, R), byItself(4, 0.25 + W1 + C, H2, W4, R, s2),
+         vLine(Lm(4) + 0.5 * W4, 0.5 * H2, H2), hLine(Lm(4) + 0.5 * W4, 0.5 * H2, 0.25 + W1 + C)},
+        {},
+        W,
+        {4, 3, 2, 1}};
 }
 
-PairLayout iota(const DrawerFrame& f)
+PairTemplate iota()  // ι
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), H1 = f.memberHeight(1), H2 = f.memberHeight(2);
-    return {2,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.5 * H1)), vLine(fromRight(0.25), halfOfBox(), at(H1 + 0.5 * H2)),
-             member(1, at(0.25), at(0), W1, H1, 1), member(2, at(0.25 + W1), at(H1), W2, H2),
-             vLine(at(0.25 + 0.5 * W1), at(H1), at(H1 + 0.5 * H2)),
-             hLine(at(0.25 + 0.5 * W1), at(0.25 + W1), at(H1 + 0.5 * H2)),
-             hLine(at(0.25 + W1), at(0.25 + W1 + 0.5 * W2), at(0.5 * H1)),
-             vLine(at(0.25 + W1 + 0.5 * W2), at(0.5 * H1), at(H1))},
+    return {u'\u03b9',
+            {vLine(0.25, 0.5 * H, 0.5 * H1), vLine(W - 0.25, 0.5 * H, H1 + 0.5 * H2),
+             leadDown(byItself(1, 0.25, 0, W1, H1, s1)), byItself(2, 0.25 + W1, H1, W2, H2, s2),
+             vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
+             hLine(0.25 + W1, 0.5 * H1, 0.25 + W1 + 0.5 * W2), vLine(0.25 + W1 + 0.5 * W2, 0.5 * H1, H1)},
+            {},
+            W,
             {2, 1}};
 }
 
-PairLayout xi(const DrawerFrame& f)
+PairTemplate xi()  // ξ
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3), H3 = f.memberHeight(3);
-    const double top = maxTolerant(f.memberHeight(1), f.memberHeight(2));
-    return {3,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.5 * top)), vLine(fromRight(0.25), halfOfBox(), at(0.5 * H3 + top)),
-             member(1, at(0.25), at(0), W1, top, 1), member(2, at(0.25 + W1), at(0), W2, top),
-             member(3, at(0.25 + W1 + W2), at(top), W3, H3), vLine(at(0.25 + 0.5 * W1), at(top), at(0.5 * H3 + top)),
-             hLine(at(0.25 + 0.5 * W1), at(0.25 + W1 + W2), at(0.5 * H3 + top)),
-             hLine(at(0.25 + W1 + W2), at(0.25 + W1 + W2 + 0.5 * W3), at(0.5 * top)),
-             vLine(at(0.25 + W1 + W2 + 0.5 * W3), at(0.5 * top), at(top))},
+    const GridSum T = mx(H1, H2);
+    return {u'\u03be',
+            {vLine(0.25, 0.5 * H, 0.5 * T), vLine(W - 0.25, 0.5 * H, 0.5 * H3 + T),
+             leadDown(byItself(1, 0.25, 0, W1, T, s1)), byItself(2, 0.25 + W1, 0, W2, T),
+             byItself(3, 0.25 + W1 + W2, T, W3, H3, s2), vLine(0.25 + 0.5 * W1, T, 0.5 * H3 + T),
+             hLine(0.25 + 0.5 * W1, 0.5 * H3 + T, 0.25 + W1 + W2),
+             hLine(0.25 + W1 + W2, 0.5 * T, 0.25 + W1 + W2 + 0.5 * W3), vLine(0.25 + W1 + W2 + 0.5 * W3, 0.5 * T, T)},
+            {},
+            W,
             {3, 2, 1}};
 }
 
-PairLayout tau(const DrawerFrame& f)
+PairTemplate tau()  // τ: m2 over m3 in one column
 {
-    const double W1 = f.memberWidth(1), W4 = f.memberWidth(4);
-    const double column = maxTolerant(f.memberWidth(2), f.memberWidth(3));
-    const double top = maxTolerant(f.memberHeight(1), f.memberHeight(2));
-    const double bottom = maxTolerant(f.memberHeight(3), f.memberHeight(4));
-    const double tap = 0.25 + W1 + column + 0.5 * W4;
-    return {4,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.5 * top)), vLine(fromRight(0.25), halfOfBox(), at(top + 0.5 * bottom)),
-             member(1, at(0.25), at(0), W1, top, 1), member(2, at(0.25 + W1), at(0), column, top),
-             member(3, at(0.25 + W1), at(top), column, bottom), member(4, at(0.25 + W1 + column), at(top), W4, bottom),
-             vLine(at(0.25 + 0.5 * W1), at(top), at(top + 0.5 * bottom)),
-             hLine(at(0.25 + 0.5 * W1), at(0.25 + W1), at(top + 0.5 * bottom)),
-             hLine(at(0.25 + W1 + column), at(tap), at(0.5 * top)), vLine(at(tap), at(0.5 * top), at(top))},
-            {4, 3, 2, 1}};
+    const GridSum C = mx(W2, W3), T = mx(H1, H2), B = mx(H3, H4), tap = 0.25 + W1 + C + 0.5 * W4;
+    return {
+        u'\u03c4',
+        {vLine(0.25, 0.5 * H, 0.5 * T), vLine(W - 0.25, 0.5 * H, T + 0.5 * B),
+         leadDown(byItself(1, 0.25, 0, W1, T, s1)), byItself(2, 0.25 + W1, 0, C, T), byItself(3, 0.25 + W1, T, C, B),
+         byItself(4, 0.25 + W1 + C, T, W4, B, s2), vLine(0.25 + 0.5 * W1, T, T + 0.5 * B),
+         hLine(0.25 + 0.5 * W1, T + 0.5 * B, 0.25 + W1), hLine(0.25 + W1 + C, 0.5 * T, tap), vLine(tap, 0.5 * T, T)},
+        {},
+        W,
+        {4, 3, 2, 1}};
 }
 
-PairLayout kappa(const DrawerFrame& f)
+PairTemplate kappa()  // κ
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), H1 = f.memberHeight(1), H2 = f.memberHeight(2);
-    const double lower = 0.125 + H1 + 0.5 * H2;
-    return {2,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.125)), member(1, at(0.5), at(0.125), W1, H1),
-             member(2, at(0.5 + W1), at(0.125 + H1), W2, H2), hLine(at(0.25), at(0.5 + 0.5 * W1), at(0.125)),
-             vLine(at(0.5), at(0.125 + 0.5 * H1), at(lower)), hLine(at(0.5), at(0.5 + W1), at(lower)),
-             hLine(at(0.5 + W1), fromRight(0.25 + 0.5 * W2), at(0.125 + 0.5 * H1)),
-             vLine(fromRight(0.25 + 0.5 * W2), at(0.125 + 0.5 * H1), at(0.125 + H1)),
-             vLine(fromRight(0.25), at(lower), halfOfBox())},
+    const GridSum lower = 0.125 + H1 + 0.5 * H2;
+    return {u'\u03ba',
+            {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, H1, s1),
+             byItself(2, 0.5 + W1, 0.125 + H1, W2, H2, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
+             vLine(0.5, 0.125 + 0.5 * H1, lower), hLine(0.5, lower, 0.5 + W1),
+             hLine(0.5 + W1, 0.125 + 0.5 * H1, W - 0.25 - 0.5 * W2),
+             vLine(W - 0.25 - 0.5 * W2, 0.125 + 0.5 * H1, 0.125 + H1), vLine(W - 0.25, lower, 0.5 * H)},
+            {},
+            W,
             {2, 1}};
 }
 
-PairLayout pi(const DrawerFrame& f)
+PairTemplate pi()  // π
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3), H3 = f.memberHeight(3);
-    const double top = maxTolerant(f.memberHeight(1), f.memberHeight(2));
-    const double lower = 0.125 + 0.5 * H3 + top;
-    return {3,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.125)), member(1, at(0.5), at(0.125), W1, top),
-             member(2, at(0.5 + W1), at(0.125), W2, top), member(3, at(0.5 + W1 + W2), at(0.125 + top), W3, H3),
-             hLine(at(0.25), at(0.5 + 0.5 * W1), at(0.125)), vLine(at(0.5), at(0.125 + 0.5 * top), at(lower)),
-             hLine(at(0.5), at(0.5 + W1 + W2), at(lower)),
-             hLine(at(0.5 + W1 + W2), fromRight(0.25 + 0.5 * W3), at(0.125 + 0.5 * top)),
-             vLine(fromRight(0.25 + 0.5 * W3), at(0.125 + 0.5 * top), at(0.125 + top)),
-             vLine(fromRight(0.25), at(lower), halfOfBox())},
+    const GridSum T = mx(H1, H2), lower = 0.125 + 0.5 * H3 + T;
+    return {u'\u03c0',
+            {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, T, s1), byItself(2, 0.5 + W1, 0.125, W2, T),
+             byItself(3, 0.5 + W1 + W2, 0.125 + T, W3, H3, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
+             vLine(0.5, 0.125 + 0.5 * T, lower), hLine(0.5, lower, 0.5 + W1 + W2),
+             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, W - 0.25 - 0.5 * W3),
+             vLine(W - 0.25 - 0.5 * W3, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
+            {},
+            W,
             {3, 2, 1}};
 }
 
-PairLayout omicron(const DrawerFrame& f)
+PairTemplate omicron()  // ο
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3), H1 = f.memberHeight(1);
-    const double bottom = maxTolerant(f.memberHeight(2), f.memberHeight(3));
-    const double lower = 0.125 + H1 + 0.5 * bottom;
-    return {3,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.125)), member(1, at(0.5), at(0.125), W1, H1),
-             member(2, at(0.5 + W1), at(0.125 + H1), W2, bottom),
-             member(3, at(0.5 + W1 + W2), at(0.125 + H1), W3, bottom), hLine(at(0.25), at(0.5 + 0.5 * W1), at(0.125)),
-             vLine(at(0.5), at(0.125 + 0.5 * H1), at(lower)), hLine(at(0.5), at(0.5 + W1), at(lower)),
-             hLine(at(0.5 + W1), fromRight(0.25 + 0.5 * W3), at(0.125 + 0.5 * H1)),
-             vLine(fromRight(0.25 + 0.5 * W3), at(0.125 + 0.5 * H1), at(0.125 + H1)),
-             vLine(fromRight(0.25), at(lower), halfOfBox())},
+    const GridSum B = mx(H2, H3), lower = 0.125 + H1 + 0.5 * B;
+    return {u'\u03bf',
+            {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, H1, s1), byItself(2, 0.5 + W1, 0.125 + H1, W2, B),
+             byItself(3, 0.5 + W1 + W2, 0.125 + H1, W3, B, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
+             vLine(0.5, 0.125 + 0.5 * H1, lower), hLine(0.5, lower, 0.5 + W1),
+             hLine(0.5 + W1, 0.125 + 0.5 * H1, W - 0.25 - 0.5 * W3),
+             vLine(W - 0.25 - 0.5 * W3, 0.125 + 0.5 * H1, 0.125 + H1), vLine(W - 0.25, lower, 0.5 * H)},
+            {},
+            W,
             {3, 2, 1}};
 }
 
-PairLayout upsilon(const DrawerFrame& f)
+PairTemplate upsilon()  // υ: m3 under the top row, as wide as it
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W4 = f.memberWidth(4);
-    const double wide = maxTolerant(f.memberWidth(3), W1 + W2);
-    const double top = maxTolerant(f.memberHeight(1), f.memberHeight(2));
-    const double bottom = maxTolerant(f.memberHeight(3), f.memberHeight(4));
-    const double lower = 0.125 + top + 0.5 * bottom;
-    return {4,
-            true,
-            {vLine(at(0.25), halfOfBox(), at(0.125)), member(1, at(0.5), at(0.125), W1, top),
-             member(2, at(0.5 + W1), at(0.125), W2, top), member(3, at(0.5), at(0.125 + top), wide, bottom),
-             member(4, at(0.5 + wide), at(0.125 + top), W4, bottom), hLine(at(0.25), at(0.5 + 0.5 * W1), at(0.125)),
-             vLine(at(0.5), at(0.125 + 0.5 * top), at(lower)),
-             hLine(at(0.5 + W1 + W2), fromRight(0.25 + 0.5 * W4), at(0.125 + 0.5 * top)),
-             vLine(fromRight(0.25 + 0.5 * W4), at(0.125 + 0.5 * top), at(0.125 + top)),
-             vLine(fromRight(0.25), at(lower), halfOfBox())},
+    const GridSum wide = mx(W3, W1 + W2), T = mx(H1, H2), B = mx(H3, H4), lower = 0.125 + T + 0.5 * B;
+    return {u'\u03c5',
+            {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, T, s1), byItself(2, 0.5 + W1, 0.125, W2, T),
+             byItself(3, 0.5, 0.125 + T, wide, B), byItself(4, 0.5 + wide, 0.125 + T, W4, B, s2),
+             hLine(0.25, 0.125, 0.5 + 0.5 * W1), vLine(0.5, 0.125 + 0.5 * T, lower),
+             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, W - 0.25 - 0.5 * W4),
+             vLine(W - 0.25 - 0.5 * W4, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
+            {},
+            W,
             {4, 3, 2, 1}};
 }
 
 // Three rows as a staircase, the only one of these codes with junction dots.
-PairLayout io(const DrawerFrame& f)
+PairTemplate io()  // ё
 {
-    const double W1 = f.memberWidth(1), W2 = f.memberWidth(2), W3 = f.memberWidth(3);
-    const double H1 = f.memberHeight(1), H2 = f.memberHeight(2), H3 = f.memberHeight(3);
-    const double bottomMiddle = H1 + H2 + 0.5 * H3;
-    return {3,
-            true,
-            {vLine(at(0.25), at(0.5 * H1), at(bottomMiddle)), vLine(fromRight(0.25), at(0.5 * H1), at(bottomMiddle)),
-             member(1, at(0.25), at(0), W1, H1, 1), hLine(at(0.25 + W1), fromRight(0.25), at(0.5 * H1)),
-             vLine(at(0.25 + 0.5 * W1), at(H1), at(H1 + 0.5 * H2)),
-             hLine(at(0.25 + 0.5 * W1), at(0.25 + W1), at(H1 + 0.5 * H2)), member(2, at(0.25 + W1), at(H1), W2, H2),
-             hLine(at(0.25 + W1 + W2 + 0.5 * W3), at(0.25 + W1 + W2), at(H1 + 0.5 * H2)),
-             vLine(fromRight(0.25 + 0.5 * W3), at(H1 + H2), at(H1 + 0.5 * H2)),
-             member(3, at(0.25 + W1 + W2), at(H1 + H2), W3, H3),
-             hLine(at(0.25), fromRight(0.25 + W3), at(bottomMiddle)), dot(at(0.25), halfOfBox()),
-             dot(fromRight(0.25), halfOfBox())},
+    const GridSum bottomMiddle = H1 + H2 + 0.5 * H3;
+    return {u'\u0451',
+            {vLine(0.25, 0.5 * H1, bottomMiddle), vLine(W - 0.25, 0.5 * H1, bottomMiddle),
+             leadDown(byItself(1, 0.25, 0, W1, H1, s1)), hLine(0.25 + W1, 0.5 * H1, W - 0.25),
+             vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
+             byItself(2, 0.25 + W1, H1, W2, H2), hLine(0.25 + W1 + W2 + 0.5 * W3, H1 + 0.5 * H2, 0.25 + W1 + W2),
+             vLine(W - 0.25 - 0.5 * W3, H1 + H2, H1 + 0.5 * H2), byItself(3, 0.25 + W1 + W2, H1 + H2, W3, H3, s2),
+             hLine(0.25, bottomMiddle, W - 0.25 - W3), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H)},
+            {},
+            W,
             {3, 2, 1}};
 }
 
-using LayoutOf = PairLayout (*)(const DrawerFrame&);
-
-struct PairCode {
-    char16_t code;
-    LayoutOf layout;
-};
-
-// Greek letters but for the last, Cyrillic io.
-constexpr PairCode kPairCodes[] = {
-    {u'\u03b8', theta},   {u'\u03bc', mu},  {u'\u03b7', eta},  {u'\u03bb', lambda}, {u'\u03c1', rho},
-    {u'\u03bd', nu},      {u'\u03c3', sigma}, {u'\u03b9', iota}, {u'\u03be', xi},   {u'\u03c4', tau},
-    {u'\u03ba', kappa},   {u'\u03c0', pi},  {u'\u03bf', omicron}, {u'\u03c5', upsilon}, {u'\u0451', io},
-};
-
 }  // namespace
 
-bool drawPairRowTemplate(DrawerFrame& f)
+std::span<const PairTemplate> rowTemplates()
 {
-    if (f.kindCode.size() != 1)
-        return false;
-    const char16_t code = f.kindCode.at(0).unicode();
-    for (const PairCode& entry : kPairCodes) {
-        if (entry.code != code)
-            continue;
-        const PairLayout layout = entry.layout(f);
-        if (layout.endLeads) {
-            const double mid = f.y + f.m.halfHeight;
-            f.penWidth(0);
-            f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-            f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
-        }
-        if (f.mark == kPositive || f.mark == kNegative)
-            PairPainter(f, layout, f.mark == kNegative).draw();
-        return true;
-    }
-    return false;
+    static const std::vector<PairTemplate> templates = withMirrors({
+        theta(),
+        mu(),
+        eta(),
+        lambda(),
+        rho(),
+        nu(),
+        sigma(),
+        iota(),
+        xi(),
+        tau(),
+        kappa(),
+        pi(),
+        omicron(),
+        upsilon(),
+        io(),
+    });
+    return templates;
 }
 
 }  // namespace qm
