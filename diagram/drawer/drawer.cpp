@@ -232,10 +232,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairUnderTopMember:
     case TemplateGroup::PairSecondMiddleLeadDown:
         return drawPairUnderTemplate(f);
-    case TemplateGroup::PairDiagonal:
-        return drawPairDiagonalTemplate(f);
-    case TemplateGroup::PairedThreeTerminal:
-        return drawPairedThreeTerminalTemplate(f);
     case TemplateGroup::PairMiddleLeadsUp:
     case TemplateGroup::PairFirstMiddleLeadDown:
     case TemplateGroup::PairLadder:
@@ -244,6 +240,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairSideBySide:
     case TemplateGroup::PairTopAndBottomWires:
     case TemplateGroup::PairCentreRail:
+    case TemplateGroup::PairDiagonal:
+    case TemplateGroup::PairedThreeTerminal:
         return drawPairTableTemplate(f);
     }
     return false;
