@@ -226,10 +226,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairUnderTopMember:
     case TemplateGroup::PairSecondMiddleLeadDown:
         return drawPairUnderTemplate(f);
-    case TemplateGroup::PairDiagonal:
-        return drawPairDiagonalTemplate(f);
-    case TemplateGroup::PairedThreeTerminal:
-        return drawPairedThreeTerminalTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
     case TemplateGroup::PairMiddleLeadsUp:
@@ -240,6 +236,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairSideBySide:
     case TemplateGroup::PairTopAndBottomWires:
     case TemplateGroup::PairCentreRail:
+    case TemplateGroup::PairDiagonal:
+    case TemplateGroup::PairedThreeTerminal:
         return drawPairTableTemplate(f);
     }
     return false;

@@ -80,11 +80,5 @@ bool drawPairTopWireTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts with one middle lead down: in a row under a top
 // member, or with the second part's middle lead down; false for a code it does not draw.
 bool drawPairUnderTemplate(DrawerFrame& frame);
-// The templates of a pair of three-terminal parts joined crosswise through a bridge; false for a
-// code it does not draw.
-bool drawPairDiagonalTemplate(DrawerFrame& frame);
-// The template of two three-terminal parts acting as one, drawn as a three-terminal part steered
-// by its middle lead's direction and side; false for another code.
-bool drawPairedThreeTerminalTemplate(DrawerFrame& frame);
 
 }  // namespace qm

@@ -245,12 +245,15 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
     f.penWidth(0);
 }
 
-const PairTemplate* findTemplate(char16_t code)
+constexpr int kAnyLead = -2;
+
+// The first template of the code drawn for a frame with this middle lead (kAnyLead: any of them).
+const PairTemplate* findTemplate(char16_t code, int middleLead)
 {
     for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(),
-                              pairLeadsTemplates(), railTemplates(), rowTemplates()})
+                              pairLeadsTemplates(), railTemplates(), diagonalTemplates(), rowTemplates()})
         for (const PairTemplate& t : family)
-            if (t.code == code)
+            if (t.code == code && (middleLead == kAnyLead || t.middleLead < 0 || t.middleLead == middleLead))
                 return &t;
     return nullptr;
 }
@@ -486,6 +489,8 @@ std::vector<TemplateRow> mirroredRows(const PairTemplate& t)
                 if (m->member == term.member)
                     return Lm(term.member) + (m->x2 - (x - Lm(term.member))).simplified();
         }
+        if (x == 0.5 * grid::W)
+            return x;
         return (t.width - x.withPartWidth(t.width)).simplified();
     };
     std::size_t nextCall = 0;
@@ -526,7 +531,8 @@ bool drawPairTableTemplate(DrawerFrame& f)
 {
     if (f.kindCode.size() != 1)
         return false;
-    const PairTemplate* t = findTemplate(f.kindCode.at(0).unicode());
+    const char16_t code = f.kindCode.at(0).unicode();
+    const PairTemplate* t = findTemplate(code, kAnyLead);
     if (!t)
         return false;
     if (t->endLeads) {
@@ -534,11 +540,14 @@ bool drawPairTableTemplate(DrawerFrame& f)
         f.hLine(f.x, f.x + f.m.quarterUnitX, f.y + f.m.halfHeight);
         f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, f.y + f.m.halfHeight);
     }
-    if (f.members.size() < t->members)
+    if (t->middleLead >= 0)
+        t = findTemplate(code, f.middleLeadDown);
+    if (!t || f.members.size() < t->members)
         return true;
-    if (f.mark == QStringLiteral("∧")) {
+    const bool steeredBySide = t->middleLead >= 0;
+    if (steeredBySide ? f.side == kSideLeft : f.mark == QStringLiteral("∧")) {
         drawRows(f, t->forward);
-    } else if (f.mark == QStringLiteral("∨")) {
+    } else if (steeredBySide ? f.side == kSideRight : f.mark == QStringLiteral("∨")) {
         drawRows(f, t->backward);
     }
     return true;

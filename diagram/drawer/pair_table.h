@@ -130,10 +130,15 @@ struct PairTemplate {
     std::vector<int> backwardOrder;     // the mirror's member calls, in order
     bool endLeads = true;               // false: neither the end leads nor the pen are set
     int members = 0;                    // a record with fewer members draws only the end leads
+    // -1: the entry mark chooses the variant. 0 or 1: drawn like a three-terminal part, only for a
+    // frame whose middle lead points this way (down 1), the side faced choosing the variant (left:
+    // forward, right: backward) whatever the mark; a code may have one template for each.
+    int middleLead = -1;
 };
 
 // The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width; an
-// X built on L(mi) is built on mi's reflected box, L(mi) + its width − the offset),
+// X built on L(mi) is built on mi's reflected box, L(mi) + its width − the offset; the box's
+// centre 0.5·W, where a middle lead leaves, stays put),
 // the first and last three-terminal members keep their text with the side swapped, every other
 // member is entered by its partner, and the member calls follow the order given.
 std::vector<TemplateRow> mirroredRows(const PairTemplate& t);
@@ -158,6 +163,7 @@ std::span<const PairTemplate> stackedTemplates();
 std::span<const PairTemplate> pairLeadsTemplates();
 std::span<const PairTemplate> railTemplates();
 std::span<const PairTemplate> rowTemplates();
+std::span<const PairTemplate> diagonalTemplates();
 
 // Draws the frame's part if a table template has its code: the two end leads, then the variant
 // the entry mark chooses (nothing more for another mark), the dots last. False for another code.

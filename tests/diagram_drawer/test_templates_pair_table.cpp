@@ -115,6 +115,23 @@ TEST(PairTableTemplates, MirrorEntersMembersMirrored)
     EXPECT_TRUE(rows[2].x2 == GridSum(0.25));
 }
 
+// A middle lead leaving from the box's centre stays there in the mirror, however far the part's
+// width is from the width the rest is reflected about.
+TEST(PairTableTemplates, MirrorKeepsTheBoxCentre)
+{
+    PairTemplate t{u'\u3013',
+                   {vLine(0.5 * grid::W, 0, 0.25), dot(0.5 * grid::W, 0.25), hLine(0.25, 0.25, 0.5 * grid::W)},
+                   {},
+                   0.75 + grid::W1,
+                   {}};
+    const std::vector<TemplateRow> rows = mirroredRows(t);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].x == 0.5 * grid::W);
+    EXPECT_TRUE(rows[1].x == 0.5 * grid::W);
+    EXPECT_TRUE(rows[2].x == 0.5 + grid::W1);
+    EXPECT_TRUE(rows[2].x2 == 0.5 * grid::W);
+}
+
 // The "∨" drawings that keep the top row at the column's left end: with a column wider than the
 // top row the free room stays at its right end, closed by a filler; "∧" runs the top row's line
 // on to the second part's middle lead instead.
