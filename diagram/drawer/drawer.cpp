@@ -223,9 +223,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairTopMemberTemplate(f);
     case TemplateGroup::PairMiddleToEndTopWire:
         return drawPairTopWireTemplate(f);
-    case TemplateGroup::PairUnderTopMember:
-    case TemplateGroup::PairSecondMiddleLeadDown:
-        return drawPairUnderTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
     case TemplateGroup::PairMiddleLeadsUp:
@@ -238,6 +235,8 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairCentreRail:
     case TemplateGroup::PairDiagonal:
     case TemplateGroup::PairedThreeTerminal:
+    case TemplateGroup::PairUnderTopMember:
+    case TemplateGroup::PairSecondMiddleLeadDown:
         return drawPairTableTemplate(f);
     }
     return false;
