@@ -121,8 +121,8 @@ PairTemplate underRowTemplate(const UnderRowCode& c)
         return PairTemplate{c.code, std::move(f), std::move(b), {}, {}};
     }
 
-    // The rails of a lower band: the row's middle above mid-height takes the entry dot, else the
-    // exit's.
+    // The rails of a lower band: with the row's middle above mid-height the entry rail runs on to
+    // mid-height and the exit rail stops at the row; else the other way round.
     const SizeTest up = aboveMid(rowMid), notUp = notAboveMid(rowMid);
     const auto rails = [&](Rows& rows, const GridSum& entry, const GridSum& exit) {
         rows.insert(rows.end(),
