@@ -74,9 +74,6 @@ bool drawPairFacingMiddleLeadsTemplate(DrawerFrame& frame);
 bool drawPairJoinedMiddleLeadsTemplate(DrawerFrame& frame);
 // The templates of two three-terminal parts chained middle to end under a top member.
 bool drawPairTopMemberTemplate(DrawerFrame& frame);
-// The templates of a pair of three-terminal parts linked from the first one's middle to the second
-// one's end, the second one's middle wired back over the top.
-bool drawPairTopWireTemplate(DrawerFrame& frame);
 // The template of a pair of three-terminal parts with one middle lead down: in a row under a top
 // member, or with the second part's middle lead down; false for a code it does not draw.
 bool drawPairUnderTemplate(DrawerFrame& frame);
