@@ -221,10 +221,9 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairJoinedMiddleLeadsTemplate(f);
     case TemplateGroup::PairMiddleToEndTopMember:
         return drawPairTopMemberTemplate(f);
-    case TemplateGroup::PairMiddleToEndTopWire:
-        return drawPairTopWireTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
+    case TemplateGroup::PairMiddleToEndTopWire:
     case TemplateGroup::PairMiddleLeadsUp:
     case TemplateGroup::PairFirstMiddleLeadDown:
     case TemplateGroup::PairLadder:
