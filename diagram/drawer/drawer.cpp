@@ -219,8 +219,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairFacingMiddleLeadsTemplate(f);
     case TemplateGroup::PairJoinedMiddleLeads:
         return drawPairJoinedMiddleLeadsTemplate(f);
-    case TemplateGroup::PairMiddleToEndTopMember:
-        return drawPairTopMemberTemplate(f);
     case TemplateGroup::PairMiddleToEndTopWire:
         return drawPairTopWireTemplate(f);
     case TemplateGroup::PairUnderTopMember:
@@ -238,6 +236,7 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairCentreRail:
     case TemplateGroup::PairDiagonal:
     case TemplateGroup::PairedThreeTerminal:
+    case TemplateGroup::PairMiddleToEndTopMember:
         return drawPairTableTemplate(f);
     }
     return false;

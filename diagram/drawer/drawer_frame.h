@@ -72,8 +72,6 @@ bool drawOneThreeTerminalTemplate(DrawerFrame& frame);
 // The templates of two three-terminal parts whose middle leads meet, directly or through a member.
 bool drawPairFacingMiddleLeadsTemplate(DrawerFrame& frame);
 bool drawPairJoinedMiddleLeadsTemplate(DrawerFrame& frame);
-// The templates of two three-terminal parts chained middle to end under a top member.
-bool drawPairTopMemberTemplate(DrawerFrame& frame);
 // The templates of a pair of three-terminal parts linked from the first one's middle to the second
 // one's end, the second one's middle wired back over the top.
 bool drawPairTopWireTemplate(DrawerFrame& frame);
