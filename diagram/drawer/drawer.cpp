@@ -219,8 +219,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawPairFacingMiddleLeadsTemplate(f);
     case TemplateGroup::PairJoinedMiddleLeads:
         return drawPairJoinedMiddleLeadsTemplate(f);
-    case TemplateGroup::PairMiddleToEndTopMember:
-        return drawPairTopMemberTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
     case TemplateGroup::PairMiddleToEndTopWire:
@@ -236,6 +234,7 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::PairedThreeTerminal:
     case TemplateGroup::PairUnderTopMember:
     case TemplateGroup::PairSecondMiddleLeadDown:
+    case TemplateGroup::PairMiddleToEndTopMember:
         return drawPairTableTemplate(f);
     }
     return false;

@@ -72,7 +72,5 @@ bool drawOneThreeTerminalTemplate(DrawerFrame& frame);
 // The templates of two three-terminal parts whose middle leads meet, directly or through a member.
 bool drawPairFacingMiddleLeadsTemplate(DrawerFrame& frame);
 bool drawPairJoinedMiddleLeadsTemplate(DrawerFrame& frame);
-// The templates of two three-terminal parts chained middle to end under a top member.
-bool drawPairTopMemberTemplate(DrawerFrame& frame);
 
 }  // namespace qm
