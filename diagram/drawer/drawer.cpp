@@ -215,12 +215,10 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
         return drawJunctionTemplate(f);
     case TemplateGroup::OneThreeTerminal:
         return drawOneThreeTerminalTemplate(f);
-    case TemplateGroup::PairFacingMiddleLeads:
-        return drawPairFacingMiddleLeadsTemplate(f);
-    case TemplateGroup::PairJoinedMiddleLeads:
-        return drawPairJoinedMiddleLeadsTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
+    case TemplateGroup::PairFacingMiddleLeads:
+    case TemplateGroup::PairJoinedMiddleLeads:
     case TemplateGroup::PairMiddleToEndTopWire:
     case TemplateGroup::PairMiddleLeadsUp:
     case TemplateGroup::PairFirstMiddleLeadDown:

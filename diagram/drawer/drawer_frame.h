@@ -69,8 +69,5 @@ bool drawJunctionTemplate(DrawerFrame& frame);
 // The template of one three-terminal part with the parts wired to its ends; false for a code it
 // does not draw.
 bool drawOneThreeTerminalTemplate(DrawerFrame& frame);
-// The templates of two three-terminal parts whose middle leads meet, directly or through a member.
-bool drawPairFacingMiddleLeadsTemplate(DrawerFrame& frame);
-bool drawPairJoinedMiddleLeadsTemplate(DrawerFrame& frame);
 
 }  // namespace qm

@@ -252,7 +252,8 @@ const PairTemplate* findTemplate(char16_t code, int middleLead)
 {
     for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(),
                               pairLeadsTemplates(), railTemplates(), diagonalTemplates(), rowTemplates(),
-                              underTemplates(), topWireTemplates(), topMemberTemplates()})
+                              underTemplates(), topWireTemplates(), topMemberTemplates(),
+                              middleLeadTemplates()})
         for (const PairTemplate& t : family)
             if (t.code == code && (middleLead == kAnyLead || t.middleLead < 0 || t.middleLead == middleLead))
                 return &t;
