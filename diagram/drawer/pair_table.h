@@ -170,7 +170,8 @@ std::span<const PairTemplate> topMemberTemplates();
 std::span<const PairTemplate> middleLeadTemplates();
 
 // Draws the frame's part if a table template has its code: the two end leads, then the variant
-// the entry mark chooses (nothing more for another mark), the dots last. False for another code.
+// the entry mark chooses (nothing more for another mark; a template steered by its middle lead:
+// the variant of the side faced), the dots last. False for another code.
 bool drawPairTableTemplate(DrawerFrame& frame);
 
 }  // namespace qm

@@ -57,39 +57,39 @@ TemplateRow second(int i, GridSum x, GridSum y, GridSum width, GridSum height)
 
 PairTemplate upLeft()  // ┹: m2 alone in the middle row
 {
-    return crossT(u'\u2539', H1, H2, H3,
-                  {vLine(0.25 + 0.5 * W1, H1, H1 + H2 + 0.5 * H3), hLine(0.25 + W1, 0.5 * H1, W - 0.25 - 0.5 * W3),
-                   byItself(2, 0.25 + W1, H1, W2, H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
-                   hLine(0.25 + W1 + W2, H1 + 0.5 * H2, 0.25 + W1 + W2 + 0.5 * W3),
-                   second(3, 0.25 + W1 + W2, H1 + H2, W3, H3), vLine(W - 0.25 - 0.5 * W3, 0.5 * H1, H1 + H2),
-                   hLine(0.25 + 0.5 * W1, H - 0.5 * H3, W - 0.25 - W3)},
-                  0.25 + 0.5 * W1, W - 0.25 - 0.5 * W3, 0.5 + W1 + W2 + W3, {3, 2, 1});
+    return crossT(
+        u'\u2539', H1, H2, H3,
+        {vLine(0.25 + 0.5 * W1, H1, H1 + H2 + 0.5 * H3), hLine(0.25 + W1, 0.5 * H1, W - 0.25 - 0.5 * W3),
+         byItself(2, 0.25 + W1, H1, W2, H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
+         hLine(0.25 + W1 + W2, H1 + 0.5 * H2, 0.25 + W1 + W2 + 0.5 * W3), second(3, 0.25 + W1 + W2, H1 + H2, W3, H3),
+         vLine(W - 0.25 - 0.5 * W3, 0.5 * H1, H1 + H2), hLine(0.25 + 0.5 * W1, H - 0.5 * H3, W - 0.25 - W3)},
+        0.25 + 0.5 * W1, W - 0.25 - 0.5 * W3, 0.5 + W1 + W2 + W3, {3, 2, 1});
 }
 
 PairTemplate downLeft()  // ┱: m3 over the bridge
 {
     const GridSum T = mx(H1, H3), C = mx(W2, W3);
-    return crossT(u'\u2531', T, H2, H4,
-                  {vLine(0.25 + 0.5 * W1, T, T + H2 + 0.5 * H4), byItself(3, 0.25 + W1, 0, C, T),
-                   hLine(0.25 + W1 + C, 0.5 * T, W - 0.25 - 0.5 * W4), byItself(2, 0.25 + W1, T, C, H2),
-                   hLine(0.25 + 0.5 * W1, T + 0.5 * H2, 0.25 + W1),
-                   hLine(0.25 + W1 + C, T + 0.5 * H2, 0.25 + W1 + C + 0.5 * W4),
-                   second(4, 0.25 + W1 + C, T + H2, W4, H4), vLine(W - 0.25 - 0.5 * W4, 0.5 * T, T + H2),
-                   hLine(0.25 + 0.5 * W1, H - 0.5 * H4, W - 0.25 - W4)},
-                  0.25 + 0.5 * W1, W - 0.25 - 0.5 * W4, 0.5 + W1 + C + W4, {4, 2, 3, 1});
+    return crossT(
+        u'\u2531', T, H2, H4,
+        {vLine(0.25 + 0.5 * W1, T, T + H2 + 0.5 * H4), byItself(3, 0.25 + W1, 0, C, T),
+         hLine(0.25 + W1 + C, 0.5 * T, W - 0.25 - 0.5 * W4), byItself(2, 0.25 + W1, T, C, H2),
+         hLine(0.25 + 0.5 * W1, T + 0.5 * H2, 0.25 + W1), hLine(0.25 + W1 + C, T + 0.5 * H2, 0.25 + W1 + C + 0.5 * W4),
+         second(4, 0.25 + W1 + C, T + H2, W4, H4), vLine(W - 0.25 - 0.5 * W4, 0.5 * T, T + H2),
+         hLine(0.25 + 0.5 * W1, H - 0.5 * H4, W - 0.25 - W4)},
+        0.25 + 0.5 * W1, W - 0.25 - 0.5 * W4, 0.5 + W1 + C + W4, {4, 2, 3, 1});
 }
 
 PairTemplate upRight()  // ┺: m3 before the bridge in the middle row
 {
     const GridSum M = mx(H2, H3);
-    return crossT(u'\u253a', H1, M, H4,
-                  {vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * M), hLine(0.25 + W1, 0.5 * H1, W - 0.25 - 0.5 * W4),
-                   hLine(0.25 + 0.5 * W1, H1 + 0.5 * M, 0.25 + W1), byItself(3, 0.25 + W1, H1, W3, M),
-                   byItself(2, 0.25 + W1 + W3, H1, W2, M), vLine(0.25 + W1 + W3, H1 + 0.5 * M, H - 0.5 * H4),
-                   hLine(0.25 + W1 + W2 + W3, H1 + 0.5 * M, W - 0.25 - 0.5 * W4),
-                   second(4, 0.25 + W1 + W2 + W3, H1 + M, W4, H4), vLine(W - 0.25 - 0.5 * W4, 0.5 * H1, H1 + M),
-                   hLine(0.25 + W1 + W3, H - 0.5 * H4, W - 0.25 - W4)},
-                  0.25 + W1 + W3, W - 0.25 - 0.5 * W4, 0.5 + W1 + W2 + W3 + W4, {4, 2, 3, 1});
+    return crossT(
+        u'\u253a', H1, M, H4,
+        {vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * M), hLine(0.25 + W1, 0.5 * H1, W - 0.25 - 0.5 * W4),
+         hLine(0.25 + 0.5 * W1, H1 + 0.5 * M, 0.25 + W1), byItself(3, 0.25 + W1, H1, W3, M),
+         byItself(2, 0.25 + W1 + W3, H1, W2, M), vLine(0.25 + W1 + W3, H1 + 0.5 * M, H - 0.5 * H4),
+         hLine(0.25 + W1 + W2 + W3, H1 + 0.5 * M, W - 0.25 - 0.5 * W4), second(4, 0.25 + W1 + W2 + W3, H1 + M, W4, H4),
+         vLine(W - 0.25 - 0.5 * W4, 0.5 * H1, H1 + M), hLine(0.25 + W1 + W3, H - 0.5 * H4, W - 0.25 - W4)},
+        0.25 + W1 + W3, W - 0.25 - 0.5 * W4, 0.5 + W1 + W2 + W3 + W4, {4, 2, 3, 1});
 }
 
 // The codes whose middle row starts with m4 under a bare wire: the entry joint after m4, and the
@@ -116,14 +116,14 @@ PairTemplate downRight()  // ┲: m4 and the bridge in the middle row, m3 over t
 PairTemplate heavyUp()  // ┻: m3 over the bridge, m4 under it beside the second part
 {
     const GridSum T = mx(H1, H3), C = mx(W2, W3, W4), B = mx(H4, H5);
-    return crossT(u'\u253b', T, H2, B,
-                  {vLine(0.25 + 0.5 * W1, T, T + H2 + 0.5 * B), byItself(3, 0.25 + W1, 0, C, T),
-                   hLine(0.25 + W1 + C, 0.5 * T, W - 0.25 - 0.5 * W5), byItself(2, 0.25 + W1, T, C, H2),
-                   hLine(0.25 + 0.5 * W1, T + 0.5 * H2, 0.25 + W1),
-                   hLine(0.25 + W1 + C, T + 0.5 * H2, 0.25 + W1 + 0.5 * W5 + C), byItself(4, 0.25 + W1, T + H2, C, B),
-                   hLine(0.25 + 0.5 * W1, H - 0.5 * B, 0.25 + W1), second(5, 0.25 + W1 + C, T + H2, W5, B),
-                   vLine(W - 0.25 - 0.5 * W5, 0.5 * T, T + H2)},
-                  0.25 + 0.5 * W1, W - 0.25 - 0.5 * W5, 0.5 + W1 + C + W5, {5, 4, 2, 3, 1});
+    return crossT(
+        u'\u253b', T, H2, B,
+        {vLine(0.25 + 0.5 * W1, T, T + H2 + 0.5 * B), byItself(3, 0.25 + W1, 0, C, T),
+         hLine(0.25 + W1 + C, 0.5 * T, W - 0.25 - 0.5 * W5), byItself(2, 0.25 + W1, T, C, H2),
+         hLine(0.25 + 0.5 * W1, T + 0.5 * H2, 0.25 + W1), hLine(0.25 + W1 + C, T + 0.5 * H2, 0.25 + W1 + 0.5 * W5 + C),
+         byItself(4, 0.25 + W1, T + H2, C, B), hLine(0.25 + 0.5 * W1, H - 0.5 * B, 0.25 + W1),
+         second(5, 0.25 + W1 + C, T + H2, W5, B), vLine(W - 0.25 - 0.5 * W5, 0.5 * T, T + H2)},
+        0.25 + 0.5 * W1, W - 0.25 - 0.5 * W5, 0.5 + W1 + C + W5, {5, 4, 2, 3, 1});
 }
 
 PairTemplate heavyDown()  // ┳: m3 over the bridge, m4 after it in the middle row
@@ -133,24 +133,23 @@ PairTemplate heavyDown()  // ┳: m3 over the bridge, m4 after it in the middle 
                   {vLine(0.25 + 0.5 * W1, T, T + M + 0.5 * H5), byItself(3, 0.25 + W1, 0, C, T),
                    vLine(0.25 + W1 + C, 0.5 * T, T + 0.5 * M), byItself(2, 0.25 + W1, T, C, M),
                    hLine(0.25 + 0.5 * W1, T + 0.5 * M, 0.25 + W1), byItself(4, 0.25 + W1 + C, T, W4, M),
-                   hLine(W - 0.25 - 0.5 * W5, T + 0.5 * M, W - 0.25 - W5),
-                   second(5, 0.25 + W1 + C + W4, T + M, W5, H5), vLine(W - 0.25 - 0.5 * W5, T + 0.5 * M, T + M),
-                   hLine(0.25 + 0.5 * W1, H - 0.5 * H5, W - 0.25 - W5)},
+                   hLine(W - 0.25 - 0.5 * W5, T + 0.5 * M, W - 0.25 - W5), second(5, 0.25 + W1 + C + W4, T + M, W5, H5),
+                   vLine(W - 0.25 - 0.5 * W5, T + 0.5 * M, T + M), hLine(0.25 + 0.5 * W1, H - 0.5 * H5, W - 0.25 - W5)},
                   0.25 + 0.5 * W1, W - 0.25 - W4 - W5, 0.5 + W1 + C + W4 + W5, {5, 4, 2, 3, 1});
 }
 
 PairTemplate rightUp()  // ╄: m3, the bridge and m4 in the middle row under a bare wire
 {
     const GridSum M = mx(H2, H3, H4);
-    return crossT(u'\u2544', H1, M, H5,
-                  {vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * M), hLine(0.25 + W1, 0.5 * H1, 0.25 + W1 + W2 + W3),
-                   hLine(0.25 + 0.5 * W1, H1 + 0.5 * M, 0.25 + W1), byItself(3, 0.25 + W1, H1, W3, M),
-                   byItself(2, 0.25 + W1 + W3, H1, W2, M), vLine(0.25 + W1 + W3, H1 + 0.5 * M, H - 0.5 * H5),
-                   byItself(4, 0.25 + W1 + W2 + W3, H1, W4, M), vLine(0.25 + W1 + W2 + W3, 0.5 * H1, H1 + 0.5 * M),
-                   hLine(W - 0.25 - W5, H1 + 0.5 * M, W - 0.25 - 0.5 * W5),
-                   second(5, 0.25 + W1 + W2 + W3 + W4, H1 + M, W5, H5), vLine(W - 0.25 - 0.5 * W5, H1 + 0.5 * M, H1 + M),
-                   hLine(0.25 + W1 + W3, H - 0.5 * H5, W - 0.25 - W5)},
-                  0.25 + W1 + W3, W - 0.25 - W4 - W5, 0.5 + W1 + W2 + W3 + W4 + W5, {5, 4, 2, 3, 1});
+    return crossT(
+        u'\u2544', H1, M, H5,
+        {vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * M), hLine(0.25 + W1, 0.5 * H1, 0.25 + W1 + W2 + W3),
+         hLine(0.25 + 0.5 * W1, H1 + 0.5 * M, 0.25 + W1), byItself(3, 0.25 + W1, H1, W3, M),
+         byItself(2, 0.25 + W1 + W3, H1, W2, M), vLine(0.25 + W1 + W3, H1 + 0.5 * M, H - 0.5 * H5),
+         byItself(4, 0.25 + W1 + W2 + W3, H1, W4, M), vLine(0.25 + W1 + W2 + W3, 0.5 * H1, H1 + 0.5 * M),
+         hLine(W - 0.25 - W5, H1 + 0.5 * M, W - 0.25 - 0.5 * W5), second(5, 0.25 + W1 + W2 + W3 + W4, H1 + M, W5, H5),
+         vLine(W - 0.25 - 0.5 * W5, H1 + 0.5 * M, H1 + M), hLine(0.25 + W1 + W3, H - 0.5 * H5, W - 0.25 - W5)},
+        0.25 + W1 + W3, W - 0.25 - W4 - W5, 0.5 + W1 + W2 + W3 + W4 + W5, {5, 4, 2, 3, 1});
 }
 
 PairTemplate plus()  // ┼: m3 over the bridge, m5 under it beside the second part
@@ -178,8 +177,10 @@ PairTemplate fourWay(char16_t code, const GridSum& C, const GridSum& M, const Gr
     if (underBridge)
         body.push_back(byItself(5, 0.25 + W1 + W4, T + M, C, B));
     body = body
-           + Rows{byItself(after, afterLeft, T, Wa, M), vLine(afterLeft, 0.5 * T, T + 0.5 * M),
-                  hLine(W - 0.25 - Wl, T + 0.5 * M, W - 0.25 - 0.5 * Wl), second(last, afterLeft + Wa, T + M, Wl, B),
+           + Rows{byItself(after, afterLeft, T, Wa, M),
+                  vLine(afterLeft, 0.5 * T, T + 0.5 * M),
+                  hLine(W - 0.25 - Wl, T + 0.5 * M, W - 0.25 - 0.5 * Wl),
+                  second(last, afterLeft + Wa, T + M, Wl, B),
                   vLine(W - 0.25 - 0.5 * Wl, T + 0.5 * M, T + M),
                   hLine(underBridge ? afterLeft : 0.25 + W1 + W4, H - 0.5 * B, W - 0.25 - Wl)};
     return crossT(code, T, M, B, body, 0.25 + W1 + W4, W - 0.25 - Wa - Wl, 0.5 + W1 + W4 + C + Wa + Wl,
@@ -194,16 +195,16 @@ PairTemplate fourWay(char16_t code, const GridSum& C, const GridSum& M, const Gr
 PairTemplate pairedUp()
 {
     const GridSum M = mx(W1, W2);
-    PairTemplate t{u'\u3013',
-                   {vLine(0.25, 0.25 + 0.5 * H1, 0.25 + H1 + 0.5 * H2), vLine(W - 0.25, 0.25 + 0.5 * H1, 0.25 + H1 + H2),
-                    vLine(0.5 * W, 0, 0.25), hLine(0.25 + 0.5 * M, 0.25, 0.25 + M),
-                    hLine(0.25 + M, 0.25 + 0.5 * H1, W - 0.25), byItself(1, 0.25, 0.25, M, H1, s1),
-                    leadDown(byItself(2, 0.25, 0.25 + H1, M, H2, s2)), hLine(0.25 + 0.5 * M, H - 0.125, W - 0.25),
-                    vLine(0.25 + M, 0.25, 0.25 + H1 + 0.5 * H2), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H),
-                    dot(0.5 * W, 0.25)},
-                   {},
-                   M + 0.75,
-                   {1, 2}};
+    PairTemplate t{
+        u'\u3013',
+        {vLine(0.25, 0.25 + 0.5 * H1, 0.25 + H1 + 0.5 * H2), vLine(W - 0.25, 0.25 + 0.5 * H1, 0.25 + H1 + H2),
+         vLine(0.5 * W, 0, 0.25), hLine(0.25 + 0.5 * M, 0.25, 0.25 + M), hLine(0.25 + M, 0.25 + 0.5 * H1, W - 0.25),
+         byItself(1, 0.25, 0.25, M, H1, s1), leadDown(byItself(2, 0.25, 0.25 + H1, M, H2, s2)),
+         hLine(0.25 + 0.5 * M, H - 0.125, W - 0.25), vLine(0.25 + M, 0.25, 0.25 + H1 + 0.5 * H2), dot(0.25, 0.5 * H),
+         dot(W - 0.25, 0.5 * H), dot(0.5 * W, 0.25)},
+        {},
+        M + 0.75,
+        {1, 2}};
     t.middleLead = 0;
     return t;
 }
