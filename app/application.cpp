@@ -32,22 +32,6 @@ namespace qm {
 
 namespace {
 
-// A deleted part takes the dial windows and panels that show it with it.
-void closeViewsOfPart(InstrumentWindows& windows, const Component& part)
-{
-    const InstrumentWindowState& s = windows.state();
-    for (int window : {1, 2}) {
-        const int open = window == 1 ? s.dialWindow1Open : s.dialWindow2Open;
-        const QString& meter = window == 1 ? s.dialWindow1Meter : s.dialWindow2Meter;
-        if (open == 1 && meter == part.id)
-            windows.closeDialWindow(window);
-    }
-    if (s.resistanceBoxPanelOpen == 1 && s.resistanceBoxShown == part.id)
-        windows.closeResistanceBoxPanel();
-    if (part.kind == kind::Multimeter && s.multimeterPanelOpen == 1)
-        windows.closeMultimeterPanel();
-}
-
 // Where the help goes when the program's folder cannot be written.
 QString helpDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
 }  // namespace
@@ -151,51 +135,11 @@ void Application::connectWindow()
 void Application::connectCanvas()
 {
     MainWindow& w = *window_;
-    CanvasHooks h;
-    h.noteCaretPoint = [this] { return noteEditor_->caretPoint(); };
-    h.emptySettingsPanel = [this] { panel_->emptyPanel(); };
-    h.clearExperiment = [this] { clearExperiment(); };
-    h.selectPowerSourceTool = [this] { selectPowerSourceTool(); };
-    h.drawArrowPreviews = [this] { window_->redrawArrowPreviews(); };
-    h.circuitHint = [this] { return filterCircuitHint(views_->circuitHintsHidden(), circuit_.hintText); };
-    h.clearZeroScrewHover = [this] {
-        if (Instruments* instruments = views_->instruments())
-            instruments->windows().clearZeroScrewHover();
-    };
-    h.closeViewsOf = [this](const Component& part) {
-        if (Instruments* instruments = views_->instruments())
-            closeViewsOfPart(instruments->windows(), part);
-    };
     CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_,
                      &pictures_};
     b.clockFrozen = &clockFrozen;
     b.flaskHeating = &circuit_.flaskHeating;
-    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, std::move(h));
-    connectToggles();
-}
-
-void Application::connectToggles()
-{
-    MainWindow& w = *window_;
-    ToggleHooks t;
-    t.selectTool = [this] { canvas_->selectTool(); };
-    t.setPoweredClockShown = [this](int shown) { window_->setPoweredClockShown(shown); };
-    t.openResistanceDialog = [this](double oldValue) {
-        parameterDialog_.parameterKind = param::Resistance;
-        parameterDialog_.parameterOldValue = oldValue;
-        openParameterDialog();
-    };
-    t.instrumentWindows = [this]() -> InstrumentWindows* {
-        Instruments* instruments = views_ ? views_->instruments() : nullptr;
-        return instruments ? &instruments->windows() : nullptr;
-    };
-    ToggleBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &circuit_.flaskHeating};
-    toggles_ = std::make_unique<CanvasToggles>(b, w.client(), w.experimentCanvas(), *this, std::move(t));
-    CanvasHooks& h = canvas_->hooks();
-    h.doubleClicked = [this](int x, int y) { toggles_->onExperimentCanvasDoubleClicked(x, y); };
-    h.rightPressed = [this](int x, int y) { toggles_->onExperimentCanvasRightPressed(x, y); };
-    h.rightReleased = [this](int x, int y) { toggles_->onExperimentCanvasRightReleased(x, y); };
-    h.wheelTurned = [this](int notches) { toggles_->onExperimentCanvasWheel(notches); };
+    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, *this);
 }
 
 void Application::connectPanel()
@@ -469,6 +413,25 @@ QString Application::passPhrase() const
 }
 
 void Application::pushExperimentSnapshot() { documents_->pushExperimentSnapshot(experiment_); }
+QPoint Application::noteCaretPoint(const QTextEdit&) { return noteEditor_->caretPoint(); }
+void Application::emptySettingsPanel() { panel_->emptyPanel(); }
+QString Application::circuitHint() { return filterCircuitHint(views_->circuitHintsHidden(), circuit_.hintText); }
+void Application::drawArrowPreviews() { window_->redrawArrowPreviews(); }
+void Application::setPoweredClockShown(int shown) { window_->setPoweredClockShown(shown); }
+
+void Application::openResistanceDialog(double oldValue)
+{
+    parameterDialog_.parameterKind = param::Resistance;
+    parameterDialog_.parameterOldValue = oldValue;
+    openParameterDialog();
+}
+
+InstrumentWindows* Application::instrumentWindows()
+{
+    Instruments* instruments = views_ ? views_->instruments() : nullptr;
+    return instruments ? &instruments->windows() : nullptr;
+}
+
 void Application::solveCircuit() { callHook(hooks_.solveCircuit); }
 void Application::redrawExperiment(int withHints) { callHook(hooks_.redrawExperiment, withHints); }
 void Application::showComponentSettings() { callHook(hooks_.showComponentSettings); }

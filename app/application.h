@@ -13,6 +13,7 @@
 #include "app/parts_box.h"
 #include "app/shell_hooks.h"
 #include "board/board_window.h"
+#include "canvas/canvas_host.h"
 #include "canvas/canvas_toggles.h"
 #include "canvas/experiment_canvas.h"
 #include "canvas/gesture_state.h"
@@ -59,8 +60,9 @@ struct StartOptions {
     bool maximise = true;
 };
 
-// The application is the experiment session the editors and instruments call.
-class Application : public QObject, public ExperimentSession {
+// The application is the experiment session the editors and instruments call, and the host of
+// the experiment canvas.
+class Application : public QObject, public ExperimentSession, public CanvasHost {
     Q_OBJECT
 public:
     Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
@@ -78,7 +80,7 @@ public:
     GestureState& gesture() { return gesture_; }
     ExperimentCanvas& canvas() { return *canvas_; }
     // The double click, right press and release and wheel of the experiment canvas.
-    CanvasToggles& toggles() { return *toggles_; }
+    CanvasToggles& toggles() { return canvas_->toggles(); }
     ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
     SettingsPanel& settingsPanel() { return *panel_; }
@@ -113,8 +115,8 @@ public:
     // True when written; a failure is reported in a message box and leaves the old file.
     bool saveExperiment();
     void undoExperiment();
-    void clearExperiment();
-    void selectPowerSourceTool();
+    void clearExperiment() override;
+    void selectPowerSourceTool() override;
     void selectTool();
     void showAbout();
     QString passPhrase() const;
@@ -145,13 +147,21 @@ public:
     void setHint(const QString& text) override;
     void refreshPartPalette() override;
 
+    // The canvas's host.
+    QPoint noteCaretPoint(const QTextEdit& editor) override;
+    void emptySettingsPanel() override;
+    QString circuitHint() override;
+    void drawArrowPreviews() override;
+    void setPoweredClockShown(int shown) override;
+    void openResistanceDialog(double oldValue) override;
+    InstrumentWindows* instrumentWindows() override;
+
 Q_SIGNALS:
     void mainWindowShown();
 
 private:
     void connectWindow();
     void connectCanvas();
-    void connectToggles();
     void connectPanel();
     void connectParameterDialog();
     void connectPanelPages();
@@ -187,7 +197,6 @@ private:
     std::unique_ptr<ColourStrips> colourStrips_;
     std::unique_ptr<ExperimentViews> views_;
     std::unique_ptr<ExperimentCanvas> canvas_;
-    std::unique_ptr<CanvasToggles> toggles_;
     std::unique_ptr<ParameterApplier> applier_;
     std::unique_ptr<ParameterOpeners> openers_;
     QPointer<BoardWindow> boardWindow_;

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "canvas/canvas_host.h"
 #include "canvas/experiment_canvas.h"
 #include "platform/back_image_widget.h"
 #include "platform/desktop.h"
@@ -19,14 +21,14 @@
 namespace qm {
 
 // What the benchmarked handlers reach of the program: the solve, the repaint and the undo
-// snapshot as each benchmark chooses; the panel and the hint box are not there.
+// snapshot as each benchmark chooses; the panel, the hint box and the instruments are not there.
 struct RigChoices {
     bool repaintAfterSolve = false;
     bool redraws = false;
     bool pushesSnapshots = false;
 };
 
-struct CanvasRig final : ExperimentSession {
+struct CanvasRig final : ExperimentSession, CanvasHost {
     ExperimentDocument doc;
     GestureState gesture;
     SettingsValues settings;
@@ -58,7 +60,7 @@ struct CanvasRig final : ExperimentSession {
             *canvasWidget);
         canvas = std::make_unique<ExperimentCanvas>(
             CanvasBindings{&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget, desktop,
-            *this);
+            *this, *this);
     }
 
     void solveCircuit() override
@@ -82,6 +84,16 @@ struct CanvasRig final : ExperimentSession {
     void commitNoteEdit() override {}
     void setHint(const QString&) override {}
     void refreshPartPalette() override {}
+
+    QPoint noteCaretPoint(const QTextEdit& editor) override { return editor.cursorRect().topLeft(); }
+    void emptySettingsPanel() override {}
+    void clearExperiment() override {}
+    void selectPowerSourceTool() override {}
+    QString circuitHint() override { return QString(); }
+    void drawArrowPreviews() override {}
+    void setPoweredClockShown(int) override {}
+    void openResistanceDialog(double) override {}
+    InstrumentWindows* instrumentWindows() override { return nullptr; }
 };
 
 }  // namespace qm

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "canvas/experiment_canvas.h"
+#include "canvas/canvas_host.h"
 #include "canvas/hit_tests.h"
 #include "render/experiment_session.h"
 #include "render/instrument_windows.h"
@@ -13,13 +13,6 @@
 namespace qm {
 
 namespace {
-
-template <typename F, typename... A>
-void run(const F& hook, A&&... args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
 
 bool isConvertibleMeter(const QString& k)
 {
@@ -45,16 +38,16 @@ int rheostatKnobAt(const Component& r, int x, int y)
     return x >= left && x <= r.x + r.state + kKnobRight && y >= r.y && y <= r.y + kKnobHeight ? 1 : 0;
 }
 
-CanvasToggles::CanvasToggles(ToggleBindings bindings, QWidget* client, QWidget* canvas, ExperimentSession& session,
-                             ToggleHooks hooks)
-    : b_(bindings), client_(client), canvas_(canvas), session_(session), hooks_(std::move(hooks))
+CanvasToggles::CanvasToggles(const CanvasBindings& bindings, ExperimentCanvas& owner, QWidget* client, QWidget* canvas,
+                             ExperimentSession& session, CanvasHost& host)
+    : b_(bindings), owner_(owner), client_(client), canvas_(canvas), session_(session), host_(host)
 {
     randomInt = [](int low, int high) { return int(QRandomGenerator::global()->bounded(low, high + 1)); };
 }
 
 InstrumentWindows* CanvasToggles::windows() const
 {
-    return hooks_.instrumentWindows ? hooks_.instrumentWindows() : nullptr;
+    return host_.instrumentWindows();
 }
 
 bool CanvasToggles::selectToolReady() const
@@ -160,7 +153,7 @@ bool CanvasToggles::doubleClickPart(int n, int x, int y)
         // The dialog edits the selected part: it must be this flask.
         const double old = c.resistance;
         showPart(n);
-        run(hooks_.openResistanceDialog, old);
+        host_.openResistanceDialog(old);
     }
     return false;
 }
@@ -247,11 +240,11 @@ void CanvasToggles::onExperimentCanvasRightPressed(int x, int y)
     }
     if (tool() != kToolSelect) {
         rightPressHandled = 1;
-        run(hooks_.selectTool);
+        owner_.selectTool();
     }
     const int width = canvas_ ? canvas_->width() : 0;
     if (b_.flaskHeating && *b_.flaskHeating == 1 && x >= width - kClockCornerWidth && y <= kClockCornerHeight)
-        run(hooks_.setPoweredClockShown, b_.settings->showPoweredClock == 1 ? 0 : 1);
+        host_.setPoweredClockShown(b_.settings->showPoweredClock == 1 ? 0 : 1);
 }
 
 void CanvasToggles::onExperimentCanvasRightReleased(int x, int y)

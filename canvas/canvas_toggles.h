@@ -2,45 +2,24 @@
 // ranges, source types, the flask's heating resistor; with the delete tool, clearing every wire,
 // note and arrow), the right press (abandoning the action in progress, the clock corner), the
 // right release (dial windows, instrument panels, the flask's thermometer, shorting) and the
-// wheel (the rheostat's slider). It works on state the application owns and reaches the panel,
-// the solve, the instrument windows and the shell through the session and a few hooks.
+// wheel (the rheostat's slider). The experiment canvas owns it and hands it its gestures; it
+// reaches the panel, the solve, the instrument windows and the clock through the session and the
+// canvas's host.
 #pragma once
 
 #include <QPointer>
 #include <QString>
-#include <functional>
 
+#include "canvas/experiment_canvas.h"
 #include "model/components.h"
-#include "model/document.h"
-#include "canvas/gesture_state.h"
-#include "platform/settings_values.h"
 
 class QWidget;
 
 namespace qm {
 
+class CanvasHost;
 class ExperimentSession;
 class InstrumentWindows;
-
-struct ToggleBindings {
-    ExperimentDocument* doc = nullptr;
-    GestureState* gesture = nullptr;
-    const SettingsValues* settings = nullptr;
-    const QString* currentTool = nullptr;
-    // 1 while a heating flask carries current after the last solve.
-    const int* flaskHeating = nullptr;
-};
-
-// An empty hook does nothing.
-struct ToggleHooks {
-    std::function<void()> selectTool;
-    std::function<void(int shown)> setPoweredClockShown;
-    // Loads the parameter dialog modally for the selected part's resistance ("修改电阻值"), with
-    // the value it had; returns once the dialog closed.
-    std::function<void(double oldValue)> openResistanceDialog;
-    // The dial windows and panels; nullptr while there are none.
-    std::function<InstrumentWindows*()> instrumentWindows;
-};
 
 // The flask's heating-resistor hot spot and the rheostat's slider knob, as offsets from the part.
 inline constexpr int kFlaskResistorLeft = 30, kFlaskResistorRight = 90;
@@ -54,11 +33,11 @@ int rheostatKnobAt(const Component& rheostat, int x, int y);
 
 class CanvasToggles {
 public:
-    // client: where the tool radio 实物_选择 is found; canvas: 显示画板 (its width places the clock corner).
-    CanvasToggles(ToggleBindings bindings, QWidget* client, QWidget* canvas, ExperimentSession& session,
-                  ToggleHooks hooks = {});
+    // owner: the canvas whose select tool a right press chooses; client: where the tool radio
+    // 实物_选择 is found; canvas: 显示画板 (its width places the clock corner).
+    CanvasToggles(const CanvasBindings& bindings, ExperimentCanvas& owner, QWidget* client, QWidget* canvas,
+                  ExperimentSession& session, CanvasHost& host);
 
-    ToggleHooks& hooks() { return hooks_; }
     // Draws the zero error of a converted meter; the program's is uniform.
     RandomInt randomInt;
 
@@ -84,11 +63,12 @@ private:
     GestureState& g() { return *b_.gesture; }
     const QString& tool() const { return *b_.currentTool; }
 
-    ToggleBindings b_;
+    CanvasBindings b_;
+    ExperimentCanvas& owner_;
     QPointer<QWidget> client_;
     QPointer<QWidget> canvas_;
     ExperimentSession& session_;
-    ToggleHooks hooks_;
+    CanvasHost& host_;
 };
 
 }  // namespace qm

@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
+#include "canvas/canvas_host.h"
+#include "canvas/canvas_toggles.h"
 #include "canvas/drag.h"
 #include "canvas/hit_tests.h"
 #include "canvas/terminals.h"
@@ -19,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop.h"
 #include "render/experiment_session.h"
+#include "render/instrument_windows.h"
 
 namespace qm {
 
@@ -58,11 +61,20 @@ void followRemoval(int& index, int removed)
         --index;
 }
 
-template <typename F, typename... A>
-void run(const F& hook, A&&... args)
+// A deleted part takes the dial windows and panels that show it with it.
+void closeViewsOfPart(InstrumentWindows& windows, const Component& part)
 {
-    if (hook)
-        hook(std::forward<A>(args)...);
+    const InstrumentWindowState& s = windows.state();
+    for (int window : {1, 2}) {
+        const int open = window == 1 ? s.dialWindow1Open : s.dialWindow2Open;
+        const QString& meter = window == 1 ? s.dialWindow1Meter : s.dialWindow2Meter;
+        if (open == 1 && meter == part.id)
+            windows.closeDialWindow(window);
+    }
+    if (s.resistanceBoxPanelOpen == 1 && s.resistanceBoxShown == part.id)
+        windows.closeResistanceBoxPanel();
+    if (part.kind == kind::Multimeter && s.multimeterPanelOpen == 1)
+        windows.closeMultimeterPanel();
 }
 
 const QString kSmall = QStringLiteral("小");
@@ -89,17 +101,11 @@ const QStringList& hoverResetControls()
 }  // namespace
 
 ExperimentCanvas::ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas,
-                                   DesktopServices& desktop, ExperimentSession& session, CanvasHooks hooks)
-    : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), session_(session), hooks_(std::move(hooks))
+                                   DesktopServices& desktop, ExperimentSession& session, CanvasHost& host)
+    : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), session_(session), host_(host),
+      drags_(std::make_unique<CanvasDrags>(b_, session_, client, canvas, desktop)),
+      toggles_(std::make_unique<CanvasToggles>(b_, *this, client, canvas, session_, host_))
 {
-    // The select tool's gestures, unless the caller brings its own.
-    drags_ = std::make_unique<CanvasDrags>(b_, session_, client, canvas, desktop);
-    if (!hooks_.selectToolPressed)
-        hooks_.selectToolPressed = [this](int x, int y) { drags_->selectToolPressed(x, y); };
-    if (!hooks_.dragMoved)
-        hooks_.dragMoved = [this](int x, int y) { drags_->dragMoved(x, y); };
-    if (!hooks_.leftReleased)
-        hooks_.leftReleased = [this](int x, int y) { drags_->leftReleased(x, y); };
     canvas_->installEventFilter(this);
     // Moves over the controls around the canvas reach them (or the client, which has tracking)
     // without a button held; the application-wide filter sees them, copies of the parts-box
@@ -173,7 +179,7 @@ void ExperimentCanvas::hint(const QString& text)
 void ExperimentCanvas::selectTool()
 {
     makeSelectToolCurrent();
-    hint(hooks_.circuitHint ? hooks_.circuitHint() : QString());
+    hint(host_.circuitHint());
 }
 
 void ExperimentCanvas::onSelectToolChosen()
@@ -236,7 +242,7 @@ void ExperimentCanvas::selectPartTool(const QString& entry)
         canvas_->setCursor(Qt::CrossCursor);
         setTab(2);
         setStripCursors(2, QCursor(Qt::CrossCursor));
-        run(hooks_.drawArrowPreviews);
+        host_.drawArrowPreviews();
     } else {
         canvas_->setCursor(Qt::CrossCursor);
         setTab(0);
@@ -303,7 +309,7 @@ void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
         setTab(2);
         g().canvasDragArmed = 1;
     } else if (t == kToolSelect)
-        run(hooks_.selectToolPressed, x, y);
+        drags_->selectToolPressed(x, y);
     else
         placePart(x, y);
 }
@@ -525,7 +531,7 @@ void ExperimentCanvas::noteToolPressed(int x, int y)
     editor->setGeometry(x, y - s.noteLineHeight / 2, s.noteEditorWidth, s.noteEditorHeight);
     editor->show();
     editor->setFocus();
-    s.noteCaretPoint = hooks_.noteCaretPoint ? hooks_.noteCaretPoint() : editor->cursorRect().topLeft();
+    s.noteCaretPoint = host_.noteCaretPoint(*editor);
 }
 
 // ---- Wires ------------------------------------------------------------------------------
@@ -603,7 +609,8 @@ void ExperimentCanvas::deleteComponent(int n)
     }
     d.wireList = std::move(kept);
     forgetWires(removed);
-    run(hooks_.closeViewsOf, part);
+    if (InstrumentWindows* windows = host_.instrumentWindows())
+        closeViewsOfPart(*windows, part);
     if (n == d.multimeterIndex) {
         g().heldProbe = 0;
         kindCounterOf(d, kind::Multimeter) = 0;
@@ -612,7 +619,7 @@ void ExperimentCanvas::deleteComponent(int n)
     const bool wasSelected = n == d.selectedComponent;
     followRemoval(d.selectedComponent, n);
     if (wasSelected)
-        run(hooks_.emptySettingsPanel);
+        host_.emptySettingsPanel();
     if (const KindInfo* info = kindInfo(part.kind); info && info->oneInstance)
         d.kindCounter(info->slot) = 0;
     if (part.kind == kind::TemperatureLamp)
@@ -620,8 +627,8 @@ void ExperimentCanvas::deleteComponent(int n)
     d.componentList.removeAt(n - 1);
     if (d.componentList.isEmpty()) {
         if (d.annotationList.isEmpty() && d.arrowList.isEmpty()) {
-            run(hooks_.clearExperiment);
-            run(hooks_.selectPowerSourceTool);
+            host_.clearExperiment();
+            host_.selectPowerSourceTool();
         } else {
             session_.redrawExperiment(0);
         }
@@ -652,7 +659,7 @@ void ExperimentCanvas::updateHint()
     } else if (doc().wireList.isEmpty()) {
         hint(*b_.usageHint);
     } else {
-        const QString circuit = hooks_.circuitHint ? hooks_.circuitHint() : QString();
+        const QString circuit = host_.circuitHint();
         if (!circuit.isEmpty())
             hint(circuit);
     }
@@ -663,25 +670,26 @@ void ExperimentCanvas::onExperimentCanvasMouseMoved(int x, int y)
     GestureState& s = g();
     s.lastMouseX = x;
     s.lastMouseY = y;
-    run(hooks_.clearZeroScrewHover);
+    if (InstrumentWindows* windows = host_.instrumentWindows())
+        windows->clearZeroScrewHover();
     updateHint();
     const ExperimentDocument& d = doc();
     // A grabbed wire that no longer exists serves no mode.
     const Wire* grabbed = d.wireList.valid1(s.grabbedWire) ? &d.wireList.at1(s.grabbedWire) : nullptr;
     if (s.sliderDrag == 1 || s.clip1Drag == 1 || s.clip2Drag == 1) {
-        run(hooks_.dragMoved, x, y);
+        drags_->dragMoved(x, y);
     } else if (s.wirePending == 1) {
         growPendingWire(x, y);
     } else if (s.grabbedArrow > 0 || s.grabbedNote > 0 || s.draggingComponent == 1 ||
                (s.canvasDragArmed == 1 && s.draggingWireEnd == 1 && grabbed &&
                 (grabbed->startTerminal.isEmpty() || grabbed->endTerminal.isEmpty())) ||
                (s.canvasDragArmed == 1 && grabbed && s.grabbedWirePoint != 0)) {
-        run(hooks_.dragMoved, x, y);
+        drags_->dragMoved(x, y);
     } else if (s.canvasDragArmed == 1 && tool() == kToolArrow) {
         stretchArrow(x, y);
     } else if (s.canvasDragArmed == 1 && tool() == kToolSelect && s.grabbedWire == 0 && s.heldProbe == 0 &&
                s.grabbedArrow == 0 && s.grabbedNote == 0) {
-        run(hooks_.dragMoved, x, y);
+        drags_->dragMoved(x, y);
     }
 }
 
@@ -732,7 +740,7 @@ void ExperimentCanvas::onExperimentCanvasLeftReleased(int x, int y)
         finishArrow(x, y);
         return;
     }
-    run(hooks_.leftReleased, x, y);
+    drags_->leftReleased(x, y);
 }
 
 // ---- Events -------------------------------------------------------------------------------
@@ -769,7 +777,7 @@ bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseMove: return canvasMouseEvent(static_cast<QMouseEvent*>(event));
         case QEvent::Wheel: {
             const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-            run(hooks_.wheelTurned, notches);
+            toggles_->onExperimentCanvasWheel(notches);
             return true;
         }
         default: return false;
@@ -794,16 +802,16 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
         if (e->button() == Qt::LeftButton) {
             onExperimentCanvasLeftPressed(pos.x(), pos.y());
         } else if (e->button() == Qt::RightButton) {
-            run(hooks_.rightPressed, pos.x(), pos.y());
+            toggles_->onExperimentCanvasRightPressed(pos.x(), pos.y());
         }
         return true;
     case QEvent::MouseButtonDblClick:
         // Qt delivers press, release, double click, release; the left double click is not a
         // press. The canvas knows no right double click: its second press is a press as any.
         if (e->button() == Qt::LeftButton)
-            run(hooks_.doubleClicked, pos.x(), pos.y());
+            toggles_->onExperimentCanvasDoubleClicked(pos.x(), pos.y());
         else if (e->button() == Qt::RightButton)
-            run(hooks_.rightPressed, pos.x(), pos.y());
+            toggles_->onExperimentCanvasRightPressed(pos.x(), pos.y());
         return true;
     case QEvent::MouseMove:
         if (!inside) {
@@ -820,7 +828,7 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
         if (e->button() == Qt::LeftButton)
             onExperimentCanvasLeftReleased(pos.x(), pos.y());
         else if (e->button() == Qt::RightButton)
-            run(hooks_.rightReleased, pos.x(), pos.y());
+            toggles_->onExperimentCanvasRightReleased(pos.x(), pos.y());
         return true;
     default: return false;
     }

@@ -1,14 +1,14 @@
 // The experiment canvas's tools and mouse handlers: choosing a tool, the left press of every
 // tool but select, finishing and abandoning wires, deletion and recolouring, pointer tracking
-// and the new arrow. It works on state the application owns and reaches the settings panel,
-// the repaint and the shell through the session and a few hooks.
+// and the new arrow. It works on state the application owns and reaches the program through the
+// session and its host. It owns the gesture handlers the select tool and the apparatus answer:
+// the drags (press, drag step, release) and the toggles (double click, right button, wheel).
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "model/document.h"
@@ -22,6 +22,8 @@ namespace qm {
 
 class BackImageWidget;
 class CanvasDrags;
+class CanvasHost;
+class CanvasToggles;
 class DesktopServices;
 class ExperimentSession;
 
@@ -55,44 +57,16 @@ struct CanvasBindings {
     const int* flaskHeating = nullptr;
 };
 
-// The neighbours the canvas calls besides the session. An empty hook does nothing.
-struct CanvasHooks {
-    // Where the first character of the empty note editor sits, in editor pixels.
-    std::function<QPoint()> noteCaretPoint;
-    // Empties both panel variants (the selected part was deleted).
-    std::function<void()> emptySettingsPanel;
-    std::function<void()> clearExperiment;
-    std::function<void()> selectPowerSourceTool;
-    // filterCircuitHint(circuitHintsHidden, hintText): the circuit hint as the hint box shows it.
-    std::function<QString()> circuitHint;
-    // Redraws the two arrow previews with the current arrow settings.
-    std::function<void()> drawArrowPreviews;
-    // Closes the dial windows and instrument panels that show the part being deleted.
-    std::function<void(const Component& part)> closeViewsOf;
-    // Takes the hover mark off the zero screws of open dial windows.
-    std::function<void()> clearZeroScrewHover;
-    // The gestures the select tool and the drags serve: its press, a drag step (sliders, clips,
-    // arrows, notes, parts, wire ends and bends, pan), the rest of the left release, the right
-    // press and release, the double click and the wheel.
-    std::function<void(int x, int y)> selectToolPressed;
-    std::function<void(int x, int y)> dragMoved;
-    std::function<void(int x, int y)> leftReleased;
-    std::function<void(int x, int y)> rightPressed;
-    std::function<void(int x, int y)> rightReleased;
-    std::function<void(int x, int y)> doubleClicked;
-    std::function<void(int notches)> wheelTurned;
-};
-
 class ExperimentCanvas : public QObject {
     Q_OBJECT
 public:
     // client: the main window's client area, where the controls are found by name; canvas: 显示画板.
     ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas, DesktopServices& desktop,
-                     ExperimentSession& session, CanvasHooks hooks = {});
+                     ExperimentSession& session, CanvasHost& host);
     ~ExperimentCanvas() override;
 
-    CanvasHooks& hooks() { return hooks_; }
     CanvasDrags& drags() { return *drags_; }
+    CanvasToggles& toggles() { return *toggles_; }
 
     // Tools.
     void selectTool();
@@ -161,8 +135,9 @@ private:
     QPointer<BackImageWidget> canvas_;
     DesktopServices& desktop_;
     ExperimentSession& session_;
-    CanvasHooks hooks_;
+    CanvasHost& host_;
     std::unique_ptr<CanvasDrags> drags_;
+    std::unique_ptr<CanvasToggles> toggles_;
 };
 
 }  // namespace qm

@@ -57,7 +57,7 @@ TEST_F(CanvasTest, EachToolShowsItsUsageTextPageAndPointer)
     EXPECT_EQ(tabs(), std::pair(0, 0));
 
     // selectTool shows the circuit hint instead of the usage text.
-    canvas().hooks().circuitHint = [] { return QStringLiteral("提示：电路畅通。"); };
+    app->circuit().hintText = QStringLiteral("提示：电路畅通。");
     canvas().selectTool();
     EXPECT_EQ(hintShown(), QStringLiteral("提示：电路畅通。"));
 }
@@ -75,7 +75,7 @@ TEST_F(CanvasTest, APartsBoxButtonChoosesItsRowPlusThePageOffset)
 
 TEST_F(CanvasTest, MouseMoveHintFollowsPendingWireDeleteToolAndWires)
 {
-    canvas().hooks().circuitHint = [] { return QStringLiteral("提示：电路没有形成闭合回路，电路中没有电流。"); };
+    app->circuit().hintText = QStringLiteral("提示：电路没有形成闭合回路，电路中没有电流。");
     const int lamp = place(QStringLiteral("电灯"), 300, 300);
     window().setHint(QStringLiteral("x"));
     move(100, 100);
@@ -385,9 +385,11 @@ TEST_F(CanvasTest, StaleGestureStateNeverReachesAnotherRecordOrPastAList)
     click(430, 60);
     EXPECT_EQ(gesture().grabbedNote, 0);
 
-    // A grabbed wire index beyond the list serves no drag mode.
-    int drags = 0;
-    canvas().hooks().dragMoved = [&](int, int) { ++drags; };
+    // A grabbed wire index beyond the list serves no drag mode: nothing moves or repaints.
+    const auto arrowsBefore = doc().arrowList;
+    const auto notesBefore = doc().annotationList;
+    const auto redrawsBefore = redraws.size();
+    gesture().dragChanged = 0;
     gesture().grabbedArrow = 0;
     gesture().grabbedWire = 7;
     gesture().grabbedWirePoint = 3;
@@ -395,7 +397,10 @@ TEST_F(CanvasTest, StaleGestureStateNeverReachesAnotherRecordOrPastAList)
     gesture().canvasDragArmed = 1;
     app->partsBox().currentTool.clear();
     canvas().onExperimentCanvasMouseMoved(200, 200);
-    EXPECT_EQ(drags, 0);
+    EXPECT_EQ(gesture().dragChanged, 0);
+    EXPECT_EQ(redraws.size(), redrawsBefore);
+    EXPECT_EQ(doc().arrowList, arrowsBefore);
+    EXPECT_EQ(doc().annotationList, notesBefore);
 
     // A pending wire whose trail went missing is abandoned by the next press, not read.
     const int lamp = place(QStringLiteral("电灯"), 300, 300);

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "canvas_fixture.h"
+#include "model/components.h"
 
 namespace qm::test {
 namespace {
@@ -238,15 +239,22 @@ TEST_F(CanvasTest, AWireToAMultimeterProbeIsRefusedWithTheProbeMessage)
 
 TEST_F(CanvasTest, ADoubleClickRunsThePressHandlerOnce)
 {
-    QList<QPoint> doubleClicks;
-    canvas().hooks().doubleClicked = [&](int x, int y) { doubleClicks << QPoint(x, y); };
     canvas().selectPartTool(QStringLiteral("电灯"));
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow({300, 300}));
     EXPECT_EQ(doc().componentList.size(), 1);
-    EXPECT_EQ(doubleClicks, QList<QPoint>{QPoint(300, 300)});
     // A later single click is an ordinary press again.
     click(300, 450);
     EXPECT_EQ(doc().componentList.size(), 2);
+
+    // The double click itself reaches the toggles once, at the point it was made: the switch
+    // there closes and stays closed.
+    const int sw = place(kind::Switch, 550, 120);
+    ASSERT_EQ(doc().componentList.size(), 3);
+    Component& s = doc().componentList.at1(sw);
+    s.state = 0;
+    chooseTool("实物_选择");
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow({s.x + 20, s.y + 20}));
+    EXPECT_EQ(doc().componentList.at1(sw).state, 1);
 }
 
 }  // namespace

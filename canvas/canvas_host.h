@@ -1,0 +1,40 @@
+// What the experiment canvas and its toggles ask of the program besides the session: the main
+// window's pieces around the canvas (note editor, settings panel, arrow previews, clock corner),
+// the parameter dialog, the instrument windows and a fresh experiment. The application
+// implements it; tests give a small one of their own.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QTextEdit;
+
+namespace qm {
+
+class InstrumentWindows;
+
+class CanvasHost {
+public:
+    virtual ~CanvasHost() = default;
+
+    // Where the first character of the empty note editor sits, in editor pixels.
+    virtual QPoint noteCaretPoint(const QTextEdit& editor) = 0;
+    // Empties both panel variants (the selected part was deleted).
+    virtual void emptySettingsPanel() = 0;
+    // The last part went and no note or arrow is left: the experiment starts afresh.
+    virtual void clearExperiment() = 0;
+    virtual void selectPowerSourceTool() = 0;
+    // The circuit hint as the hint box shows it (hidden while the teacher hides circuit hints).
+    virtual QString circuitHint() = 0;
+    // Redraws the two arrow previews with the current arrow settings.
+    virtual void drawArrowPreviews() = 0;
+    // The clock corner's right press shows or hides the powered-time clock.
+    virtual void setPoweredClockShown(int shown) = 0;
+    // Loads the parameter dialog modally for the selected part's resistance ("修改电阻值"), with
+    // the value it had; returns once the dialog closed.
+    virtual void openResistanceDialog(double oldValue) = 0;
+    // The dial windows and instrument panels; nullptr while there are none.
+    virtual InstrumentWindows* instrumentWindows() = 0;
+};
+
+}  // namespace qm
