@@ -80,10 +80,11 @@ bool crossing(const Segment& a, const Segment& b)
     return v.at > h.lo + 1 && v.at < h.hi - 1 && h.at > v.lo + 1 && h.at < v.hi - 1;
 }
 
-// Parallel and running along each other for at least a pixel of their length.
+// Parallel and running along each other for more than a pixel of their length (ends that only
+// overlap by a pixel are a gap).
 bool sideBySide(const Segment& a, const Segment& b)
 {
-    return a.horizontal == b.horizontal && std::min(a.hi, b.hi) >= std::max(a.lo, b.lo);
+    return a.horizontal == b.horizontal && std::min(a.hi, b.hi) > std::max(a.lo, b.lo);
 }
 
 QList<int> numbers(const QStringList& fields, int from, int count)
