@@ -95,6 +95,15 @@ public:
         boxes_[i] = {pixel(boxX), width};
         add({Element::Member, boxX, Y(b), width * f_.m.unitX, height * f_.m.unitY, stored(i)});
     }
+    // Member i in a row from b down to as far below mid-height, its top cut to a whole pixel
+    // first: the member's middle stays on the box's own, where the end leads run.
+    void centredMember(int i, double a, double b, double width)
+    {
+        const double boxX = f_.x + (mirrored_ ? W() - a - width : a) * f_.m.unitX;
+        const double top = pixel(Y(b));
+        boxes_[i] = {pixel(boxX), width};
+        add({Element::Member, boxX, top, width * f_.m.unitX, 2 * (Y(0.5 * H()) - top), stored(i)});
+    }
 
     void draw() const
     {
@@ -221,15 +230,18 @@ void layEpsilon(Layout& g)
     g.dot(W - 0.25, 0.5 * H);
 }
 
-// γ: no entry lead; the top wire joins the middle lead to the row's far end.
+// γ: no entry lead; the top wire joins the middle lead to the row's far end. The wire keeps an
+// eighth of a unit below the box's top edge, clear of a bypass wire that runs along the bottom of
+// the box above; the row stays a sixteenth under the wire, centred on mid-height where the end
+// leads run, and gives up an eighth of a unit of its height for that.
 void layGamma(Layout& g)
 {
     const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
-    g.member(1, 0, 0.125, W1, H - 0.25);
-    g.member(2, W1, 0.125, W2, H - 0.25);
-    g.vLine(0.5 * W1, 0.0625, 0.125);
-    g.hLine(0.5 * W1, 0.0625, W1 + W2);
-    g.vLine(W1 + W2, 0.0625, 0.5 * H);
+    g.centredMember(1, 0, 0.1875, W1);
+    g.centredMember(2, W1, 0.1875, W2);
+    g.vLine(0.5 * W1, 0.125, 0.1875);
+    g.hLine(0.5 * W1, 0.125, W1 + W2);
+    g.vLine(W1 + W2, 0.125, 0.5 * H);
     g.hLine(W - 0.25, 0.5 * H, W);
     g.dot(W1 + W2, 0.5 * H);
 }

@@ -246,6 +246,40 @@ TEST(OneThreeTerminalTemplates, GammaHasOneEndLead)
     EXPECT_EQ(turned.placed().last(), "A@198,55");
 }
 
+// "γ" stacked right under an "@", whose bypass wire runs along the bottom of its box: the γ's top
+// wire stays more than 4 px below that wire, and its members' leads keep to the row of its end
+// lead, at grid units that cut to whole pixels differently.
+TEST(OneThreeTerminalTemplates, GammaUnderABypassWireStandsApart)
+{
+    for (const double unitY : {32.0, 40.0, 44.0, 56.0, 60.0}) {
+        for (const QString& mark : {QStringLiteral("∧"), QStringLiteral("∨")}) {
+            const QString what = QStringLiteral("unit %1, entered by %2").arg(unitY).arg(mark);
+            OneRig rig(code(u'\u03b3'), 2, 2.25, 1.25);
+            rig.parts << diagramPart("电灯3", "C");
+            rig.virtualParts.append(virtualRecord("拟组件3", kBypassedCode, {"电灯3∧"}, 2.25, 1.125));
+            const double bypassH = 1.125 * unitY, gammaH = 1.25 * unitY;
+            rig.draw("拟组件3∧", kX, kY, 2.25 * kUnitX, bypassH);
+            const int wireY = rig.lines().last().split(' ').at(2).toInt();  // the bypass wire, drawn last
+            const int gammaY = int(kY + bypassH);
+            const qsizetype before = rig.lines().size();
+            rig.draw("拟组件2" + mark, kX, gammaY, 2.25 * kUnitX, gammaH);
+            int top = gammaY + int(gammaH);
+            for (const QString& line : rig.lines().mid(before)) {
+                const QStringList f = line.split(' ');
+                if (f.at(2) == f.at(4))
+                    top = std::min(top, f.at(2).toInt());
+            }
+            EXPECT_GT(top - wireY, 4) << qPrintable(what);
+            const int mid = int(gammaY + gammaH / 2);
+            for (const QString& placed : rig.placed()) {
+                if (placed.startsWith('C'))
+                    continue;
+                EXPECT_TRUE(placed.endsWith(QStringLiteral(",%1").arg(mid))) << qPrintable(what + ": " + placed);
+            }
+        }
+    }
+}
+
 // A mark other than "∧" and "∨" draws the end leads only, or nothing where a code has no
 // common leads.
 TEST(OneThreeTerminalTemplates, UnknownEntryMarkDrawsOnlyTheLeads)

@@ -12,6 +12,9 @@ namespace {
 
 // How far apart two ends may stand and still read as one when they do not touch.
 constexpr int kNearMiss = 3;
+// How close two parallel wires may run side by side, neither joined to the other, before they read
+// as one thick wire: rows (or columns) this many pixels apart or fewer.
+constexpr int kSideBySide = 4;
 
 // A line as the canvas draws it: one pixel wide, its last pixel left out.
 struct Segment {
@@ -75,6 +78,13 @@ bool crossing(const Segment& a, const Segment& b)
     const Segment& h = a.horizontal ? a : b;
     const Segment& v = a.horizontal ? b : a;
     return v.at > h.lo + 1 && v.at < h.hi - 1 && h.at > v.lo + 1 && h.at < v.hi - 1;
+}
+
+// Parallel and running along each other for more than a pixel of their length (ends that only
+// overlap by a pixel are a gap).
+bool sideBySide(const Segment& a, const Segment& b)
+{
+    return a.horizontal == b.horizontal && std::min(a.hi, b.hi) > std::max(a.lo, b.lo);
 }
 
 QList<int> numbers(const QStringList& fields, int from, int count)
@@ -215,6 +225,11 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
             }
             if (dx + dy <= 1)
                 uf.join(i, j);
+            else if (sideBySide(a, b) && std::max(dx, dy) <= kSideBySide)
+                nearMisses << NearMiss{i, j,
+                                       QStringLiteral("wires side by side %1 px apart: %2 and %3")
+                                           .arg(std::max(dx, dy))
+                                           .arg(a.call, b.call)};
             else if (std::max(dx, dy) <= kNearMiss)
                 nearMisses << NearMiss{i, j,
                                        QStringLiteral("%1 of %2 px between %3 and %4")

@@ -3,8 +3,9 @@
 // the numbered marks of free branches with the rings of their list. What touches joins: lines
 // that meet end to end, at a corner or in a T, a line at a picture's lead end, a mark on a line;
 // two lines that cross through each other join only at a dot. Near misses (ends within a few
-// pixels that do not touch) and pictures that lines or other pictures run into are faults of
-// their own, for they read wrongly whatever the netlist says.
+// pixels that do not touch, parallel wires a few pixels apart that do not join) and pictures that
+// lines or other pictures run into are faults of their own, for they read wrongly whatever the
+// netlist says.
 #pragma once
 
 #include <QHash>

@@ -574,5 +574,90 @@ TEST(ConnectivityOracle, OpenMiddleLeadUnderABypassWire)
     EXPECT_EQ(oracleFaults(e, pictures, qEnvironmentVariable("QM_ORACLE_DUMP")), QStringList());
 }
 
+
+// An experiment written as the oracle describes one: wires "from-to" and, after "|", the parts'
+// states "id=state"; every part is labelled in the order it first comes up.
+Experiment experimentFrom(const QString& text)
+{
+    Experiment e;
+    const QString wiring = text.section(QLatin1Char('|'), 0, 0).trimmed();
+    const QStringList states = text.section(QLatin1Char('|'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto partOf = [](QString terminal) {
+        terminal.chop(1);
+        if (terminal.endsWith(QStringLiteral("左")) || terminal.endsWith(QStringLiteral("右")))
+            terminal.chop(1);
+        return terminal;
+    };
+    const auto addPart = [&](const QString& id) {
+        if (std::any_of(e.parts.cbegin(), e.parts.cend(), [&](const Component& c) { return c.id == id; }))
+            return;
+        Component c;
+        c.id = id;
+        if (id == kSource) {
+            c.kind = kind::PowerSource;
+        } else {
+            for (const PartKind& k : partKinds())
+                if (id.startsWith(QString::fromUtf8(k.idPrefix)))
+                    c.kind = k.kindText;
+            c.label = labelFor(int(e.labels.size()));
+            c.labelIsAscii = 1;
+            e.labels.insert(c.label, id);
+        }
+        e.parts << c;
+    };
+    addPart(kSource);
+    for (const QString& w : wiring.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString from = w.section(QLatin1Char('-'), 0, 0), to = w.section(QLatin1Char('-'), 1);
+        addPart(partOf(from));
+        if (to != QStringLiteral("·"))
+            addPart(partOf(to));
+        e.wires << wire(from, to == QStringLiteral("·") ? QString() : to);
+    }
+    for (const QString& state : states)
+        for (Component& c : e.parts)
+            if (c.id == state.section(QLatin1Char('='), 0, 0))
+                c.state = state.section(QLatin1Char('='), 1).toInt();
+    return e;
+}
+
+// A "γ" (a three-terminal part with a part across one end and its middle, its middle lead wired
+// over the top) drawn as a member right under a wire of the part around it, which runs along the
+// top edge of its box: the γ's own top wire stands clear of that wire, and its row keeps its
+// leads on the pixel row of the end leads.
+TEST(ConnectivityOracle, GammaTopWireUnderAWireAbove)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    const struct {
+        const char* what;
+        const char* experiment;
+    } cases[] = {
+        {"in a series group in the upper row of ь, under its top wire",
+         "变阻器1左∨-电灯1∨ 变阻器1右∨-电源1∨ 电灯2∨-双掷开关1左∧ 变阻器2左∧-变阻器1右∨ 变阻器1左∧-电源1∧ "
+         "电流表1∧-变阻器2右∨ 双掷开关1右∨-电灯1∧ 双掷开关1右∧-电流表1∧ 电灯2∧-电流表1∨ 电流表1∨-电灯2∨ "
+         "变阻器2右∧-变阻器1左∧ | 双掷开关1=1"},
+        {"the middle member of ㄑ, under the wire along the row's top",
+         "双掷开关1右∧-电流表1∧ 双掷开关2左∧-电铃1∨ 双掷开关2右∧-电铃1∧ 双掷开关2右∨-二极管1∨ 变阻器1左∧-二极管2∨ "
+         "双掷开关1左∧-变阻器1右∧ 电流表1∧-电流表1∨ 变阻器1右∨-双掷开关1右∧ 二极管1∨-双掷开关1右∨ "
+         "二极管1∧-双掷开关2右∨ 电流表1∨-电源1∨ 电源1∧-双掷开关1左∧ 二极管2∨-二极管2∧ 二极管2∧-双掷开关2右∧"},
+        {"the first member of ㄍ, under the wire along the row's top",
+         "双掷开关1右∨-变阻器1左∧ 双掷开关2右∨-电铃1∨ 双掷开关1左∨-电铃1∧ 电灯1∨-双掷开关2左∨ 变阻器1左∨-双掷开关1左∧ "
+         "双掷开关1左∧-电源1∨ 双掷开关2左∨-变阻器1右∨ 电灯1∧-双掷开关2左∧ 电源1∧-双掷开关1左∨ 电铃1∨-电源1∧ "
+         "| 双掷开关1=3 双掷开关2=2"},
+        {"first in a series group inside an @: its entry on its row's lead",
+         "双掷开关1右∧-电流表1∨ 电阻1∨-电压表1∧ 双掷开关1右∨-电阻1∧ 电压表1∧-电压表1∨ 变阻器1右∧-二极管1∧ "
+         "变阻器1右∨-二极管1∨ 变阻器1左∧-电阻1∨ 二极管2∨-变阻器1右∨ 电流表1∧-二极管2∨ 二极管1∧-电源1∧ "
+         "电源1∧-双掷开关1左∧ 电压表1∨-双掷开关1右∧ | 双掷开关1=2"},
+    };
+    for (const auto& c : cases) {
+        const Experiment e = experimentFrom(QString::fromUtf8(c.experiment));
+        FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        ASSERT_TRUE(std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(),
+                                [](const VirtualPart& v) { return v.kindCode == QStringLiteral("γ"); }))
+            << c.what;
+        EXPECT_EQ(oracleFaults(e, pictures), QStringList()) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace qm
