@@ -24,6 +24,7 @@
 #include "canvas/drag.h"
 #include "canvas/follower_wires.h"
 #include "model/undo.h"
+#include "panel/panel_neighbours.h"
 #include "platform/back_image_widget.h"
 #include "render/hint_texts.h"
 #include "render/instruments.h"
@@ -145,8 +146,7 @@ void Application::connectCanvas()
 void Application::connectPanel()
 {
     MainWindow& w = *window_;
-    panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_);
-    panel_->showHint = [this](const QString& text) { window_->setHint(text); };
+    panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_, *this);
     // The shell's hook shows the selected part; a hook given from outside still runs after.
     hooks_.showComponentSettings = [this, outer = hooks_.showComponentSettings] {
         panel_->showComponentSettings(1, experiment_.selectedComponent);
@@ -157,57 +157,79 @@ void Application::connectPanel()
                                                currentColour);
 }
 
-void Application::connectParameterDialog()
-{
-    const auto windows = [this]() -> InstrumentWindows* {
-        Instruments* instruments = views_ ? views_->instruments() : nullptr;
-        return instruments ? &instruments->windows() : nullptr;
-    };
-    ParameterApplyHooks a;
-    a.pushBoardSnapshot = [this] { qm::pushBoardSnapshot(board_); };
-    a.drawBoard = [this] { callHook(hooks_.drawBoard); };
-    a.meterRenamed = [windows](const QString& oldId, const QString& newId) {
+// The panel's neighbours are the application's windows and the canvas.
+class Application::PanelLinks : public PanelNeighbours {
+public:
+    explicit PanelLinks(Application& app) : app_(app) {}
+
+    void pushBoardSnapshot() override { qm::pushBoardSnapshot(app_.board_); }
+    void drawBoard() override { callHook(app_.hooks_.drawBoard); }
+    void meterRenamed(const QString& oldId, const QString& newId) override
+    {
         if (InstrumentWindows* w = windows())
             w->meterRenamed(oldId, newId);
-    };
-    a.closeDialWindowsOf = [windows](const QString& id) {
-        if (InstrumentWindows* w = windows())
-            for (int window : {1, 2}) {
-                const InstrumentWindowState& s = w->state();
-                if ((window == 1 ? s.dialWindow1Open : s.dialWindow2Open) == 1 &&
-                    (window == 1 ? s.dialWindow1Meter : s.dialWindow2Meter) == id)
-                    w->closeDialWindow(window);
-            }
-    };
+    }
+    void closeDialWindowsOf(const QString& id) override
+    {
+        InstrumentWindows* w = windows();
+        if (!w)
+            return;
+        for (int window : {1, 2}) {
+            const InstrumentWindowState& s = w->state();
+            if ((window == 1 ? s.dialWindow1Open : s.dialWindow2Open) == 1 &&
+                (window == 1 ? s.dialWindow1Meter : s.dialWindow2Meter) == id)
+                w->closeDialWindow(window);
+        }
+    }
     // The clip's wires move as in a drag of the clip: a probe on it is lifted off.
-    a.moveClipWires = [this](const QString& terminal, int dx) {
-        gesture_.dragActive = 1;
-        collectTerminalWires(experiment_.wireList, terminal, gesture_.followerWiresAtStart,
-                             gesture_.followerWiresAtEnd, gesture_.followerWiresWhole);
-        canvas_->drags().moveFollowerWires(terminal, dx);
-        gesture_.followerWiresAtStart.clear();
-        gesture_.followerWiresAtEnd.clear();
-        gesture_.followerWiresWhole.clear();
-    };
-    a.showBoardLabel = [](const QString& label) {
+    void moveClipWires(const QString& terminal, int dx) override
+    {
+        GestureState& g = app_.gesture_;
+        g.dragActive = 1;
+        collectTerminalWires(app_.experiment_.wireList, terminal, g.followerWiresAtStart, g.followerWiresAtEnd,
+                             g.followerWiresWhole);
+        app_.canvas_->drags().moveFollowerWires(terminal, dx);
+        g.followerWiresAtStart.clear();
+        g.followerWiresAtEnd.clear();
+        g.followerWiresWhole.clear();
+    }
+    void showBoardLabel(const QString& label) override
+    {
         if (QWidget* canvas = findBoardCanvas())
             if (auto* box = canvas->window()->findChild<QLineEdit*>(QStringLiteral("名称编辑框")))
                 box->setText(label);
-    };
-    a.inform = [this](const QString& title, const QString& text) {
-        desktop_.inform(QApplication::activeModalWidget(), title, text);
-    };
-    applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(), *this,
-                                                  std::move(a));
-    applyParameter = [this](ParameterDialog& dialog) { applier_->applyParameter(dialog); };
-
-    ParameterOpenerHooks o;
-    o.openParameterDialog = [this] { openParameterDialog(); };
-    o.showResistanceBoxPanel = [windows](const QString& boxId) {
+    }
+    void inform(const QString& title, const QString& text) override
+    {
+        app_.desktop_.inform(QApplication::activeModalWidget(), title, text);
+    }
+    void openParameterDialog() override { app_.openParameterDialog(); }
+    void showResistanceBoxPanel(const QString& boxId) override
+    {
         if (InstrumentWindows* w = windows())
             w->showResistanceBoxPanel(boxId, InstrumentWindows::BoxOpener::SettingsPanel);
-    };
-    openers_ = std::make_unique<ParameterOpeners>(window_->client(), experiment_, parameterDialog_, *panel_, std::move(o));
+    }
+    int paletteButtonCount() override { return int(app_.window_->paletteButtons().size()); }
+    void cancelPendingActions() override { app_.canvas_->cancelPendingActions(); }
+    void toggleSettingsPanelSize() override { app_.window_->toggleSettingsPanelSize(); }
+
+private:
+    InstrumentWindows* windows()
+    {
+        Instruments* instruments = app_.views_ ? app_.views_->instruments() : nullptr;
+        return instruments ? &instruments->windows() : nullptr;
+    }
+
+    Application& app_;
+};
+
+void Application::connectParameterDialog()
+{
+    panelLinks_ = std::make_unique<PanelLinks>(*this);
+    applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(), *this,
+                                                  *panelLinks_);
+    parameterApplyStep = applier_.get();
+    openers_ = std::make_unique<ParameterOpeners>(window_->client(), experiment_, parameterDialog_, *panel_, *panelLinks_);
 }
 
 void Application::connectPanelPages()
@@ -216,11 +238,7 @@ void Application::connectPanelPages()
     PanelStepBindings b{&experiment_,          &gesture_.dragChanged,        &gesture_.noteEditing,
                         &views_->circuitHintsHidden(), &circuit_.hintText, &usageHint_,
                         &partsBox_.paletteOffset, &partsBox_.paletteEntryCount, &pictures_};
-    PanelStepHooks h;
-    h.paletteButtonCount = [this] { return int(window_->paletteButtons().size()); };
-    h.cancelPendingActions = [this] { canvas_->cancelPendingActions(); };
-    h.toggleSettingsPanelSize = [this] { window_->toggleSettingsPanelSize(); };
-    panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, *this, std::move(h));
+    panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, *this, *panelLinks_);
     noteFontPage_ = std::make_unique<NoteFontPage>(w.client(), *noteEditor_);
     colourStrips_ = std::make_unique<ColourStrips>(
         w.client(), ColourStripBindings{&settings_, store_.get(), &partsBox_.currentTool, &currentColour, &pictures_},
@@ -592,7 +610,7 @@ void Application::openParameterDialog()
     setup.experimentCanvas = window_->experimentCanvas();
     setup.boardCanvas = findBoardCanvas();
     setup.parent = board && setup.boardCanvas ? setup.boardCanvas->window() : window_.get();
-    setup.applyParameter = applyParameter;
+    setup.applyStep = parameterApplyStep;
     runParameterDialog(setup);
 }
 

@@ -122,9 +122,10 @@ public:
     QString passPhrase() const;
     QString aboutText() const;
     // Loads the parameter dialog modally for what parameterDialog() holds; returns when it
-    // has closed. OK runs applyParameter, or only closes the dialog while there is none.
+    // has closed. OK runs parameterApplyStep, or only closes the dialog while there is none.
     void openParameterDialog();
-    std::function<void(ParameterDialog&)> applyParameter;
+    // The parameter applier, unless a test puts a step of its own.
+    ParameterApplyStep* parameterApplyStep = nullptr;
     // OK's apply step and the panel's presses that open the dialog.
     ParameterApplier& parameterApplier() { return *applier_; }
     ParameterOpeners& parameterOpeners() { return *openers_; }
@@ -190,6 +191,9 @@ private:
     QString usageHint_;
     QString unchangedExperimentText_;
     std::unique_ptr<MainWindow> window_;
+    // What the panel's handlers ask of the program besides the session.
+    class PanelLinks;
+    std::unique_ptr<PanelLinks> panelLinks_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
     std::unique_ptr<PanelSteps> panelSteps_;

@@ -368,7 +368,7 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
 {
     g_.boardPressArmed = 0;
     const QPoint origin(grid_.boardOriginX, grid_.boardOriginY);
-    const bool moved = g_.boardDragPosition != g_.boardGrabPoint;
+    const bool moved = snapshotDue(g_.boardGrabPoint, g_.boardDragPosition);
     if (g_.boardArrowDrawing) {
         g_.boardArrowDrawing = 0;
         finishBoardArrow(x, y);
@@ -433,7 +433,7 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
             a.y += dr * grid_.boardCellHeight;
         }
         drawBoard();
-        if (dc != 0 || dr != 0)
+        if (snapshotDue(QPoint(), shift))
             pushBoardSnapshot(board_);
     }
     g_.boardPartHit = 0;

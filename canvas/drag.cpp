@@ -10,6 +10,7 @@
 #include "canvas/terminals.h"
 #include "canvas/wire_path.h"
 #include "model/components.h"
+#include "model/undo.h"
 #include "platform/desktop.h"
 #include "render/experiment_session.h"
 
@@ -382,7 +383,7 @@ void CanvasDrags::dragMoved(int x, int y)
         moveClip(2, dx);
     else if (s.grabbedArrow > 0 || s.grabbedNote > 0) {
         ExperimentDocument& d = doc();
-        s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+        s.dragChanged = snapshotDue(QPoint(), QPoint(dx, dy)) ? 1 : 0;
         if (s.grabbedArrow > 0 && d.arrowList.valid1(s.grabbedArrow)) {
             d.arrowList.at1(s.grabbedArrow).x = x - s.grabOffsetX;
             d.arrowList.at1(s.grabbedArrow).y = y - s.grabOffsetY;
@@ -408,7 +409,7 @@ void CanvasDrags::slideRheostat(int dx)
     if (!c)
         return;
     const int v = std::clamp(s.dragStartValue + dx, 0, 100);
-    s.dragChanged = v != s.dragStartValue ? 1 : 0;
+    s.dragChanged = snapshotDue(s.dragStartValue, v) ? 1 : 0;
     c->state = v;
     setPanelText("触点位编辑框", QString::number(v));
     session_.solveCircuit();
@@ -426,7 +427,7 @@ void CanvasDrags::moveClip(int clip, int dx)
     else
         v = v <= c->state + 29 ? c->state + 29 : std::min(v, 525);
     dx = v - s.dragStartValue;  // the wires follow the clip, not the pointer
-    s.dragChanged = v != s.dragStartValue ? 1 : 0;
+    s.dragChanged = snapshotDue(s.dragStartValue, v) ? 1 : 0;
     (clip == 1 ? c->state : c->state2) = v;
     c->voltageRating = clipLengthFromX(c->state, c->state2);
     c->resistance = wireResistance(int(c->value), c->voltageRating, c->currentRange);
@@ -477,7 +478,7 @@ void CanvasDrags::moveComponent(int x, int y, int dx, int dy)
     Component* c = selected();
     if (!c)
         return;
-    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    s.dragChanged = snapshotDue(QPoint(), QPoint(dx, dy)) ? 1 : 0;
     bool solve = false;
     c->x = x - s.grabOffsetX;
     c->y = y - s.grabOffsetY;
@@ -536,7 +537,7 @@ void CanvasDrags::moveWireEnd(int dx, int dy)
     GestureState& s = g();
     if (!d.wireList.valid1(s.grabbedWire) || s.grabbedWireOriginalPoints.isEmpty())
         return;
-    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    s.dragChanged = snapshotDue(QPoint(), QPoint(dx, dy)) ? 1 : 0;
     Wire& w = d.wireList.at1(s.grabbedWire);
     smoothWirePath(stretchPoints(s.grabbedWireOriginalPoints, dx, dy, w.startTerminal.isEmpty()), w.points);
     session_.redrawExperiment(0);
@@ -549,7 +550,7 @@ void CanvasDrags::bendWire(int dx, int dy)
     if (!d.wireList.valid1(s.grabbedWire) || s.grabbedWireOriginalPoints.isEmpty())
         return;
     s.wireBendMoved = 1;
-    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    s.dragChanged = snapshotDue(QPoint(), QPoint(dx, dy)) ? 1 : 0;
     smoothWirePath(bendPoints(s.grabbedWireOriginalPoints, s.grabbedWirePoint, dx, dy),
                    d.wireList.at1(s.grabbedWire).points);
     session_.redrawExperiment(0);
@@ -559,7 +560,7 @@ void CanvasDrags::pan(int dx, int dy)
 {
     ExperimentDocument& d = doc();
     GestureState& s = g();
-    s.dragChanged = dx != 0 || dy != 0 ? 1 : 0;
+    s.dragChanged = snapshotDue(QPoint(), QPoint(dx, dy)) ? 1 : 0;
     const QPoint by(dx, dy);
     for (qsizetype i = 0; i < std::min(d.arrowList.size(), s.panSnapshotArrows.size()); ++i) {
         d.arrowList[i].x = s.panSnapshotArrows[i].x + dx;

@@ -1,5 +1,7 @@
 #include "model/undo.h"
 
+#include <cmath>
+
 #include "model/document_text.h"
 
 namespace qm {
@@ -29,6 +31,8 @@ void pushBoardSnapshot(BoardDocument& doc)
 {
     doc.boardUndoStack.push(boardSnapshot(doc));
 }
+
+bool snapshotDue(double before, double after) { return std::fabs(after - before) > 1e-7; }
 
 void clearExperimentModel(ExperimentDocument& doc)
 {

@@ -17,6 +17,16 @@ Snapshot boardSnapshot(const BoardDocument& doc);
 void pushExperimentSnapshot(ExperimentDocument& doc);
 void pushBoardSnapshot(BoardDocument& doc);
 
+// Whether an edit is due an undo snapshot: what it touched reads differently after it than
+// before. Reals differ only beyond 1e-7, so a number entered again in another spelling is no
+// edit; a gesture compares the offset it ended at with none.
+bool snapshotDue(double before, double after);
+template <typename T>
+bool snapshotDue(const T& before, const T& after)
+{
+    return before != after;
+}
+
 // Empties the records and resets counters, selection and flags; the undo stack stays.
 void clearExperimentModel(ExperimentDocument& doc);
 // Also empties the pending wire's points and gives back the wire numbers.

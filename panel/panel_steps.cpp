@@ -7,6 +7,8 @@
 #include <QTextEdit>
 
 #include "model/components.h"
+#include "model/undo.h"
+#include "panel/panel_neighbours.h"
 #include "panel/settings_panel.h"
 #include "platform/pictures.h"
 #include "render/experiment_session.h"
@@ -29,18 +31,11 @@ const std::pair<const char*, bool> kTitleLabels[] = {
     {"元件设置标签小", true},   {"元件设置标签大", true},   {"注释设置标签小", false},
     {"注释设置标签大", false},  {"画箭头设置标签小", false}, {"画箭头设置标签大", false}};
 
-template <typename F, typename... A>
-void run(const F& f, A&&... args)
-{
-    if (f)
-        f(std::forward<A>(args)...);
-}
-
 }  // namespace
 
-PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelStepHooks hooks,
+PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelNeighbours& neighbours,
                        QObject* parent)
-    : QObject(parent), root_(root), b_(bindings), session_(session), hooks_(std::move(hooks))
+    : QObject(parent), root_(root), b_(bindings), session_(session), neighbours_(neighbours)
 {
     for (auto [name, step] : kStepLabels)
         if (QWidget* w = find(QString::fromUtf8(name)))
@@ -79,7 +74,7 @@ void PanelSteps::stepContactPosition(int step)
     Component& part = doc.componentList.at1(doc.selectedComponent);
     const int v = step + part.state;
     const int d = v <= 1e-7 ? 0 : (v >= 100 - 1e-7 ? 100 : v);
-    *b_.dragChanged = d != part.state ? 1 : 0;
+    *b_.dragChanged = snapshotDue(part.state, d) ? 1 : 0;
     part.state = d;
     PanelTwins(root_).setText(kContactBox, QString::number(d));
     session_.solveCircuit();
@@ -133,7 +128,7 @@ void PanelSteps::onPartsBoxPagePressed()
         *b_.paletteOffset = 0;
         firstPage = true;
     } else {
-        const int buttons = hooks_.paletteButtonCount ? hooks_.paletteButtonCount() : 0;
+        const int buttons = neighbours_.paletteButtonCount();
         *b_.paletteOffset = std::max(0, *b_.paletteEntryCount - buttons);
         // Shown as the second page even when every entry has a button and nothing moved.
         firstPage = false;
@@ -147,7 +142,7 @@ void PanelSteps::onPanelTitleHovered(const QString& name)
 {
     for (auto [title, cancels] : kTitleLabels)
         if (name == QString::fromUtf8(title) && cancels)
-            run(hooks_.cancelPendingActions);
+            neighbours_.cancelPendingActions();
     session_.setHint(kPanelSizeHint);
 }
 
@@ -172,7 +167,7 @@ bool PanelSteps::eventFilter(QObject* watched, QEvent* event)
             return true;  // handled here: passed on to the client area it would end a gesture
         }
         if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton)
-            run(hooks_.toggleSettingsPanelSize);
+            neighbours_.toggleSettingsPanelSize();
         return false;
     }
     if (mouse->button() != Qt::LeftButton)

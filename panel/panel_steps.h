@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 #include "model/document.h"
 
@@ -14,6 +13,7 @@ class QWidget;
 namespace qm {
 
 class ExperimentSession;
+class PanelNeighbours;
 class PictureCache;
 
 inline const QString kPanelSizeHint = QStringLiteral("双击设置面板最上面的棕色标签可切换设置面板大小。");
@@ -30,18 +30,11 @@ struct PanelStepBindings {
     PictureCache* pictures = nullptr;   // the page label's triangles
 };
 
-// The neighbours called besides the session; an empty hook does nothing.
-struct PanelStepHooks {
-    std::function<int()> paletteButtonCount;
-    std::function<void()> cancelPendingActions;
-    std::function<void()> toggleSettingsPanelSize;
-};
-
 class PanelSteps : public QObject {
     Q_OBJECT
 public:
     // root: the main window's client area, holding both panel sets, the hint box and the canvas.
-    PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelStepHooks hooks,
+    PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelNeighbours& neighbours,
                QObject* parent = nullptr);
 
     void stepContactPosition(int step);
@@ -61,7 +54,7 @@ private:
     QWidget* hintViewport_ = nullptr;
     PanelStepBindings b_;
     ExperimentSession& session_;
-    PanelStepHooks hooks_;
+    PanelNeighbours& neighbours_;
 };
 
 }  // namespace qm

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "model/components.h"
+#include "model/undo.h"
 #include "panel/panel_content.h"
+#include "panel/panel_neighbours.h"
 #include "panel/settings_panel.h"
 #include "render/experiment_session.h"
 
@@ -37,16 +39,7 @@ double pick(const std::initializer_list<double>& values, int p)
     return p >= 0 && p < int(values.size()) ? values.begin()[p] : 0;
 }
 
-template <typename F, typename... A>
-void run(const F& hook, A&&... args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
-
 }  // namespace
-
-bool differs(double a, double b) { return std::fabs(a - b) > 1e-7; }
 
 double leadingNumber(const QString& text)
 {
@@ -68,9 +61,9 @@ QString upperLatin(const QString& text)
 }
 
 ParameterApplier::ParameterApplier(ExperimentDocument& experiment, BoardDocument& board, ParameterDialogState& state,
-                                   QWidget* panelRoot, ExperimentSession& session, ParameterApplyHooks hooks)
+                                   QWidget* panelRoot, ExperimentSession& session, PanelNeighbours& neighbours)
     : experiment_(experiment), board_(board), state_(state), root_(panelRoot), session_(session),
-      hooks_(std::move(hooks))
+      neighbours_(neighbours)
 {
 }
 
@@ -82,7 +75,7 @@ void ParameterApplier::applyParameter(ParameterDialog& dialog)
         dialog.closeDialog();
         return;
     }
-    run(hooks_.inform, outcome.title, outcome.refusal);
+    neighbours_.inform(outcome.title, outcome.refusal);
     dialog.retryEntry();
 }
 
@@ -156,14 +149,14 @@ void ParameterApplier::setLabel(const QString& label)
     c.label = label;
     c.labelIsAscii = isAsciiText(label);
     if (state_.parameterKind == param::BoardPartName) {
-        run(hooks_.showBoardLabel, label);
-        if (label != before)
-            run(hooks_.pushBoardSnapshot);
-        run(hooks_.drawBoard);
+        neighbours_.showBoardLabel(label);
+        if (snapshotDue(before, label))
+            neighbours_.pushBoardSnapshot();
+        neighbours_.drawBoard();
         return;
     }
     setBoxes(kNameStem, label);
-    if (label != state_.parameterOldText)
+    if (snapshotDue(state_.parameterOldText, label))
         session_.pushExperimentSnapshot();
     session_.redrawExperiment(1);
 }
@@ -194,7 +187,7 @@ void ParameterApplier::applyCells(Component& c, int p)
         c.state = dry ? n : n + 4;
         setBoxes(kVoltageStem, QString::number(n));
     }
-    snapshotIfChanged(c.value, state_.parameterOldValue);
+    snapshotIfChanged(state_.parameterOldValue, c.value);
     session_.redrawExperiment(0);
 }
 
@@ -205,7 +198,7 @@ void ParameterApplier::applyDiodeColour(Component& c, int p)
         c.value = p;
         setBoxes(kVoltageStem, colours.at(p));
     }
-    snapshotIfChanged(c.value, state_.parameterOldValue);
+    snapshotIfChanged(state_.parameterOldValue, c.value);
     session_.redrawExperiment(0);
 }
 
@@ -220,7 +213,7 @@ void ParameterApplier::applyPartState(Component& c, int p)
         c.state = 7;
     else if (p == 2)
         c.state = -1;
-    snapshotIfChanged(c.state, state_.parameterOldValue);
+    snapshotIfChanged(state_.parameterOldValue, c.state);
     session_.showComponentSettings();
     session_.solveCircuit();
 }
@@ -239,7 +232,7 @@ void ParameterApplier::applyCategory(Component& c, int p)
     // a meter becoming single-range leaves the dial windows (they show dual-range meters only).
     const auto convertMeter = [&](const QString& newKind, bool single) {
         if (single)
-            run(hooks_.closeDialWindowsOf, c.id);
+            neighbours_.closeDialWindowsOf(c.id);
         renameMeter(c, idealMeterId(c.id));
         takeCategoryDefaults(c, newKind);
     };
@@ -263,7 +256,7 @@ void ParameterApplier::applyCategory(Component& c, int p)
         switchLampCategory(experiment_, c);
         lampConverted = true;
     }
-    if (c.kind != state_.parameterOldText)
+    if (snapshotDue(state_.parameterOldText, c.kind))
         session_.pushExperimentSnapshot();
     if (lampConverted)
         session_.solveCircuit();
@@ -279,7 +272,7 @@ void ParameterApplier::renameMeter(Component& c, const QString& newId)
     if (newId == c.id)
         return;
     renameWireTerminals(experiment_.wireList, c.id, newId);
-    run(hooks_.meterRenamed, c.id, newId);
+    neighbours_.meterRenamed(c.id, newId);
     c.id = newId;
 }
 
@@ -304,7 +297,7 @@ void ParameterApplier::applyCommonChoice(Component& c, int p)
     if (isMeterResistance(k)) {
         makeMeterIdeal(c);
         c.resistance = 0;
-        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.resistance);
     } else if (k == param::SourceResistance || k == param::Resistance) {
         if (chosen) {
             if (k == param::SourceResistance)
@@ -314,31 +307,31 @@ void ParameterApplier::applyCommonChoice(Component& c, int p)
             else
                 c.resistance = pick({1, 2, 5, 10, 20}, p);
         }
-        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.resistance);
     } else if (isLampPair(k)) {
         double& field = c.kind == kind::TemperatureLamp ? c.extra : c.resistance;
         if (p == 0 || p == 1) {
             field = pick({8.0, 12.0}, p);
             c.voltageRating = pick({2.5, 3.8}, p);
         }
-        if (differs(field, state_.parameterOldValue) || differs(c.voltageRating, state_.parameterOldRating))
+        if (snapshotDue(state_.parameterOldValue, field) || snapshotDue(state_.parameterOldRating, c.voltageRating))
             session_.pushExperimentSnapshot();
     } else if (k == param::RatedVoltage) {
         if (chosen)
             c.voltageRating = c.kind == kind::VoltmeterSingle ? pick({10, 15, 30, 60, 300}, p)
                                                               : pick({1.5, 3.0, 4.5, 6.0, 10}, p);
-        snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+        snapshotIfChanged(state_.parameterOldRating, c.voltageRating);
     } else if (k == param::RatedCurrent) {
         if (chosen)
             c.currentRange = pick({0.003, 1, 3, 6, 10}, p);
-        snapshotIfChanged(c.currentRange, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.currentRange);
     } else if (k == param::RatedPower) {
         if (chosen)
             c.extra = pick({1, 2, 3, 5, 10}, p);
         // A rating of no power would give no resistance at all; the part keeps its own.
         if (c.extra > 1e-7)
             c.resistance = c.voltageRating * c.voltageRating / c.extra;
-        snapshotIfChanged(c.extra, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.extra);
     }
 }
 
@@ -354,7 +347,7 @@ ApplyOutcome ParameterApplier::applyZero(Component& c)
         c.resistance = 0;
         setBoxes(kResistanceStem, meter ? kIdealAmmeterText : QStringLiteral("0"));
         setResistanceColour(false);
-        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.resistance);
         session_.solveCircuit();
         return {};
     }
@@ -363,7 +356,7 @@ ApplyOutcome ParameterApplier::applyZero(Component& c)
         c.voltageRating = 0;
         c.resistance = 0;
         moveClip(c, true, testBoardClip2Offset(0, c.state));
-        snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+        snapshotIfChanged(state_.parameterOldRating, c.voltageRating);
         session_.showComponentSettings();
         session_.solveCircuit();
         return {};
@@ -390,28 +383,28 @@ ApplyOutcome ParameterApplier::applyTyped(Component& c, const QString& t, double
         if (k != param::SourceResistance)
             makeMeterReal(c);
         c.resistance = v;
-        snapshotIfChanged(c.resistance, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.resistance);
     } else if (k == param::Resistance || k == param::LampResistance || k == param::ColdResistance) {
         setBoxes(kResistanceStem, t);
         (k == param::ColdResistance ? c.extra : c.resistance) = v;
-        snapshotIfChanged(v, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, v);
     } else if (k == param::LampRatedVoltage || k == param::RatedVoltage) {
         setBoxes(kRatedVoltageStem, t);
         c.voltageRating = v;
-        snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+        snapshotIfChanged(state_.parameterOldRating, c.voltageRating);
     } else if (k == param::RatedCurrent) {
         setBoxes(kRatedCurrentStem, t);
         c.currentRange = v;
-        snapshotIfChanged(c.currentRange, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.currentRange);
     } else if (k == param::RatedPower) {
         setBoxes(kRatedCurrentStem, t);
         c.resistance = c.voltageRating * c.voltageRating / v;
         c.extra = v;
-        snapshotIfChanged(c.extra, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.extra);
     } else if (k == param::SourceVoltage) {
         setBoxes(kVoltageStem, t);
         c.value = v;
-        snapshotIfChanged(c.value, state_.parameterOldValue);
+        snapshotIfChanged(state_.parameterOldValue, c.value);
     } else {
         return {kBadInputText, kBadInputTitle};  // a kind that takes no typed value
     }
@@ -425,7 +418,7 @@ void ParameterApplier::applyInfinite(Component& c)
     c.resistance = 0;
     setBoxes(kResistanceStem, kIdealVoltmeterText);
     setResistanceColour(false);
-    snapshotIfChanged(c.resistance, state_.parameterOldValue);
+    snapshotIfChanged(state_.parameterOldValue, c.resistance);
 }
 
 // ---- The test bench ----
@@ -440,14 +433,14 @@ void ParameterApplier::applyMetal(Component& c, int p)
             setBoxes(kResistanceStem, panelReal(std::round(c.resistance * 1e6) / 1e6));
         setBoxes(kVoltageStem, metals.at(p));
     }
-    snapshotIfChanged(c.value, state_.parameterOldValue);
+    snapshotIfChanged(state_.parameterOldValue, c.value);
     session_.solveCircuit();
 }
 
 void ParameterApplier::moveClip(Component& c, bool second, int offset)
 {
     int& field = second ? c.state2 : c.state;
-    run(hooks_.moveClipWires, c.id + (second ? mark::Negative : mark::Positive), offset - field);
+    neighbours_.moveClipWires(c.id + (second ? mark::Negative : mark::Positive), offset - field);
     field = offset;
 }
 
@@ -472,7 +465,7 @@ ApplyOutcome ParameterApplier::applyLength(Component& c, const QString&, double 
     setLength(c, v);
     c.resistance = wireResistance(int(c.value), c.voltageRating, c.currentRange);
     session_.showComponentSettings();
-    snapshotIfChanged(c.voltageRating, state_.parameterOldRating);
+    snapshotIfChanged(state_.parameterOldRating, c.voltageRating);
     session_.solveCircuit();
     return {};
 }
@@ -484,16 +477,16 @@ ApplyOutcome ParameterApplier::applyDiameter(Component& c, double v)
     c.currentRange = v;
     c.resistance = wireResistance(int(c.value), c.voltageRating, c.currentRange);
     session_.showComponentSettings();
-    snapshotIfChanged(c.currentRange, state_.parameterOldValue);
+    snapshotIfChanged(state_.parameterOldValue, c.currentRange);
     session_.solveCircuit();
     return {};
 }
 
 // ---- Shared steps ----
 
-void ParameterApplier::snapshotIfChanged(double now, double before)
+void ParameterApplier::snapshotIfChanged(double before, double after)
 {
-    if (differs(now, before))
+    if (snapshotDue(before, after))
         session_.pushExperimentSnapshot();
 }
 

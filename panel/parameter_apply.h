@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "model/document.h"
 #include "model/kind_rules.h"
@@ -16,6 +15,7 @@ class QWidget;
 namespace qm {
 
 class ExperimentSession;
+class PanelNeighbours;
 
 // What OK reads from the dialog.
 struct ParameterInput {
@@ -44,42 +44,21 @@ inline constexpr double kLongestTestWire = 82.4;
 inline constexpr double kThickestTestWire = 3.0;
 inline constexpr int kRightmostClip2Offset = 525;
 
-// Two reals differ when they are further apart than 1e-7.
-bool differs(double a, double b);
 // A typed text as a number: its leading decimal number, 0 when it has none.
 double leadingNumber(const QString& text);
 // Latin letters a-z in upper case; nothing else changes.
 QString upperLatin(const QString& text);
 
-// The neighbours called besides the session; an empty hook does nothing.
-struct ParameterApplyHooks {
-    std::function<void()> pushBoardSnapshot;
-    std::function<void()> drawBoard;
-    // The dial windows follow a meter whose id changed.
-    std::function<void(const QString& oldId, const QString& newId)> meterRenamed;
-    // The dial windows that show the meter close.
-    std::function<void(const QString& id)> closeDialWindowsOf;
-    // The wires on a test-bench clip's terminal move sideways with the clip, as in a drag of
-    // that clip (a probe resting on it is lifted off).
-    std::function<void(const QString& terminal, int dx)> moveClipWires;
-    // The board window's name box shows a board part's new label.
-    std::function<void(const QString& label)> showBoardLabel;
-    // The refusal's message box (information icon, OK).
-    std::function<void(const QString& title, const QString& text)> inform;
-};
-
-class ParameterApplier {
+class ParameterApplier : public ParameterApplyStep {
 public:
     // panelRoot holds both panel sets.
     ParameterApplier(ExperimentDocument& experiment, BoardDocument& board, ParameterDialogState& state,
-                     QWidget* panelRoot, ExperimentSession& session, ParameterApplyHooks hooks);
+                     QWidget* panelRoot, ExperimentSession& session, PanelNeighbours& neighbours);
 
     // OK of the dialog: applies and closes, or refuses with a message and lets the user retry.
-    void applyParameter(ParameterDialog& dialog);
+    void applyParameter(ParameterDialog& dialog) override;
     // The decisions and writes alone; the caller closes or refuses.
     ApplyOutcome apply(const ParameterInput& input);
-
-    ParameterApplyHooks& hooks() { return hooks_; }
 
 private:
     Component* part();
@@ -101,7 +80,8 @@ private:
     void makeMeterIdeal(Component& c);
     void makeMeterReal(Component& c);
     void renameMeter(Component& c, const QString& newId);
-    void snapshotIfChanged(double now, double before);
+    // An undo snapshot of the experiment when the edited value reads differently from before.
+    void snapshotIfChanged(double before, double after);
     void setBoxes(const QString& stem, const QString& text);
     void setResistanceColour(bool red);
 
@@ -110,7 +90,7 @@ private:
     ParameterDialogState& state_;
     QWidget* root_;
     ExperimentSession& session_;
-    ParameterApplyHooks hooks_;
+    PanelNeighbours& neighbours_;
 };
 
 }  // namespace qm

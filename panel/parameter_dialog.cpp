@@ -310,8 +310,8 @@ void ParameterDialog::onCommonValuesListClosed() { ok_->setFocus(); }
 
 void ParameterDialog::applyParameter()
 {
-    if (setup_.applyParameter)
-        setup_.applyParameter(*this);
+    if (setup_.applyStep)
+        setup_.applyStep->applyParameter(*this);
     else
         closeDialog();
 }

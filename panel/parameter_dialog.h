@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -76,6 +75,15 @@ QString withoutBlanks(const QString& text);
 
 class ParameterDialog;
 
+// What OK of the parameter dialog runs: the program's apply step, or a test's own. It closes the
+// dialog itself (closeDialog) when it has applied a value or had nothing to apply, and calls
+// retryEntry after refusing one.
+class ParameterApplyStep {
+public:
+    virtual ~ParameterApplyStep() = default;
+    virtual void applyParameter(ParameterDialog& dialog) = 0;
+};
+
 struct ParameterDialogSetup {
     ParameterDialogState* state = nullptr;
     // The kind of the part edited: some kinds choose their items by it.
@@ -86,9 +94,8 @@ struct ParameterDialogSetup {
     // board name, the experiment canvas otherwise.
     QPointer<QWidget> experimentCanvas;
     QPointer<QWidget> boardCanvas;
-    // OK's apply step. It closes the dialog itself (closeDialog) when it has applied a value
-    // or had nothing to apply, and calls retryEntry after refusing one. Without it OK closes.
-    std::function<void(ParameterDialog&)> applyParameter;
+    // OK's apply step; without one OK closes.
+    ParameterApplyStep* applyStep = nullptr;
 };
 
 // A drop-down list that reports the closing of its list.

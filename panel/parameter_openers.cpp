@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "panel/panel_neighbours.h"
 #include "panel/settings_panel.h"
 
 namespace qm {
@@ -33,8 +34,8 @@ const QString kResistanceBox = QStringLiteral("电阻值编辑框");
 }  // namespace
 
 ParameterOpeners::ParameterOpeners(QWidget* root, ExperimentDocument& experiment, ParameterDialogState& state,
-                                   const SettingsPanel& panel, ParameterOpenerHooks hooks, QObject* parent)
-    : QObject(parent), root_(root), experiment_(experiment), state_(state), panel_(panel), hooks_(std::move(hooks))
+                                   const SettingsPanel& panel, PanelNeighbours& neighbours, QObject* parent)
+    : QObject(parent), root_(root), experiment_(experiment), state_(state), panel_(panel), neighbours_(neighbours)
 {
     const PanelTwins twins(root_);
     for (const PressTarget& target : kPressTargets)
@@ -101,8 +102,7 @@ bool ParameterOpeners::valuesShown() const
 void ParameterOpeners::open(const QString& kind)
 {
     state_.parameterKind = kind;
-    if (hooks_.openParameterDialog)
-        hooks_.openParameterDialog();
+    neighbours_.openParameterDialog();
 }
 
 // ---- Press handlers ----
@@ -217,8 +217,7 @@ void ParameterOpeners::openResistanceParameter()
         return;
     const QString& k = c->kind;
     if (k == kind::ResistanceBox) {
-        if (hooks_.showResistanceBoxPanel)
-            hooks_.showResistanceBoxPanel(c->id);
+        neighbours_.showResistanceBoxPanel(c->id);
         return;
     }
     if (k == kind::TemperatureLamp) {

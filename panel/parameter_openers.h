@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 #include "model/document.h"
 #include "panel/parameter_dialog.h"
@@ -14,22 +13,15 @@ class QWidget;
 
 namespace qm {
 
+class PanelNeighbours;
 class SettingsPanel;
-
-struct ParameterOpenerHooks {
-    // Loads the parameter dialog modally for the recorded kind; returns once it has closed.
-    std::function<void()> openParameterDialog;
-    // Opens the resistance-box panel for the box (or switches it to the box and focuses it),
-    // captioned with the box's label and docked at the canvas's bottom-right corner.
-    std::function<void(const QString& boxId)> showResistanceBoxPanel;
-};
 
 class ParameterOpeners : public QObject {
     Q_OBJECT
 public:
     // root holds both panel sets; the openers listen to the left presses on their boxes and captions.
     ParameterOpeners(QWidget* root, ExperimentDocument& experiment, ParameterDialogState& state,
-                     const SettingsPanel& panel, ParameterOpenerHooks hooks, QObject* parent = nullptr);
+                     const SettingsPanel& panel, PanelNeighbours& neighbours, QObject* parent = nullptr);
 
     // Press handlers; `pressed` is the control pressed (a box or its row's caption).
     void onContactBoxPressed();
@@ -62,7 +54,7 @@ private:
     ExperimentDocument& experiment_;
     ParameterDialogState& state_;
     const SettingsPanel& panel_;
-    ParameterOpenerHooks hooks_;
+    PanelNeighbours& neighbours_;
 };
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 
 #include "model/components.h"
 #include "platform/pictures.h"
+#include "render/experiment_session.h"
 
 namespace qm {
 
@@ -99,8 +100,9 @@ void PanelTwins::setEnabled(const QString& stem, bool enabled) const
             w->setEnabled(enabled);
 }
 
-SettingsPanel::SettingsPanel(QWidget* root, ExperimentDocument& experiment, PictureCache& pictures, QObject* parent)
-    : QObject(parent), twins_(root), experiment_(experiment)
+SettingsPanel::SettingsPanel(QWidget* root, ExperimentDocument& experiment, PictureCache& pictures,
+                             ExperimentSession& session, QObject* parent)
+    : QObject(parent), twins_(root), experiment_(experiment), session_(session)
 {
     shownPicture_ = pictures.statePicture(true);
     hiddenPicture_ = pictures.statePicture(false);
@@ -260,8 +262,7 @@ void SettingsPanel::onStatePictureHover(QWidget* picture)
     auto* label = qobject_cast<QLabel*>(picture);
     if (!label || label->pixmap().isNull())
         return;
-    if (showHint)
-        showHint(kStatePictureHint);
+    session_.setHint(kStatePictureHint);
 }
 
 bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)

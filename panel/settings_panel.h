@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 
 #include "model/document.h"
 #include "panel/panel_content.h"
@@ -16,6 +15,7 @@ class QWidget;
 
 namespace qm {
 
+class ExperimentSession;
 class PictureCache;
 
 // The two twins of one panel control, found by name under a root widget: stem + "小" and
@@ -48,7 +48,8 @@ class SettingsPanel : public QObject {
     Q_OBJECT
 public:
     // root holds both panel sets (the main window's client area); pictures gives the state pictures.
-    SettingsPanel(QWidget* root, ExperimentDocument& experiment, PictureCache& pictures, QObject* parent = nullptr);
+    SettingsPanel(QWidget* root, ExperimentDocument& experiment, PictureCache& pictures, ExperimentSession& session,
+                  QObject* parent = nullptr);
 
     // Target 1: selects part n of the experiment and shows it in both sets. Target 2:
     // selects part n of the board and shows it in the board's part box. n must be valid.
@@ -66,8 +67,6 @@ public:
 
     // The hand-drawing board, once its window exists (null: target 2 only selects).
     void setBoard(BoardDocument* board, QWidget* boardWindow, const QString* boardUsageHint);
-    // Where hover texts go (the hint box).
-    std::function<void(const QString&)> showHint;
 
     // The pictures the state picture boxes show.
     const QImage& valuesShownPicture() const { return shownPicture_; }
@@ -86,6 +85,7 @@ private:
 
     PanelTwins twins_;
     ExperimentDocument& experiment_;
+    ExperimentSession& session_;
     BoardDocument* board_ = nullptr;
     QWidget* boardWindow_ = nullptr;
     const QString* boardUsageHint_ = nullptr;

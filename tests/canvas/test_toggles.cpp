@@ -287,7 +287,10 @@ TEST_F(TogglesTest, TheFlasksDoubleClickEditsThatFlasksHeatingResistor)
     const int sw = add(kind::Switch, 100, 330, 0);
     doc().selectedComponent = other;
     QStringList seen;
-    app->applyParameter = [](ParameterDialog& d) { d.closeDialog(); };
+    struct CloseOnOk : ParameterApplyStep {
+        void applyParameter(ParameterDialog& d) override { d.closeDialog(); }
+    } closeOnOk;
+    app->parameterApplyStep = &closeOnOk;
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<ParameterDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);

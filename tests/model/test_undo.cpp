@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
 #include "model/components.h"
 #include "model/document_text.h"
 #include "model/undo.h"
@@ -153,3 +155,35 @@ TEST(Clear, LeavesTheUndoStackAlone)
 }
 
 }  // namespace
+
+// Whether an edit is due a snapshot, case by case over the kinds of value the editors compare.
+TEST(SnapshotDue, OnlyAValueThatReadsDifferentlyAfterTheEditIsDue)
+{
+    struct RealCase {
+        double before, after;
+        bool due;
+    };
+    const RealCase reals[] = {
+        {12.5, 12.5, false},        // the same value entered again
+        {12.5, 12.5 + 5e-8, false},  // another spelling of it ("12.50000005")
+        {0, 1e-7, false},           // the tolerance itself is still the same value
+        {0, 2e-7, true},
+        {12.5, 12.4, true},
+        {0, -0.5, true},            // a sign is a change
+        {3.8, 2.5, true},
+    };
+    for (const RealCase& c : reals)
+        EXPECT_EQ(snapshotDue(c.before, c.after), c.due) << c.before << " -> " << c.after;
+    // An integer field compared with a recorded real (a state or a range read back as a number).
+    EXPECT_FALSE(snapshotDue(2, 2.0));
+    EXPECT_TRUE(snapshotDue(2, 3.0));
+    // Whole numbers, texts and offsets compare exactly.
+    EXPECT_FALSE(snapshotDue(40, 40));
+    EXPECT_TRUE(snapshotDue(40, 41));
+    EXPECT_FALSE(snapshotDue(QStringLiteral("L1"), QStringLiteral("L1")));
+    EXPECT_TRUE(snapshotDue(QStringLiteral("L1"), QStringLiteral("l1")));
+    EXPECT_TRUE(snapshotDue(QStringLiteral("L1"), QString()));
+    EXPECT_FALSE(snapshotDue(QPoint(), QPoint(0, 0)));
+    EXPECT_TRUE(snapshotDue(QPoint(), QPoint(0, -1)));
+    EXPECT_TRUE(snapshotDue(QPoint(3, 4), QPoint(4, 4)));
+}

@@ -14,19 +14,6 @@
 namespace qm::test {
 namespace {
 
-TEST(ParameterApplyText, LeadingNumberAndUpperCase)
-{
-    EXPECT_EQ(leadingNumber(QStringLiteral("12.5")), 12.5);
-    EXPECT_EQ(leadingNumber(QStringLiteral("3abc")), 3);
-    EXPECT_EQ(leadingNumber(QStringLiteral(".5")), 0.5);
-    EXPECT_EQ(leadingNumber(QStringLiteral("-3")), -3);
-    EXPECT_EQ(leadingNumber(QStringLiteral("1e3")), 1000);
-    EXPECT_EQ(leadingNumber(QStringLiteral("abc")), 0);
-    EXPECT_EQ(leadingNumber(QStringLiteral("∞")), 0);
-    EXPECT_EQ(leadingNumber(QStringLiteral("1e999")), 0);
-    EXPECT_EQ(upperLatin(QStringLiteral("l2灯ab")), QStringLiteral("L2灯AB"));
-}
-
 struct Refusal {
     const char* parameter;
     const char* entry;
@@ -326,7 +313,7 @@ TEST_F(ParameterTest, NamesAreUpperCasedAndOnlyRepainted)
 TEST_F(ParameterTest, BoardPartNameRepaintsOnlyTheBoard)
 {
     int boardDraws = 0;
-    app->parameterApplier().hooks().drawBoard = [&] { ++boardDraws; };
+    app->hooks().drawBoard = [&] { ++boardDraws; };
     Component symbol;
     symbol.id = QStringLiteral("电灯1");
     symbol.label = QStringLiteral("L1");

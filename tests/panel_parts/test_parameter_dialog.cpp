@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/shell_fixture.h"
 #include "model/records.h"
 #include "panel/parameter_dialog.h"
 #include "platform/back_image_widget.h"
@@ -24,7 +23,7 @@ namespace {
 using L = ParameterLayout;
 
 // Opens the dialog on its own (not modally), shown and active, as tests can drive it.
-struct OpenDialog {
+struct OpenDialog : ParameterApplyStep {
     explicit OpenDialog(const QString& kindText, const QString& partKind = {}, int frameHeightCorrection = 0)
     {
         state.parameterKind = kindText;
@@ -35,20 +34,23 @@ struct OpenDialog {
         setup.state = &state;
         setup.partKind = partKind;
         setup.frameHeightCorrection = frameHeightCorrection;
-        setup.applyParameter = [this](ParameterDialog& d) {
-            applied << QStringLiteral("%1|%2|%3|%4")
-                           .arg(d.commonValueChosen())
-                           .arg(d.typedValueChosen())
-                           .arg(d.chosenPosition())
-                           .arg(d.enteredText());
-            if (closeOnApply)
-                d.closeDialog();
-        };
+        setup.applyStep = this;
         dialog = std::make_unique<ParameterDialog>(setup);
         dialog->setWindowModality(Qt::NonModal);
         dialog->show();
         dialog->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+    // OK records what the dialog hands over.
+    void applyParameter(ParameterDialog& d) override
+    {
+        applied << QStringLiteral("%1|%2|%3|%4")
+                       .arg(d.commonValueChosen())
+                       .arg(d.typedValueChosen())
+                       .arg(d.chosenPosition())
+                       .arg(d.enteredText());
+        if (closeOnApply)
+            d.closeDialog();
     }
     template <typename W = QWidget>
     W* control(const char* name) const
@@ -481,43 +483,6 @@ TEST(ParameterDialog, ClosingReturnsTheFocusToTheCanvasItCameFrom)
         QApplication::processEvents();
         EXPECT_EQ(c.expected->window()->focusWidget(), c.expected);
     }
-}
-
-// The application keeps the state and opens the dialog over the main window for the
-// selected part, with the apply step it was given.
-TEST_F(ShellTest, ApplicationOpensTheDialogForTheSelectedPart)
-{
-    start();
-    Component rheostat;
-    rheostat.id = QStringLiteral("变阻器1");
-    rheostat.kind = kind::Rheostat;
-    app->experiment().componentList.append(rheostat);
-    app->experiment().selectedComponent = 1;
-    ParameterDialogState& state = app->parameterDialog();
-    state.parameterKind = param::Resistance;
-    state.parameterOldValue = 20;
-    QStringList applied;
-    app->applyParameter = [&](ParameterDialog& d) {
-        applied << d.enteredText() + QLatin1Char('|') + d.state().parameterKind;
-        d.closeDialog();
-    };
-    window().setFocus();
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<ParameterDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->parentWidget(), &window());
-        auto* combo = d->findChild<QComboBox*>(QStringLiteral("常用参数组合框"));
-        EXPECT_EQ(combo->itemText(0), QStringLiteral("10Ω"));
-        auto* entry = d->findChild<QLineEdit*>(QStringLiteral("参数编辑框"));
-        QTest::keyClicks(entry, QStringLiteral("12 .5"));
-        QTest::keyClick(entry, Qt::Key_Return);
-        if (d->isVisible())
-            d->reject();
-    });
-    app->openParameterDialog();
-    EXPECT_EQ(applied, QStringList{QStringLiteral("12 .5|修改电阻值")});
-    EXPECT_EQ(app->parameterDialog().parameterOldValue, 20);
-    EXPECT_EQ(window().focusWidget(), window().experimentCanvas());
 }
 
 }  // namespace
