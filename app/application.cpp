@@ -39,9 +39,10 @@ QString helpDataFolder() { return QStandardPaths::writableLocation(QStandardPath
 
 QString placingUsageHint()
 {
-    return QStringLiteral("放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
-                          "\r\n"
-                          "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
+    return QStringLiteral(
+        "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
+        "\r\n"
+        "停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
 }
 
 void installFontSubstitutions()
@@ -80,7 +81,6 @@ QString unopenedFileReason(const QString& path)
     return QStringLiteral("文件已损坏，或不是用当前密码保存的实验或手绘文件。");
 }
 
-
 Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
                          ShellHooks hooks, const QString& runDirectory)
     : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
@@ -103,7 +103,7 @@ Application::~Application()
 {
     clock_.stop();
     delete diagramWindow_.data();  // it reads the documents and the diagram state kept here
-    delete boardWindow_.data();    // so does the board, and it asks through our desktop services
+    delete boardWindow_.data();  // so does the board, and it asks through our desktop services
 }
 
 void Application::connectWindow()
@@ -129,15 +129,16 @@ void Application::connectWindow()
     };
     w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder(), showHelpWindow); };
     connectCanvas();
-    connect(&w, &MainWindow::paletteEntryChosen, this, [this](const QString& entry) { canvas_->selectPartTool(entry); });
+    connect(&w, &MainWindow::paletteEntryChosen, this,
+            [this](const QString& entry) { canvas_->selectPartTool(entry); });
     connect(&w, &MainWindow::closing, this, [this] { shutDown(); });
 }
 
 void Application::connectCanvas()
 {
     MainWindow& w = *window_;
-    CanvasBindings b{&experiment_, &gesture_, &settings_, &partsBox_.currentTool, &currentColour, &usageHint_,
-                     &pictures_};
+    CanvasBindings b{&experiment_,   &gesture_,   &settings_, &partsBox_.currentTool,
+                     &currentColour, &usageHint_, &pictures_};
     b.clockFrozen = &clockFrozen;
     b.flaskHeating = &circuit_.flaskHeating;
     canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, *this);
@@ -229,15 +230,17 @@ void Application::connectParameterDialog()
     applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(), *this,
                                                   *panelLinks_);
     parameterApplyStep = applier_.get();
-    openers_ = std::make_unique<ParameterOpeners>(window_->client(), experiment_, parameterDialog_, *panel_, *panelLinks_);
+    openers_ =
+        std::make_unique<ParameterOpeners>(window_->client(), experiment_, parameterDialog_, *panel_, *panelLinks_);
 }
 
 void Application::connectPanelPages()
 {
     MainWindow& w = *window_;
-    PanelStepBindings b{&experiment_,          &gesture_.dragChanged,        &gesture_.noteEditing,
-                        &views_->circuitHintsHidden(), &circuit_.hintText, &usageHint_,
-                        &partsBox_.paletteOffset, &partsBox_.paletteEntryCount, &pictures_};
+    PanelStepBindings b{
+        &experiment_,       &gesture_.dragChanged, &gesture_.noteEditing,    &views_->circuitHintsHidden(),
+        &circuit_.hintText, &usageHint_,           &partsBox_.paletteOffset, &partsBox_.paletteEntryCount,
+        &pictures_};
     panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, *this, *panelLinks_);
     noteFontPage_ = std::make_unique<NoteFontPage>(w.client(), *noteEditor_);
     colourStrips_ = std::make_unique<ColourStrips>(
@@ -572,14 +575,16 @@ void Application::selectTool() { canvas_->selectTool(); }
 
 QString Application::aboutText() const
 {
-    return QStringLiteral("Quenmoor 电学实验室 0.1\n\n"
-                          "用实物图片搭建直流电路实验，连接导线，观察电表、电灯、电铃、电动机和电热烧瓶的变化；\n"
-                          "手绘板绘制电路图，并可由实验或手绘自动生成简化电路图。");
+    return QStringLiteral(
+        "Quenmoor 电学实验室 0.1\n\n"
+        "用实物图片搭建直流电路实验，连接导线，观察电表、电灯、电铃、电动机和电热烧瓶的变化；\n"
+        "手绘板绘制电路图，并可由实验或手绘自动生成简化电路图。");
 }
 
 void Application::showAbout()
 {
-    desktop_.message({window_.get(), QStringLiteral("关于 Quenmoor"), aboutText(), MessageIcon::None, MessageButtons::Ok});
+    desktop_.message(
+        {window_.get(), QStringLiteral("关于 Quenmoor"), aboutText(), MessageIcon::None, MessageButtons::Ok});
 }
 
 void Application::solve()

@@ -33,7 +33,7 @@ private:
 ExperimentViews::ExperimentViews(Application& app) : app_(app)
 {
     MainWindow& w = app.window();
-    RepaintSources sources{app.experiment(), app.settings(),    app.circuit(),   app.gesture(),      motion_,
+    RepaintSources sources{app.experiment(), app.settings(),    app.circuit(),   app.gesture(),       motion_,
                            app.pictures(),   app.currentColour, app.clockFrozen, circuitHintsHidden_, app.usageHint()};
     RepaintTargets targets;
     targets.setContactTexts = [&w](const QString& text) {
@@ -83,14 +83,8 @@ ExperimentViews::~ExperimentViews()
         hooks.releaseExperimentViews = nullptr;
 }
 
-void ExperimentViews::attachInstruments(Instruments& instruments)
-{
-    instruments_ = &instruments;
-}
+void ExperimentViews::attachInstruments(Instruments& instruments) { instruments_ = &instruments; }
 
-void ExperimentViews::showColourStripHint()
-{
-    app_.window().setHint(colourStripHint(app_.partsBox().currentTool));
-}
+void ExperimentViews::showColourStripHint() { app_.window().setHint(colourStripHint(app_.partsBox().currentTool)); }
 
 }  // namespace qm

@@ -16,10 +16,7 @@
 
 // The pages are compiled into this static library; naming the resource keeps the linker
 // from dropping them.
-static void initHelpResource()
-{
-    Q_INIT_RESOURCE(help);
-}
+static void initHelpResource() { Q_INIT_RESOURCE(help); }
 
 namespace qm {
 
@@ -33,10 +30,7 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool isLink(const QString& path)
-{
-    return QFileInfo(path).isSymLink();
-}
+bool isLink(const QString& path) { return QFileInfo(path).isSymLink(); }
 
 bool matchesEmbedded(const QString& path, const QByteArray& embeddedDigest)
 {
@@ -66,16 +60,13 @@ bool makeFolderWithoutLinks(const QString& folder, const QString& relative)
 
 bool writeWhole(const QString& folder, const QString& name, const QByteArray& bytes)
 {
-    return makeFolderWithoutLinks(folder, QFileInfo(name).path())
-           && writeFileAtomically(QDir(folder).filePath(name), bytes, nullptr, LinkRule::NoLinks);
+    return makeFolderWithoutLinks(folder, QFileInfo(name).path()) &&
+           writeFileAtomically(QDir(folder).filePath(name), bytes, nullptr, LinkRule::NoLinks);
 }
 
 }  // namespace
 
-QString helpFolderName()
-{
-    return QStringLiteral("Quenmoor使用帮助");
-}
+QString helpFolderName() { return QStringLiteral("Quenmoor使用帮助"); }
 
 QStringList embeddedHelpFiles()
 {
@@ -161,8 +152,8 @@ QTextBrowser* showHelpWindow(const QString& page)
     return browser;
 }
 
-bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& programFolder,
-              const QString& dataFolder, HelpWindowOpener ownWindow)
+bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& programFolder, const QString& dataFolder,
+              HelpWindowOpener ownWindow)
 {
     const QString title = QStringLiteral("提示");
     const QString folder = installHelp(programFolder, dataFolder);
@@ -183,8 +174,8 @@ bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& pr
 
 bool openHelp(const DesktopServices& desktop, QWidget* parent)
 {
-    return openHelp(desktop, parent, programFolder(),
-                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), showHelpWindow);
+    return openHelp(desktop, parent, programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                    showHelpWindow);
 }
 
 }  // namespace qm

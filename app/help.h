@@ -47,7 +47,7 @@ using HelpWindowOpener = QTextBrowser* (*)(const QString& page);
 // when it cannot write the pages.
 bool openHelp(const DesktopServices& desktop, QWidget* parent);
 // The same with the two folders given.
-bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& programFolder,
-              const QString& dataFolder, HelpWindowOpener ownWindow = nullptr);
+bool openHelp(const DesktopServices& desktop, QWidget* parent, const QString& programFolder, const QString& dataFolder,
+              HelpWindowOpener ownWindow = nullptr);
 
 }  // namespace qm

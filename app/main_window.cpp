@@ -120,8 +120,10 @@ void MainWindow::buildPanels()
     smallPanel_ = makePanelSet(QStringLiteral("实物选择夹小"), {707, 62, 135, 528}, false, client_);
     largePanel_ = makePanelSet(QStringLiteral("实物选择夹大"), {464, 40, 200, 528}, true, client_);
     for (const char* strip : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"}) {
-        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("小"))->setPixmap(QPixmap::fromImage(pictures_.colourStrip(false)));
-        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("大"))->setPixmap(QPixmap::fromImage(pictures_.colourStrip(true)));
+        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("小"))
+            ->setPixmap(QPixmap::fromImage(pictures_.colourStrip(false)));
+        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("大"))
+            ->setPixmap(QPixmap::fromImage(pictures_.colourStrip(true)));
     }
     for (QTabWidget* set : {smallPanel_, largePanel_}) {
         const bool large = set == largePanel_;
@@ -158,7 +160,10 @@ void MainWindow::buildMenus()
 {
     auto item = [this](QMenu* menu, const QString& text, std::function<void()>* target) {
         QAction* a = menu->addAction(text);
-        connect(a, &QAction::triggered, this, [target] { if (*target) (*target)(); });
+        connect(a, &QAction::triggered, this, [target] {
+            if (*target)
+                (*target)();
+        });
         actions_.insert(text, a);
     };
     // A group of items of which exactly one carries the check mark.
@@ -234,7 +239,12 @@ void MainWindow::buildToolbar()
         connect(a, &QAction::triggered, this, [call = std::move(call)] { call(); });
         actions_.insert(QStringLiteral("工具条:") + text, a);
     };
-    auto run = [](std::function<void()>* f) { return [f] { if (*f) (*f)(); }; };
+    auto run = [](std::function<void()>* f) {
+        return [f] {
+            if (*f)
+                (*f)();
+        };
+    };
     toolbar_->addSeparator();
     button(QStringLiteral("开始"), QStringLiteral("清空并开始新的实验"), run(&newExperiment));
     button(QStringLiteral("打开"), QStringLiteral("打开实验文件"), run(&openExperiment));
@@ -242,7 +252,8 @@ void MainWindow::buildToolbar()
     button(QStringLiteral("后退"), QStringLiteral("后退一步"), run(&undo));
     toolbar_->addSeparator();
     button(QStringLiteral("存图片"), QStringLiteral("保存当前图片"), run(&savePicture));
-    button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"), [this] { callHook(hooks_.openDiagramWindow, 1); });
+    button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"),
+           [this] { callHook(hooks_.openDiagramWindow, 1); });
     button(QStringLiteral("手绘板"), QStringLiteral("打开电路图手绘板"), [this] { callHook(hooks_.openBoardWindow); });
     toolbar_->addSeparator();
     button(QStringLiteral("帮助"), QStringLiteral("详细使用帮助"), run(&openHelp));
@@ -295,10 +306,10 @@ void MainWindow::onMainWindowResized()
 namespace {
 
 struct PanelMetrics {
-    int left;       // offset of the set's left from the window's right edge
+    int left;  // offset of the set's left from the window's right edge
     int stripRise;  // strip top above the group box bottom
     int canvasCut;  // window width less canvas width
-    int helpCut;    // group box height less help label height
+    int helpCut;  // group box height less help label height
 };
 
 void layoutPanel(MainWindow& w, QTabWidget* set, const PanelMetrics& m, const QString& s, QWidget* canvas)
@@ -322,8 +333,14 @@ void layoutPanel(MainWindow& w, QTabWidget* set, const PanelMetrics& m, const QS
 
 }  // namespace
 
-void MainWindow::layoutLargePanel() { layoutPanel(*this, largePanel_, {205, 36, 291, 311}, QStringLiteral("大"), canvas_); }
-void MainWindow::layoutSmallPanel() { layoutPanel(*this, smallPanel_, {140, 24, 226, 235}, QStringLiteral("小"), canvas_); }
+void MainWindow::layoutLargePanel()
+{
+    layoutPanel(*this, largePanel_, {205, 36, 291, 311}, QStringLiteral("大"), canvas_);
+}
+void MainWindow::layoutSmallPanel()
+{
+    layoutPanel(*this, smallPanel_, {140, 24, 226, 235}, QStringLiteral("小"), canvas_);
+}
 
 void MainWindow::layoutPartsBox()
 {
@@ -489,11 +506,14 @@ struct OnOffSetting {
 };
 const OnOffSetting kManualZeroing{&SettingsValues::manualZeroing, "SDTL", "电表需手动调零", "电表无需调零", true, true};
 const OnOffSetting kItalicR{&SettingsValues::italicResistorLetter, "RZQX", "R写成斜体", "R写成正体", false, false};
-const OnOffSetting kDialReading{&SettingsValues::dialReadingShown, "BPDZ", "显示表盘读数", "隐藏表盘读数", false, false};
+const OnOffSetting kDialReading{
+    &SettingsValues::dialReadingShown, "BPDZ", "显示表盘读数", "隐藏表盘读数", false, false};
 const OnOffSetting kFire{&SettingsValues::fireEffect, "DLHY", "短路时显示火焰", "短路时不显示火焰", false, false};
 const OnOffSetting kBurntLamp{&SettingsValues::burntLampLook, "SDPS", "显示破碎灯泡", "显示熄灭灯泡", true, false};
-const OnOffSetting kDialName{&SettingsValues::dialMeterNameShown, "BPXSM", "显示放大的表名", "隐藏放大的表名", false, false};
-const OnOffSetting* const kOnOffSettings[] = {&kManualZeroing, &kItalicR, &kDialReading, &kFire, &kBurntLamp, &kDialName};
+const OnOffSetting kDialName{
+    &SettingsValues::dialMeterNameShown, "BPXSM", "显示放大的表名", "隐藏放大的表名", false, false};
+const OnOffSetting* const kOnOffSettings[] = {&kManualZeroing, &kItalicR,   &kDialReading,
+                                              &kFire,          &kBurntLamp, &kDialName};
 }  // namespace
 
 // The six two-way options share one pattern: value, check mark, setting, repaint.

@@ -130,7 +130,10 @@ private:
     void setOnOff(const void* which, int on);
     void connectPaletteButton(QRadioButton* button);
     template <typename W>
-    W* find(const QString& name) const { return client_->findChild<W*>(name); }
+    W* find(const QString& name) const
+    {
+        return client_->findChild<W*>(name);
+    }
     void setBothTexts(const QString& smallName, const QString& largeName, const QString& text);
 
     SettingsValues& settings_;

@@ -37,16 +37,16 @@ bool writeGif(const QImage& image, QIODevice* device, QString* error)
         *error = QStringLiteral("GIF: picture larger than 65535 pixels");
         return false;
     }
-    QImage indexed = image.convertToFormat(QImage::Format_RGB32)
-                         .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QImage indexed =
+        image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     const QVector<QRgb> table = indexed.colorTable();
     int mapSize = 2;
     while (mapSize < table.size())
         mapSize *= 2;
     QVector<GifColorType> colours(mapSize, GifColorType{0, 0, 0});
     for (int i = 0; i < table.size(); ++i)
-        colours[i] = GifColorType{GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])),
-                                  GifByteType(qBlue(table[i]))};
+        colours[i] =
+            GifColorType{GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
     ColorMapObject* map = GifMakeMapObject(mapSize, colours.constData());
     if (!map) {
         *error = gifError(E_GIF_ERR_NOT_ENOUGH_MEM);
@@ -61,8 +61,8 @@ bool writeGif(const QImage& image, QIODevice* device, QString* error)
     }
     const int width = indexed.width();
     const int height = indexed.height();
-    bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK
-        && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < height; ++y)
         ok = EGifPutLine(gif, indexed.scanLine(y), width) == GIF_OK;
     if (!ok)
@@ -78,8 +78,7 @@ bool writeGif(const QImage& image, QIODevice* device, QString* error)
     return ok;
 }
 
-bool writeWithQt(const QImage& image, QIODevice* device, const char* format, int quality,
-                 QString* error)
+bool writeWithQt(const QImage& image, QIODevice* device, const char* format, int quality, QString* error)
 {
     QImageWriter writer(device, format);
     if (quality >= 0)
@@ -92,10 +91,7 @@ bool writeWithQt(const QImage& image, QIODevice* device, const char* format, int
 
 }  // namespace
 
-int jpegQualityFor(PictureTarget target)
-{
-    return target == PictureTarget::Experiment ? 100 : 60;
-}
+int jpegQualityFor(PictureTarget target) { return target == PictureTarget::Experiment ? 100 : 60; }
 
 PictureFormat pictureFormatForPath(const QString& path)
 {
@@ -155,17 +151,14 @@ SavePictureOutcome savePicture(const DesktopServices& desktop, QWidget* parent, 
     if (path != chosen && !desktop.mayReplace(parent, path))
         return SavePictureOutcome::Cancelled;
     if (pictureFormatForPath(path) == PictureFormat::None) {
-        desktop.inform(parent, kTitle,
-                       QStringLiteral("图片没有保存：文件名须以 .jpg、.jpeg、.bmp 或 .gif 结尾。"));
+        desktop.inform(parent, kTitle, QStringLiteral("图片没有保存：文件名须以 .jpg、.jpeg、.bmp 或 .gif 结尾。"));
         return SavePictureOutcome::NotAPictureName;
     }
     if (!writePicture(image, path, jpegQualityFor(target))) {
-        desktop.inform(parent, kTitle,
-                       QStringLiteral("图片保存失败，请检查该位置是否可以写入，或文件是否为只读。"));
+        desktop.inform(parent, kTitle, QStringLiteral("图片保存失败，请检查该位置是否可以写入，或文件是否为只读。"));
         return SavePictureOutcome::Failed;
     }
-    if (desktop.askYesNo(parent, kTitle, QStringLiteral("成功保存图片，是否查看？"))
-        && !desktop.openWithViewer(path))
+    if (desktop.askYesNo(parent, kTitle, QStringLiteral("成功保存图片，是否查看？")) && !desktop.openWithViewer(path))
         desktop.inform(parent, kTitle, QStringLiteral("没有找到可以查看图片的程序。"));
     return SavePictureOutcome::Saved;
 }

@@ -40,7 +40,8 @@ ExperimentDocument hundredParts()
         motor.extra = 3.0;
     }
     for (int r = 1; r <= 96; ++r)
-        add(kind::Resistor, QStringLiteral("电阻%1").arg(r), 10 + (r % 8) * 160, 450 + (r / 8) * 50).resistance = 10.0 * r;
+        add(kind::Resistor, QStringLiteral("电阻%1").arg(r), 10 + (r % 8) * 160, 450 + (r / 8) * 50).resistance =
+            10.0 * r;
     auto wire = [&](const QString& a, const QString& b) {
         Wire w;
         w.points = {QPoint(0, 0), QPoint(10, 10)};
@@ -70,7 +71,8 @@ void runTicks(benchmark::State& state, ExperimentDocument& doc,
 {
     int shown = 1, frozen = 0;
     ExperimentClock* clockRef = nullptr;
-    ExperimentClock clock(doc, [&](int withHints) { repaint(*clockRef, withHints); }, nullptr);
+    ExperimentClock clock(
+        doc, [&](int withHints) { repaint(*clockRef, withHints); }, nullptr);
     clockRef = &clock;
     clock.setClockShown(&shown);
     clock.setClockFrozen(&frozen);

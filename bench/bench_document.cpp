@@ -29,8 +29,8 @@ qm::ExperimentDocument bigExperiment()
         doc.wireList.append(w);
     }
     for (int i = 0; i < 20; ++i)
-        doc.annotationList.append(
-            Annotation{.x = i * 10, .y = i * 20, .width = 200, .height = 40, .text = QStringLiteral("电流表的读数\r\n为 0.3A|‖")});
+        doc.annotationList.append(Annotation{
+            .x = i * 10, .y = i * 20, .width = 200, .height = 40, .text = QStringLiteral("电流表的读数\r\n为 0.3A|‖")});
     for (int i = 0; i < 20; ++i)
         doc.arrowList.append(Arrow{.x = i, .y = i, .dx = 40, .dy = -30});
     return doc;

@@ -80,7 +80,4 @@ BENCHMARK(BM_FinishWire)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return qm::runOffscreenBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return qm::runOffscreenBenchmarks(argc, argv); }

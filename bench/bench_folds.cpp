@@ -96,8 +96,16 @@ void BM_FoldLadder(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_FoldLadder)
-    ->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->Complexity();
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Arg(1600)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Complexity();
 
 void BM_BuildLadderNodes(benchmark::State& state)
 {

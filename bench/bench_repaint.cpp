@@ -10,7 +10,8 @@ namespace {
 
 void buildCrowd(qm::test::RenderBench& b)
 {
-    qm::bench::buildRandomCrowd(b.doc, 100, 150, [&b](const QString& kind, int x, int y) { return b.place(kind, x, y); });
+    qm::bench::buildRandomCrowd(b.doc, 100, 150,
+                                [&b](const QString& kind, int x, int y) { return b.place(kind, x, y); });
     for (int n = 0; n < 5; ++n) {
         qm::Annotation note;
         note.x = 100 * n;

@@ -60,7 +60,8 @@ void BM_SliderDragStep(benchmark::State& state)
 {
     int rheostat = 0;
     CanvasRig rig(
-        QString() /* the select tool */, 1100, 700, [&](ExperimentDocument& d) { rheostat = buildExperiment(d, int(state.range(0))); },
+        QString() /* the select tool */, 1100, 700,
+        [&](ExperimentDocument& d) { rheostat = buildExperiment(d, int(state.range(0))); },
         RigChoices{.repaintAfterSolve = true, .redraws = true});
     ExperimentDocument& doc = rig.doc;
     GestureState& gesture = rig.gesture;
@@ -85,11 +86,13 @@ void BM_SliderDragStep(benchmark::State& state)
     if (circuit.hintText.isEmpty())
         state.SkipWithError("the circuit was not solved");
 }
-BENCHMARK(BM_SliderDragStep)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SliderDragStep)
+    ->Arg(100)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return qm::runOffscreenBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return qm::runOffscreenBenchmarks(argc, argv); }

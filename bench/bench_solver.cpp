@@ -41,13 +41,16 @@ using namespace qm::test;
 RandomCircuit benchCircuit(int parts = 300)
 {
     CircuitGenerator generator(300);
+    // clang-format off
     const std::vector<RandomPart> linear = {RandomPart::Resistor,     RandomPart::Source,        RandomPart::IdealAmmeter,
                                             RandomPart::RealAmmeter,  RandomPart::IdealVoltmeter, RandomPart::RealVoltmeter,
                                             RandomPart::Switch,       RandomPart::Rheostat,      RandomPart::DoubleThrow};
+    // clang-format on
     const int nodes = parts / 3;
     const int nonlinearCount = std::max(1, parts / 30);
     RandomCircuit circuit = generator.make(nodes, parts - (nodes - 1) - nonlinearCount, linear);
-    const RandomPart nonlinear[] = {RandomPart::TemperatureLamp, RandomPart::Diode, RandomPart::Diode, RandomPart::Diode};
+    const RandomPart nonlinear[] = {RandomPart::TemperatureLamp, RandomPart::Diode, RandomPart::Diode,
+                                    RandomPart::Diode};
     for (int i = 0; i < nonlinearCount; ++i)
         generator.addRandom(circuit, i < 4 ? nonlinear[i] : RandomPart::Lamp);
     return circuit;
@@ -92,7 +95,12 @@ void BM_SolveCircuit(benchmark::State& state)
     RandomCircuit circuit = benchCircuit(int(state.range(0)));
     solveFresh(state, circuit.doc);
 }
-BENCHMARK(BM_SolveCircuit)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveCircuit)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // The solves that follow in the program: the lamps that burnt stay burnt.
 void BM_SolveCircuitAgain(benchmark::State& state)
@@ -143,7 +151,13 @@ void BM_SolveParallelRails(benchmark::State& state)
     ExperimentDocument doc = parallelRails(int(state.range(0)));
     solveFresh(state, doc);
 }
-BENCHMARK(BM_SolveParallelRails)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveParallelRails)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 // The repaint bench's crowd grown to the given parts, with half as many wires again.
 void BM_SolveRandomCrowd(benchmark::State& state)
@@ -158,7 +172,12 @@ void BM_SolveRandomCrowd(benchmark::State& state)
     });
     solveFresh(state, doc);
 }
-BENCHMARK(BM_SolveRandomCrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolveRandomCrowd)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 double medianSolveMilliseconds(RandomCircuit& circuit, int runs)
 {
@@ -187,7 +206,8 @@ void fitGrowth()
         CircuitState result;
         solveCircuit(circuit.doc, settings, result);
         again.push_back(medianSolveMilliseconds(circuit, runs));
-        std::printf("bench circuit, %4d parts: fresh median %.4f ms CPU, again %.4f ms CPU\n", parts, fresh.back(), again.back());
+        std::printf("bench circuit, %4d parts: fresh median %.4f ms CPU, again %.4f ms CPU\n", parts, fresh.back(),
+                    again.back());
     }
     std::printf("fitted growth: fresh time ~ parts^%.2f, again ~ parts^%.2f\n", bench::growthExponent(sizes, fresh),
                 bench::growthExponent(sizes, again));
@@ -255,9 +275,11 @@ void compareWithNgspice()
     const NgspiceTimes one = ngspiceMilliseconds(ngspice, onePath, solvedOne);
     const NgspiceTimes many = ngspiceMilliseconds(ngspice, manyPath, solvedMany);
     const double perAnalysis = (many.cpu - one.cpu) / 1000.0;
-    std::printf("ngspice -b: 1 op %.1f ms CPU (%.1f ms wall), 1,001 op %.1f ms CPU (%.1f ms wall)%s: %.4f ms CPU per "
-                "analysis\n", one.cpu, one.wall, many.cpu, many.wall,
-                solvedOne && solvedMany ? "" : " (no operating point printed)", perAnalysis);
+    std::printf(
+        "ngspice -b: 1 op %.1f ms CPU (%.1f ms wall), 1,001 op %.1f ms CPU (%.1f ms wall)%s: %.4f ms CPU per "
+        "analysis\n",
+        one.cpu, one.wall, many.cpu, many.wall, solvedOne && solvedMany ? "" : " (no operating point printed)",
+        perAnalysis);
     std::printf("solveCircuit / ngspice per analysis = %.2f (goal <= 1)\n", ours / perAnalysis);
 }
 

@@ -99,7 +99,4 @@ BENCHMARK(BM_ApplicationStartInProcess)->Unit(benchmark::kMillisecond)->Repetiti
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return qm::runOffscreenBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return qm::runOffscreenBenchmarks(argc, argv); }

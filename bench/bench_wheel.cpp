@@ -28,7 +28,8 @@ int buildExperiment(ExperimentDocument& doc)
     placeWire(doc, source + mark::Positive, r + QStringLiteral("左∧"));
     QString previous = r + QStringLiteral("左∨");
     for (int i = 1; i <= 98; ++i) {
-        const int n = placePart(doc, i % 3 == 0 ? kind::Lamp : kind::Resistor, 30 + (i % 10) * 160, 140 + (i / 10) * 120);
+        const int n =
+            placePart(doc, i % 3 == 0 ? kind::Lamp : kind::Resistor, 30 + (i % 10) * 160, 140 + (i / 10) * 120);
         const QString id = doc.componentList.at1(n).id;
         placeWire(doc, previous, id + mark::Positive);
         if (i % 2 == 0)
@@ -69,7 +70,4 @@ BENCHMARK(BM_WheelNotchOnRheostat)->Unit(benchmark::kMillisecond)->Repetitions(5
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return qm::runOffscreenBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return qm::runOffscreenBenchmarks(argc, argv); }

@@ -59,8 +59,8 @@ struct CanvasRig final : ExperimentSession, CanvasHost {
             RepaintSources{doc, settings, circuit, gesture, motion, pictures, colour, clockFrozen, hintsHidden, usage},
             *canvasWidget);
         canvas = std::make_unique<ExperimentCanvas>(
-            CanvasBindings{&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget, desktop,
-            *this, *this);
+            CanvasBindings{&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget,
+            desktop, *this, *this);
     }
 
     void solveCircuit() override

@@ -26,4 +26,4 @@ inline void placeWire(ExperimentDocument& doc, const QString& from, const QStrin
     doc.wireList.append(w);
 }
 
-} // namespace qm::bench
+}  // namespace qm::bench

@@ -13,8 +13,8 @@ namespace qm::bench {
 template <class Place>
 void buildRandomCrowd(ExperimentDocument& doc, int parts, int wires, Place place)
 {
-    const QStringList kinds = {"电源",   "开关",   "双掷",   "电灯",   "电铃",     "电阻",     "电阻箱",
-                               "变阻器", "电动机", "流计单", "流表双", "压表双",   "二极管",   "接线柱",
+    const QStringList kinds = {"电源",   "开关",   "双掷",     "电灯",     "电铃",     "电阻",   "电阻箱",
+                               "变阻器", "电动机", "流计单",   "流表双",   "压表双",   "二极管", "接线柱",
                                "流表单", "压表单", "电阻测试", "电热烧瓶", "温变电灯", "多用表"};
     QRandomGenerator random(6);
     for (int i = 0; i < parts; ++i) {

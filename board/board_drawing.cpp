@@ -43,13 +43,9 @@ BoardPainter::BoardPainter(Canvas& back, const BoardDocument& board, BoardGrid& 
                            const NoteFont& defaultNoteFont)
     : canvas_(back), board_(board), grid_(grid), display_(display), gesture_(gesture), symbols_(symbols),
       defaultNoteFont_(defaultNoteFont)
-{
-}
+{}
 
-QPoint BoardPainter::nodePixel(QPoint node) const
-{
-    return grid_.nodePixel(node) + gesture_.boardPanOffset;
-}
+QPoint BoardPainter::nodePixel(QPoint node) const { return grid_.nodePixel(node) + gesture_.boardPanOffset; }
 
 bool BoardPainter::labelInCircle(const Component& part, bool requireNamesShown) const
 {
@@ -98,8 +94,7 @@ void BoardPainter::drawBoard(Canvas* front)
         if (gesture_.boardArrowDragging == 1 && i == gesture_.boardArrowHit)
             continue;
         const Arrow& a = board_.boardArrows.at1(i);
-        drawArrow(canvas_, a.style, a.colour, a.headLength, a.shaftWidth, a.x + shift.x(), a.y + shift.y(), a.dx,
-                  a.dy);
+        drawArrow(canvas_, a.style, a.colour, a.headLength, a.shaftWidth, a.x + shift.x(), a.y + shift.y(), a.dx, a.dy);
     }
     if (gesture_.boardArrowDrawing == 1) {
         const QPoint v = gesture_.boardArrowEnd - gesture_.boardPressPoint;
@@ -293,9 +288,8 @@ void BoardPainter::drawBoardWireSegment(QPoint a, QPoint b)
 
 void BoardPainter::drawBoardAnnotation(const Annotation& note, std::optional<QPoint> at)
 {
-    const QPoint origin = at ? *at
-                             : QPoint(grid_.boardOriginX + note.x, grid_.boardOriginY + note.y) +
-                                   gesture_.boardPanOffset;
+    const QPoint origin =
+        at ? *at : QPoint(grid_.boardOriginX + note.x, grid_.boardOriginY + note.y) + gesture_.boardPanOffset;
     canvas_.setFont(canvasFontOf(note.font));
     canvas_.setTextColour(note.colour);
     const QStringList lines = note.text.split(QStringLiteral("\r\n"));

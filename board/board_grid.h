@@ -13,8 +13,8 @@ struct BoardGrid {
     int boardCellWidth = 30;
     int boardCellHeight = 30;
     int boardGridColumns = 0;  // always even
-    int boardGridRows = 0;     // always even
-    int boardOriginX = 0;      // canvas pixel of node (0, 0)
+    int boardGridRows = 0;  // always even
+    int boardOriginX = 0;  // canvas pixel of node (0, 0)
     int boardOriginY = 0;
     int boardGridShown = 1;
 

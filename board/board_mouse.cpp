@@ -82,7 +82,8 @@ QString BoardWindow::boardTerminalAtNode(QPoint node) const
             continue;
         const BlockNodes b = blockNodes(p.x, p.y);
         const SideTerminals t = sideTerminalNames(p);
-        for (const auto& [at, name] : {std::pair{b.left, t.left}, {b.top, t.top}, {b.right, t.right}, {b.bottom, t.bottom}})
+        for (const auto& [at, name] :
+             {std::pair{b.left, t.left}, {b.top, t.top}, {b.right, t.right}, {b.bottom, t.bottom}})
             if (at == node && !name.isEmpty())
                 return name;
     }

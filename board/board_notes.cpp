@@ -96,7 +96,8 @@ void BoardWindow::buildNoteFontPage(QWidget* page)
     label("手绘字体名下拉标签", QStringLiteral("▼"), {106, 8, 16, 20});
     fontSizeLabel_ = label("手绘字体大小标签", {}, {4, 34, 100, 20});
     label("手绘字大小下拉标签", QStringLiteral("▼"), {106, 34, 16, 20});
-    const char* flagNames[][2] = {{"粗体项标签", "粗体标签"}, {"倾斜项标签", "倾斜标签"}, {"下划线项标签", "下划线标签"}};
+    const char* flagNames[][2] = {
+        {"粗体项标签", "粗体标签"}, {"倾斜项标签", "倾斜标签"}, {"下划线项标签", "下划线标签"}};
     const char* flagCaptions[] = {"粗体", "倾斜", "下划线"};
     for (int i = 0; i < 3; ++i) {
         QLabel* item = label(flagNames[i][0], QString::fromUtf8(flagCaptions[i]), {4, 60 + 24 * i, 60, 20});
@@ -122,8 +123,10 @@ void BoardWindow::buildNoteFontPage(QWidget* page)
     // A click or Enter on an item chooses it; losing the focus (eventFilter) only hides the list.
     for (QListWidget* list : {fontList_, sizeList_}) {
         list->installEventFilter(this);
-        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { chooseBoardFontItem(list, item); });
-        connect(list, &QListWidget::itemActivated, this, [this, list](QListWidgetItem* item) { chooseBoardFontItem(list, item); });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list](QListWidgetItem* item) { chooseBoardFontItem(list, item); });
+        connect(list, &QListWidget::itemActivated, this,
+                [this, list](QListWidgetItem* item) { chooseBoardFontItem(list, item); });
     }
 }
 
@@ -220,10 +223,7 @@ void BoardWindow::storeArrowSetting(const QString& key)
         storeSetting(*services_.store, *services_.settings, key);
 }
 
-SettingsValues& BoardWindow::values()
-{
-    return services_.settings ? *services_.settings : ownValues_;
-}
+SettingsValues& BoardWindow::values() { return services_.settings ? *services_.settings : ownValues_; }
 
 void BoardWindow::setBoardArrowType(int step)
 {

@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 constexpr int kCentre = 29;  // the lead axis: the side nodes are one pixel outside the picture
-constexpr int kEdge = 30;    // a lead from the edge starts past it, so its first pixel is drawn
+constexpr int kEdge = 30;  // a lead from the edge starts past it, so its first pixel is drawn
 
 // Each family is drawn once, in a frame centred on the picture with its leads left and right,
 // then placed by a quarter-turn count (clockwise) and mirrors, applied after the turn.
@@ -76,16 +76,18 @@ private:
     Orientation o_;
 };
 
+// clang-format off
 enum class Family {
     None, Source, Switch, DoubleThrow, Lamp, Bell, Resistor, ResistanceBox, Rheostat, Circle, Diode
 };
+// clang-format on
 
 struct Placement {
     Family family = Family::None;
     Orientation orientation;
-    int variant = 0;        // switch: 1 closed; double throw: blade 0 middle, 1 on 左∧, 2 on 右∨
-    QString letter;         // motor and meters
-    int plusSide = 0;       // meters: 1 left, 2 right, 3 top, 4 bottom; 0 none
+    int variant = 0;  // switch: 1 closed; double throw: blade 0 middle, 1 on 左∧, 2 on 右∨
+    QString letter;  // motor and meters
+    int plusSide = 0;  // meters: 1 left, 2 right, 3 top, 4 bottom; 0 none
 };
 
 constexpr Orientation kH{0, false, false};
@@ -168,9 +170,9 @@ void drawLeads(Frame& f, const Placement& p, int code, int inner)
 }
 
 // Switch contacts: small hollow rings centred on the points, the leads ending at their rims.
-constexpr int kContact = 12;      // the side contacts' distance from the centre
+constexpr int kContact = 12;  // the side contacts' distance from the centre
 constexpr int kContactOuter = 15;  // where a side lead meets its contact's rim
-constexpr int kPivot = -10;        // the double throw's common contact, above the centre
+constexpr int kPivot = -10;  // the double throw's common contact, above the centre
 
 void drawContacts(Canvas& c, Frame& f, const QList<QPoint>& centres)
 {

@@ -33,29 +33,56 @@ namespace {
 int doubleClickedCode(int code, bool right, bool below, int wiringVariant)
 {
     switch (code) {
-    case 5: return 6;
-    case 6: return 5;
-    case 7: return 8;
-    case 8: return 7;
-    case 9: return right ? 11 : 10;
-    case 10: return right ? 11 : 9;
-    case 11: return right ? 9 : 10;
-    case 12: return right ? 14 : 13;
-    case 13: return right ? 14 : 12;
-    case 14: return right ? 12 : 13;
-    case 15: return below ? 17 : 16;
-    case 16: return below ? 17 : 15;
-    case 17: return below ? 15 : 16;
-    case 18: return below ? 20 : 19;
-    case 19: return below ? 20 : 18;
-    case 20: return below ? 18 : 19;
-    case 29: case 30: case 31: case 32:
+    case 5:
+        return 6;
+    case 6:
+        return 5;
+    case 7:
+        return 8;
+    case 8:
+        return 7;
+    case 9:
+        return right ? 11 : 10;
+    case 10:
+        return right ? 11 : 9;
+    case 11:
+        return right ? 9 : 10;
+    case 12:
+        return right ? 14 : 13;
+    case 13:
+        return right ? 14 : 12;
+    case 14:
+        return right ? 12 : 13;
+    case 15:
+        return below ? 17 : 16;
+    case 16:
+        return below ? 17 : 15;
+    case 17:
+        return below ? 15 : 16;
+    case 18:
+        return below ? 20 : 19;
+    case 19:
+        return below ? 20 : 18;
+    case 20:
+        return below ? 18 : 19;
+    case 29:
+    case 30:
+    case 31:
+    case 32:
         if (wiringVariant == 0)
             return 0;
         return 51 + 2 * (code - 29) + (wiringVariant == 1 ? 1 : 0);
-    case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
         return 29 + (code - 51) / 2;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 }  // namespace
@@ -64,9 +91,8 @@ void BoardWindow::onBoardCanvasDoubleClicked(int x, int y)
 {
     setTabPage(0);
     if (boardTool == QStringLiteral("删除元件及导线")) {
-        if (g_.boardDeletedOnPress != 0 ||
-            (board_.boardWires.isEmpty() && board_.boardJunctions.isEmpty() && board_.boardAnnotations.isEmpty() &&
-             board_.boardArrows.isEmpty()))
+        if (g_.boardDeletedOnPress != 0 || (board_.boardWires.isEmpty() && board_.boardJunctions.isEmpty() &&
+                                            board_.boardAnnotations.isEmpty() && board_.boardArrows.isEmpty()))
             return;
         board_.boardWires.clear();
         board_.boardJunctions.clear();
@@ -90,8 +116,8 @@ void BoardWindow::onBoardCanvasDoubleClicked(int x, int y)
     const double y0 = double(grid_.boardOriginY) + part.y * grid_.boardCellHeight;
     const bool right = x - (x0 + 30) > 1e-7;
     const bool below = y - (y0 + 30) > 1e-7;
-    const int code = doubleClickedCode(part.picture, right, below,
-                                       isRheostatCode(part.picture) ? rheostatWiringVariant(i) : 0);
+    const int code =
+        doubleClickedCode(part.picture, right, below, isRheostatCode(part.picture) ? rheostatWiringVariant(i) : 0);
     if (code == 0)
         return;
     part.picture = code;

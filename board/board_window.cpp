@@ -84,11 +84,11 @@ QList<QImage> boardCategoryPictureTable(PictureCache& pictures)
 
 const QStringList& boardCategoryNameTable()
 {
-    static const QStringList names{kind::PowerSource,   kind::Switch,        kind::DoubleThrow, kind::Lamp,
-                                   kind::Bell,          kind::Resistor,      kind::ResistanceBox,
-                                   kind::Rheostat,      kind::Motor,         kind::Galvanometer,
-                                   kind::AmmeterDual,   kind::VoltmeterDual, kind::Diode,
-                                   QStringLiteral("注释"), QStringLiteral("箭头")};
+    static const QStringList names{
+        kind::PowerSource, kind::Switch,           kind::DoubleThrow,     kind::Lamp,
+        kind::Bell,        kind::Resistor,         kind::ResistanceBox,   kind::Rheostat,
+        kind::Motor,       kind::Galvanometer,     kind::AmmeterDual,     kind::VoltmeterDual,
+        kind::Diode,       QStringLiteral("注释"), QStringLiteral("箭头")};
     return names;
 }
 
@@ -102,7 +102,8 @@ QString boardUsageHintText()
 {
     return QStringList{
         QStringLiteral("  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。"),
-        QStringLiteral("  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。"),
+        QStringLiteral(
+            "  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。"),
         QStringLiteral("  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。"),
         QStringLiteral("  （右击绘图区可快速切换到选择工具）")}
         .join(QStringLiteral("\r\n"));
@@ -139,9 +140,12 @@ void BoardWindow::buildControls()
     buildToolbars();
 
     place(new QLabel, "工具箱顶标签", {5, 68, 77, 20});
-    selectRadio_ = static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("选择")), "手绘_选择", {5, 90, 77, 24}));
-    deleteRadio_ = static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("删除")), "手绘_删除", {5, 114, 77, 24}));
-    wireRadio_ = static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("导线")), "手绘_导线", {5, 138, 77, 24}));
+    selectRadio_ =
+        static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("选择")), "手绘_选择", {5, 90, 77, 24}));
+    deleteRadio_ =
+        static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("删除")), "手绘_删除", {5, 114, 77, 24}));
+    wireRadio_ =
+        static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("导线")), "手绘_导线", {5, 138, 77, 24}));
     wireLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘导线标签", {25, 162, 30, 2}));
     wireLabel_->setAutoFillBackground(true);
     wireLabel_->installEventFilter(this);
@@ -149,8 +153,14 @@ void BoardWindow::buildControls()
     gridIcon_ = static_cast<QLabel*>(place(new QLabel, "手绘问对框", {66, 72, 12, 12}));
     gridIcon_->setMouseTracking(true);
     gridIcon_->installEventFilter(this);
-    connect(selectRadio_, &QRadioButton::clicked, this, [this] { boardTool.clear(); switchBoardTool(boardTool); });
-    connect(wireRadio_, &QRadioButton::clicked, this, [this] { boardTool = QStringLiteral("导线"); switchBoardTool(boardTool); });
+    connect(selectRadio_, &QRadioButton::clicked, this, [this] {
+        boardTool.clear();
+        switchBoardTool(boardTool);
+    });
+    connect(wireRadio_, &QRadioButton::clicked, this, [this] {
+        boardTool = QStringLiteral("导线");
+        switchBoardTool(boardTool);
+    });
     connect(deleteRadio_, &QRadioButton::clicked, this, [this] {
         boardTool = QStringLiteral("删除元件及导线");
         switchBoardTool(boardTool);
@@ -263,22 +273,25 @@ void BoardWindow::buildControls()
     partHelp->setGeometry(4, turnTop + 6, 126, 270);
     buildNoteFontPage(pages_[1]);
     const QString crlf = QStringLiteral("\r\n");
-    auto* noteHelp = new QLabel(QStringList{QStringLiteral("  单击绘图区可在相应位置输入注释文字。"),
-                                            QStringLiteral("  注释文字字体可在注释字体设置面板中可预先设置或在输入过程中设置。"),
-                                            QStringLiteral("  注释文字颜色可通过点击彩条设置，可预先设置也可在输入过程中设置。"),
-                                            QStringLiteral("  右击绘图区可停止文字输入，再次右击绘图区可结束注释并切换到选择工具。")}
-                                    .join(crlf),
-                                pages_[1]);
+    auto* noteHelp =
+        new QLabel(QStringList{QStringLiteral("  单击绘图区可在相应位置输入注释文字。"),
+                               QStringLiteral("  注释文字字体可在注释字体设置面板中可预先设置或在输入过程中设置。"),
+                               QStringLiteral("  注释文字颜色可通过点击彩条设置，可预先设置也可在输入过程中设置。"),
+                               QStringLiteral("  右击绘图区可停止文字输入，再次右击绘图区可结束注释并切换到选择工具。")}
+                       .join(crlf),
+                   pages_[1]);
     noteHelp->setObjectName(QStringLiteral("注释说明标签"));
     noteHelp->setWordWrap(true);
     noteHelp->setGeometry(4, 140, 126, 280);
     noteHelp->lower();
-    auto* arrowHelp = new QLabel(QStringList{QStringLiteral("  画箭头：单击箭头按钮，在绘图区按下并拖动鼠标即可画箭头。"),
-                                             QStringLiteral("  结束画箭头：右击绘图区可停止画箭头，并切换到选择工具。"),
-                                             QStringLiteral("  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。")}
-                                         .join(crlf) +
-                                     crlf + QStringLiteral("  "),
-                                 pages_[2]);
+    auto* arrowHelp = new QLabel(
+        QStringList{
+            QStringLiteral("  画箭头：单击箭头按钮，在绘图区按下并拖动鼠标即可画箭头。"),
+            QStringLiteral("  结束画箭头：右击绘图区可停止画箭头，并切换到选择工具。"),
+            QStringLiteral("  画箭头前，可在箭头设置面板中预设箭头类型、箭刃长、箭柄粗细，点击彩条可预设箭头颜色。")}
+                .join(crlf) +
+            crlf + QStringLiteral("  "),
+        pages_[2]);
     arrowHelp->setObjectName(QStringLiteral("箭头说明标签"));
     arrowHelp->setWordWrap(true);
     arrowHelp->setGeometry(4, 140, 126, 280);
@@ -573,25 +586,33 @@ void BoardWindow::switchBoardTool(const QString& tool)
     if (tool.isEmpty()) {
         front_->setCursor(Qt::PointingHandCursor);
         colourBars_[0]->setCursor(pictures().brushCursor());
-        setHint(QStringLiteral("选择工具用于选择元件、移动元件、移动注释文字、移动箭头、移动绘图区、操作开关开合等。"
-                               "右击绘图区可快速切换到选择工具。"));
+        setHint(
+            QStringLiteral("选择工具用于选择元件、移动元件、移动注释文字、移动箭头、移动绘图区、操作开关开合等。"
+                           "右击绘图区可快速切换到选择工具。"));
     } else if (tool == QStringLiteral("导线")) {
         front_->setCursor(Qt::ArrowCursor);
         colourBars_[0]->setCursor(Qt::ArrowCursor);
-        setHint(QStringLiteral("绘制导线：点击导线工具，单击元件或导线连接点，移动鼠标画线，每到导线转折点或新连接点单击确认，"
-                               "不单击连接点视为跨过，右击鼠标结束画线。") +
-                crlf +
-                QStringLiteral("停止画线：画线结束右击绘图区可取消导线工具，切换到选择工具。   导线颜色：画线前点击右下角彩条可预设导线颜色。"));
+        setHint(
+            QStringLiteral(
+                "绘制导线：点击导线工具，单击元件或导线连接点，移动鼠标画线，每到导线转折点或新连接点单击确认，"
+                "不单击连接点视为跨过，右击鼠标结束画线。") +
+            crlf +
+            QStringLiteral(
+                "停止画线：画线结束右击绘图区可取消导线工具，切换到选择工具。   导线颜色：画线前点击右下角彩条可预设导线颜色。"));
     } else if (tool == QStringLiteral("删除元件及导线")) {
         front_->setCursor(pictures().eraserCursor());
         colourBars_[0]->setCursor(pictures().brushCursor());
-        setHint(QStringLiteral("删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。") +
-                crlf + QStringLiteral("取消删除工具：在绘图区空白处右击鼠标可切换到选择工具。"));
+        setHint(
+            QStringLiteral(
+                "删除工具用法：单击某元件、导线、注释、箭头，可将其删除。双击空白处可删除所有导线、注释文字、箭头。") +
+            crlf + QStringLiteral("取消删除工具：在绘图区空白处右击鼠标可切换到选择工具。"));
     } else {
         front_->setCursor(Qt::ArrowCursor);
         colourBars_[0]->setCursor(pictures().brushCursor());
-        setHint(QStringLiteral("放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转、旋转元件。") +
-                crlf + QStringLiteral("停止放置：右击绘图区可停止放置，并切换到选择工具。"));
+        setHint(
+            QStringLiteral(
+                "放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转、旋转元件。") +
+            crlf + QStringLiteral("停止放置：右击绘图区可停止放置，并切换到选择工具。"));
     }
 }
 
@@ -610,7 +631,8 @@ void BoardWindow::pickBoardColour(int colour)
     QTextCharFormat noteColour;
     noteColour.setForeground(colourFromBgr(colour));
     formatBoardNoteText(noteColour);
-    if (boardTool != QStringLiteral("导线") && boardTool != QStringLiteral("注释") && boardTool != QStringLiteral("箭头")) {
+    if (boardTool != QStringLiteral("导线") && boardTool != QStringLiteral("注释") &&
+        boardTool != QStringLiteral("箭头")) {
         boardTool = QStringLiteral("染色");
         front_->setCursor(pictures().brushCursor());
         uncheckTools();
@@ -645,8 +667,10 @@ void BoardWindow::showColourBarHint()
     else if (boardTool == QStringLiteral("导线"))
         setHint(QStringLiteral("当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"));
     else
-        setHint(QStringLiteral("颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。") +
-                crlf + QStringLiteral("取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"));
+        setHint(
+            QStringLiteral(
+                "颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。") +
+            crlf + QStringLiteral("取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"));
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
@@ -825,9 +849,9 @@ bool BoardWindow::drawingChanged() const { return boardDocumentText(board_) != u
 
 bool BoardWindow::mayDiscardDrawing()
 {
-    return !services_.desktop
-           || services_.desktop->mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"),
-                                                   drawingChanged(), [this] { return saveBoard(); });
+    return !services_.desktop ||
+           services_.desktop->mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"), drawingChanged(),
+                                                [this] { return saveBoard(); });
 }
 
 void BoardWindow::newBoard()
@@ -866,7 +890,8 @@ void BoardWindow::openBoard()
 {
     if (!services_.desktop || !mayDiscardDrawing())
         return;
-    const QString path = services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
+    const QString path =
+        services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
         clearHandDrawing();
         loadBoardFile(path, board_, boardPassPhrase());
@@ -887,7 +912,12 @@ void BoardWindow::buildToolbars()
         const char* tip;
         std::function<void()> run;
     };
-    auto call = [](const std::function<void()>& f) { return [&f] { if (f) f(); }; };
+    auto call = [](const std::function<void()>& f) {
+        return [&f] {
+            if (f)
+                f();
+        };
+    };
     const QList<Button> buttons{
         {"手绘开始按钮", "开始", "清空并开始新的手绘", [this] { newBoard(); }},
         {"手绘打开按钮", "打开", "打开手绘文件", [this] { openBoard(); }},
@@ -911,7 +941,10 @@ void BoardWindow::buildToolbars()
             commitBoardNoteEdit();
             run();
         });
-        bx += (QString::fromUtf8(b.caption) == QStringLiteral("保存") || QString::fromUtf8(b.caption) == QStringLiteral("实验室")) ? 70 : 60;
+        bx += (QString::fromUtf8(b.caption) == QStringLiteral("保存") ||
+               QString::fromUtf8(b.caption) == QStringLiteral("实验室"))
+                  ? 70
+                  : 60;
     }
 
     auto* fileMenu = new QMenu(QStringLiteral("文件&F"), this);
@@ -938,7 +971,8 @@ void BoardWindow::buildToolbars()
         const QString key = QString::fromUtf8(row.key);
         for (const char* item : {row.first, row.second}) {
             const bool on = (item == row.first) == row.firstIsOn;
-            QAction* a = sub->addAction(QString::fromUtf8(item), this, [this, key, on] { setBoardDisplaySetting(key, on); });
+            QAction* a =
+                sub->addAction(QString::fromUtf8(item), this, [this, key, on] { setBoardDisplaySetting(key, on); });
             a->setCheckable(true);
             a->setObjectName(QString::fromUtf8(item));
             displayItems_.append({key, on, a});

@@ -14,10 +14,7 @@ int entryCount(const JunctionNode& j)
     return int(j.startingWires.size() + j.endingWires.size() + j.terminals.size());
 }
 
-void updateDot(JunctionNode& j)
-{
-    j.dot = entryCount(j) >= 3 ? 1 : 0;
-}
+void updateDot(JunctionNode& j) { j.dot = entryCount(j) >= 3 ? 1 : 0; }
 
 void appendWire(QList<int>& list, int number)
 {
@@ -45,17 +42,11 @@ void replaceAll(QList<T>& list, const T& oldValue, const T& newValue, bool keep)
     list = out;
 }
 
-bool strictlyBetween(int v, int a, int b)
-{
-    return (a < v && v < b) || (b < v && v < a);
-}
+bool strictlyBetween(int v, int a, int b) { return (a < v && v < b) || (b < v && v < a); }
 
 }  // namespace
 
-int containsInt(const QList<int>& list, int value)
-{
-    return list.contains(value) ? 1 : 0;
-}
+int containsInt(const QList<int>& list, int value) { return list.contains(value) ? 1 : 0; }
 
 void addToJunction(JunctionList& junctions, QPoint node, int startA, int startB, int endA, int endB,
                    const QString& termA, const QString& termB)
@@ -195,10 +186,14 @@ enum class Side { Left, Right, Top, Bottom };
 const QString& sideText(const SideTerminals& t, Side side)
 {
     switch (side) {
-    case Side::Left: return t.left;
-    case Side::Right: return t.right;
-    case Side::Top: return t.top;
-    case Side::Bottom: return t.bottom;
+    case Side::Left:
+        return t.left;
+    case Side::Right:
+        return t.right;
+    case Side::Top:
+        return t.top;
+    case Side::Bottom:
+        return t.bottom;
     }
     return t.left;
 }
@@ -230,10 +225,14 @@ constexpr std::array<NeighbourRule, 12> kNeighbourRules = {{
 QPoint sideNode(const BlockNodes& b, Side side)
 {
     switch (side) {
-    case Side::Left: return b.left;
-    case Side::Right: return b.right;
-    case Side::Top: return b.top;
-    case Side::Bottom: return b.bottom;
+    case Side::Left:
+        return b.left;
+    case Side::Right:
+        return b.right;
+    case Side::Top:
+        return b.top;
+    case Side::Bottom:
+        return b.bottom;
     }
     return b.left;
 }

@@ -17,6 +17,7 @@ struct Transforms {
 };
 
 // Row n - 1 for code n.
+// clang-format off
 constexpr std::array<Transforms, kShapeCodeCount> kTransforms = {{
     {2, 1, 3, 4}, {1, 2, 4, 3}, {3, 4, 2, 1}, {4, 3, 1, 2},                  // 1-4 source
     {5, 5, 7, 7}, {6, 6, 8, 8}, {7, 7, 5, 5}, {8, 8, 6, 6},                  // 5-8 switch
@@ -39,6 +40,7 @@ constexpr std::array<Transforms, kShapeCodeCount> kTransforms = {{
     {59, 59, 60, 60}, {60, 60, 59, 59},                                      // empty circle
     {62, 61, 63, 64}, {61, 62, 64, 63}, {63, 64, 62, 61}, {64, 63, 61, 62},  // empty meter circle
 }};
+// clang-format on
 
 int transformed(int code, int Transforms::*column)
 {
@@ -128,6 +130,7 @@ QString shapeCodeCategory(int code)
         int last;
         const QString& category;
     };
+    // clang-format off
     static const Range ranges[] = {
         {1, 4, kind::PowerSource},    {5, 8, kind::Switch},         {9, 20, kind::DoubleThrow},
         {21, 22, kind::Lamp},         {23, 24, kind::Bell},         {25, 26, kind::Resistor},
@@ -135,25 +138,17 @@ QString shapeCodeCategory(int code)
         {35, 38, kind::Galvanometer}, {39, 42, kind::AmmeterDual},  {43, 46, kind::VoltmeterDual},
         {47, 50, kind::Diode},        {51, 58, kind::Rheostat},
     };
+    // clang-format on
     for (const Range& r : ranges)
         if (code >= r.first && code <= r.last)
             return r.category;
     return {};
 }
 
-bool isRheostatCode(int code)
-{
-    return (code >= 29 && code <= 32) || (code >= 51 && code <= 58);
-}
+bool isRheostatCode(int code) { return (code >= 29 && code <= 32) || (code >= 51 && code <= 58); }
 
-bool isMeterCode(int code)
-{
-    return code >= 35 && code <= 46;
-}
+bool isMeterCode(int code) { return code >= 35 && code <= 46; }
 
-bool isCircleCode(int code)
-{
-    return code >= 33 && code <= 46;
-}
+bool isCircleCode(int code) { return code >= 33 && code <= 46; }
 
 }  // namespace qm

@@ -16,8 +16,7 @@ namespace {
 
 bool isConvertibleMeter(const QString& k)
 {
-    return k == kind::AmmeterSingle || k == kind::AmmeterDual || k == kind::VoltmeterSingle ||
-           k == kind::VoltmeterDual;
+    return k == kind::AmmeterSingle || k == kind::AmmeterDual || k == kind::VoltmeterSingle || k == kind::VoltmeterDual;
 }
 
 // The kinds a right release acts on.
@@ -45,10 +44,7 @@ CanvasToggles::CanvasToggles(const CanvasBindings& bindings, ExperimentCanvas& o
     randomInt = [](int low, int high) { return int(QRandomGenerator::global()->bounded(low, high + 1)); };
 }
 
-InstrumentWindows* CanvasToggles::windows() const
-{
-    return host_.instrumentWindows();
-}
+InstrumentWindows* CanvasToggles::windows() const { return host_.instrumentWindows(); }
 
 bool CanvasToggles::selectToolReady() const
 {

@@ -36,11 +36,10 @@ void useRange(Component& meter, int code)
 
 }  // namespace
 
-CanvasDrags::CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* client,
-                         QWidget* canvas, DesktopServices& desktop)
+CanvasDrags::CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* client, QWidget* canvas,
+                         DesktopServices& desktop)
     : b_(bindings), session_(session), client_(client), canvas_(canvas), desktop_(desktop)
-{
-}
+{}
 
 // ---- Panel and lookups ---------------------------------------------------------------------
 
@@ -89,10 +88,7 @@ Component* CanvasDrags::multimeter()
     return d.componentList.valid1(d.multimeterIndex) ? &d.componentList.at1(d.multimeterIndex) : nullptr;
 }
 
-void CanvasDrags::followWireRemoval(const QList<int>& removed)
-{
-    g().followWireRemoval(removed);
-}
+void CanvasDrags::followWireRemoval(const QList<int>& removed) { g().followWireRemoval(removed); }
 
 // ---- Press ---------------------------------------------------------------------------------
 

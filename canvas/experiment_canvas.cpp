@@ -83,6 +83,7 @@ const QString kLarge = QStringLiteral("大");
 // The controls whose mouse move drops the pending press, drag and wire state.
 const QStringList& hoverResetControls()
 {
+    // clang-format off
     static const QStringList names = {
         QStringLiteral("client"),         QStringLiteral("实物主窗口"),     QStringLiteral("实物工具条"),
         QStringLiteral("实物提示超级编辑框"), QStringLiteral("工具箱顶标签"), QStringLiteral("工具箱底标签"),
@@ -95,6 +96,7 @@ const QStringList& hoverResetControls()
         QStringLiteral("额流标签小"),     QStringLiteral("额流标签大"),     QStringLiteral("元件说明标签小"),
         QStringLiteral("元件说明标签大"), QStringLiteral("说明标签小"),     QStringLiteral("说明标签大"),
     };
+    // clang-format on
     return names;
 }
 
@@ -171,10 +173,7 @@ void ExperimentCanvas::checkToolButtons(const char* checked)
     session_.refreshPartPalette();  // checks the parts-box button of the current tool, if any
 }
 
-void ExperimentCanvas::hint(const QString& text)
-{
-    session_.setHint(text);
-}
+void ExperimentCanvas::hint(const QString& text) { session_.setHint(text); }
 
 void ExperimentCanvas::selectTool()
 {
@@ -443,16 +442,15 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
                 cancelPendingWire();
             showPart(d.multimeterIndex);
             selectTool();
-            desktop_.message({canvas_->window(), QStringLiteral("提示"), kProbeWireRefusal, MessageIcon::None,
-                              MessageButtons::Ok});
+            desktop_.message(
+                {canvas_->window(), QStringLiteral("提示"), kProbeWireRefusal, MessageIcon::None, MessageButtons::Ok});
         }
     }
     if (!found && s.wirePending == 1) {
         s.wirePending = 0;
         // A pending wire always holds its start anchor; an empty trail is abandoned all the same.
-        const bool close = s.pendingWirePoints.isEmpty() ||
-                           (std::abs(x - s.pendingWirePoints.first().x()) < 50 &&
-                            std::abs(y - s.pendingWirePoints.first().y()) < 50);
+        const bool close = s.pendingWirePoints.isEmpty() || (std::abs(x - s.pendingWirePoints.first().x()) < 50 &&
+                                                             std::abs(y - s.pendingWirePoints.first().y()) < 50);
         if (close) {
             s.pendingWirePoints.clear();
             s.pendingWireStart.clear();
@@ -585,10 +583,7 @@ int ExperimentCanvas::deleteWireAt(int x, int y)
     return 1;
 }
 
-void ExperimentCanvas::forgetWires(const QList<int>& removed)
-{
-    g().followWireRemoval(removed);
-}
+void ExperimentCanvas::forgetWires(const QList<int>& removed) { g().followWireRemoval(removed); }
 
 void ExperimentCanvas::deleteComponent(int n)
 {
@@ -721,8 +716,8 @@ void ExperimentCanvas::finishArrow(int x, int y)
 {
     GestureState& s = g();
     const SettingsValues& v = *b_.settings;
-    doc().arrowList.append(
-        Arrow{v.arrowType, colour(), v.arrowHeadLength, v.arrowShaftWidth, s.pressX, s.pressY, x - s.pressX, y - s.pressY});
+    doc().arrowList.append(Arrow{v.arrowType, colour(), v.arrowHeadLength, v.arrowShaftWidth, s.pressX, s.pressY,
+                                 x - s.pressX, y - s.pressY});
     s.pressX = s.pressY = s.arrowEndX = s.arrowEndY = 0;
     session_.pushExperimentSnapshot();
 }
@@ -774,13 +769,15 @@ bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: return canvasMouseEvent(static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove:
+            return canvasMouseEvent(static_cast<QMouseEvent*>(event));
         case QEvent::Wheel: {
             const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
             toggles_->onExperimentCanvasWheel(notches);
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QStringLiteral("实物导线标签") &&
@@ -830,7 +827,8 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
         else if (e->button() == Qt::RightButton)
             toggles_->onExperimentCanvasRightReleased(pos.x(), pos.y());
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

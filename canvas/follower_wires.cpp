@@ -151,7 +151,9 @@ QList<int> removeProbeWires(OneBasedList<Wire>& wires, int f1, int f2, QList<Fol
     QList<int> removed;
     OneBasedList<Wire> kept;
     QList<int> newIndex(wires.size() + 1, 0);  // old 1-based index -> new, 0 when removed
-    auto lifted = [&](const QString& t) { return (f1 == 1 && t == kProbePositive) || (f2 == 1 && t == kProbeNegative); };
+    auto lifted = [&](const QString& t) {
+        return (f1 == 1 && t == kProbePositive) || (f2 == 1 && t == kProbeNegative);
+    };
     for (int i = 1; i <= wires.size(); ++i) {
         Wire w = wires.at1(i);
         if (!lifted(w.startTerminal) && !lifted(w.endTerminal)) {

@@ -35,12 +35,12 @@ struct GestureState : CanvasGesture {
     int clip2Drag = 0;
     int dragStartValue = 0;  // the slider position or the held clip's x offset at the press
     int grabbedArrow = 0;  // 1-based into arrowList, 0 none
-    int grabbedNote = 0;   // 1-based into annotationList, 0 none
+    int grabbedNote = 0;  // 1-based into annotationList, 0 none
     int grabOffsetX = 0;
     int grabOffsetY = 0;
     int draggingComponent = 0;
     int draggingWireEnd = 0;
-    int grabbedWire = 0;       // 1-based into wireList, 0 none
+    int grabbedWire = 0;  // 1-based into wireList, 0 none
     int grabbedWirePoint = 0;  // 1-based into that wire's points, 0 none
     QList<QPoint> grabbedWireOriginalPoints;
     int wireBendMoved = 0;
@@ -71,7 +71,7 @@ struct GestureState : CanvasGesture {
     int noteEditing = 0;
     int noteEditorWidth = 0;
     int noteEditorHeight = 0;
-    int noteCharWidth = 0;   // width of "aaa" in the editor's font
+    int noteCharWidth = 0;  // width of "aaa" in the editor's font
     int noteLineHeight = 0;  // height of one line in the editor's font
     QPoint noteCaretPoint;
 

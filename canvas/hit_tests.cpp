@@ -64,15 +64,26 @@ bool componentHitBox(const Component& c, int& x0, int& y0, int& x1, int& y1)
         x0 = 0;
         y1 = 200;
         switch (c.state) {
-        case 0: y0 = 0, x1 = 75, y1 = 110; return true;
+        case 0:
+            y0 = 0, x1 = 75, y1 = 110;
+            return true;
         case 1:
         case 2:
         case 3:
-        case 4: y0 = 0, x1 = 72 * c.state, y1 = 34; return true;
-        case 5: y0 = 30, x1 = 150; return true;
-        case 6: y0 = 20, x1 = 171; return true;
-        case 7: y0 = 0, x1 = 200; return true;
-        default: return false;
+        case 4:
+            y0 = 0, x1 = 72 * c.state, y1 = 34;
+            return true;
+        case 5:
+            y0 = 30, x1 = 150;
+            return true;
+        case 6:
+            y0 = 20, x1 = 171;
+            return true;
+        case 7:
+            y0 = 0, x1 = 200;
+            return true;
+        default:
+            return false;
         }
     }
     for (const Box& b : kBoxes)

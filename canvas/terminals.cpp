@@ -48,7 +48,8 @@ QList<TerminalBox> powerSourceBoxes(int type, int polarity)
     const QString& first = polarity == 0 ? mark::Positive : mark::Negative;
     const QString& second = polarity == 0 ? mark::Negative : mark::Positive;
     switch (type) {
-    case 0: return {box(first, 1, 37, -15, 25, 21, 5), box(second, 38, 74, -15, 25, 54, 5)};
+    case 0:
+        return {box(first, 1, 37, -15, 25, 21, 5), box(second, 38, 74, -15, 25, 54, 5)};
     case 1:
     case 2:
     case 3:
@@ -70,7 +71,8 @@ QList<TerminalBox> powerSourceBoxes(int type, int polarity)
         if (polarity == 1)
             return {box(mark::Positive, 65, 105, 3, 43, 85, 23), box(mark::Negative, 95, 135, 43, 83, 115, 63)};
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -13,13 +13,13 @@ using ThreeTerminalTable = OneBasedList<ThreeTerminalUse>;
 
 // The wiring modes of a ThreeTerminalUse record.
 namespace threeTerminalMode {
-inline constexpr int ThreeNodes = 0;       // three ends in three nodes
-inline constexpr int AllInOneNode = 1;     // the three ends joined
+inline constexpr int ThreeNodes = 0;  // three ends in three nodes
+inline constexpr int AllInOneNode = 1;  // the three ends joined
 inline constexpr int OuterWithMiddle = 2;  // variantA 1: "○" shares "◎"'s node; 0: "●" does
 inline constexpr int OuterEndsJoined = 3;  // "○" and "●" in one node, "◎" elsewhere
-inline constexpr int OuterEnds = 4;        // variantA 1: "○" and "●" apart, or "○" alone; 0: "●" alone
-inline constexpr int MiddleAndEnd = 5;     // variantB 1: "○" and "◎" apart; 0: "◎" and "●" apart
-inline constexpr int MiddleOnly = 6;       // only "◎" wired
+inline constexpr int OuterEnds = 4;  // variantA 1: "○" and "●" apart, or "○" alone; 0: "●" alone
+inline constexpr int MiddleAndEnd = 5;  // variantB 1: "○" and "◎" apart; 0: "◎" and "●" apart
+inline constexpr int MiddleOnly = 6;  // only "◎" wired
 }  // namespace threeTerminalMode
 
 // Appends one record per three-terminal part of the node list, in the order its first end

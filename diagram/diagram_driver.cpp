@@ -30,8 +30,8 @@ bool run(const DiagramRuleSet& ruleSet, NodeList& nodes, VirtualPartTable& virtu
 // Every fold takes terminals out of the netlist or turns a record into a code that is never
 // turned again, so a netlist folds in fewer passes than it has terminals and records; a rule set
 // that claimed folds beyond that would hang the program. False when that bound was reached.
-bool foldUntilStill(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter,
-                    FreeBranchList& removed, const DiagramRuleSets& rules)
+bool foldUntilStill(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter, FreeBranchList& removed,
+                    const DiagramRuleSets& rules)
 {
     qsizetype terminals = 0;
     for (const NodeGroup& node : std::as_const(nodes))
@@ -88,8 +88,9 @@ bool diagramFits(const DiagramLayout& l)
 
 QString tooLargeText(const DiagramLayout& l)
 {
-    return QStringLiteral("这个电路图有 %1 × %2 像素，太大了，无法显示和保存（每边最多 %3 像素，总共最多 %4 万像素）。"
-                          "请把电路分成几部分，分别画出电路图。")
+    return QStringLiteral(
+               "这个电路图有 %1 × %2 像素，太大了，无法显示和保存（每边最多 %3 像素，总共最多 %4 万像素）。"
+               "请把电路分成几部分，分别画出电路图。")
         .arg(l.canvasWidth)
         .arg(l.canvasHeight)
         .arg(kLargestDiagramSide)

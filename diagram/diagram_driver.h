@@ -23,7 +23,7 @@ using DiagramRuleSet = std::function<bool(NodeList& nodes, VirtualPartTable& vir
 struct DiagramRuleSets {
     DiagramRuleSet threeTerminalPatterns;
     DiagramRuleSet threeTerminalNeighbourhoods;  // one three-terminal part and what is wired to it
-    DiagramRuleSet threeTerminalPairs;           // two three-terminal parts together
+    DiagramRuleSet threeTerminalPairs;  // two three-terminal parts together
     DiagramRuleSet threeTerminalBranches;
     DiagramRuleSet branchComposites;
     DiagramRuleSet threeTerminalJunctions;  // tried only when nothing else folded in a pass
@@ -41,26 +41,24 @@ inline constexpr int Board = 2;
 enum class DiagramFoldOutcome {
     Folded,
     NoPowerSource,  // no part of kind "电源": nothing to draw from
-    TooManyNodes,   // folding stopped with three or more nodes
+    TooManyNodes,  // folding stopped with three or more nodes
 };
 
 inline const QString kNoPowerSourceTitle = QStringLiteral("提示：");
-inline const QString kNoPowerSourceText =
-    QStringLiteral("没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
+inline const QString kNoPowerSourceText = QStringLiteral("没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
 inline const QString kTooComplexTitle = QStringLiteral("提示");
-inline const QString kTooComplexText =
-    QStringLiteral("您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+inline const QString kTooComplexText = QStringLiteral("您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
 
 struct FoldedDiagram {
     DiagramFoldOutcome outcome = DiagramFoldOutcome::Folded;
     QList<Component> workingParts;
     NodeList preparedNodes;  // before any fold
-    NodeList finalNodes;     // when folding stopped
+    NodeList finalNodes;  // when folding stopped
     VirtualPartTable virtualParts;
     ThreeTerminalTable threeTerminalTable;  // rebuilt by every run that gets past the source check
-    FreeBranchList freeBranches;            // in numbering order: the branch removed last is number 1
-    AttachmentList attachments;             // record i: the prepared node branch i hung from
-    double widestFree = 0.0;                // grid units
+    FreeBranchList freeBranches;  // in numbering order: the branch removed last is number 1
+    AttachmentList attachments;  // record i: the prepared node branch i hung from
+    double widestFree = 0.0;  // grid units
     double freeHeightSum = 0.0;
     int freeCount = 0;
 };
@@ -70,14 +68,17 @@ struct FoldedDiagram {
 // every pass; then dangling parts, junctions and bridges as a fall-back chain; until a pass folds
 // nothing.
 FoldedDiagram foldDiagram(int source, const QList<Component>& parts, const QList<Wire>& wires,
-                          const QList<JunctionNode>& junctions, const DiagramRuleSets& ruleSets = builtDiagramRuleSets());
+                          const QList<JunctionNode>& junctions,
+                          const DiagramRuleSets& ruleSets = builtDiagramRuleSets());
 
+// clang-format off
 enum class DiagramCase {
     Circuit,       // the top part over the source row, with the two return wires
     NothingDrawn,  // two nodes, but one of them joins more than two ends: the canvas stays empty
     ShortedSource, // one node holding just the source's two ends
     OpenSource,    // the source in no closed circuit
 };
+// clang-format on
 
 inline const QString kFreeBranchListTitle = QStringLiteral("相关编号游离电路：");
 

@@ -40,6 +40,7 @@ const QString kLeftSide = QStringLiteral("左");
 const QString kRightSide = QStringLiteral("右");
 
 // How one end of a virtual part leads to a text built from its members.
+// clang-format off
 enum class Step : quint8 {
     None,               // the code has no such end
     Member,             // mk
@@ -55,6 +56,7 @@ enum class Step : quint8 {
     PartAtFarEnd,       // mk's part with "●" facing "左", "○" facing "右"
     PartAtMiddle,       // mk's part with "◎"
 };
+// clang-format on
 
 struct Cell {
     Step step = Step::None;
@@ -89,6 +91,7 @@ struct ThreeTerminalRow {
 
 // Each row must follow the member order its fold stores, so that an end leads to the terminal that
 // stood, before the fold, where the part's end stands now.
+// clang-format off
 constexpr TwoTerminalRow kTwoTerminalRows[] = {
     {u"\u002d\u007c\u0023", {member(1), partnerOfLast()}},  // - | #
     {u"\u0040\u0026\u005e\u007e", {member(1), none()}},  // @ & ^ ~
@@ -145,6 +148,7 @@ constexpr TwoTerminalRow kTwoTerminalRows[] = {
     // ∧ where the first part's "◎" stood, ∨ at the second part's outer end (its sixth member).
     {u"\u2522", {asMiddle(1), member(6)}},  // ┢
 };
+// clang-format on
 
 constexpr ThreeTerminalRow kThreeTerminalRows[] = {
     {u"\u2261\u3013", {member(1), asMiddle(1), flipped(1)}},  // ≡ 〓
@@ -167,7 +171,7 @@ Cell cellFor(const QString& kindCode, QChar endMark)
     if (kindCode.size() != 1)
         return none();
     const QChar code = kindCode.front();
-    static constexpr std::u16string_view twoTerminalMarks = u"\u2227\u2228";         // ∧ ∨
+    static constexpr std::u16string_view twoTerminalMarks = u"\u2227\u2228";  // ∧ ∨
     static constexpr std::u16string_view threeTerminalMarks = u"\u25cb\u25ce\u25cf";  // ○ ◎ ●
     const char16_t mark = char16_t(endMark.unicode());
     if (const auto at = twoTerminalMarks.find(mark); at != std::u16string_view::npos) {
@@ -175,8 +179,7 @@ Cell cellFor(const QString& kindCode, QChar endMark)
         return row ? row->ends[at] : none();
     }
     if (const auto at = threeTerminalMarks.find(mark); at != std::u16string_view::npos) {
-        const ThreeTerminalRow* row =
-            rowOf(std::begin(kThreeTerminalRows), std::end(kThreeTerminalRows), code);
+        const ThreeTerminalRow* row = rowOf(std::begin(kThreeTerminalRows), std::end(kThreeTerminalRows), code);
         return row ? row->ends[at] : none();
     }
     return none();

@@ -11,8 +11,7 @@
 
 namespace qm {
 
-void buildHandDrawnNodeGroups(const QList<Wire>& wires, const QList<JunctionNode>& junctions,
-                              NodeList& nodes)
+void buildHandDrawnNodeGroups(const QList<Wire>& wires, const QList<JunctionNode>& junctions, NodeList& nodes)
 {
     // Junctions merge wire by wire: all the junctions that list the wire, in their order, fold
     // into the first of them, which takes the others' terminals after its own. A merged junction

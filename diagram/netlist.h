@@ -23,8 +23,7 @@ inline const QString kDiagramSourceName = QStringLiteral("电源1");
 // its own terminal texts first and receives the others' after them, in junction order. Every
 // junction left gives one node (an empty one too), appended in junction order. The inputs are
 // not changed.
-void buildHandDrawnNodeGroups(const QList<Wire>& wires, const QList<JunctionNode>& junctions,
-                              NodeList& nodes);
+void buildHandDrawnNodeGroups(const QList<Wire>& wires, const QList<JunctionNode>& junctions, NodeList& nodes);
 
 // Rewrites the position marks of three-terminal parts: "左∧" to "○", "左∨" and "右∧" to "◎",
 // "右∨" to "●". Other texts are unchanged. A node that thus names one end twice keeps it once.

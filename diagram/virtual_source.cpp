@@ -9,10 +9,7 @@ namespace qm {
 namespace {
 
 // A terminal of an ordinary switch; a double-throw switch's id begins with "双掷".
-bool isSwitchTerminal(const QString& terminal)
-{
-    return terminal.startsWith(kind::Switch);
-}
+bool isSwitchTerminal(const QString& terminal) { return terminal.startsWith(kind::Switch); }
 
 bool isOtherPart(const QString& terminal, const QString& taken)
 {
@@ -24,7 +21,7 @@ bool isOtherPart(const QString& terminal, const QString& taken)
 void makeVirtualSource(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter)
 {
     const QString pole[] = {kDiagramSourceName + mark::Positive, kDiagramSourceName + mark::Negative};
-    QString positiveEnd;       // the switch's end away from the positive pole
+    QString positiveEnd;  // the switch's end away from the positive pole
     QString negativeTerminal;  // the switch's end at the negative pole
     for (const NodeGroup& node : std::as_const(nodes)) {
         if (node.terminals.size() != 2)

@@ -32,7 +32,7 @@ void drawArrow(Canvas& canvas, int type, int colour, int headLength, int shaftWi
     if (length < 1.0)
         return;
     const double ux = dx / length, uy = dy / length;  // along the arrow
-    const double nx = -uy, ny = ux;                   // across it
+    const double nx = -uy, ny = ux;  // across it
     const double head = std::min<double>(std::max(headLength, 1), length);
     const double halfWidth = head / 2.0;
     const double tipX = double(x) + dx, tipY = double(y) + dy;

@@ -81,15 +81,15 @@ void removeStaleTemporaries(const QString& folder, const QString& fileName)
     const QRegularExpression pattern(temporaryFilePattern(fileName));
     const qint64 staleBefore = QDateTime::currentSecsSinceEpoch() - kStaleTempSeconds;
     const QDir dir(folder);
-    const QStringList names = dir.entryList({temporaryStem(fileName) + QStringLiteral("*.tmp")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        dir.entryList({temporaryStem(fileName) + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (!pattern.match(name).hasMatch())
             continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         struct stat st;
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-            && qint64(st.st_mtime) < staleBefore)
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            qint64(st.st_mtime) < staleBefore)
             ::unlink(path.constData());
     }
 }
@@ -98,8 +98,8 @@ void removeStaleTemporaries(const QString& folder, const QString& fileName)
 
 QString temporaryFilePattern(const QString& fileName)
 {
-    return QRegularExpression::anchoredPattern(QRegularExpression::escape(temporaryStem(fileName))
-                                               + QStringLiteral("[0-9a-f]{16}\\.tmp"));
+    return QRegularExpression::anchoredPattern(QRegularExpression::escape(temporaryStem(fileName)) +
+                                               QStringLiteral("[0-9a-f]{16}\\.tmp"));
 }
 
 WriteTarget checkWriteTarget(const QString& path, LinkRule rule)

@@ -30,10 +30,7 @@ des_ctx keySchedule(const QByteArray& passPhraseBytes)
     return ctx;
 }
 
-bool wholeBlocks(const QByteArray& data)
-{
-    return data.size() % kCipherBlockSize == 0;
-}
+bool wholeBlocks(const QByteArray& data) { return data.size() % kCipherBlockSize == 0; }
 
 using DesFunction = void (*)(const des_ctx*, std::size_t, std::uint8_t*, const std::uint8_t*);
 

@@ -11,8 +11,8 @@ namespace {
 
 const QString kIdealPrefix = QStringLiteral("理想");
 
-KindInfo row(const QString& kind, const QString& stem, const QString& letters, int slot, bool oneInstance,
-             int dx, int dy, int boardShape, int boardSlot)
+KindInfo row(const QString& kind, const QString& stem, const QString& letters, int slot, bool oneInstance, int dx,
+             int dy, int boardShape, int boardSlot)
 {
     KindInfo k;
     k.kind = kind;
@@ -57,8 +57,8 @@ QList<KindInfo> buildKindTable()
         row(kind::Flask, QStringLiteral("电热烧瓶"), QStringLiteral("R"), 18, false, 60, 315, 25, 0),
     };
     for (KindInfo& k : t) {
-        k.idealByDefault = k.idStem == QStringLiteral("电流表") || k.idStem == QStringLiteral("电压表")
-                           || k.idStem == QStringLiteral("电流计");
+        k.idealByDefault = k.idStem == QStringLiteral("电流表") || k.idStem == QStringLiteral("电压表") ||
+                           k.idStem == QStringLiteral("电流计");
         k.boardOneInstance = k.kind == kind::PowerSource;
     }
     return t;
@@ -185,8 +185,8 @@ void setKindDefaults(Component& c, const ZeroingOptions& zeroing)
         c.voltageRating = 6.0;
         c.extra = 3.0;  // rated power
         c.resistance = c.voltageRating * c.voltageRating / c.extra;
-    } else if (k == kind::AmmeterSingle || k == kind::AmmeterDual || k == kind::VoltmeterSingle
-               || k == kind::VoltmeterDual || k == kind::Galvanometer) {
+    } else if (k == kind::AmmeterSingle || k == kind::AmmeterDual || k == kind::VoltmeterSingle ||
+               k == kind::VoltmeterDual || k == kind::Galvanometer) {
         if (k == kind::AmmeterSingle)
             c.currentRange = 1.0;
         else if (k == kind::AmmeterDual)
@@ -245,10 +245,7 @@ void initComponent(const QString& kindText, const QList<Component>& list, int mo
     }
 }
 
-int& kindCounterOf(ExperimentDocument& doc, const QString& kind)
-{
-    return doc.kindCounter(kindInfo(kind)->slot);
-}
+int& kindCounterOf(ExperimentDocument& doc, const QString& kind) { return doc.kindCounter(kindInfo(kind)->slot); }
 
 void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId)
 {
@@ -298,10 +295,7 @@ void switchLampCategory(ExperimentDocument& doc, Component& lamp)
     takeCategoryDefaults(lamp, toTemperature ? kind::TemperatureLamp : kind::Lamp);
 }
 
-QString idealMeterId(const QString& id)
-{
-    return kIdealPrefix + realMeterId(id);
-}
+QString idealMeterId(const QString& id) { return kIdealPrefix + realMeterId(id); }
 
 QString realMeterId(const QString& id)
 {
@@ -320,8 +314,8 @@ int isTerminalWired(const QList<Wire>& wires, const QString& terminal)
 int isComponentWired(const QList<Wire>& wires, const QString& id)
 {
     for (const Wire& w : wires)
-        if ((!w.startTerminal.isEmpty() && componentNameOfTerminal(w.startTerminal) == id)
-            || (!w.endTerminal.isEmpty() && componentNameOfTerminal(w.endTerminal) == id))
+        if ((!w.startTerminal.isEmpty() && componentNameOfTerminal(w.startTerminal) == id) ||
+            (!w.endTerminal.isEmpty() && componentNameOfTerminal(w.endTerminal) == id))
             return 1;
     return 0;
 }
@@ -356,27 +350,26 @@ double wireResistance(int metal, double lengthCm, double diameterMm)
     return resistivity[metal - 1] * (lengthCm / 100.0) / (3.1415926535 * d * d / 4.0);
 }
 
-int lengthToPixels(int lengthCm)
-{
-    return int(std::lround(lengthCm * 5.8625));
-}
+int lengthToPixels(int lengthCm) { return int(std::lround(lengthCm * 5.8625)); }
 
-int testBoardClip2Offset(int lengthCm, int clip1Offset)
-{
-    return clip1Offset + lengthToPixels(lengthCm) + 36 - 7;
-}
+int testBoardClip2Offset(int lengthCm, int clip1Offset) { return clip1Offset + lengthToPixels(lengthCm) + 36 - 7; }
 
-int testBoardClip1Offset(int lengthCm, int clip2Offset)
-{
-    return clip2Offset - 36 - lengthToPixels(lengthCm) + 7;
-}
+int testBoardClip1Offset(int lengthCm, int clip2Offset) { return clip2Offset - 36 - lengthToPixels(lengthCm) + 7; }
 
 int stateOfShapeCode(int code)
 {
     switch (code) {
-    case 6: case 8: case 10: case 13: case 16: case 19:
+    case 6:
+    case 8:
+    case 10:
+    case 13:
+    case 16:
+    case 19:
         return 1;
-    case 11: case 14: case 17: case 20:
+    case 11:
+    case 14:
+    case 17:
+    case 20:
         return 3;
     default:
         return 0;

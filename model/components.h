@@ -14,16 +14,16 @@ namespace qm {
 // Everything fixed per kind. Ammeters, voltmeters and their single- and dual-range
 // kinds share an id stem and so a counter slot.
 struct KindInfo {
-    QString kind;          // one of the 20 kind texts
-    QString idStem;        // the part name an id starts with (after any "理想")
+    QString kind;  // one of the 20 kind texts
+    QString idStem;  // the part name an id starts with (after any "理想")
     QString labelLetters;  // "" for parts without a label; the source's label is the letters alone
-    int slot = 0;          // experiment counter slot 1-18
+    int slot = 0;  // experiment counter slot 1-18
     bool oneInstance = false;  // at most one per experiment; its slot is 0 or 1
     bool idealByDefault = false;  // a new one is an ideal meter ("理想" before the stem)
-    int placeDx = 0;       // the press point is this point of the new part's picture
+    int placeDx = 0;  // the press point is this point of the new part's picture
     int placeDy = 0;
     int boardFirstShape = 0;  // shape code a new board symbol takes; 0 when the board has no symbol
-    int boardSlot = 0;        // board counter slot 1-15; 0 when the board does not place the kind
+    int boardSlot = 0;  // board counter slot 1-15; 0 when the board does not place the kind
     bool boardOneInstance = false;
 };
 

@@ -92,11 +92,21 @@ void appendEscaped(QString& out, const QString& text)
             continue;
         }
         switch (c) {
-        case kEscape: out.append(u"\\\\"); break;
-        case kFieldSep: out.append(u"\\p"); break;
-        case kRecordEnd: out.append(u"\\d"); break;
-        case u'\r': out.append(u"\\r"); break;
-        case u'\n': out.append(u"\\n"); break;
+        case kEscape:
+            out.append(u"\\\\");
+            break;
+        case kFieldSep:
+            out.append(u"\\p");
+            break;
+        case kRecordEnd:
+            out.append(u"\\d");
+            break;
+        case u'\r':
+            out.append(u"\\r");
+            break;
+        case u'\n':
+            out.append(u"\\n");
+            break;
         default: {
             char32_t code = c;
             if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
@@ -368,11 +378,21 @@ public:
             if (++i == v.size())
                 return failText();
             switch (v.at(i).unicode()) {
-            case u'\\': out.append(QChar(kEscape)); break;
-            case u'p': out.append(QChar(kFieldSep)); break;
-            case u'd': out.append(QChar(kRecordEnd)); break;
-            case u'r': out.append(u'\r'); break;
-            case u'n': out.append(u'\n'); break;
+            case u'\\':
+                out.append(QChar(kEscape));
+                break;
+            case u'p':
+                out.append(QChar(kFieldSep));
+                break;
+            case u'd':
+                out.append(QChar(kRecordEnd));
+                break;
+            case u'r':
+                out.append(u'\r');
+                break;
+            case u'n':
+                out.append(u'\n');
+                break;
             case u'u': {
                 if (++i == v.size() || v.at(i) != u'{')
                     return failText();
@@ -555,8 +575,7 @@ bool parseText(const QString& text, DocumentKind kind, ParsedText& out)
         FieldReader r(fields);
         const QStringView tag = fields.first();
         if (!headerSeen) {
-            if (tag != kMagic || r.text() != (board ? kBoardName : kExperimentName)
-                || r.integer() != kFormatVersion)
+            if (tag != kMagic || r.text() != (board ? kBoardName : kExperimentName) || r.integer() != kFormatVersion)
                 return false;
             const int lists = board ? 5 : 4;
             for (int i = 0; i < lists; ++i)
@@ -620,8 +639,8 @@ void appendAll(OneBasedList<T>& to, QList<T>& from)
 
 QString experimentDocumentText(const ExperimentDocument& doc)
 {
-    Writer w(200 + 160 * doc.componentList.size() + 120 * doc.wireList.size() + 120 * doc.annotationList.size()
-             + 40 * doc.arrowList.size());
+    Writer w(200 + 160 * doc.componentList.size() + 120 * doc.wireList.size() + 120 * doc.annotationList.size() +
+             40 * doc.arrowList.size());
     writeHeader(w, kExperimentName,
                 {doc.componentList.size(), doc.wireList.size(), doc.annotationList.size(), doc.arrowList.size()});
     for (const Component& c : doc.componentList)
@@ -637,11 +656,11 @@ QString experimentDocumentText(const ExperimentDocument& doc)
 
 QString boardDocumentText(const BoardDocument& doc)
 {
-    Writer w(200 + 160 * doc.boardParts.size() + 80 * doc.boardWires.size() + 80 * doc.boardJunctions.size()
-             + 120 * doc.boardAnnotations.size() + 40 * doc.boardArrows.size());
+    Writer w(200 + 160 * doc.boardParts.size() + 80 * doc.boardWires.size() + 80 * doc.boardJunctions.size() +
+             120 * doc.boardAnnotations.size() + 40 * doc.boardArrows.size());
     writeHeader(w, kBoardName,
-                {doc.boardParts.size(), doc.boardWires.size(), doc.boardJunctions.size(),
-                 doc.boardAnnotations.size(), doc.boardArrows.size()});
+                {doc.boardParts.size(), doc.boardWires.size(), doc.boardJunctions.size(), doc.boardAnnotations.size(),
+                 doc.boardArrows.size()});
     for (const Component& c : doc.boardParts)
         writeComponent(w, c);
     for (const Wire& wire : doc.boardWires)

@@ -25,7 +25,8 @@ inline constexpr FieldRange coordinate{-kFarthestCoordinate, kFarthestCoordinate
 inline constexpr FieldRange state{-kFarthestCoordinate, kFarthestCoordinate, OutOfRange::Clamp};
 inline constexpr FieldRange picture{0, 64, OutOfRange::Clamp};  // the board's shape codes
 inline constexpr FieldRange colour{0, 0xFFFFFF, OutOfRange::Clamp};  // 0xBBGGRR
-inline constexpr FieldRange noteSize{0, kFarthestCoordinate, OutOfRange::Clamp};  // width, height, character width, line height
+inline constexpr FieldRange noteSize{0, kFarthestCoordinate,
+                                     OutOfRange::Clamp};  // width, height, character width, line height
 inline constexpr FieldRange fontAngle{-3600, 3600, OutOfRange::Clamp};  // tenths of a degree
 inline constexpr FieldRange fontSize{1, 500, OutOfRange::Clamp};  // points
 inline constexpr FieldRange arrowStyle{0, 1, OutOfRange::Clamp};

@@ -85,8 +85,7 @@ bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passP
     return loadFile(path, doc, passPhrase);
 }
 
-bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& passPhrase,
-                        QString* error)
+bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& passPhrase, QString* error)
 {
     return saveText(path, experimentDocumentText(doc), passPhrase, error);
 }

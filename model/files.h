@@ -23,7 +23,6 @@ bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString
 // save leaves the old file intact. Returns false with a reason on failure.
 bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& passPhrase,
                         QString* error = nullptr);
-bool saveBoardFile(const QString& path, const BoardDocument& doc, const QString& passPhrase,
-                   QString* error = nullptr);
+bool saveBoardFile(const QString& path, const BoardDocument& doc, const QString& passPhrase, QString* error = nullptr);
 
 }  // namespace qm

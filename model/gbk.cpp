@@ -23,9 +23,6 @@ QString fromGbk(const QByteArray& bytes)
     return out;
 }
 
-int gbkByteLength(const QString& text)
-{
-    return int(toGbk(text).size());
-}
+int gbkByteLength(const QString& text) { return int(toGbk(text).size()); }
 
 }  // namespace qm

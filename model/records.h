@@ -25,42 +25,42 @@ struct NoteFont {
 // A placed part, on the experiment canvas and on the board alike. The meaning of the
 // states and reals depends on the kind.
 struct Component {
-    QString id;            // kind's part name + serial, "电灯1"; ideal meters start with "理想"
-    QString label;         // shown name, "L1"; empty for the multimeter and terminal posts
+    QString id;  // kind's part name + serial, "电灯1"; ideal meters start with "理想"
+    QString label;  // shown name, "L1"; empty for the multimeter and terminal posts
     int labelIsAscii = 1;  // 1 when every byte of the label is below 0x80
-    QString kind;          // one of the 20 kind texts
+    QString kind;  // one of the 20 kind texts
     int state = 0;
     int state2 = 0;
-    int x = 0;             // experiment: top-left of the picture; board: grid column
-    int y = 0;             // experiment: top-left of the picture; board: grid row
+    int x = 0;  // experiment: top-left of the picture; board: grid column
+    int y = 0;  // experiment: top-left of the picture; board: grid row
     double value = 0.0;
     double resistance = 0.0;
     double currentRange = 0.0;
     double voltageRating = 0.0;
     double extra = 0.0;
     int valueHidden = 0;
-    int picture = 0;       // board: the shape code 1-64
-    int probe1X = 0;       // multimeter probe tips (∧ then ∨), canvas pixels
+    int picture = 0;  // board: the shape code 1-64
+    int probe1X = 0;  // multimeter probe tips (∧ then ∨), canvas pixels
     int probe1Y = 0;
     int probe2X = 0;
     int probe2Y = 0;
     // The solver's results.
-    double current = 0.0;          // signed, from the "∧" terminal to the "∨" terminal
+    double current = 0.0;  // signed, from the "∧" terminal to the "∨" terminal
     double voltage = 0.0;
     double probeResistance = 0.0;  // the multimeter's reading on an ohm range
     int inCircuit = 0;
     double needleAngle = 0.0;  // meters and the multimeter: radians (solver/meter_dial.h)
-    int ringing = 0;           // bell: 1 while it rings
-    int motorSpeed = 0;        // motor: 0 still, 1-3 slow to fast; negative while turning anticlockwise
-    int diodeLit = 0;          // diode: 1 while it conducts and lights
+    int ringing = 0;  // bell: 1 while it rings
+    int motorSpeed = 0;  // motor: 0 still, 1-3 slow to fast; negative while turning anticlockwise
+    int diodeLit = 0;  // diode: 1 while it conducts and lights
 
     friend bool operator==(const Component&, const Component&) = default;
 };
 
 struct Wire {
-    int number = 0;         // unique on the board, 0 on the experiment canvas
-    QList<QPoint> points;   // canvas pixels (experiment) or grid nodes (board)
-    int colour = 0;         // 0xBBGGRR
+    int number = 0;  // unique on the board, 0 on the experiment canvas
+    QList<QPoint> points;  // canvas pixels (experiment) or grid nodes (board)
+    int colour = 0;  // 0xBBGGRR
     QString startTerminal;  // "" for a free end
     QString endTerminal;
 
@@ -108,8 +108,8 @@ struct JunctionNode {
         const auto same = [](const QList<int>& x, const QList<int>& y) {
             return x.size() == y.size() && (x.isEmpty() || x == y);
         };
-        return a.point == b.point && a.dot == b.dot && same(a.startingWires, b.startingWires)
-               && same(a.endingWires, b.endingWires) && a.terminals == b.terminals;
+        return a.point == b.point && a.dot == b.dot && same(a.startingWires, b.startingWires) &&
+               same(a.endingWires, b.endingWires) && a.terminals == b.terminals;
     }
 };
 
@@ -125,12 +125,12 @@ struct NodeGroup {
 
 // A folded sub-circuit.
 struct VirtualPart {
-    QString name;         // "拟组件" + 1-based place in the table
-    QString kindCode;     // one code point
+    QString name;  // "拟组件" + 1-based place in the table
+    QString kindCode;  // one code point
     QStringList members;  // terminal texts in the order the kind code fixes
-    QStringList sides;    // "左"/"右" per folded three-terminal part
+    QStringList sides;  // "左"/"右" per folded three-terminal part
     double resistance = 0.0;  // solver
-    double width = 0.0;       // diagram, grid units
+    double width = 0.0;  // diagram, grid units
     double height = 0.0;
 
     friend bool operator==(const VirtualPart&, const VirtualPart&) = default;

@@ -22,15 +22,9 @@ Snapshot boardSnapshot(const BoardDocument& doc)
     return s;
 }
 
-void pushExperimentSnapshot(ExperimentDocument& doc)
-{
-    doc.experimentUndoStack.push(experimentSnapshot(doc));
-}
+void pushExperimentSnapshot(ExperimentDocument& doc) { doc.experimentUndoStack.push(experimentSnapshot(doc)); }
 
-void pushBoardSnapshot(BoardDocument& doc)
-{
-    doc.boardUndoStack.push(boardSnapshot(doc));
-}
+void pushBoardSnapshot(BoardDocument& doc) { doc.boardUndoStack.push(boardSnapshot(doc)); }
 
 bool snapshotDue(double before, double after) { return std::fabs(after - before) > 1e-7; }
 

@@ -124,10 +124,7 @@ void ColourStrips::setArrowShaftFromSpinner(int step, const QString& shaftText)
     session_.setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(cap) + QStringLiteral("。"));
 }
 
-void ColourStrips::onColourStripHover()
-{
-    session_.setHint(colourStripHint(*b_.currentTool));
-}
+void ColourStrips::onColourStripHover() { session_.setHint(colourStripHint(*b_.currentTool)); }
 
 bool ColourStrips::eventFilter(QObject* watched, QEvent* event)
 {

@@ -21,8 +21,8 @@ QString noteTextOf(const QTextEdit* editor)
     return text.replace(QLatin1Char('\n'), kLineBreak);
 }
 
-NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment,
-                       ExperimentSession& session, NoteEditorFields fields, const int& currentColour, QObject* parent)
+NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, ExperimentSession& session,
+                       NoteEditorFields fields, const int& currentColour, QObject* parent)
     : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), session_(session), f_(fields),
       currentColour_(currentColour), measure_(1, 1)
 {

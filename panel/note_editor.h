@@ -36,8 +36,8 @@ struct NoteEditorFields {
 template <typename State>
 NoteEditorFields noteEditorFieldsOf(State& s)
 {
-    return {&s.noteEditing, &s.noteEditorWidth, &s.noteEditorHeight, &s.noteCharWidth, &s.noteLineHeight,
-            &s.noteCaretPoint};
+    return {&s.noteEditing,   &s.noteEditorWidth, &s.noteEditorHeight,
+            &s.noteCharWidth, &s.noteLineHeight,  &s.noteCaretPoint};
 }
 
 // Storage for the fields where no gesture state holds them.

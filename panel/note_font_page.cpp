@@ -108,9 +108,15 @@ void NoteFontPage::toggleStyle(Style style, const QString& caption)
     PanelTwins(root_).setText(QString::fromUtf8(kStyleLabels[int(style)].value), on ? kYes : kNo);
     NoteFont font = editor_.noteFont();
     switch (style) {
-    case Style::Bold: font.bold = on; break;
-    case Style::Italic: font.italic = on; break;
-    case Style::Underline: font.underline = on; break;
+    case Style::Bold:
+        font.bold = on;
+        break;
+    case Style::Italic:
+        font.italic = on;
+        break;
+    case Style::Underline:
+        font.underline = on;
+        break;
     }
     applyFont(font);
 }

@@ -21,15 +21,18 @@ constexpr unsigned kValueBoxes = bit(B::Category) | bit(B::Voltage) | bit(B::Res
 bool near(double a, double b) { return std::abs(a - b) <= 1e-7; }
 
 // The help texts, in the order of HelpText.
+// clang-format off
 enum HelpText {
     HighEnergySource, DryCells, StorageCells, SwitchHelp, DoubleThrowHelp, LampHelp, TemperatureLampHelp, BellHelp,
     ResistorHelp, ResistanceBoxHelp, RheostatHelp, MotorHelp, GalvanometerHelp, AmmeterSingleHelp, AmmeterDual0,
     AmmeterDual1, AmmeterDual2, VoltmeterSingleHelp, VoltmeterDual0, VoltmeterDual1, VoltmeterDual2, MultimeterHelp,
     DiodeHelp, TerminalPostHelp, TestBenchHelp, FlaskHelp,
 };
+// clang-format on
 
 const QList<QStringList>& helpTexts()
 {
+    // clang-format off
     static const QList<QStringList> texts = {
         // high-energy source (`state` 0)
         {QStringLiteral("  高能电池电压和内阻可在设置面板中随意设置。"), QStringLiteral("  高能电池未连接导线时，在设置面板中可更改电池正负极方向。"), QStringLiteral("  高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。")},
@@ -84,6 +87,7 @@ const QList<QStringList>& helpTexts()
         // `电热烧瓶`
         {QStringLiteral("  电热烧瓶用于探究焦耳定律。"), QStringLiteral("  烧瓶内装50克煤油，默认常温20摄氏度，温度计刻度从0-80摄氏度，电热丝电阻可在设置面板中随意设置。"), QStringLiteral("  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。"), QStringLiteral("  为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。"), QStringLiteral("  文件菜单中可设置电热烧瓶通电时是否显示时钟，单击时钟可切换是否冻结全部电热烧瓶状态。右击时钟区域，可切换通电时是否显示时钟。")},
     };
+    // clang-format on
     return texts;
 }
 
@@ -113,8 +117,8 @@ std::optional<QString> diodeColourText(double value)
 
 std::optional<QString> metalText(double value)
 {
-    static const QStringList names = {QStringLiteral("镍铬合金丝"), QStringLiteral("铜镍合金丝"), QStringLiteral("铁丝"),
-                                      QStringLiteral("铝丝"), QStringLiteral("铜丝")};
+    static const QStringList names = {QStringLiteral("镍铬合金丝"), QStringLiteral("铜镍合金丝"),
+                                      QStringLiteral("铁丝"), QStringLiteral("铝丝"), QStringLiteral("铜丝")};
     for (int i = 0; i < names.size(); ++i)
         if (near(value, i + 1))
             return names[i];
@@ -277,6 +281,7 @@ constexpr unsigned kMeterClosed = bit(B::Voltage) | bit(B::Contact);
 // Rules are {closed, can be hidden, closed while wired}.
 std::span<const KindPage> kindPages()
 {
+    // clang-format off
     static const KindPage pages[] = {
         {kind::PowerSource, {}, DryCells, {bit(B::RatedVoltage) | bit(B::RatedCurrent), bit(B::Resistance),
                                           bit(B::Category) | bit(B::Voltage) | bit(B::Contact)}, fillSource},
@@ -328,6 +333,7 @@ std::span<const KindPage> kindPages()
          {bit(B::Category) | bit(B::Resistance) | bit(B::Contact), bit(B::Resistance), 0}, fillTestBench},
         {kind::Flask, QStringLiteral("电热烧瓶"), FlaskHelp, {kValueBoxes & ~bit(B::Resistance), 0, 0}, fillFlask},
     };
+    // clang-format on
     return pages;
 }
 
@@ -406,11 +412,13 @@ PanelContent panelContentOf(const Component& part, int hasTemperatureLamp, int w
 
 const QStringList& unwiredDualAmmeterHelp()
 {
+    // clang-format off
     static const QStringList text = {
         QStringLiteral("  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。"),
         QStringLiteral("  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。"),
         QStringLiteral("  鼠标右击双量程电流表可显示放大的表盘。"),
         QStringLiteral("  电流表未连接导线时，用选择工具双击可随意切换电流表类型。")};
+    // clang-format on
     return text;
 }
 

@@ -33,8 +33,8 @@ struct PanelContent {
     std::array<bool, kPanelBoxCount> enabled{};
     bool resistanceRed = false;
     bool stepsVisible = false;  // the rheostat's − and + labels
-    bool valuesShown = true;    // the state picture: √ shown (or nothing to hide), ? hidden
-    QStringList help;           // lines of the help text
+    bool valuesShown = true;  // the state picture: √ shown (or nothing to hide), ? hidden
+    QStringList help;  // lines of the help text
 
     bool isEnabled(PanelBox b) const { return enabled[int(b)]; }
     const std::optional<QString>& text(PanelBox b) const { return texts[int(b)]; }
@@ -62,8 +62,8 @@ const QStringList& unwiredDualVoltmeterHelp();
 std::optional<QString> boardPartHelpLead(const QString& kind);
 QString boardPartCategory(const QString& kind);
 
-inline const QString kStatePictureHint =
-    QStringLiteral("√图标代表元件可隐藏参数处于显示状态，双击可切换成？图标。\r\n"
-                   "？图标代表元件可隐藏参数处于隐藏状态，双击可切换成√图标。");
+inline const QString kStatePictureHint = QStringLiteral(
+    "√图标代表元件可隐藏参数处于显示状态，双击可切换成？图标。\r\n"
+    "？图标代表元件可隐藏参数处于隐藏状态，双击可切换成√图标。");
 
 }  // namespace qm

@@ -132,10 +132,16 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
         w->hide();  // shown beside its label while the user picks from it
         break;
     }
-    case Kind::Canvas: w = new BackImageWidget(parent); break;
-    case Kind::Spin: w = new Spinner(parent); break;
+    case Kind::Canvas:
+        w = new BackImageWidget(parent);
+        break;
+    case Kind::Spin:
+        w = new Spinner(parent);
+        break;
     // Some parts' help is longer than the box at the window's smallest height: it scrolls.
-    case Kind::Help: w = new ScrollingLabel(caption, parent); break;
+    case Kind::Help:
+        w = new ScrollingLabel(caption, parent);
+        break;
     default: {
         auto* l = new QLabel(caption, parent);
         switch (c.kind) {
@@ -144,16 +150,24 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
             l->setAutoFillBackground(true);
             l->setStyleSheet(QStringLiteral("background:#8b5a2b;color:white;"));
             break;
-        case Kind::Heading: l->setAlignment(Qt::AlignCenter); break;
-        case Kind::Value: l->setFrameShape(QFrame::Panel); l->setFrameShadow(QFrame::Sunken); break;
+        case Kind::Heading:
+            l->setAlignment(Qt::AlignCenter);
+            break;
+        case Kind::Value:
+            l->setFrameShape(QFrame::Panel);
+            l->setFrameShadow(QFrame::Sunken);
+            break;
         case Kind::Drop:
         case Kind::Step:
             l->setAlignment(Qt::AlignCenter);
             if (c.kind == Kind::Step)
                 l->hide();  // shown only while a rheostat is shown
             break;
-        case Kind::Picture: l->setScaledContents(true); break;
-        default: break;
+        case Kind::Picture:
+            l->setScaledContents(true);
+            break;
+        default:
+            break;
         }
         w = l;
         break;

@@ -25,16 +25,19 @@ const QString kPolarityPlus = QStringLiteral("┼");
 const QString kPolarityMinus = QStringLiteral("─");
 
 // The step labels and the step each gives.
-const std::pair<const char*, int> kStepLabels[] = {{"小减标签", -1}, {"大减标签", -1}, {"小加标签", 1}, {"大加标签", 1}};
+const std::pair<const char*, int> kStepLabels[] = {
+    {"小减标签", -1}, {"大减标签", -1}, {"小加标签", 1}, {"大加标签", 1}};
 // The six title labels; the part page's two also end a pending gesture when hovered.
+// clang-format off
 const std::pair<const char*, bool> kTitleLabels[] = {
     {"元件设置标签小", true},   {"元件设置标签大", true},   {"注释设置标签小", false},
     {"注释设置标签大", false},  {"画箭头设置标签小", false}, {"画箭头设置标签大", false}};
+// clang-format on
 
 }  // namespace
 
-PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelNeighbours& neighbours,
-                       QObject* parent)
+PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session,
+                       PanelNeighbours& neighbours, QObject* parent)
     : QObject(parent), root_(root), b_(bindings), session_(session), neighbours_(neighbours)
 {
     for (auto [name, step] : kStepLabels)

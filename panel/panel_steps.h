@@ -20,14 +20,14 @@ inline const QString kPanelSizeHint = QStringLiteral("双击设置面板最上�
 
 struct PanelStepBindings {
     ExperimentDocument* doc = nullptr;
-    int* dragChanged = nullptr;         // the next left release on the canvas pushes the snapshot
+    int* dragChanged = nullptr;  // the next left release on the canvas pushes the snapshot
     int* noteEditing = nullptr;
     int* circuitHintsHidden = nullptr;
     const QString* hintText = nullptr;  // the circuit hint of the last repaint with hints
     const QString* usageHint = nullptr;
     int* paletteOffset = nullptr;
     const int* paletteEntryCount = nullptr;
-    PictureCache* pictures = nullptr;   // the page label's triangles
+    PictureCache* pictures = nullptr;  // the page label's triangles
 };
 
 class PanelSteps : public QObject {

@@ -64,13 +64,12 @@ ParameterApplier::ParameterApplier(ExperimentDocument& experiment, BoardDocument
                                    QWidget* panelRoot, ExperimentSession& session, PanelNeighbours& neighbours)
     : experiment_(experiment), board_(board), state_(state), root_(panelRoot), session_(session),
       neighbours_(neighbours)
-{
-}
+{}
 
 void ParameterApplier::applyParameter(ParameterDialog& dialog)
 {
-    const ApplyOutcome outcome = apply({dialog.commonValueChosen(), dialog.typedValueChosen(),
-                                        dialog.chosenPosition(), dialog.enteredText()});
+    const ApplyOutcome outcome =
+        apply({dialog.commonValueChosen(), dialog.typedValueChosen(), dialog.chosenPosition(), dialog.enteredText()});
     if (!outcome.refused()) {
         dialog.closeDialog();
         return;
@@ -251,8 +250,8 @@ void ParameterApplier::applyCategory(Component& c, int p)
         convertMeter(kind::VoltmeterDual, false);
     } else if (c.kind == kind::VoltmeterDual && p == 1) {
         convertMeter(kind::VoltmeterSingle, true);
-    } else if ((c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0)
-               || (c.kind == kind::TemperatureLamp && p == 0)) {
+    } else if ((c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0) ||
+               (c.kind == kind::TemperatureLamp && p == 0)) {
         switchLampCategory(experiment_, c);
         lampConverted = true;
     }
@@ -318,8 +317,8 @@ void ParameterApplier::applyCommonChoice(Component& c, int p)
             session_.pushExperimentSnapshot();
     } else if (k == param::RatedVoltage) {
         if (chosen)
-            c.voltageRating = c.kind == kind::VoltmeterSingle ? pick({10, 15, 30, 60, 300}, p)
-                                                              : pick({1.5, 3.0, 4.5, 6.0, 10}, p);
+            c.voltageRating =
+                c.kind == kind::VoltmeterSingle ? pick({10, 15, 30, 60, 300}, p) : pick({1.5, 3.0, 4.5, 6.0, 10}, p);
         snapshotIfChanged(state_.parameterOldRating, c.voltageRating);
     } else if (k == param::RatedCurrent) {
         if (chosen)
@@ -361,9 +360,9 @@ ApplyOutcome ParameterApplier::applyZero(Component& c)
         session_.solveCircuit();
         return {};
     }
-    static const QStringList noZero = {param::SourceVoltage,   param::Resistance,    param::ColdResistance,
-                                       param::LampResistance,  param::LampRatedVoltage, param::RatedVoltage,
-                                       param::RatedCurrent,    param::RatedPower,    param::WireDiameter,
+    static const QStringList noZero = {param::SourceVoltage,      param::Resistance,       param::ColdResistance,
+                                       param::LampResistance,     param::LampRatedVoltage, param::RatedVoltage,
+                                       param::RatedCurrent,       param::RatedPower,       param::WireDiameter,
                                        param::VoltmeterResistance};
     if (noZero.contains(k))
         return {kZeroText, kRangeTitle};

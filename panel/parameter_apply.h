@@ -20,9 +20,9 @@ class PanelNeighbours;
 // What OK reads from the dialog.
 struct ParameterInput {
     bool commonChosen = false;  // the common-values radio is shown and on
-    bool typedChosen = false;   // the typed-value radio is on
-    int position = -1;          // 0-based list item, -1 none
-    QString entered;            // the entry as typed
+    bool typedChosen = false;  // the typed-value radio is on
+    int position = -1;  // 0-based list item, -1 none
+    QString entered;  // the entry as typed
 };
 
 // A refusal: the message and its title; an empty text means the dialog closes.

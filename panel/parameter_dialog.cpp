@@ -18,7 +18,7 @@ namespace {
 constexpr int kDesignFrameWidth = 5;
 constexpr int kDesignFrameHeight = 29;
 constexpr int kDesignedWidth = 251;
-constexpr int kTallHeight = 158;   // layouts with two rows of choices
+constexpr int kTallHeight = 158;  // layouts with two rows of choices
 constexpr int kShortHeight = 130;  // a list or an entry alone
 
 const QString kChoosePrompt = QStringLiteral("请选择或输入参数值：");
@@ -111,27 +111,38 @@ QString parameterPrompt(const QString& parameterKind)
 QStringList parameterItems(const QString& parameterKind, const QString& partKind)
 {
     switch (parameterKindNumber(parameterKind)) {
-    case 2: return texts({"1节", "2节", "3节", "4节"});
-    case 3: return texts({"1节", "2节", "3节"});
-    case 4: return texts({"红色", "黄色", "蓝色"});
-    case 5: return texts({"正常", "断路", "短路"});
-    case 6: return categoryItems(partKind);
-    case 7: return texts({"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"});
-    case 13: return texts({"0Ω", "1Ω", "2Ω", "5Ω", "10Ω"});
+    case 2:
+        return texts({"1节", "2节", "3节", "4节"});
+    case 3:
+        return texts({"1节", "2节", "3节"});
+    case 4:
+        return texts({"红色", "黄色", "蓝色"});
+    case 5:
+        return texts({"正常", "断路", "短路"});
+    case 6:
+        return categoryItems(partKind);
+    case 7:
+        return texts({"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"});
+    case 13:
+        return texts({"0Ω", "1Ω", "2Ω", "5Ω", "10Ω"});
     case 14:
         if (partKind == kind::Rheostat)
             return texts({"10Ω", "20Ω", "50Ω", "100Ω", "200Ω"});
         return texts({"1Ω", "2Ω", "5Ω", "10Ω", "20Ω"});
     case 15:
     case 16:
-    case 17: return texts({"2.5V  8Ω", "3.8V  12Ω"});
+    case 17:
+        return texts({"2.5V  8Ω", "3.8V  12Ω"});
     case 18:
         if (partKind == kind::VoltmeterSingle)
             return texts({"10V ", "15V", "30V ", "60V ", "300V"});
         return texts({"1.5V", "3.0V ", "4.5V", "6.0V ", "10V "});
-    case 19: return texts({"0.003A", "1A", "3A", "6A", "10A"});
-    case 20: return texts({"1W", "2W", "3W", "5W", "10W"});
-    default: return {};
+    case 19:
+        return texts({"0.003A", "1A", "3A", "6A", "10A"});
+    case 20:
+        return texts({"1W", "2W", "3W", "5W", "10W"});
+    default:
+        return {};
     }
 }
 
@@ -261,10 +272,7 @@ void ParameterDialog::chooseTyped()
     onParameterBoxFocused();
 }
 
-bool ParameterDialog::commonValueChosen() const
-{
-    return !commonRadio_->isHidden() && commonRadio_->isChecked();
-}
+bool ParameterDialog::commonValueChosen() const { return !commonRadio_->isHidden() && commonRadio_->isChecked(); }
 
 bool ParameterDialog::typedValueChosen() const { return typedRadio_->isChecked(); }
 

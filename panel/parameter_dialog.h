@@ -46,19 +46,21 @@ inline const QString BoardPartName = QStringLiteral("修改手绘元件名称");
 // What the opener records before it loads the dialog; kept by the application and read
 // again by the apply step. The values stay as they are after the dialog has closed.
 struct ParameterDialogState {
-    QString parameterKind;         // one of the param texts
+    QString parameterKind;  // one of the param texts
     double parameterOldValue = 0;  // the edited field when the dialog opened
-    double parameterOldRating = 0; // the part's voltageRating (rated voltage or wire length)
-    QString parameterOldText;      // the part's label or kind, for the name and category
+    double parameterOldRating = 0;  // the part's voltageRating (rated voltage or wire length)
+    QString parameterOldText;  // the part's label or kind, for the name and category
 };
 
 // The four arrangements of the dialog's controls.
+// clang-format off
 enum class ParameterLayout {
     MeterResistance,  // a radio for the ideal value beside the entry
     CommonOrTyped,    // a list of common values or a typed value
     ListOnly,         // a list, its first item chosen
     EntryOnly,        // an entry only
 };
+// clang-format on
 
 // The kind's number 1-22 in the kind table, 0 for any other text.
 int parameterKindNumber(const QString& parameterKind);
@@ -120,9 +122,9 @@ public:
 
     // What the apply step reads.
     bool commonValueChosen() const;  // the common-values radio is shown and on
-    bool typedValueChosen() const;   // the typed-value radio is on (also while hidden)
-    int chosenPosition() const;      // 0-based item of the list, -1 for none
-    QString enteredText() const;     // the entry's text as typed
+    bool typedValueChosen() const;  // the typed-value radio is on (also while hidden)
+    int chosenPosition() const;  // 0-based item of the list, -1 for none
+    QString enteredText() const;  // the entry's text as typed
     // After a refusal: the entry is emptied and gets the focus, in the typed-value state.
     void retryEntry();
     void closeDialog() { accept(); }

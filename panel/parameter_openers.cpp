@@ -21,12 +21,14 @@ struct PressTarget {
     Row row;
 };
 
+// clang-format off
 constexpr PressTarget kPressTargets[] = {
     {"触点位编辑框", Row::Contact},      {"触点位标签", Row::Contact},     {"额流编辑框", Row::RatedValue},
     {"额流标签", Row::RatedValue},       {"电压编辑框", Row::Voltage},     {"电压标签", Row::Voltage},
     {"额压编辑框", Row::RatedVoltage},   {"额压标签", Row::RatedVoltage}, {"电阻值编辑框", Row::Resistance},
     {"电阻标签", Row::Resistance},       {"名称编辑框", Row::Name},       {"类别编辑框", Row::Category},
 };
+// clang-format on
 
 const QString kVoltageBox = QStringLiteral("电压编辑框");
 const QString kResistanceBox = QStringLiteral("电阻值编辑框");
@@ -54,13 +56,27 @@ bool ParameterOpeners::eventFilter(QObject* watched, QEvent* event)
     if (!control || !control->isEnabled())
         return false;
     switch (Row(control->property("qmPressRow").toInt())) {
-    case Row::Contact: onContactBoxPressed(); break;
-    case Row::RatedValue: onRatedValueBoxPressed(); break;
-    case Row::Voltage: onVoltageBoxPressed(control); break;
-    case Row::RatedVoltage: onRatedVoltageBoxPressed(); break;
-    case Row::Resistance: onResistanceBoxPressed(control); break;
-    case Row::Name: onComponentNameBoxPressed(); break;
-    case Row::Category: onCategoryBoxPressed(); break;
+    case Row::Contact:
+        onContactBoxPressed();
+        break;
+    case Row::RatedValue:
+        onRatedValueBoxPressed();
+        break;
+    case Row::Voltage:
+        onVoltageBoxPressed(control);
+        break;
+    case Row::RatedVoltage:
+        onRatedVoltageBoxPressed();
+        break;
+    case Row::Resistance:
+        onResistanceBoxPressed(control);
+        break;
+    case Row::Name:
+        onComponentNameBoxPressed();
+        break;
+    case Row::Category:
+        onCategoryBoxPressed();
+        break;
     }
     return false;
 }
@@ -202,8 +218,7 @@ void ParameterOpeners::openRatedVoltageParameter()
         else if (c->kind == kind::TemperatureLamp)
             state_.parameterOldValue = c->extra;
         state_.parameterOldRating = c->voltageRating;
-        open(c->kind == kind::Lamp || c->kind == kind::TemperatureLamp ? param::LampRatedVoltage
-                                                                        : param::RatedVoltage);
+        open(c->kind == kind::Lamp || c->kind == kind::TemperatureLamp ? param::LampRatedVoltage : param::RatedVoltage);
     } else if (caption == QStringLiteral("长度（cm)：")) {
         state_.parameterOldRating = c->voltageRating;
         open(param::WireLength);

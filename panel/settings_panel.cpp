@@ -55,7 +55,7 @@ QString controlText(const QWidget* control)
 const std::array<QString, kPanelBoxCount>& panelBoxStems()
 {
     static const std::array<QString, kPanelBoxCount> stems = {
-        QStringLiteral("名称编辑框"), QStringLiteral("类别编辑框"), QStringLiteral("电压编辑框"), kResistanceStem,
+        QStringLiteral("名称编辑框"),   QStringLiteral("类别编辑框"), QStringLiteral("电压编辑框"), kResistanceStem,
         QStringLiteral("触点位编辑框"), QStringLiteral("额压编辑框"), QStringLiteral("额流编辑框")};
     return stems;
 }
@@ -87,7 +87,8 @@ void PanelTwins::setText(const QString& stem, const QString& text) const
 void PanelTwins::setResistanceColour(bool red) const
 {
     // Only the open state: a colour for every state would keep a closed box looking live.
-    const QString sheet = red ? QStringLiteral(":enabled{color:rgb(255,0,0);}") : QStringLiteral(":enabled{color:black;}");
+    const QString sheet =
+        red ? QStringLiteral(":enabled{color:rgb(255,0,0);}") : QStringLiteral(":enabled{color:black;}");
     for (QWidget* w : both(kResistanceStem))
         if (w)
             w->setStyleSheet(sheet);

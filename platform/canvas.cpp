@@ -30,15 +30,9 @@ QImage keyedWhite(const QImage& picture)
 
 }  // namespace
 
-QColor colourFromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor colourFromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-int bgrFromColour(const QColor& colour)
-{
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
+int bgrFromColour(const QColor& colour) { return colour.red() | (colour.green() << 8) | (colour.blue() << 16); }
 
 QFont CanvasFont::toQFont() const
 {
@@ -72,14 +66,8 @@ PainterCanvas::PainterCanvas(const QImage& image, bool antialiased)
 
 PainterCanvas::~PainterCanvas() = default;
 
-int PainterCanvas::width() const
-{
-    return image_.width();
-}
-int PainterCanvas::height() const
-{
-    return image_.height();
-}
+int PainterCanvas::width() const { return image_.width(); }
+int PainterCanvas::height() const { return image_.height(); }
 
 void PainterCanvas::resize(int width, int height)
 {
@@ -101,14 +89,8 @@ void PainterCanvas::setBrush(int colour)
     brushColour_ = colour;
 }
 
-void PainterCanvas::setNoBrush()
-{
-    hasBrush_ = false;
-}
-void PainterCanvas::setTextColour(int colour)
-{
-    textColour_ = colour;
-}
+void PainterCanvas::setNoBrush() { hasBrush_ = false; }
+void PainterCanvas::setTextColour(int colour) { textColour_ = colour; }
 
 void PainterCanvas::setFont(const CanvasFont& font)
 {
@@ -118,10 +100,7 @@ void PainterCanvas::setFont(const CanvasFont& font)
         qfont_.setStyleStrategy(QFont::NoAntialias);
 }
 
-void PainterCanvas::clear(int colour)
-{
-    image_.fill(colourFromBgr(colour));
-}
+void PainterCanvas::clear(int colour) { image_.fill(colourFromBgr(colour)); }
 
 void PainterCanvas::fillRect(int left, int top, int right, int bottom, int colour)
 {
@@ -202,10 +181,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
         reinterpret_cast<QRgb*>(image_.scanLine(y2))[x2] = rgb;
 }
 
-void PainterCanvas::setLastPixelDrawn(bool drawn)
-{
-    lastPixelDrawn_ = drawn;
-}
+void PainterCanvas::setLastPixelDrawn(bool drawn) { lastPixelDrawn_ = drawn; }
 
 void PainterCanvas::line(int x1, int y1, int x2, int y2)
 {
@@ -333,15 +309,9 @@ void PainterCanvas::text(int x, int y, const QString& text)
     p.drawText(QPoint(0, fm.ascent()), text);
 }
 
-int PainterCanvas::textWidth(const QString& text) const
-{
-    return QFontMetrics(qfont_).horizontalAdvance(text);
-}
+int PainterCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
 
-int PainterCanvas::textHeight() const
-{
-    return QFontMetrics(qfont_).height();
-}
+int PainterCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
 
 void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {
@@ -390,10 +360,7 @@ QString pointsText(const QList<QPoint>& points)
     return parts.join(QLatin1Char(' '));
 }
 
-QString hexColour(int colour)
-{
-    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
+QString hexColour(int colour) { return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -411,18 +378,9 @@ void RecordingCanvas::setPen(PenStyle style, int width, int colour)
                   .arg(hexColour(colour));
 }
 
-void RecordingCanvas::setBrush(int colour)
-{
-    calls_ << QStringLiteral("brush %1").arg(hexColour(colour));
-}
-void RecordingCanvas::setNoBrush()
-{
-    calls_ << QStringLiteral("brush none");
-}
-void RecordingCanvas::setTextColour(int colour)
-{
-    calls_ << QStringLiteral("textcolour %1").arg(hexColour(colour));
-}
+void RecordingCanvas::setBrush(int colour) { calls_ << QStringLiteral("brush %1").arg(hexColour(colour)); }
+void RecordingCanvas::setNoBrush() { calls_ << QStringLiteral("brush none"); }
+void RecordingCanvas::setTextColour(int colour) { calls_ << QStringLiteral("textcolour %1").arg(hexColour(colour)); }
 
 void RecordingCanvas::setFont(const CanvasFont& font)
 {
@@ -443,10 +401,7 @@ void RecordingCanvas::setLastPixelDrawn(bool drawn)
     calls_ << QStringLiteral("lastpixel %1").arg(drawn ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-void RecordingCanvas::clear(int colour)
-{
-    calls_ << QStringLiteral("clear %1").arg(hexColour(colour));
-}
+void RecordingCanvas::clear(int colour) { calls_ << QStringLiteral("clear %1").arg(hexColour(colour)); }
 
 void RecordingCanvas::fillRect(int left, int top, int right, int bottom, int colour)
 {
@@ -499,10 +454,7 @@ void RecordingCanvas::arc(int left, int top, int right, int bottom, double start
                   .arg(spanDegrees);
 }
 
-void RecordingCanvas::dot(int x, int y)
-{
-    calls_ << QStringLiteral("dot %1 %2").arg(x).arg(y);
-}
+void RecordingCanvas::dot(int x, int y) { calls_ << QStringLiteral("dot %1 %2").arg(x).arg(y); }
 
 void RecordingCanvas::setPixel(int x, int y, int colour)
 {
@@ -514,14 +466,8 @@ void RecordingCanvas::text(int x, int y, const QString& text)
     calls_ << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(text);
 }
 
-int RecordingCanvas::textWidth(const QString& text) const
-{
-    return QFontMetrics(qfont_).horizontalAdvance(text);
-}
-int RecordingCanvas::textHeight() const
-{
-    return QFontMetrics(qfont_).height();
-}
+int RecordingCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
+int RecordingCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
 
 void RecordingCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {

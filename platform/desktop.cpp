@@ -21,8 +21,7 @@ namespace {
 // translations the desktop has installed.
 MessageAnswer showMessageBox(const MessageRequest& request)
 {
-    QMessageBox box(request.icon == MessageIcon::Information ? QMessageBox::Information
-                                                             : QMessageBox::NoIcon,
+    QMessageBox box(request.icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                     request.title, request.text, QMessageBox::NoButton, request.parent);
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -91,8 +90,9 @@ QString onlyExtension(const QString& systemFilter)
 
 MessageRequest replaceQuestion(QWidget* parent, const QString& path)
 {
-    return {parent, QStringLiteral("确认另存为"), QFileInfo(path).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"),
-            MessageIcon::Information, MessageButtons::YesNo};
+    return {parent, QStringLiteral("确认另存为"),
+            QFileInfo(path).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"), MessageIcon::Information,
+            MessageButtons::YesNo};
 }
 
 QString showSaveDialog(const FileDialogRequest& request)
@@ -112,10 +112,7 @@ QString showSaveDialog(const FileDialogRequest& request)
     }
 }
 
-bool openWithDesktopViewer(const QString& path)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+bool openWithDesktopViewer(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 QString qtFilterEntry(const QString& description, const QString& patterns)
 {
@@ -166,8 +163,7 @@ void DesktopServices::inform(QWidget* parent, const QString& title, const QStrin
 
 bool DesktopServices::askYesNo(QWidget* parent, const QString& title, const QString& text) const
 {
-    return message({parent, title, text, MessageIcon::Information, MessageButtons::YesNo})
-        == MessageAnswer::Yes;
+    return message({parent, title, text, MessageIcon::Information, MessageButtons::YesNo}) == MessageAnswer::Yes;
 }
 
 bool DesktopServices::mayReplace(QWidget* parent, const QString& path) const
@@ -180,7 +176,8 @@ bool DesktopServices::mayDiscardChanges(QWidget* parent, const QString& text, bo
 {
     if (!changed)
         return true;
-    switch (message({parent, QStringLiteral("提示"), text, MessageIcon::Information, MessageButtons::SaveDiscardCancel})) {
+    switch (
+        message({parent, QStringLiteral("提示"), text, MessageIcon::Information, MessageButtons::SaveDiscardCancel})) {
     case MessageAnswer::Save:
     case MessageAnswer::Yes:
         return save && save();
@@ -237,9 +234,6 @@ QString desktopFolder()
     return QDir::homePath();
 }
 
-QString programFolder()
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 }  // namespace qm

@@ -57,8 +57,7 @@ public:
     // Before work changed since it was last opened, saved or started is discarded: nothing is
     // asked when nothing changed; else save (true only when save() succeeds), discard or cancel.
     // True when the caller may go on.
-    bool mayDiscardChanges(QWidget* parent, const QString& text, bool changed,
-                           const std::function<bool()>& save) const;
+    bool mayDiscardChanges(QWidget* parent, const QString& text, bool changed, const std::function<bool()>& save) const;
 
     void setMessageHook(MessageHook hook) { message_ = std::move(hook); }
     void setOpenFileHook(FileDialogHook hook) { openFile_ = std::move(hook); }

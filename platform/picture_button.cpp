@@ -21,7 +21,8 @@ void followCheckedPicture(QAbstractButton* button)
 void setButtonPicture(QAbstractButton* button, const QImage& picture)
 {
     button->setProperty("plainPicture", QPixmap::fromImage(picture));
-    button->setProperty("pressedPicture", picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedButtonLook(picture)));
+    button->setProperty("pressedPicture",
+                        picture.isNull() ? QPixmap() : QPixmap::fromImage(pressedButtonLook(picture)));
     button->setIconSize(picture.size());
 }
 

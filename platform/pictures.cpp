@@ -16,10 +16,7 @@
 #include <limits>
 
 // Resources in a static library are only linked when referenced.
-static void initPictureResources()
-{
-    Q_INIT_RESOURCE(pictures);
-}
+static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace qm {
 
@@ -35,10 +32,7 @@ struct PostAt {
     int size = 15;
 };
 
-QString num(double v)
-{
-    return QString::number(v, 'g', 6);
-}
+QString num(double v) { return QString::number(v, 'g', 6); }
 
 QImage blank(QSize size)
 {
@@ -66,18 +60,18 @@ void drawPosts(QImage& img, const QList<PostAt>& posts)
     for (const PostAt& post : posts) {
         Params params;
         switch (post.style) {
-            case Post::Red:
-                params = {{"LIGHT", "#ff9a88"}, {"DARK", "#a01010"}};
-                break;
-            case Post::Black:
-                params = {{"LIGHT", "#707070"}, {"DARK", "#0e0e0e"}};
-                break;
-            case Post::Blue:
-                params = {{"LIGHT", "#8ab8ff"}, {"DARK", "#0c2a8a"}};
-                break;
-            case Post::Brass:
-                params = {{"LIGHT", "#fff0a8"}, {"DARK", "#9a7412"}};
-                break;
+        case Post::Red:
+            params = {{"LIGHT", "#ff9a88"}, {"DARK", "#a01010"}};
+            break;
+        case Post::Black:
+            params = {{"LIGHT", "#707070"}, {"DARK", "#0e0e0e"}};
+            break;
+        case Post::Blue:
+            params = {{"LIGHT", "#8ab8ff"}, {"DARK", "#0c2a8a"}};
+            break;
+        case Post::Brass:
+            params = {{"LIGHT", "#fff0a8"}, {"DARK", "#9a7412"}};
+            break;
         }
         const QImage cap =
             PictureCache::renderSvg(QStringLiteral("apparatus/post.svg"), QSize(post.size, post.size), params);
@@ -620,6 +614,7 @@ QSize partPictureSize(const QString& kind, int state)
             return {201, 201};
         return {};
     }
+    // clang-format off
     static const QHash<QString, QSize> sizes = {
         {kind::Switch, {154, 81}},      {kind::DoubleThrow, {207, 81}},
         {kind::Lamp, {154, 114}},     {kind::TemperatureLamp, {154, 114}},
@@ -632,6 +627,7 @@ QSize partPictureSize(const QString& kind, int state)
         {kind::TerminalPost, {100, 45}},    {kind::TestBench, {579, 49}},
         {kind::Flask, {121, 417}},
     };
+    // clang-format on
     return sizes.value(kind);
 }
 
@@ -645,19 +641,13 @@ MeterGeometry meterGeometry(const QString& kind)
     return {};
 }
 
-QPoint probeTipOffset(int probe)
-{
-    return probe == 2 ? QPoint(82, 82) : QPoint(3, 82);
-}
+QPoint probeTipOffset(int probe) { return probe == 2 ? QPoint(82, 82) : QPoint(3, 82); }
 QPoint probeHandleEnd(int probe)
 {
     return probe == 2 ? probeTipOffset(2) + QPoint(-80, -80) : probeTipOffset(1) + QPoint(80, -80);
 }
 
-QPoint multimeterSocket(int probe)
-{
-    return probe == 2 ? QPoint(40, 229) : QPoint(100, 229);
-}
+QPoint multimeterSocket(int probe) { return probe == 2 ? QPoint(40, 229) : QPoint(100, 229); }
 
 void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double angleRadians)
 {
@@ -673,10 +663,7 @@ void drawMeterNeedle(Canvas& canvas, int x, int y, const QString& kind, double a
     canvas.dot(px, py);
 }
 
-QPoint resistanceBoxKnobCentre(int decade)
-{
-    return {42 + 23 * std::clamp(decade, 0, 4), 47};
-}
+QPoint resistanceBoxKnobCentre(int decade) { return {42 + 23 * std::clamp(decade, 0, 4), 47}; }
 
 void drawResistanceBoxPointers(Canvas& canvas, int x, int y, const std::array<int, 5>& digits)
 {
@@ -701,6 +688,7 @@ void drawClockHand(Canvas& canvas, int x, int y, double minutes)
 
 const QStringList& paletteKinds()
 {
+    // clang-format off
     static const QStringList kinds = {
         kind::PowerSource,     kind::Switch,     kind::DoubleThrow,   kind::Lamp,
         kind::Bell,     kind::Resistor,     kind::ResistanceBox, kind::Rheostat,
@@ -708,15 +696,13 @@ const QStringList& paletteKinds()
         kind::Multimeter,   kind::Diode,   kind::TerminalPost, kind::TemperatureLamp,
         kind::TestBench, kind::Flask, QStringLiteral("注释"),   QStringLiteral("箭头"),
     };
+    // clang-format on
     return kinds;
 }
 
 // ------------------------------------------------------------------ the cache
 
-PictureCache::PictureCache()
-{
-    initPictureResources();
-}
+PictureCache::PictureCache() { initPictureResources(); }
 
 QImage pressedButtonLook(const QImage& picture)
 {
@@ -787,8 +773,7 @@ const QImage& PictureCache::part(const PartLook& look)
         c = look.lit;
     }
     QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
-    const bool singleMeter =
-        k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
+    const bool singleMeter = k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
     if (singleMeter && look.fullScale > 0)
         key += QLatin1Char('|') + QString::number(look.fullScale, 'g', 13);
     if (const auto it = cache_.find(key); it != cache_.end())

@@ -22,12 +22,12 @@ class Canvas;
 
 // What decides a part's look.
 struct PartLook {
-    QString kind;       // one of the 20 kind texts
-    int state = 0;      // as the record holds it (source type, switch position, lamp level …)
-    int state2 = 0;     // polarity of the source and the diode
+    QString kind;  // one of the 20 kind texts
+    int state = 0;  // as the record holds it (source type, switch position, lamp level …)
+    int state2 = 0;  // polarity of the source and the diode
     int ledColour = 0;  // 二极管: 0 red, 1 yellow, 2 blue
-    bool lit = false;   // 二极管: glowing
-    int frame = 0;      // 电动机: rotor frame 0-3; 电铃: 0 idle, 1 striking
+    bool lit = false;  // 二极管: glowing
+    int frame = 0;  // 电动机: rotor frame 0-3; 电铃: 0 idle, 1 striking
     // 流表单, 压表单, 流计单: the range's full-scale value in A or V (currentRange or
     // voltageRating), which numbers the scale; 0 gives 0-3 A or 0-15 V.
     double fullScale = 0.0;
@@ -43,7 +43,7 @@ struct MeterGeometry {
     int needleLength = 0;
     double zeroDegrees = 0;  // needle direction at zero: screen angle, clockwise from +x
     double fullDegrees = 0;  // needle direction at full scale
-    QPoint zeroScrew;        // top-left of the zero-screw picture (meters only)
+    QPoint zeroScrew;  // top-left of the zero-screw picture (meters only)
 };
 // For "流表单", "流表双", "压表单", "压表双", "流计单" and "多用表"; zeroes for other kinds.
 MeterGeometry meterGeometry(const QString& kind);
@@ -130,7 +130,7 @@ public:
     const QImage& zeroScrewHand(int half);
     const QImage& rheostatKnob();
     const QImage& benchClip(int clip);  // 1 (∧) or 2 (∨)
-    const QImage& probe(int probe);     // 1 (∧) or 2 (∨)
+    const QImage& probe(int probe);  // 1 (∧) or 2 (∨)
     // 1-10, the slot turned 18° per step; zoom kDialZoom for the dial windows.
     const QImage& zeroScrew(int picture, int zoom = 1);
     // The selector knob turned by degrees (clockwise); zoom kMultimeterPanelZoom for the panel.
@@ -141,13 +141,13 @@ public:
     // One decade dial of the resistance-box panel showing a digit 0-9 (kResistanceBoxDialSize).
     const QImage& resistanceBoxDial(int digit);
     const QImage& clockFace();
-    const QImage& fire(int frame);                  // 0-2
-    const QImage& paletteButton(int entry);         // 1-20, 77 x 24
-    const QImage& statePicture(bool valuesShown);   // 12 x 12: √ shown, ? hidden
+    const QImage& fire(int frame);  // 0-2
+    const QImage& paletteButton(int entry);  // 1-20, 77 x 24
+    const QImage& statePicture(bool valuesShown);  // 12 x 12: √ shown, ? hidden
     const QImage& pageTriangle(bool pointingDown);  // 23 x 24
     // The colour strips: 130 x 24 (small panel) or 195 x 36 (large panel), opaque.
     const QImage& colourStrip(bool large);
-    QCursor brushCursor();   // hot spot (11, 26)
+    QCursor brushCursor();  // hot spot (11, 26)
     QCursor eraserCursor();  // hot spot (6, 13)
 
     // One SVG of the resources at a size, with "@NAME@" tokens replaced.

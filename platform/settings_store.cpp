@@ -16,10 +16,7 @@ bool isUsableKey(const QString& key)
     return !key.isEmpty() && !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
 }
 
-QString sectionKey(const QString& key)
-{
-    return QLatin1String(settingsSection) + QLatin1Char('/') + key;
-}
+QString sectionKey(const QString& key) { return QLatin1String(settingsSection) + QLatin1Char('/') + key; }
 
 // A hand-edited line such as "KEY=a,b" comes back from QSettings as a list; the text is
 // still what was written.
@@ -30,17 +27,11 @@ QString textOf(const QVariant& value)
     return value.toString();
 }
 
-bool isBelow(const QString& path, const QString& folder)
-{
-    return path.startsWith(folder + QLatin1Char('/'));
-}
+bool isBelow(const QString& path, const QString& folder) { return path.startsWith(folder + QLatin1Char('/')); }
 
 }  // namespace
 
-QString settingsFileName()
-{
-    return QStringLiteral("设置信息.ifo");
-}
+QString settingsFileName() { return QStringLiteral("设置信息.ifo"); }
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
 

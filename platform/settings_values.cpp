@@ -21,15 +21,30 @@ int nonEmpty(const QString& t) { return t.isEmpty() ? 0 : 1; }
 
 // Member pointers keep the table to one line per setting.
 template <int SettingsValues::*M>
-void applyOnOff(SettingsValues& v, const QString& t) { v.*M = isOn(t); }
+void applyOnOff(SettingsValues& v, const QString& t)
+{
+    v.*M = isOn(t);
+}
 template <int SettingsValues::*M>
-QString textOnOff(const SettingsValues& v) { return onOff(v.*M); }
+QString textOnOff(const SettingsValues& v)
+{
+    return onOff(v.*M);
+}
 template <int SettingsValues::*M>
-void applyNonEmpty(SettingsValues& v, const QString& t) { v.*M = nonEmpty(t); }
+void applyNonEmpty(SettingsValues& v, const QString& t)
+{
+    v.*M = nonEmpty(t);
+}
 template <int SettingsValues::*M>
-QString textOnEmpty(const SettingsValues& v) { return onEmpty(v.*M); }
+QString textOnEmpty(const SettingsValues& v)
+{
+    return onEmpty(v.*M);
+}
 template <int SettingsValues::*M>
-QString textNumber(const SettingsValues& v) { return QString::number(v.*M); }
+QString textNumber(const SettingsValues& v)
+{
+    return QString::number(v.*M);
+}
 
 void applyWireThickness(SettingsValues& v, const QString& t)
 {
@@ -38,22 +53,35 @@ void applyWireThickness(SettingsValues& v, const QString& t)
 QString wireThicknessText(const SettingsValues& v)
 {
     switch (v.wireThickness) {
-    case 3: return QStringLiteral("X");
-    case 5: return QStringLiteral("C");
-    case 6: return QStringLiteral("T");
-    default: return QString();
+    case 3:
+        return QStringLiteral("X");
+    case 5:
+        return QStringLiteral("C");
+    case 6:
+        return QStringLiteral("T");
+    default:
+        return QString();
     }
 }
-void applyRheostatMarks(SettingsValues& v, const QString& t) { v.rheostatMarkMode = std::clamp(settingNumber(t), 0, 2); }
+void applyRheostatMarks(SettingsValues& v, const QString& t)
+{
+    v.rheostatMarkMode = std::clamp(settingNumber(t), 0, 2);
+}
 void applyPanel(SettingsValues& v, const QString& t) { v.largePanel = t.isEmpty() ? 1 : 0; }
 QString panelText(const SettingsValues& v) { return v.largePanel ? QString() : QStringLiteral("1"); }
 void applyLabels(SettingsValues& v, const QString& t) { v.partLabelVisibility = t; }
 QString labelsText(const SettingsValues& v) { return v.partLabelVisibility; }
 // A damaged store must not give arrows the setters could never make, on the canvas or the board.
 template <int SettingsValues::*Type>
-void applyArrowType(SettingsValues& v, const QString& t) { v.*Type = std::clamp(settingNumber(t), 0, 1); }
+void applyArrowType(SettingsValues& v, const QString& t)
+{
+    v.*Type = std::clamp(settingNumber(t), 0, 1);
+}
 template <int SettingsValues::*Head>
-void applyArrowHead(SettingsValues& v, const QString& t) { v.*Head = std::clamp(settingNumber(t), 10, 30); }
+void applyArrowHead(SettingsValues& v, const QString& t)
+{
+    v.*Head = std::clamp(settingNumber(t), 10, 30);
+}
 // Read after its head length, which the table's order sees to.
 template <int SettingsValues::*Shaft, int SettingsValues::*Head>
 void applyArrowShaft(SettingsValues& v, const QString& t)
@@ -67,6 +95,7 @@ QString italicRText(const SettingsValues& v) { return v.italicResistorLetter ? Q
 
 const QList<SettingDefinition>& settingDefinitions()
 {
+    // clang-format off
     static const QList<SettingDefinition> table = {
         {"DXCX", "", false, applyWireThickness, wireThicknessText},
         {"BZQBS", "1", false, applyRheostatMarks, textNumber<&SettingsValues::rheostatMarkMode>},
@@ -96,6 +125,7 @@ const QList<SettingDefinition>& settingDefinitions()
         {"SHJBC", "3", true,
          applyArrowShaft<&SettingsValues::boardArrowShaft, &SettingsValues::boardArrowHead>, textNumber<&SettingsValues::boardArrowShaft>},
     };
+    // clang-format on
     return table;
 }
 
@@ -131,7 +161,8 @@ int settingNumber(const QString& text)
     const double v = std::trunc(m.captured(0).trimmed().toDouble());
     if (!std::isfinite(v))
         return 0;
-    return static_cast<int>(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 }  // namespace qm

@@ -15,28 +15,28 @@ inline const QString kLabelsNone = QStringLiteral("全部隐藏");
 
 struct SettingsValues {
     // Main window.
-    int wireThickness = 4;        // DXCX: 3 细, 4 中, 5 粗, 6 特粗
-    int rheostatMarkMode = 1;     // BZQBS: 0 no letters, 1 P only, 2 P, A, B, C, D
-    int showPoweredClock = 1;     // HSPSZ
-    int largePanel = 0;           // XSDMB
+    int wireThickness = 4;  // DXCX: 3 细, 4 中, 5 粗, 6 特粗
+    int rheostatMarkMode = 1;  // BZQBS: 0 no letters, 1 P only, 2 P, A, B, C, D
+    int showPoweredClock = 1;  // HSPSZ
+    int largePanel = 0;  // XSDMB
     QString partLabelVisibility = kLabelsAll;  // XSYJBQ
-    int manualZeroing = 0;        // SDTL
-    int arrowType = 0;            // SWJLX
-    int arrowHeadLength = 15;     // SWJRC, 10..30
-    int arrowShaftWidth = 3;      // SWJBC, 1..floor(head / 2) - 3
-    int italicResistorLetter = 1; // RZQX
-    int dialReadingShown = 1;     // BPDZ: enlarged dials print the reading under the scale
-    int fireEffect = 1;           // DLHY: a shorted source shows fire
-    int burntLampLook = 1;        // SDPS: a burnt lamp shows a broken bulb
-    int dialMeterNameShown = 1;   // BPXSM: enlarged dials show the meter's name
+    int manualZeroing = 0;  // SDTL
+    int arrowType = 0;  // SWJLX
+    int arrowHeadLength = 15;  // SWJRC, 10..30
+    int arrowShaftWidth = 3;  // SWJBC, 1..floor(head / 2) - 3
+    int italicResistorLetter = 1;  // RZQX
+    int dialReadingShown = 1;  // BPDZ: enlarged dials print the reading under the scale
+    int fireEffect = 1;  // DLHY: a shorted source shows fire
+    int burntLampLook = 1;  // SDPS: a burnt lamp shows a broken bulb
+    int dialMeterNameShown = 1;  // BPXSM: enlarged dials show the meter's name
     // Hand-drawing board.
-    int boardNamesInCircle = 1;   // XSDBDJ
-    int boardShowPolarity = 1;    // XSZFJ
-    int boardShowNames = 1;       // XSSHM
+    int boardNamesInCircle = 1;  // XSDBDJ
+    int boardShowPolarity = 1;  // XSZFJ
+    int boardShowNames = 1;  // XSSHM
     int boardShowSliderMark = 0;  // XSPBS
-    int boardArrowType = 0;       // SHJLX
-    int boardArrowHead = 15;      // SHJRC
-    int boardArrowShaft = 3;      // SHJBC
+    int boardArrowType = 0;  // SHJLX
+    int boardArrowHead = 15;  // SHJRC
+    int boardArrowShaft = 3;  // SHJBC
     // Not one of the 21: the file pass phrase, empty for the built-in one.
     QString passPhrase;
 };
@@ -44,9 +44,9 @@ struct SettingsValues {
 struct SettingDefinition {
     QString key;
     QString defaultText;
-    bool board;                                          // read by the board window
-    void (*apply)(SettingsValues&, const QString& text); // text -> value
-    QString (*text)(const SettingsValues&);              // value -> text to store
+    bool board;  // read by the board window
+    void (*apply)(SettingsValues&, const QString& text);  // text -> value
+    QString (*text)(const SettingsValues&);  // value -> text to store
 };
 
 // The 21 settings, main window's 14 first.

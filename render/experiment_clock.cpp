@@ -20,8 +20,7 @@ double heatedTemperature(double celsius, double current, double resistance, doub
 
 ExperimentClock::ExperimentClock(ExperimentDocument& experiment, std::function<void(int)> repaint, LoopingSound* bell)
     : experiment_(experiment), repaint_(std::move(repaint)), bell_(bell)
-{
-}
+{}
 
 double ExperimentClock::flaskTemperature(const QString& flaskId) const
 {

@@ -19,18 +19,15 @@ namespace qm {
 namespace {
 
 constexpr int kBackground = 0xFFFFFF;
-constexpr int kLabelColour = 0x8B0000;      // dark blue (0xBBGGRR)
-constexpr int kMarkColour = 0x10108A;       // dark red
+constexpr int kLabelColour = 0x8B0000;  // dark blue (0xBBGGRR)
+constexpr int kMarkColour = 0x10108A;  // dark red
 constexpr int kProbeCableRed = 0x2020C8;
 constexpr int kProbeCableBlack = 0x202020;
 constexpr int kThermometerRed = 0x1818D0;
 const QString kAsciiFace = QStringLiteral("Arial");
 const QString kChineseFace = QStringLiteral("宋体");
 
-bool isLamp(const QString& k)
-{
-    return k == kind::Lamp || k == kind::TemperatureLamp;
-}
+bool isLamp(const QString& k) { return k == kind::Lamp || k == kind::TemperatureLamp; }
 
 // The thermometer's close-up beside a flask's stem (offsets from the flask).
 struct ThermometerCloseUp {
@@ -65,10 +62,7 @@ QList<QPoint> cablePoints(QPoint from, QPoint to)
 
 }  // namespace
 
-QPoint clockFacePosition(int canvasWidth)
-{
-    return {canvasWidth - kClockFaceSize.width() - 8, 3};
-}
+QPoint clockFacePosition(int canvasWidth) { return {canvasWidth - kClockFaceSize.width() - 8, 3}; }
 
 ApparatusMotion motionOf(const ExperimentClock& clock, const ExperimentDocument& experiment)
 {
@@ -96,15 +90,11 @@ ExperimentRepaint::ExperimentRepaint(const RepaintSources& sources, BackImageWid
     : src_(sources), display_(display), targets_(std::move(targets)),
       back_(std::make_unique<PainterCanvas>(std::max(1, display.width()), std::max(1, display.height()), true,
                                             kBackground))
-{
-}
+{}
 
 ExperimentRepaint::~ExperimentRepaint() = default;
 
-const QImage& ExperimentRepaint::backImage() const
-{
-    return *back_->image();
-}
+const QImage& ExperimentRepaint::backImage() const { return *back_->image(); }
 
 void ExperimentRepaint::redrawExperiment(int withHints)
 {

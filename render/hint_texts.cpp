@@ -7,9 +7,8 @@ namespace qm {
 
 QString filterCircuitHint(int hidden, const QString& text)
 {
-    if (hidden == 1 &&
-        (text.contains(QStringLiteral("回路")) || text.contains(QStringLiteral("畅通")) ||
-         text.contains(QStringLiteral("短接"))))
+    if (hidden == 1 && (text.contains(QStringLiteral("回路")) || text.contains(QStringLiteral("畅通")) ||
+                        text.contains(QStringLiteral("短接"))))
         return kCircuitHintsHiddenText;
     return text;
 }
@@ -22,8 +21,9 @@ QString colourStripHint(const QString& currentTool)
         return QStringLiteral("当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。");
     if (currentTool == QStringLiteral("箭头"))
         return QStringLiteral("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
-    return QStringLiteral("颜料刷子用法：点击右下角彩条选取颜色，指针变成颜料刷子后，"
-                          "点击实验区的导线、文字注释或箭头，即可把它染成所选颜色。右击实验区可结束染色。");
+    return QStringLiteral(
+        "颜料刷子用法：点击右下角彩条选取颜色，指针变成颜料刷子后，"
+        "点击实验区的导线、文字注释或箭头，即可把它染成所选颜色。右击实验区可结束染色。");
 }
 
 QString lampStateText(int state)

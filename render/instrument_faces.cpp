@@ -172,7 +172,7 @@ int selectorDegrees(int position)
 
 QString selectorLabel(int position)
 {
-    static const char* labels[] = {"OFF", "×1", "×10", "×100", "×1k", "×10k", "0.1", "0.25", "0.5", "1",
+    static const char* labels[] = {"OFF", "×1", "×10", "×100", "×1k", "×10k", "0.1", "0.25", "0.5",  "1",
                                    "2.5", "5",  "10",  "25",   "50",  "250",  "1m",  "10m",  "100m", "1A"};
     if (position < 1 || position > 20)
         return {};
@@ -267,8 +267,9 @@ constexpr int kBoxTop = 8;
 
 QSize resistanceBoxPanelSize()
 {
-    return {2 * kBoxMargin + kResistanceBoxDecades * kResistanceBoxDialSize.width() + (kResistanceBoxDecades - 1) * kBoxGap,
-            kBoxTop + kResistanceBoxDialSize.height() + 48};
+    return {
+        2 * kBoxMargin + kResistanceBoxDecades * kResistanceBoxDialSize.width() + (kResistanceBoxDecades - 1) * kBoxGap,
+        kBoxTop + kResistanceBoxDialSize.height() + 48};
 }
 
 QRect resistanceBoxDialRect(int decade)

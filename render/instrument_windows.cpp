@@ -59,8 +59,7 @@ void InstrumentWindow::closeEvent(QCloseEvent* event)
 
 InstrumentWindows::InstrumentWindows(InstrumentHost& host, QWidget* windowParent)
     : host_(host), windowParent_(windowParent)
-{
-}
+{}
 
 InstrumentWindows::~InstrumentWindows()
 {
@@ -259,10 +258,7 @@ void InstrumentWindows::meterRenamed(const QString& oldId, const QString& newId)
         state_.resistanceBoxShown = newId;
 }
 
-void InstrumentWindows::afterChange()
-{
-    host_.session().solveCircuit();
-}
+void InstrumentWindows::afterChange() { host_.session().solveCircuit(); }
 
 // ---- Multimeter panel ----
 

@@ -26,7 +26,7 @@ struct InstrumentWindowState {
     QString dialWindow1Meter;  // id of the meter shown, "" none
     QString dialWindow2Meter;
     int currentDialWindow = 0;  // the dial window used last: 1, 2, 0 none
-    int zeroScrewHover1 = 0;    // 0 none, 1 left half, 2 right half of that window's zero screw
+    int zeroScrewHover1 = 0;  // 0 none, 1 left half, 2 right half of that window's zero screw
     int zeroScrewHover2 = 0;
     int multimeterPanelOpen = 0;
     int resistanceBoxPanelOpen = 0;

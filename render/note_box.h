@@ -13,7 +13,7 @@ namespace qm {
 struct NoteBoxSize {
     int width = 0;
     int height = 0;
-    int charWidth = 0;   // width of "aaa"
+    int charWidth = 0;  // width of "aaa"
     int lineHeight = 0;  // height of "f"
 };
 

@@ -50,10 +50,7 @@ double motorResistance(const Component& motor)
     return motor.resistance;
 }
 
-double filamentColdResistance(const Component& lamp)
-{
-    return lamp.extra > 0.0 ? lamp.extra : lamp.resistance;
-}
+double filamentColdResistance(const Component& lamp) { return lamp.extra > 0.0 ? lamp.extra : lamp.resistance; }
 
 double filamentResistance(double coldResistance, double ratedVoltage, double power)
 {

@@ -50,9 +50,9 @@ inline constexpr double kRatioSlack = 1e-9;
 enum class MultimeterGroup { Off, Ohms, Volts, Amperes };
 struct MultimeterRange {
     MultimeterGroup group = MultimeterGroup::Off;
-    double fullScale = 0.0;        // volts or amperes on the V and A ranges
-    double centreResistance = 0.0; // ohm ranges: the internal resistance, read at mid scale
-    double batteryVolts = 0.0;     // ohm ranges: the internal battery
+    double fullScale = 0.0;  // volts or amperes on the V and A ranges
+    double centreResistance = 0.0;  // ohm ranges: the internal resistance, read at mid scale
+    double batteryVolts = 0.0;  // ohm ranges: the internal battery
 };
 // 1 off; 2-6 the ohm ranges ×1, ×10, ×100, ×1k, ×10k (1.5 V, the ×10k range 9 V, centre 15 Ω ×
 // the factor); 7-16 DC volts 0.1, 0.25, 0.5, 1, 2.5, 5, 10, 25, 50, 250 V; 17-20 DC current 1 mA,

@@ -670,7 +670,8 @@ private:
     // Flows through `flowBranches_` (ends numbered by `endsOf`) carrying on what each end loses
     // to the other branches.
     template <class EndsOf>
-    const std::vector<double>& flowsThrough(LeastFlows& flows, int count, EndsOf endsOf, const std::vector<double>& lost)
+    const std::vector<double>& flowsThrough(LeastFlows& flows, int count, EndsOf endsOf,
+                                            const std::vector<double>& lost)
     {
         edges_.clear();
         for (int k : flowBranches_) {
@@ -720,9 +721,12 @@ private:
             if (nodeFrom(k) != nodeTo(k))
                 flowBranches_.push_back(k);
         }
-        const std::vector<double>& flows = flowsThrough(idealFlows_, nodeCount_, [&](int k) {
-            return std::pair<int, int>{nodeFrom(k), nodeTo(k)};
-        }, takenFromNode_);
+        const std::vector<double>& flows = flowsThrough(
+            idealFlows_, nodeCount_,
+            [&](int k) {
+                return std::pair<int, int>{nodeFrom(k), nodeTo(k)};
+            },
+            takenFromNode_);
         for (std::size_t i = 0; i < flowBranches_.size(); ++i)
             current[flowBranches_[i]] = flows[i];
         out.ok = allFinite(out.current);

@@ -17,6 +17,7 @@
 
 namespace qm::circuit {
 
+// clang-format off
 enum class BranchKind {
     Open,      // carries nothing (an open switch, an ideal voltmeter); still joins the terminals for the in-circuit flag.
                // With a `resistance` > 0 (a burnt lamp) it keeps its place in the matrix, so burning changes no pattern.
@@ -25,6 +26,7 @@ enum class BranchKind {
     Source,    // EMF behind `resistance` > 0: current from→to = (V(from) - V(to) - emf) / resistance
     Ideal,     // V(from) - V(to) = emf, any current (0 V for an ideal ammeter)
 };
+// clang-format on
 
 struct Branch {
     BranchKind kind = BranchKind::Open;
@@ -44,9 +46,9 @@ struct PowerDependentResistor {
 struct NetworkSolution {
     bool ok = false;
     QList<double> potential;  // per vertex, against the reference of its conducting group
-    QList<int> group;         // per vertex: its conducting group; potentials compare only within one
-    QList<double> current;    // per branch, from `from` to `to` through the branch
-    QList<int> unbounded;     // per branch: +1 or -1 when an unbounded current runs that way
+    QList<int> group;  // per vertex: its conducting group; potentials compare only within one
+    QList<double> current;  // per branch, from `from` to `to` through the branch
+    QList<int> unbounded;  // per branch: +1 or -1 when an unbounded current runs that way
     double variableResistance = 0.0;  // the power-dependent resistor's solved resistance
 };
 

@@ -23,22 +23,16 @@ bool isAmmeter(const QString& kind)
     return kind == kind::AmmeterSingle || kind == kind::AmmeterDual || kind == kind::Galvanometer;
 }
 
-bool isVoltmeter(const QString& kind)
-{
-    return kind == kind::VoltmeterSingle || kind == kind::VoltmeterDual;
-}
+bool isVoltmeter(const QString& kind) { return kind == kind::VoltmeterSingle || kind == kind::VoltmeterDual; }
 
-bool isLamp(const QString& kind)
-{
-    return kind == kind::Lamp || kind == kind::TemperatureLamp;
-}
+bool isLamp(const QString& kind) { return kind == kind::Lamp || kind == kind::TemperatureLamp; }
 
 // The branches of one part and where its terminals lie.
 struct PartBranches {
-    int main = -1;     // two-terminal parts; the rheostat's left section; the double-throw contact
-    int second = -1;   // the rheostat's right section
-    int positive = -1; // vertex of "∧"; the rheostat's "左∧"; the double-throw switch's outer terminal on its side
-    int negative = -1; // vertex of "∨"; the rheostat's "右∨"; the double-throw switch's common terminal
+    int main = -1;  // two-terminal parts; the rheostat's left section; the double-throw contact
+    int second = -1;  // the rheostat's right section
+    int positive = -1;  // vertex of "∧"; the rheostat's "左∧"; the double-throw switch's outer terminal on its side
+    int negative = -1;  // vertex of "∨"; the rheostat's "右∨"; the double-throw switch's common terminal
 };
 
 // The experiment as a linear network for one set of working states.
@@ -48,9 +42,9 @@ struct Netlist {
     std::vector<PartBranches> parts;
     circuit::PowerDependentResistor filament;
     int multimeterSource = -1;  // the multimeter's ohm-range battery branch
-    std::vector<int> diodes;    // parts that are diodes, and lamps: what the nonlinear rounds look at
+    std::vector<int> diodes;  // parts that are diodes, and lamps: what the nonlinear rounds look at
     std::vector<int> lamps;
-    bool invalid = false;       // a parameter no circuit can hold (not finite, negative resistance)
+    bool invalid = false;  // a parameter no circuit can hold (not finite, negative resistance)
 };
 
 // The netlist of the experiment as it stands, with every diode blocking; the nonlinear loop then
@@ -230,11 +224,11 @@ private:
         } else if (isAmmeter(k)) {
             requireFinite(c.resistance);
             part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Ideal, p, n)
-                                                                  : addResistance(p, n, c.resistance);
+                                                                   : addResistance(p, n, c.resistance);
         } else if (isVoltmeter(k)) {
             requireFinite(c.resistance);
             part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Open, p, n)
-                                                                  : addResistance(p, n, c.resistance);
+                                                                   : addResistance(p, n, c.resistance);
         } else if (k == kind::Multimeter) {
             const MultimeterRange range = multimeterRange(c.state);
             switch (range.group) {
@@ -256,8 +250,8 @@ private:
 
     const ExperimentDocument& experiment_;
     Netlist net_;
-    std::unordered_map<QStringView, int, ViewHash> owners_;    // part id → index
-    std::unordered_map<QStringView, int, ViewHash> foreign_;   // other terminal texts → vertex
+    std::unordered_map<QStringView, int, ViewHash> owners_;  // part id → index
+    std::unordered_map<QStringView, int, ViewHash> foreign_;  // other terminal texts → vertex
     int foreignBase_ = 0;
 };
 
@@ -329,7 +323,7 @@ std::vector<double> blockingForwardVoltages(const ExperimentDocument& experiment
     std::vector<double> forward(parts.size(), 0.0);
     struct Between {
         int part, from, to;  // groups of the diode's ∧ and ∨, as local indexes
-        double inGroups;     // φ(∧) - φ(∨), each against its own group's reference
+        double inGroups;  // φ(∧) - φ(∨), each against its own group's reference
     };
     std::vector<Between> between;
     std::unordered_map<int, int> localOf;
@@ -449,7 +443,8 @@ void resetResults(ExperimentDocument& experiment, const SolverSettings& settings
         if (isLamp(c.kind) && c.state != kLampShorted && c.state < kLampBurnt)
             c.state = 0;
         if (isAmmeter(c.kind) || isVoltmeter(c.kind) || c.kind == kind::Multimeter)
-            c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), 0.0, c.kind == kind::Galvanometer);
+            c.needleAngle =
+                needleAngle(needleRestDegrees(c, settings.manualZeroing), 0.0, c.kind == kind::Galvanometer);
         if (c.kind == kind::Multimeter && multimeterRange(c.state).group == MultimeterGroup::Ohms)
             c.probeResistance = kUnboundedReading;
     }
@@ -479,8 +474,7 @@ class CircuitSolver {
 public:
     CircuitSolver(ExperimentDocument& experiment, const SolverSettings& settings, CircuitState& state)
         : experiment_(experiment), settings_(settings), state_(state)
-    {
-    }
+    {}
 
     void run()
     {
@@ -645,12 +639,16 @@ private:
                     addUnique(state_.hints.shorts, hintSourceShorted(c.current));
             } else if (isLamp(k)) {
                 if (c.state != kLampShorted && c.state < kLampBurnt)
-                    c.state = c.voltageRating > 0.0 ? std::min(lampLevel(std::fabs(c.voltage) / c.voltageRating), 6) : 0;
+                    c.state =
+                        c.voltageRating > 0.0 ? std::min(lampLevel(std::fabs(c.voltage) / c.voltageRating), 6) : 0;
             } else if (k == kind::Bell) {
                 c.ringing = c.voltageRating > 0.0 &&
-                            std::fabs(c.voltage) >= kBellRingRatio * c.voltageRating * (1.0 - kRatioSlack) ? 1 : 0;
+                                    std::fabs(c.voltage) >= kBellRingRatio * c.voltageRating * (1.0 - kRatioSlack)
+                                ? 1
+                                : 0;
             } else if (k == kind::Motor) {
-                c.motorSpeed = motorSpeed(c.voltage, std::fabs(c.current) > currentSlack ? c.current : 0.0, c.voltageRating);
+                c.motorSpeed =
+                    motorSpeed(c.voltage, std::fabs(c.current) > currentSlack ? c.current : 0.0, c.voltageRating);
             } else if (k == kind::Diode) {
                 c.diodeLit = s.net.branches[part.main].kind == BranchKind::Ideal && c.current > currentSlack ? 1 : 0;
             } else if (k == kind::Flask) {
@@ -710,7 +708,8 @@ private:
         quiet[solved_.net.multimeterSource].emf = 0.0;
         NetworkSolution external;
         network_.solve(solved_.net.vertexCount, quiet, solved_.net.filament, external);
-        return external.ok && (external.unbounded[part.main] != 0 || std::fabs(external.current[part.main]) > currentSlack);
+        return external.ok &&
+               (external.unbounded[part.main] != 0 || std::fabs(external.current[part.main]) > currentSlack);
     }
 
     static double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }

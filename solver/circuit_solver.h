@@ -44,7 +44,7 @@ struct SolverSettings {
 struct CircuitState {
     int flaskHeating = 0;  // 1 while a heating flask carries current after the last solve
     CircuitHints hints;
-    QString hintText;      // composeHintText(hints)
+    QString hintText;  // composeHintText(hints)
 };
 
 // Recomputes every reading and part state into the parts and state; the caller repaints.

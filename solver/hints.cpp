@@ -23,10 +23,7 @@ QString hintReversed(const QString& meterName)
     return QStringLiteral("提示：%1的正负接线柱接反了，指针反向偏转。").arg(meterName);
 }
 
-QString hintProbesReversed()
-{
-    return QStringLiteral("提示：多用表的正负表笔接反了，指针反向偏转。");
-}
+QString hintProbesReversed() { return QStringLiteral("提示：多用表的正负表笔接反了，指针反向偏转。"); }
 
 QString hintOhmsInLiveCircuit()
 {

@@ -13,8 +13,7 @@ namespace qm {
 inline const QString kHintCircuitClosed = QStringLiteral("提示：电路畅通。");
 inline const QString kHintNoClosedPath = QStringLiteral("提示：电路没有形成闭合回路，电路中没有电流。");
 inline const QString kHintNoSource = QStringLiteral("提示：电路中没有接入电源，不能形成有电流的回路。");
-inline const QString kHintSourceShortedIdeal =
-    QStringLiteral("提示：电源两极被短接，电流无穷大，电源会被烧坏！");
+inline const QString kHintSourceShortedIdeal = QStringLiteral("提示：电源两极被短接，电流无穷大，电源会被烧坏！");
 inline const QString kHintUnsolvable = QStringLiteral("提示：元件参数异常，无法求解电路，请检查各元件的参数。");
 
 QString hintSourceShorted(double shortCurrent);  // a source with internal resistance, shorted
@@ -26,11 +25,11 @@ QString hintOhmsInLiveCircuit();
 
 // The hints of one solve, by kind.
 struct CircuitHints {
-    QString failure;          // the circuit could not be solved
-    QStringList shorts;       // shorted sources
-    QStringList burns;        // lamps burnt in this solve
-    QStringList meters;       // meters over range or reversed, the ohmmeter on a live circuit
-    QString circuit;          // closed, open or without a source; may be empty
+    QString failure;  // the circuit could not be solved
+    QStringList shorts;  // shorted sources
+    QStringList burns;  // lamps burnt in this solve
+    QStringList meters;  // meters over range or reversed, the ohmmeter on a live circuit
+    QString circuit;  // closed, open or without a source; may be empty
 
     bool operator==(const CircuitHints&) const = default;
 };

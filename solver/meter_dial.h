@@ -20,8 +20,7 @@ inline constexpr double kNeedleZeroDegrees = kNeedleRestAngle;  // where a new m
 inline constexpr double kNeedleSweepDegrees = 78.4;
 inline constexpr double kNeedleStopMarginDegrees = 6.0;
 inline constexpr double kNeedleLowStopDegrees = kNeedleZeroDegrees - kNeedleStopMarginDegrees;
-inline constexpr double kNeedleHighStopDegrees =
-    kNeedleZeroDegrees + kNeedleSweepDegrees + kNeedleStopMarginDegrees;
+inline constexpr double kNeedleHighStopDegrees = kNeedleZeroDegrees + kNeedleSweepDegrees + kNeedleStopMarginDegrees;
 
 // The rest angle (degrees) of a meter's needle: its `value` while manual zeroing is on and the value
 // lies between the stops, else the zeroed angle.

@@ -55,7 +55,7 @@ private:
     int analyses_ = 0;
     int n_ = -1;
     std::vector<int> patternStart_, patternRows_;  // the pattern analysed last
-    std::vector<int> order_, position_;            // pivot k is unknown order_[k]; position_ is its inverse
+    std::vector<int> order_, position_;  // pivot k is unknown order_[k]; position_ is its inverse
     std::vector<int> parent_, columnSize_, lStart_;  // elimination tree and L's columns
     std::vector<int> lRows_, flag_, stack_;
     std::vector<double> lValues_, d_, y_;

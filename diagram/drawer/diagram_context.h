@@ -31,11 +31,11 @@ public:
     const DiagramSymbolPictures& pictures;
     const QList<ThreeTerminalUse>& threeTerminalTable;
 
-    int diagramSource = 1;         // 1 the experiment, 2 the board
-    int powerSide = 0;             // 0: the source's positive pole on the left, 1: on the right
-    int boardShowPolarity = 1;     // 0: board meters drawn without their "+"
+    int diagramSource = 1;  // 1 the experiment, 2 the board
+    int powerSide = 0;  // 0: the source's positive pole on the left, 1: on the right
+    int boardShowPolarity = 1;  // 0: board meters drawn without their "+"
     int italicResistorLetter = 1;  // labels "R" in italic
-    int multimeterSelector = 0;    // the experiment's multimeter selector 1-20; 0 without one
+    int multimeterSelector = 0;  // the experiment's multimeter selector 1-20; 0 without one
 
     // Virtual parts the drawer had no template for (or nested deeper than the table allows):
     // their places stayed blank, so the picture must not be shown as the circuit.

@@ -4,10 +4,7 @@
 
 #include <utility>
 
-static void initDiagramSymbolResources()
-{
-    Q_INIT_RESOURCE(diagram_symbols);
-}
+static void initDiagramSymbolResources() { Q_INIT_RESOURCE(diagram_symbols); }
 
 namespace qm {
 
@@ -133,10 +130,7 @@ const Art& art(DiagramSymbol symbol)
 
 }  // namespace
 
-QString diagramSymbolName(DiagramSymbol symbol)
-{
-    return QString::fromLatin1(art(symbol).name);
-}
+QString diagramSymbolName(DiagramSymbol symbol) { return QString::fromLatin1(art(symbol).name); }
 
 QImage renderDiagramSymbol(DiagramSymbol symbol)
 {

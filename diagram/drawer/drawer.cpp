@@ -18,10 +18,7 @@ namespace qm {
 
 namespace {
 
-int floorPixel(double value)
-{
-    return pixel(std::floor(value));
-}
+int floorPixel(double value) { return pixel(std::floor(value)); }
 
 // The box of a mark's circle as the layout gives it; some are given bottom-up.
 struct CircleBox {
@@ -264,10 +261,7 @@ BoxMetrics boxMetrics(double w, double h, double gridWidth, double gridHeight)
     return m;
 }
 
-QString entryMark(const QString& terminal)
-{
-    return terminal.right(1);
-}
+QString entryMark(const QString& terminal) { return terminal.right(1); }
 
 void drawDiagramPart(DiagramContext& context, const QString& terminal, AttachmentList& attachments,
                      const QList<Component>& workingParts, const VirtualPartTable& virtualParts, int x, int y, double w,

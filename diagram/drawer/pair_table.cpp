@@ -192,10 +192,7 @@ CentreRail centreRailOf(const DrawerFrame& f, const TemplateRow& r)
     return rail;
 }
 
-bool isDot(const TemplateRow& r)
-{
-    return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot;
-}
+bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
 
 void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
 {
@@ -252,8 +249,7 @@ const PairTemplate* findTemplate(char16_t code, int middleLead)
 {
     for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(),
                               pairLeadsTemplates(), railTemplates(), diagonalTemplates(), rowTemplates(),
-                              underTemplates(), topWireTemplates(), topMemberTemplates(),
-                              middleLeadTemplates()})
+                              underTemplates(), topWireTemplates(), topMemberTemplates(), middleLeadTemplates()})
         for (const PairTemplate& t : family)
             if (t.code == code && (middleLead == kAnyLead || t.middleLead < 0 || t.middleLead == middleLead))
                 return &t;
@@ -271,10 +267,7 @@ bool GridSum::Term::sameQuantity(const Term& other) const
     return inPixels == other.inPixels && *args == *other.args;
 }
 
-GridSum::GridSum(double constant)
-{
-    terms_.push_back(Term{Kind::Unit, 0, constant, nullptr});
-}
+GridSum::GridSum(double constant) { terms_.push_back(Term{Kind::Unit, 0, constant, nullptr}); }
 
 GridSum GridSum::of(Kind kind, int member)
 {
@@ -329,8 +322,8 @@ GridSum GridSum::simplified() const
 {
     GridSum out;
     for (const Term& t : terms_) {
-        auto same = std::find_if(out.terms_.begin(), out.terms_.end(),
-                                 [&](const Term& o) { return o.sameQuantity(t); });
+        auto same =
+            std::find_if(out.terms_.begin(), out.terms_.end(), [&](const Term& o) { return o.sameQuantity(t); });
         if (same == out.terms_.end())
             out.terms_.push_back(t);
         else
@@ -435,32 +428,17 @@ TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests)
 
 namespace {
 
-SizeTest depthTest(const GridSum& depth, SizeTest::Sign sign)
-{
-    return SizeTest{depth - 0.5 * grid::H, true, sign};
-}
+SizeTest depthTest(const GridSum& depth, SizeTest::Sign sign) { return SizeTest{depth - 0.5 * grid::H, true, sign}; }
 
 }  // namespace
 
-SizeTest belowMid(const GridSum& depth)
-{
-    return depthTest(depth, SizeTest::Sign::Positive);
-}
+SizeTest belowMid(const GridSum& depth) { return depthTest(depth, SizeTest::Sign::Positive); }
 
-SizeTest notBelowMid(const GridSum& depth)
-{
-    return depthTest(depth, SizeTest::Sign::NotPositive);
-}
+SizeTest notBelowMid(const GridSum& depth) { return depthTest(depth, SizeTest::Sign::NotPositive); }
 
-SizeTest aboveMid(const GridSum& depth)
-{
-    return depthTest(depth, SizeTest::Sign::Negative);
-}
+SizeTest aboveMid(const GridSum& depth) { return depthTest(depth, SizeTest::Sign::Negative); }
 
-SizeTest notAboveMid(const GridSum& depth)
-{
-    return depthTest(depth, SizeTest::Sign::NotNegative);
-}
+SizeTest notAboveMid(const GridSum& depth) { return depthTest(depth, SizeTest::Sign::NotNegative); }
 
 TemplateRow centreRail(GridSum x, GridSum a, GridSum b, bool threePoint)
 {

@@ -124,12 +124,12 @@ TemplateRow railDot(GridSum x, GridSum a, GridSum b, bool threePoint);
 
 struct PairTemplate {
     char16_t code = 0;
-    std::vector<TemplateRow> forward;   // entered by "∧"
+    std::vector<TemplateRow> forward;  // entered by "∧"
     std::vector<TemplateRow> backward;  // entered by "∨" when written out; empty: the mirror
-    GridSum width;                      // the part's width the mirror reflects about
-    std::vector<int> backwardOrder;     // the mirror's member calls, in order
-    bool endLeads = true;               // false: neither the end leads nor the pen are set
-    int members = 0;                    // a record with fewer members draws only the end leads
+    GridSum width;  // the part's width the mirror reflects about
+    std::vector<int> backwardOrder;  // the mirror's member calls, in order
+    bool endLeads = true;  // false: neither the end leads nor the pen are set
+    int members = 0;  // a record with fewer members draws only the end leads
     // -1: the entry mark chooses the variant. 0 or 1: drawn like a three-terminal part, only for a
     // frame whose middle lead points this way (down 1), the side faced choosing the variant (left:
     // forward, right: backward) whatever the mark; a code may have one template for each.

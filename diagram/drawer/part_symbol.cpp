@@ -15,16 +15,10 @@ namespace {
 
 using S = DiagramSymbol;
 
-bool startsWith(const QString& text, const char* prefix)
-{
-    return text.startsWith(QString::fromUtf8(prefix));
-}
+bool startsWith(const QString& text, const char* prefix) { return text.startsWith(QString::fromUtf8(prefix)); }
 
 // Half the label's GBK width, so the label stands roughly centred over the symbol.
-int halfLabelWidth(const QString& label)
-{
-    return gbkByteLength(label) * 7 / 2;
-}
+int halfLabelWidth(const QString& label) { return gbkByteLength(label) * 7 / 2; }
 
 // Which way a double-throw switch is thrown: 0 neutral, 1 and 2 its two thrown pictures, -1 a
 // state the pictures do not show.
@@ -51,10 +45,7 @@ int throwByVariant(int state, int variant)
 }
 
 // Thrown either way: one picture for both.
-int throwAnyWay(int state)
-{
-    return state == 0 || state == 2 ? 0 : state == 1 || state == 3 ? 1 : -1;
-}
+int throwAnyWay(int state) { return state == 0 || state == 2 ? 0 : state == 1 || state == 3 ? 1 : -1; }
 
 S pick(int thrown, S neutral, S first, S second)
 {
@@ -215,7 +206,9 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
 
     if (startsWith(terminal, "电源")) {
         labelled = false;
-        c.symbol = mark == mark::Positive ? S::CellPositiveLeft : mark == mark::Negative ? S::CellPositiveRight : S::None;
+        c.symbol = mark == mark::Positive   ? S::CellPositiveLeft
+                   : mark == mark::Negative ? S::CellPositiveRight
+                                            : S::None;
     } else if (startsWith(terminal, "开关")) {
         c.symbol = state == 0 ? S::SwitchOpen : state == 1 ? S::SwitchClosed : S::None;
     } else if (startsWith(terminal, "双掷")) {
@@ -272,8 +265,8 @@ void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int
     }
     canvas.setFont(font);
     if (c.hasLabel)
-        drawSubscriptLabel(canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, labelAt.x(), labelAt.y(),
-                           font.face, context.italicResistorLetter);
+        drawSubscriptLabel(canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, labelAt.x(), labelAt.y(), font.face,
+                           context.italicResistorLetter);
     if (c.symbol != DiagramSymbol::None)
         canvas.drawPicture(x - 17, y - 12, context.pictures.picture(c.symbol), kDiagramSymbolWidth,
                            kDiagramSymbolHeight);

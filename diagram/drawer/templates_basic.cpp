@@ -7,7 +7,7 @@ namespace qm {
 namespace {
 
 constexpr char16_t kBypassed = u'\u0040';  // @
-constexpr char16_t kHanging = u'\u0026';   // &
+constexpr char16_t kHanging = u'\u0026';  // &
 
 // "*": the cell and the switches beside it, one grid unit each from the left; with the positive
 // pole on the right the slots run backwards and each is entered by its other end.

@@ -10,16 +10,13 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kBranchAtMiddle = u'\u0024';    // $
-constexpr char16_t kBranchAtEnd = u'\u0021';       // !
-constexpr char16_t kBranchesAtEnds = u'\u005e';    // ^
+constexpr char16_t kBranchAtMiddle = u'\u0024';  // $
+constexpr char16_t kBranchAtEnd = u'\u0021';  // !
+constexpr char16_t kBranchesAtEnds = u'\u005e';  // ^
 constexpr char16_t kBranchesAtMiddle = u'\u007e';  // ~
 
 // The side the record stores for its three-terminal part; a record without one gives none.
-QString firstSide(const DrawerFrame& f)
-{
-    return f.sides.value(0);
-}
+QString firstSide(const DrawerFrame& f) { return f.sides.value(0); }
 
 void drawBothLeads(const DrawerFrame& f)
 {
@@ -106,8 +103,7 @@ void drawBranchesAtEnds(DrawerFrame& f)
     f.drawMember(f.member(1), columnLeft, top, w1, R, 0, firstSide(f));
     f.drawMember(f.member(3), columnLeft + w1, top, w3, R);
     f.vLine(columnLeft, top + R / 2, top + R + f.memberPixelHeight(2) / 2);
-    f.drawMember(f.member(2), columnLeft, top + R, maxTolerant(f.memberPixelWidth(2), w1 + w3),
-                 f.memberPixelHeight(2));
+    f.drawMember(f.member(2), columnLeft, top + R, maxTolerant(f.memberPixelWidth(2), w1 + w3), f.memberPixelHeight(2));
 }
 
 // "~": hangs by one outer end of the part, which sits in the lower left; its middle lead goes up

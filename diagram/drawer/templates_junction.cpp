@@ -11,13 +11,13 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kAcrossOuterEnds = u'\u253f';          // ┿ E
-constexpr char16_t kAcrossLeftAndMiddle = u'\u253e';      // ┾ L
-constexpr char16_t kAcrossMiddleAndRight = u'\u2546';     // ╆ R
-constexpr char16_t kAcrossBothHalves = u'\u2540';         // ╀ L and R
-constexpr char16_t kAcrossOuterAndLeft = u'\u2541';       // ╁ E and L
-constexpr char16_t kAcrossOuterAndRight = u'\u2549';      // ╉ E and R
-constexpr char16_t kAcrossAllPairs = u'\u2542';           // ╂ E, L and R
+constexpr char16_t kAcrossOuterEnds = u'\u253f';  // ┿ E
+constexpr char16_t kAcrossLeftAndMiddle = u'\u253e';  // ┾ L
+constexpr char16_t kAcrossMiddleAndRight = u'\u2546';  // ╆ R
+constexpr char16_t kAcrossBothHalves = u'\u2540';  // ╀ L and R
+constexpr char16_t kAcrossOuterAndLeft = u'\u2541';  // ╁ E and L
+constexpr char16_t kAcrossOuterAndRight = u'\u2549';  // ╉ E and R
+constexpr char16_t kAcrossAllPairs = u'\u2542';  // ╂ E, L and R
 constexpr double kTolerance = 1e-7;
 
 // Offsets from the box's top-left corner turned into canvas coordinates, mirrored left to right

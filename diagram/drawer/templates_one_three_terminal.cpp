@@ -19,31 +19,28 @@ namespace {
 constexpr double kTolerance = 1e-7;
 
 namespace code {
-constexpr char16_t Alpha = u'\u03b1';         // α
-constexpr char16_t Epsilon = u'\u03b5';       // ε
-constexpr char16_t Gamma = u'\u03b3';         // γ
-constexpr char16_t Zeta = u'\u03b6';          // ζ
-constexpr char16_t Beta = u'\u03b2';          // β
-constexpr char16_t WhiteStar = u'\u2606';     // ☆
-constexpr char16_t WhiteTriangle = u'\u25b3'; // △
+constexpr char16_t Alpha = u'\u03b1';  // α
+constexpr char16_t Epsilon = u'\u03b5';  // ε
+constexpr char16_t Gamma = u'\u03b3';  // γ
+constexpr char16_t Zeta = u'\u03b6';  // ζ
+constexpr char16_t Beta = u'\u03b2';  // β
+constexpr char16_t WhiteStar = u'\u2606';  // ☆
+constexpr char16_t WhiteTriangle = u'\u25b3';  // △
 constexpr char16_t WhiteDiamond = u'\u25c7';  // ◇
-constexpr char16_t BlackStar = u'\u2605';     // ★
-constexpr char16_t BlackTriangle = u'\u25b2'; // ▲
+constexpr char16_t BlackStar = u'\u2605';  // ★
+constexpr char16_t BlackTriangle = u'\u25b2';  // ▲
 constexpr char16_t BlackDiamond = u'\u25c6';  // ◆
-constexpr char16_t NotLess = u'\u226e';       // ≮
-constexpr char16_t Union = u'\u222a';         // ∪
+constexpr char16_t NotLess = u'\u226e';  // ≮
+constexpr char16_t Union = u'\u222a';  // ∪
 constexpr char16_t Proportional = u'\u221d';  // ∝
-constexpr char16_t AllEqual = u'\u224c';      // ≌
-constexpr char16_t NotGreater = u'\u226f';    // ≯
+constexpr char16_t AllEqual = u'\u224c';  // ≌
+constexpr char16_t NotGreater = u'\u226f';  // ≯
 constexpr char16_t Intersection = u'\u2229';  // ∩
-constexpr char16_t Infinity = u'\u221e';      // ∞
-constexpr char16_t Lazy = u'\u223d';          // ∽
+constexpr char16_t Infinity = u'\u221e';  // ∞
+constexpr char16_t Lazy = u'\u223d';  // ∽
 }  // namespace code
 
-double max3(double a, double b, double c)
-{
-    return maxTolerant(maxTolerant(a, b), c);
-}
+double max3(double a, double b, double c) { return maxTolerant(maxTolerant(a, b), c); }
 
 // One variant of a template. Coordinates are grid offsets from the box's corner as the "∧" layout
 // writes them; in a mirrored variant an X offset a stands at W - a. Elements are collected first
@@ -282,7 +279,6 @@ void layBeta(Layout& g)
     g.hLine(W - 0.25, 0.5 * H, W);
     g.dot(W - 0.25, 0.5 * H);
 }
-
 
 // ☆: upper row m2, a wire, m3; member 1 under the wire, its middle lead tapping it.
 void layWhiteStar(Layout& g)
@@ -638,7 +634,7 @@ void layLazy(Layout& g, const DrawerFrame& f)
 
 // How a code's "∨" variant is made from its "∧" layout.
 enum class Turn {
-    Mirror,    // the mirror image, members called in the given order
+    Mirror,  // the mirror image, members called in the given order
     Exchange,  // the same layout with members exchanged
     OwnTable,  // a layout of its own
 };

@@ -10,8 +10,7 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second, s1x = SideArg::FirstSwapped,
-                  s2x = SideArg::SecondSwapped;
+constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second, s1x = SideArg::FirstSwapped, s2x = SideArg::SecondSwapped;
 
 using Rows = std::vector<TemplateRow>;
 
@@ -25,6 +24,7 @@ Rows operator+(Rows a, const Rows& b)
 PairTemplate leftT()
 {
     const GridSum C = mx(W1, W2);
+    // clang-format off
     return {u'\u2524',
             {vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H3, 0.5 * H),
              hLine(0.25, 0.125, 0.5 + 0.5 * C), byItself(1, 0.5, 0.125, C, H1, s1),
@@ -37,6 +37,7 @@ PairTemplate leftT()
             {},
             0.75 + C + W3,
             {3, 1, 2}};
+    // clang-format on
 }
 
 // "┝": the column holds m1, m2 and m3; m4 beside m3.
@@ -59,6 +60,7 @@ PairTemplate rightHeavyT()
 PairTemplate leftUpT()
 {
     const GridSum C = mx(W1, W2), R = mx(H2, H3);
+    // clang-format off
     return {u'\u2526',
             {vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H4, 0.5 * H), hLine(0.25, 0.125, 0.5 + 0.5 * C),
              byItself(1, 0.5, 0.125, C, H1, s1), vLine(0.5, 0.125 + 0.5 * H1, H - 0.5 * H4),
@@ -71,6 +73,7 @@ PairTemplate leftUpT()
             {},
             0.75 + C + W3 + W4,
             {4, 3, 1, 2}};
+    // clang-format on
 }
 
 // "├" and "┥": a two-member top row (m3 then m1, or m1 then m3), m2 in the column, m4 at the
@@ -82,29 +85,33 @@ PairTemplate twoTopT(char16_t code, bool firstLeads)
                                        byItself(3, 0.5 + W1, 0.125, W3, R)}
                                 : Rows{hLine(0.25, 0.125, 0.5 + 0.5 * W1 + W3), byItself(3, 0.5, 0.125, W3, R),
                                        byItself(1, 0.5 + W3, 0.125, W1, R, s1)};
-    const Rows forward =
-        Rows{vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H4, 0.5 * H)} + top +
-        Rows{hLine(0.5 + W1 + W3, 0.125 + 0.5 * R, 0.5 + C + 0.5 * W4),
-             vLine(0.5, 0.125 + 0.5 * R, 0.125 + R + H2 + 0.5 * H4),
-             vLine(0.5 + C + 0.5 * W4, 0.125 + 0.5 * R, 0.125 + R + H2), byItself(2, 0.5, 0.125 + R, C, H2),
-             hLine(0.5 + C, 0.125 + R + 0.5 * H2, 0.5 + C + 0.5 * W4), byItself(4, 0.5 + C, 0.125 + R + H2, W4, H4, s2),
-             hLine(0.5, 0.125 + R + H2 + 0.5 * H4, 0.5 + C), dot(0.5, 0.125 + R + 0.5 * H2),
-             dot(0.5 + C + 0.5 * W4, 0.125 + R + 0.5 * H2)};
+    const Rows forward = Rows{vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H4, 0.5 * H)} + top +
+                         Rows{hLine(0.5 + W1 + W3, 0.125 + 0.5 * R, 0.5 + C + 0.5 * W4),
+                              vLine(0.5, 0.125 + 0.5 * R, 0.125 + R + H2 + 0.5 * H4),
+                              vLine(0.5 + C + 0.5 * W4, 0.125 + 0.5 * R, 0.125 + R + H2),
+                              byItself(2, 0.5, 0.125 + R, C, H2),
+                              hLine(0.5 + C, 0.125 + R + 0.5 * H2, 0.5 + C + 0.5 * W4),
+                              byItself(4, 0.5 + C, 0.125 + R + H2, W4, H4, s2),
+                              hLine(0.5, 0.125 + R + H2 + 0.5 * H4, 0.5 + C),
+                              dot(0.5, 0.125 + R + 0.5 * H2),
+                              dot(0.5 + C + 0.5 * W4, 0.125 + R + 0.5 * H2)};
     const Rows backTop = firstLeads ? Rows{hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + W3 + W4)}
                                     : Rows{hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + W4)};
-    const Rows backTopMembers = firstLeads ? Rows{byPartner(3, 0.25 + W4, 0.125, W3, R),
-                                                  byItself(1, 0.25 + W3 + W4, 0.125, W1, R, s1x)}
-                                           : Rows{byItself(1, 0.25 + W4, 0.125, W1, R, s1x),
-                                                  byPartner(3, 0.25 + W1 + W4, 0.125, W3, R)};
+    const Rows backTopMembers =
+        firstLeads ? Rows{byPartner(3, 0.25 + W4, 0.125, W3, R), byItself(1, 0.25 + W3 + W4, 0.125, W1, R, s1x)}
+                   : Rows{byItself(1, 0.25 + W4, 0.125, W1, R, s1x), byPartner(3, 0.25 + W1 + W4, 0.125, W3, R)};
     const Rows backward =
         Rows{vLine(0.25, H - 0.5 * H4, 0.5 * H), vLine(W - 0.25, 0.125, 0.5 * H)} + backTop +
         Rows{byItself(4, 0.25, 0.125 + R + H2, W4, H4, s2x), hLine(0.25 + W4, 0.125 + R + H2 + 0.5 * H4, W - 0.5)} +
         backTopMembers +
         Rows{hLine(0.25 + 0.5 * W4, 0.125 + 0.5 * R, 0.25 + W4),
              filler(0.25 + W1 + W3 + W4, 0.125 + 0.5 * R, 0.25 + C + W4, C - W1 - W3),
-             vLine(0.25 + 0.5 * W4, 0.125 + 0.5 * R, 0.125 + R + H2), vLine(W - 0.5, 0.125 + 0.5 * R, H - 0.5 * H4),
-             byPartner(2, 0.25 + W4, 0.125 + R, C, H2), hLine(0.25 + 0.5 * W4, 0.125 + R + 0.5 * H2, 0.25 + W4),
-             dot(0.25 + 0.5 * W4, 0.125 + R + 0.5 * H2), dot(W - 0.5, 0.125 + R + 0.5 * H2)};
+             vLine(0.25 + 0.5 * W4, 0.125 + 0.5 * R, 0.125 + R + H2),
+             vLine(W - 0.5, 0.125 + 0.5 * R, H - 0.5 * H4),
+             byPartner(2, 0.25 + W4, 0.125 + R, C, H2),
+             hLine(0.25 + 0.5 * W4, 0.125 + R + 0.5 * H2, 0.25 + W4),
+             dot(0.25 + 0.5 * W4, 0.125 + R + 0.5 * H2),
+             dot(W - 0.5, 0.125 + R + 0.5 * H2)};
     return {code, forward, backward, 0.75 + C + W4, {}};
 }
 
@@ -112,6 +119,7 @@ PairTemplate twoTopT(char16_t code, bool firstLeads)
 PairTemplate rightUpT()
 {
     const GridSum C = mx(W2, W1 + W3 + W4), R = mx(H1, H3, H4);
+    // clang-format off
     const Rows forward = {
         vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H5, 0.5 * H),
         hLine(0.25, 0.125, 0.5 + 0.5 * W1 + W3), byItself(3, 0.5, 0.125, W3, R),
@@ -121,6 +129,8 @@ PairTemplate rightUpT()
         hLine(0.5 + C, 0.125 + 0.5 * H2 + R, 0.5 + C + 0.5 * W5), byItself(5, 0.5 + C, 0.125 + H2 + R, W5, H5, s2),
         hLine(0.5, 0.125 + H2 + 0.5 * H5 + R, 0.5 + C), dot(0.5, 0.125 + 0.5 * H2 + R),
         dot(0.5 + C + 0.5 * W5, 0.125 + 0.5 * H2 + R)};
+    // clang-format on
+    // clang-format off
     const Rows backward = {
         vLine(0.25, H - 0.5 * H5, 0.5 * H), vLine(W - 0.25, 0.125, 0.5 * H),
         hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + W4 + W5), byItself(5, 0.25, 0.125 + H2 + R, W5, H5, s2x),
@@ -131,6 +141,7 @@ PairTemplate rightUpT()
         vLine(0.25 + 0.5 * W5, 0.125 + 0.5 * R, 0.125 + H2 + R), vLine(W - 0.5, 0.125 + 0.5 * R, H - 0.5 * H5),
         byPartner(2, 0.25 + W5, 0.125 + R, C, H2), hLine(0.25 + 0.5 * W5, 0.125 + 0.5 * H2 + R, 0.25 + W5),
         dot(0.25 + 0.5 * W5, 0.125 + 0.5 * H2 + R), dot(W - 0.5, 0.125 + 0.5 * H2 + R)};
+    // clang-format on
     return {u'\u251e', forward, backward, 0.75 + C + W5, {}};
 }
 
@@ -143,28 +154,33 @@ PairTemplate twoTopColumnT(char16_t code, bool firstLeads)
                                        byItself(3, 0.5 + W1, 0.125, W3, R)}
                                 : Rows{hLine(0.25, 0.125, 0.5 + 0.5 * W1 + W3), byItself(3, 0.5, 0.125, W3, R),
                                        byItself(1, 0.5 + W3, 0.125, W1, R, s1)};
-    const Rows forward =
-        Rows{vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H)} + top +
-        Rows{hLine(0.5 + W1 + W3, 0.125 + 0.5 * R, 0.5 + 0.5 * W5 + C), vLine(0.5, 0.125 + 0.5 * R, H - 0.5 * B),
-             vLine(0.5 + 0.5 * W5 + C, 0.125 + 0.5 * R, 0.125 + R + H2), byItself(2, 0.5, 0.125 + R, C, H2),
-             hLine(0.5 + C, 0.125 + R + 0.5 * H2, 0.5 + 0.5 * W5 + C), byItself(4, 0.5, 0.125 + R + H2, C, B),
-             byItself(5, 0.5 + C, 0.125 + R + H2, W5, B, s2), dot(0.5, 0.125 + R + 0.5 * H2),
-             dot(0.5 + 0.5 * W5 + C, 0.125 + R + 0.5 * H2)};
+    const Rows forward = Rows{vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H)} + top +
+                         Rows{hLine(0.5 + W1 + W3, 0.125 + 0.5 * R, 0.5 + 0.5 * W5 + C),
+                              vLine(0.5, 0.125 + 0.5 * R, H - 0.5 * B),
+                              vLine(0.5 + 0.5 * W5 + C, 0.125 + 0.5 * R, 0.125 + R + H2),
+                              byItself(2, 0.5, 0.125 + R, C, H2),
+                              hLine(0.5 + C, 0.125 + R + 0.5 * H2, 0.5 + 0.5 * W5 + C),
+                              byItself(4, 0.5, 0.125 + R + H2, C, B),
+                              byItself(5, 0.5 + C, 0.125 + R + H2, W5, B, s2),
+                              dot(0.5, 0.125 + R + 0.5 * H2),
+                              dot(0.5 + 0.5 * W5 + C, 0.125 + R + 0.5 * H2)};
     const Rows backTop = firstLeads ? Rows{hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + W3 + W5)}
                                     : Rows{hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + W5)};
-    const Rows backTopMembers = firstLeads ? Rows{byPartner(3, 0.25 + W5, 0.125, W3, R),
-                                                  byItself(1, 0.25 + W3 + W5, 0.125, W1, R, s1x)}
-                                           : Rows{byItself(1, 0.25 + W5, 0.125, W1, R, s1x),
-                                                  byPartner(3, 0.25 + W1 + W5, 0.125, W3, R)};
+    const Rows backTopMembers =
+        firstLeads ? Rows{byPartner(3, 0.25 + W5, 0.125, W3, R), byItself(1, 0.25 + W3 + W5, 0.125, W1, R, s1x)}
+                   : Rows{byItself(1, 0.25 + W5, 0.125, W1, R, s1x), byPartner(3, 0.25 + W1 + W5, 0.125, W3, R)};
     const Rows backward =
         Rows{vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, 0.125, 0.5 * H)} + backTop +
         Rows{byItself(5, 0.25, 0.125 + R + H2, W5, B, s2x), byPartner(4, 0.25 + W5, 0.125 + R + H2, C, B)} +
         backTopMembers +
         Rows{hLine(0.25 + 0.5 * W5, 0.125 + 0.5 * R, 0.25 + W5),
              filler(0.25 + W1 + W3 + W5, 0.125 + 0.5 * R, 0.25 + W5 + C, C - W1 - W3),
-             vLine(0.25 + 0.5 * W5, 0.125 + 0.5 * R, 0.125 + R + H2), vLine(W - 0.5, 0.125 + 0.5 * R, H - 0.5 * B),
-             byPartner(2, 0.25 + W5, 0.125 + R, C, H2), hLine(0.25 + 0.5 * W5, 0.125 + R + 0.5 * H2, 0.25 + W5),
-             dot(0.25 + 0.5 * W5, 0.125 + R + 0.5 * H2), dot(W - 0.5, 0.125 + R + 0.5 * H2)};
+             vLine(0.25 + 0.5 * W5, 0.125 + 0.5 * R, 0.125 + R + H2),
+             vLine(W - 0.5, 0.125 + 0.5 * R, H - 0.5 * B),
+             byPartner(2, 0.25 + W5, 0.125 + R, C, H2),
+             hLine(0.25 + 0.5 * W5, 0.125 + R + 0.5 * H2, 0.25 + W5),
+             dot(0.25 + 0.5 * W5, 0.125 + R + 0.5 * H2),
+             dot(W - 0.5, 0.125 + R + 0.5 * H2)};
     return {code, forward, backward, 0.75 + C + W5, {}};
 }
 
@@ -172,6 +188,7 @@ PairTemplate twoTopColumnT(char16_t code, bool firstLeads)
 PairTemplate rightDownT()
 {
     const GridSum C = mx(W1 + W3, W2), R = mx(H1, H3), M = mx(H2, H4);
+    // clang-format off
     const Rows forward = {
         vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H5, 0.5 * H),
         hLine(0.25, 0.125, 0.5 + 0.5 * W1 + W3), byItself(3, 0.5, 0.125, W3, R),
@@ -182,6 +199,8 @@ PairTemplate rightDownT()
         vLine(0.5 + C + W4 + 0.5 * W5, 0.125 + R + 0.5 * M, 0.125 + R + M),
         byItself(5, 0.5 + C + W4, 0.125 + R + M, W5, H5, s2), hLine(0.5, 0.125 + R + M + 0.5 * H5, 0.5 + C + W4),
         dot(0.5, 0.125 + R + 0.5 * M), dot(0.5 + C, 0.125 + R + 0.5 * M)};
+    // clang-format on
+    // clang-format off
     const Rows backward = {
         vLine(0.25, H - 0.5 * H5, 0.5 * H), vLine(W - 0.25, 0.125, 0.5 * H),
         hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + W4 + W5), byItself(5, 0.25, 0.125 + R + M, W5, H5, s2x),
@@ -192,6 +211,7 @@ PairTemplate rightDownT()
         byPartner(2, 0.25 + W4 + W5, 0.125 + R, C, M), hLine(0.25 + 0.5 * W5, 0.125 + R + 0.5 * M, 0.25 + W5),
         vLine(0.25 + 0.5 * W5, 0.125 + R + 0.5 * M, 0.125 + R + M), dot(0.25 + W4 + W5, 0.125 + R + 0.5 * M),
         dot(W - 0.5, 0.125 + R + 0.5 * M)};
+    // clang-format on
     return {u'\u251f', forward, backward, 0.75 + C + W4 + W5, {}};
 }
 
@@ -200,15 +220,10 @@ PairTemplate rightDownT()
 std::span<const PairTemplate> cornerLeadTemplates()
 {
     static const std::vector<PairTemplate> templates = withMirrors({
-        leftT(),
-        twoTopT(u'\u251c', false),  // ├
-        twoTopT(u'\u2525', true),   // ┥
-        rightHeavyT(),
-        leftUpT(),
-        rightUpT(),
-        twoTopColumnT(u'\u2527', false),  // ┧
-        rightDownT(),
-        twoTopColumnT(u'\u2528', true),  // ┨
+        leftT(), twoTopT(u'\u251c', false),  // ├
+        twoTopT(u'\u2525', true),  // ┥
+        rightHeavyT(), leftUpT(), rightUpT(), twoTopColumnT(u'\u2527', false),  // ┧
+        rightDownT(), twoTopColumnT(u'\u2528', true),  // ┨
     });
     return templates;
 }

@@ -38,8 +38,8 @@ Rows crossed(const GridSum& T, const GridSum& M, const GridSum& B, const Rows& b
              const GridSum& upperJoint)
 {
     return Rows{vLine(0.25, 0.5 * T, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
-                leadDown(byItself(1, 0.25, 0, W1, T, s1))}
-           + body + Rows{dot(lowerJoint, T + 0.5 * M), dot(upperJoint, T + 0.5 * M)};
+                leadDown(byItself(1, 0.25, 0, W1, T, s1))} +
+           body + Rows{dot(lowerJoint, T + 0.5 * M), dot(upperJoint, T + 0.5 * M)};
 }
 
 PairTemplate crossT(char16_t code, const GridSum& T, const GridSum& M, const GridSum& B, const Rows& body,
@@ -104,12 +104,12 @@ PairTemplate downRight()  // ┲: m4 and the bridge in the middle row, m3 over t
 {
     const GridSum T = mx(H1, H3), M = mx(H2, H4), C = mx(W2, W3);
     return crossT(u'\u2532', T, M, H5,
-                  afterGap(T, M, C)
-                      + Rows{hLine(0.25 + W1 + C + W4, 0.5 * T, W - 0.25 - 0.5 * W5), byItself(4, 0.25 + W1, T, W4, M),
-                             byItself(2, 0.25 + W1 + W4, T, C, M), vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * H5),
-                             hLine(0.25 + W1 + C + W4, T + 0.5 * M, W - 0.25 - 0.5 * W5),
-                             second(5, 0.25 + W1 + C + W4, T + M, W5, H5), vLine(W - 0.25 - 0.5 * W5, 0.5 * T, T + M),
-                             hLine(0.25 + W1 + W4, H - 0.5 * H5, W - 0.25 - W5)},
+                  afterGap(T, M, C) +
+                      Rows{hLine(0.25 + W1 + C + W4, 0.5 * T, W - 0.25 - 0.5 * W5), byItself(4, 0.25 + W1, T, W4, M),
+                           byItself(2, 0.25 + W1 + W4, T, C, M), vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * H5),
+                           hLine(0.25 + W1 + C + W4, T + 0.5 * M, W - 0.25 - 0.5 * W5),
+                           second(5, 0.25 + W1 + C + W4, T + M, W5, H5), vLine(W - 0.25 - 0.5 * W5, 0.5 * T, T + M),
+                           hLine(0.25 + W1 + W4, H - 0.5 * H5, W - 0.25 - W5)},
                   0.25 + W1 + W4, W - 0.25 - 0.5 * W5, 0.5 + W1 + W4 + C + W5, {5, 2, 3, 4, 1});
 }
 
@@ -155,14 +155,14 @@ PairTemplate rightUp()  // ╄: m3, the bridge and m4 in the middle row under a 
 PairTemplate plus()  // ┼: m3 over the bridge, m5 under it beside the second part
 {
     const GridSum T = mx(H1, H3), M = mx(H2, H4), C = mx(W2, W3, W5), B = mx(H5, H6);
-    return crossT(u'\u253c', T, M, B,
-                  afterGap(T, M, C)
-                      + Rows{hLine(0.25 + W1 + W4 + C, 0.5 * T, W - 0.25 - 0.5 * W6), byItself(4, 0.25 + W1, T, W4, M),
-                             byItself(2, 0.25 + W1 + W4, T, C, M), vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * B),
-                             hLine(0.25 + W1 + W4 + C, T + 0.5 * M, W - 0.25 - 0.5 * W6),
-                             byItself(5, 0.25 + W1 + W4, T + M, C, B), second(6, 0.25 + W1 + W4 + C, T + M, W6, B),
-                             vLine(W - 0.25 - 0.5 * W6, 0.5 * T, T + M)},
-                  0.25 + W1 + W4, W - 0.25 - 0.5 * W6, 0.5 + W1 + W4 + C + W6, {6, 5, 2, 3, 4, 1});
+    return crossT(
+        u'\u253c', T, M, B,
+        afterGap(T, M, C) +
+            Rows{hLine(0.25 + W1 + W4 + C, 0.5 * T, W - 0.25 - 0.5 * W6), byItself(4, 0.25 + W1, T, W4, M),
+                 byItself(2, 0.25 + W1 + W4, T, C, M), vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * B),
+                 hLine(0.25 + W1 + W4 + C, T + 0.5 * M, W - 0.25 - 0.5 * W6), byItself(5, 0.25 + W1 + W4, T + M, C, B),
+                 second(6, 0.25 + W1 + W4 + C, T + M, W6, B), vLine(W - 0.25 - 0.5 * W6, 0.5 * T, T + M)},
+        0.25 + W1 + W4, W - 0.25 - 0.5 * W6, 0.5 + W1 + W4 + C + W6, {6, 5, 2, 3, 4, 1});
 }
 
 // "╅" and "┽": m4, the bridge and m`after` in the middle row, m3 over the bridge; "┽" also has m5
@@ -171,18 +171,16 @@ PairTemplate fourWay(char16_t code, const GridSum& C, const GridSum& M, const Gr
                      bool underBridge, std::vector<int> backwardOrder)
 {
     const GridSum T = mx(H1, H3), Wa = Wm(after), Wl = Wm(last), afterLeft = 0.25 + W1 + W4 + C;
-    Rows body = afterGap(T, M, C)
-                + Rows{byItself(4, 0.25 + W1, T, W4, M), byItself(2, 0.25 + W1 + W4, T, C, M),
-                       vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * B)};
+    Rows body = afterGap(T, M, C) + Rows{byItself(4, 0.25 + W1, T, W4, M), byItself(2, 0.25 + W1 + W4, T, C, M),
+                                         vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * B)};
     if (underBridge)
         body.push_back(byItself(5, 0.25 + W1 + W4, T + M, C, B));
-    body = body
-           + Rows{byItself(after, afterLeft, T, Wa, M),
-                  vLine(afterLeft, 0.5 * T, T + 0.5 * M),
-                  hLine(W - 0.25 - Wl, T + 0.5 * M, W - 0.25 - 0.5 * Wl),
-                  second(last, afterLeft + Wa, T + M, Wl, B),
-                  vLine(W - 0.25 - 0.5 * Wl, T + 0.5 * M, T + M),
-                  hLine(underBridge ? afterLeft : 0.25 + W1 + W4, H - 0.5 * B, W - 0.25 - Wl)};
+    body = body + Rows{byItself(after, afterLeft, T, Wa, M),
+                       vLine(afterLeft, 0.5 * T, T + 0.5 * M),
+                       hLine(W - 0.25 - Wl, T + 0.5 * M, W - 0.25 - 0.5 * Wl),
+                       second(last, afterLeft + Wa, T + M, Wl, B),
+                       vLine(W - 0.25 - 0.5 * Wl, T + 0.5 * M, T + M),
+                       hLine(underBridge ? afterLeft : 0.25 + W1 + W4, H - 0.5 * B, W - 0.25 - Wl)};
     return crossT(code, T, M, B, body, 0.25 + W1 + W4, W - 0.25 - Wa - Wl, 0.5 + W1 + W4 + C + Wa + Wl,
                   std::move(backwardOrder));
 }

@@ -19,6 +19,7 @@ struct Ladder {
     bool topRowLast;
 };
 
+// clang-format off
 constexpr Ladder kLadders[] = {
     {u'\u2510', 0, 0, 0, 0, 3, false},  // ┐
     {u'\u2519', 3, 0, 0, 0, 4, false},  // ┙
@@ -26,6 +27,7 @@ constexpr Ladder kLadders[] = {
     {u'\u251b', 3, 4, 5, 0, 6, true},   // ┛
     {u'\u2513', 3, 4, 5, 6, 7, true},   // ┓
 };
+// clang-format on
 
 // A cell's member size, nothing for an empty cell.
 GridSum width(int i) { return i ? Wm(i) : GridSum(0.0); }
@@ -36,13 +38,13 @@ PairTemplate ladderTemplate(const Ladder& lad)
     const GridSum L = lad.bottomLeft ? mx(Wm(lad.topLeft), Wm(lad.bottomLeft)) : width(lad.topLeft);
     const GridSum R = lad.bottomRight ? mx(Wm(lad.topRight), Wm(lad.bottomRight)) : width(lad.topRight);
     const GridSum C = mx(W1, W2, Wm(lad.last));
-    const GridSum T = lad.topRight ? mx(H1, Hm(lad.topLeft), Hm(lad.topRight))
+    const GridSum T = lad.topRight  ? mx(H1, Hm(lad.topLeft), Hm(lad.topRight))
                       : lad.topLeft ? mx(H1, Hm(lad.topLeft))
                                     : H1;
-    const GridSum B = lad.bottomRight ? mx(Hm(lad.bottomLeft), Hm(lad.bottomRight), Hm(lad.last))
+    const GridSum B = lad.bottomRight  ? mx(Hm(lad.bottomLeft), Hm(lad.bottomRight), Hm(lad.last))
                       : lad.bottomLeft ? mx(Hm(lad.bottomLeft), Hm(lad.last))
                                        : Hm(lad.last);
-    const GridSum xC = 0.5 + L;             // the middle column's left end
+    const GridSum xC = 0.5 + L;  // the middle column's left end
     const GridSum xCentre = 0.5 + L + 0.5 * C;
     const GridSum xRightColumn = 0.5 + L + C;
     const GridSum topMid = 0.125 + 0.5 * T;

@@ -79,11 +79,11 @@ PairTemplate topMemberBands(const TopMemberBands& e)
 
     std::vector<TemplateRow> f = {vLine(0.25, 0.5 * H5, bottomMiddle)};
     bandRail(f, W - 0.25, band, bottomMiddle);
-    f.insert(f.end(), {byItself(3, 0.25, bottom, W3, R1), byItself(1, 0.25 + W3, bottom, W1, R1, SideArg::First),
-                       filler(0.25 + W1 + W3, bottomMiddle, 0.25 + C1, bottomGap),
-                       byItself(4, 0.25 + C1, bottom, C2, R1), vLine(0.25 + W3 + 0.5 * W1, band, bottom),
-                       hLine(0.25 + W3 + 0.5 * W1, band, 0.25 + C1), byItself(2, 0.25 + C1, H5, W2, R2),
-                       byItself(last, 0.25 + C1 + W2, H5, Wl, R2, SideArg::Second)});
+    f.insert(f.end(),
+             {byItself(3, 0.25, bottom, W3, R1), byItself(1, 0.25 + W3, bottom, W1, R1, SideArg::First),
+              filler(0.25 + W1 + W3, bottomMiddle, 0.25 + C1, bottomGap), byItself(4, 0.25 + C1, bottom, C2, R1),
+              vLine(0.25 + W3 + 0.5 * W1, band, bottom), hLine(0.25 + W3 + 0.5 * W1, band, 0.25 + C1),
+              byItself(2, 0.25 + C1, H5, W2, R2), byItself(last, 0.25 + C1 + W2, H5, Wl, R2, SideArg::Second)});
     if (e.extra == 0)
         f.push_back(filler(0.25 + C1 + W2 + Wl, band, W - 0.25, middleGap));
     f.insert(f.end(), {byItself(5, 0.25, 0, C1, H5), hLine(0.25 + C1, 0.5 * H5, 0.25 + C1 + W2 + 0.5 * Wl),
@@ -100,13 +100,13 @@ PairTemplate topMemberBands(const TopMemberBands& e)
     b.insert(b.end(), {vLine(W - 0.25, 0.5 * H5, bottomMiddle), byPartner(4, 0.25, bottom, C2, R1)});
     if (e.extra != 0)
         b.push_back(byPartner(e.extra, 0.25, H5, We, R2));
-    b.insert(b.end(), {byItself(last, 0.25 + We, H5, Wl, R2, SideArg::SecondSwapped),
-                       byPartner(2, 0.25 + We + Wl, H5, W2, R2), byPartner(5, 0.25 + C2, 0, C1, H5),
-                       vLine(0.25 + We + 0.5 * Wl, 0.5 * H5, H5), hLine(0.25 + We + 0.5 * Wl, 0.5 * H5, 0.25 + C2),
-                       hLine(0.25 + W2 + We + Wl, band, 0.25 + C2 + 0.5 * W1), vLine(0.25 + C2 + 0.5 * W1, band, bottom),
-                       byItself(1, 0.25 + C2, bottom, W1, R1, SideArg::FirstSwapped),
-                       byPartner(3, 0.25 + C2 + W1, bottom, W3, R1),
-                       filler(0.25 + C2 + W1 + W3, bottomMiddle, W - 0.25, bottomGap)});
+    b.insert(
+        b.end(),
+        {byItself(last, 0.25 + We, H5, Wl, R2, SideArg::SecondSwapped), byPartner(2, 0.25 + We + Wl, H5, W2, R2),
+         byPartner(5, 0.25 + C2, 0, C1, H5), vLine(0.25 + We + 0.5 * Wl, 0.5 * H5, H5),
+         hLine(0.25 + We + 0.5 * Wl, 0.5 * H5, 0.25 + C2), hLine(0.25 + W2 + We + Wl, band, 0.25 + C2 + 0.5 * W1),
+         vLine(0.25 + C2 + 0.5 * W1, band, bottom), byItself(1, 0.25 + C2, bottom, W1, R1, SideArg::FirstSwapped),
+         byPartner(3, 0.25 + C2 + W1, bottom, W3, R1), filler(0.25 + C2 + W1 + W3, bottomMiddle, W - 0.25, bottomGap)});
     bandDot(b, 0.25, band);
     b.push_back(dot(W - 0.25, kMid));
     return PairTemplate{e.code, std::move(f), std::move(b), {}, {}};
@@ -152,13 +152,13 @@ PairTemplate an()  // ㄢ
     const GridSum band = H4 + 0.5 * R2, bottom = R2 + H4, bottomMiddle = H - 0.5 * R1;
     std::vector<TemplateRow> f = {vLine(0.25, 0.5 * H4, bottomMiddle)};
     bandRail(f, W - 0.25, band, bottomMiddle);
-    f.insert(f.end(), {byItself(3, 0.25, bottom, W3, R1), byItself(1, 0.25 + W3, bottom, W1, R1, SideArg::First),
-                       hLine(0.25 + W1 + W3, bottomMiddle, W - 0.25), vLine(0.25 + W3 + 0.5 * W1, band, bottom),
-                       hLine(0.25 + W3 + 0.5 * W1, band, 0.25 + C1), byItself(2, 0.25 + C1, H4, W2, R2),
-                       byItself(6, 0.25 + C1 + W2, H4, W6, R2, SideArg::Second),
-                       byItself(5, 0.25 + C1 + W2 + W6, H4, W5, R2), byItself(4, 0.25, 0, C1, H4),
-                       hLine(0.25 + C1, 0.5 * H4, 0.25 + C1 + W2 + 0.5 * W6),
-                       vLine(0.25 + C1 + W2 + 0.5 * W6, 0.5 * H4, H4), dot(0.25, kMid)});
+    f.insert(f.end(),
+             {byItself(3, 0.25, bottom, W3, R1), byItself(1, 0.25 + W3, bottom, W1, R1, SideArg::First),
+              hLine(0.25 + W1 + W3, bottomMiddle, W - 0.25), vLine(0.25 + W3 + 0.5 * W1, band, bottom),
+              hLine(0.25 + W3 + 0.5 * W1, band, 0.25 + C1), byItself(2, 0.25 + C1, H4, W2, R2),
+              byItself(6, 0.25 + C1 + W2, H4, W6, R2, SideArg::Second), byItself(5, 0.25 + C1 + W2 + W6, H4, W5, R2),
+              byItself(4, 0.25, 0, C1, H4), hLine(0.25 + C1, 0.5 * H4, 0.25 + C1 + W2 + 0.5 * W6),
+              vLine(0.25 + C1 + W2 + 0.5 * W6, 0.5 * H4, H4), dot(0.25, kMid)});
     bandDot(f, W - 0.25, band);
 
     const GridSum row = 0.25 + W2 + W5 + W6;  // the mirrored bottom column's left end
@@ -194,13 +194,13 @@ PairTemplate er()  // ㄦ
 
     std::vector<TemplateRow> b;
     bandRail(b, 0.25, band, bottomMiddle);
-    b.insert(b.end(), {vLine(W - 0.25, 0.5 * H4, bottomMiddle), byPartner(3, 0.25, bottom, C2, R1),
-                       byPartner(5, 0.25, H4, W5, R2), byItself(6, 0.25 + W5, H4, W6, R2, SideArg::SecondSwapped),
-                       byPartner(2, 0.25 + W5 + W6, H4, W2, R2), vLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, H4),
-                       hLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, 0.25 + C2),
-                       hLine(0.25 + W2 + W5 + W6, band, 0.25 + C2 + 0.5 * C1), vLine(0.25 + C2 + 0.5 * C1, band, bottom),
-                       byItself(1, 0.25 + C2, bottom, C1, R1, SideArg::FirstSwapped),
-                       byPartner(4, 0.25 + C2, 0, C1, H4)});
+    b.insert(
+        b.end(),
+        {vLine(W - 0.25, 0.5 * H4, bottomMiddle), byPartner(3, 0.25, bottom, C2, R1), byPartner(5, 0.25, H4, W5, R2),
+         byItself(6, 0.25 + W5, H4, W6, R2, SideArg::SecondSwapped), byPartner(2, 0.25 + W5 + W6, H4, W2, R2),
+         vLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, H4), hLine(0.25 + W5 + 0.5 * W6, 0.5 * H4, 0.25 + C2),
+         hLine(0.25 + W2 + W5 + W6, band, 0.25 + C2 + 0.5 * C1), vLine(0.25 + C2 + 0.5 * C1, band, bottom),
+         byItself(1, 0.25 + C2, bottom, C1, R1, SideArg::FirstSwapped), byPartner(4, 0.25 + C2, 0, C1, H4)});
     bandDot(b, 0.25, band);
     b.push_back(dot(W - 0.25, kMid));
     return PairTemplate{u'\u3126', std::move(f), std::move(b), {}, {}};
@@ -378,20 +378,22 @@ PairTemplate column(const Column& e)
 
 const TopMemberBands kTopMemberBands[] = {{u'\u311a', 0}, {u'\u3106', 6}};  // ㄚ ㄆ
 const RowOverLower kRowsOverLower[] = {
-    {u'\u3110', 0, 2, 3, {3, 2, 1}},     // ㄐ
+    {u'\u3110', 0, 2, 3, {3, 2, 1}},  // ㄐ
     {u'\u3114', 2, 3, 4, {4, 3, 1, 2}},  // ㄔ
 };
 const PlainRow kPlainRows[] = {
-    {u'\u3127', {2, 1, 4, 3}, {3, 4, 1, 2}},        // ㄧ
-    {u'\u3115', {3, 1, 2, 4}, {4, 2, 1, 3}},        // ㄕ
+    {u'\u3127', {2, 1, 4, 3}, {3, 4, 1, 2}},  // ㄧ
+    {u'\u3115', {3, 1, 2, 4}, {4, 2, 1, 3}},  // ㄕ
     {u'\u3120', {3, 1, 2, 5, 4}, {4, 5, 2, 1, 3}},  // ㄠ
 };
+// clang-format off
 const Column kColumns[] = {
     {u'\u3107', {2}, {5, 4}, 3},     // ㄇ
     {u'\u3118', {}, {2, 4}, 3},      // ㄘ
     {u'\u3128', {3}, {2, 5}, 4},     // ㄨ
     {u'\u310c', {3}, {2, 6, 5}, 4},  // ㄌ
 };
+// clang-format on
 
 std::vector<PairTemplate> leadsTemplates()
 {

@@ -14,8 +14,7 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second, s1x = SideArg::FirstSwapped,
-                  s2x = SideArg::SecondSwapped;
+constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second, s1x = SideArg::FirstSwapped, s2x = SideArg::SecondSwapped;
 
 using Rows = std::vector<TemplateRow>;
 
@@ -39,10 +38,7 @@ Rows rails(const GridSum& top, const GridSum& bottom)
 }
 
 // The rails' junction dots at mid-height.
-Rows railDots()
-{
-    return {dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H)};
-}
+Rows railDots() { return {dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H)}; }
 
 // ---- Facing middle leads ----
 
@@ -55,6 +51,7 @@ struct Facing {
     std::vector<int> mirrorOrder;
 };
 
+// clang-format off
 const Facing kFacing[] = {
     {u'\u0430', 2, 0, 0, 0, 3, {2, 1, 3}},           // а
     {u'\u0431', 2, 3, 0, 0, 4, {3, 1, 2, 4}},        // б
@@ -63,6 +60,7 @@ const Facing kFacing[] = {
     {u'\u0434', 2, 3, 4, 0, 5, {3, 1, 2, 5, 4}},     // д
     {u'\u0435', 2, 3, 4, 5, 6, {3, 1, 2, 5, 6, 4}},  // е
 };
+// clang-format on
 
 // The members' size across a row or a column: one member's own, the tolerant maximum of more
 // taken in member order; none for no member.
@@ -119,8 +117,7 @@ Rows firstPartRow(const GridSum& top)
 // The first part's middle lead (at firstCentre) down from the top of the middle row and across to
 // the joining member m2 at memberLeft, and on from m2's right end to the second part's middle lead
 // (at secondCentre), down to the bottom row.
-Rows joinMiddles(const GridSum& firstCentre, const GridSum& memberLeft, const GridSum& secondCentre,
-                 const GridSum& top)
+Rows joinMiddles(const GridSum& firstCentre, const GridSum& memberLeft, const GridSum& secondCentre, const GridSum& top)
 {
     const GridSum row = top + 0.5 * H2;
     return {vLine(firstCentre, top, row), hLine(firstCentre, row, memberLeft), byItself(2, memberLeft, top, W2, H2),
@@ -144,6 +141,7 @@ Rows joinMiddlesFromSecond(const GridSum& secondCentre, const GridSum& memberLef
 PairTemplate joinedWires()
 {
     const GridSum A = mx(H1, H3), B = A + H2, chain = 0.25 + W1 + W3;
+    // clang-format off
     return {u'\u0436',
             rails(0.5 * A, B + 0.5 * H4) + firstPartRow(A) + Rows{hLine(chain, 0.5 * A, W - 0.25)}
                 + joinMiddles(0.25 + 0.5 * W1 + W3, chain, W - 0.25 - 0.5 * W4, A)
@@ -151,6 +149,7 @@ PairTemplate joinedWires()
             {},
             W,
             {4, 2, 1, 3}};
+    // clang-format on
 }
 
 // "з": the top row ends in m4, the column over the chain of m2 and the second part (m5); the
@@ -159,17 +158,17 @@ PairTemplate joinedTopRight()
 {
     const GridSum A = mx(H1, H3, H4), B = A + H2, bottomMid = B + 0.5 * H5;
     const GridSum column = GridSum::pixelMaximum(W4, W2 + W5), chain = 0.25 + W1 + W2 + W3;
-    Rows forward = rails(0.5 * A, bottomMid) + firstPartRow(A) + Rows{byItself(4, 0.25 + W1 + W3, 0, column, A)}
-                   + joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + W1 + W3, chain + 0.5 * W5, A)
-                   + Rows{byItself(5, chain, B, W5, H5, s2), hLine(0.25, bottomMid, chain),
-                          filler(chain + W5, bottomMid, W - 0.25, column - (W2 + W5))}
-                   + railDots();
-    Rows backward = rails(0.5 * A, bottomMid)
-                    + Rows{byPartner(4, 0.25, 0, column, A), byItself(5, 0.25, B, W5, H5, s2x),
-                           hLine(0.25 + W5, bottomMid, W - 0.25)}
-                    + joinMiddlesFromSecond(0.25 + 0.5 * W5, 0.25 + W5, 0.25 + column + 0.5 * W1, A, false)
-                    + Rows{leadDown(byItself(1, 0.25 + column, 0, W1, A, s1x)), byPartner(3, W - 0.25 - W3, 0, W3, A)}
-                    + railDots();
+    Rows forward = rails(0.5 * A, bottomMid) + firstPartRow(A) + Rows{byItself(4, 0.25 + W1 + W3, 0, column, A)} +
+                   joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + W1 + W3, chain + 0.5 * W5, A) +
+                   Rows{byItself(5, chain, B, W5, H5, s2), hLine(0.25, bottomMid, chain),
+                        filler(chain + W5, bottomMid, W - 0.25, column - (W2 + W5))} +
+                   railDots();
+    Rows backward = rails(0.5 * A, bottomMid) +
+                    Rows{byPartner(4, 0.25, 0, column, A), byItself(5, 0.25, B, W5, H5, s2x),
+                         hLine(0.25 + W5, bottomMid, W - 0.25)} +
+                    joinMiddlesFromSecond(0.25 + 0.5 * W5, 0.25 + W5, 0.25 + column + 0.5 * W1, A, false) +
+                    Rows{leadDown(byItself(1, 0.25 + column, 0, W1, A, s1x)), byPartner(3, W - 0.25 - W3, 0, W3, A)} +
+                    railDots();
     return {u'\u0437', std::move(forward), std::move(backward), {}, {}};
 }
 
@@ -180,6 +179,7 @@ PairTemplate joinedTopRight()
 PairTemplate joinedBottomLeft()
 {
     const GridSum A = mx(H1, H3), B = A + H2, bottom = mx(H4, H5), column = GridSum::pixelMaximum(W1 + W3, W4);
+    // clang-format off
     return {u'\u0438',
             rails(0.5 * A, B + 0.5 * bottom) + firstPartRow(A) + Rows{hLine(0.25 + W1 + W3, 0.5 * A, W - 0.25)}
                 + joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + column, 0.25 + column + W2 + 0.5 * W5, A)
@@ -189,12 +189,14 @@ PairTemplate joinedBottomLeft()
             {},
             W,
             {5, 2, 1, 3, 4}};
+    // clang-format on
 }
 
 // "й": as "ж", with m4 after the second part in the bottom row, at the right rail.
 PairTemplate joinedBottomRight()
 {
     const GridSum A = mx(H1, H3), B = A + H2, bottom = mx(H4, H5), chain = 0.25 + W1 + W2 + W3;
+    // clang-format off
     return {u'\u0439',
             rails(0.5 * A, B + 0.5 * bottom) + firstPartRow(A) + Rows{hLine(0.25 + W1 + W3, 0.5 * A, W - 0.25)}
                 + joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + W1 + W3, chain + 0.5 * W5, A)
@@ -204,6 +206,7 @@ PairTemplate joinedBottomRight()
             {},
             W,
             {4, 5, 2, 1, 3}};
+    // clang-format on
 }
 
 // "к" and "л": two columns. The left one holds m3 and the first part over m5; the right one m4
@@ -226,29 +229,28 @@ PairTemplate joinedColumns(const JoinedColumns& e)
     const GridSum left = GridSum::pixelMaximum(W5, W1 + W3), right = GridSum::pixelMaximum(W4, chain);
     const GridSum topGap = left - (W1 + W3), bottomGap = right - chain;
 
-    Rows forward = rails(0.5 * A, bottomMid) + firstPartRow(A)
-                   + Rows{filler(0.25 + W1 + W3, 0.5 * A, 0.25 + left, topGap), byItself(5, 0.25, B, left, bottom),
-                          byItself(4, 0.25 + left, 0, right, A)}
-                   + joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + left, 0.25 + left + W2 + 0.5 * Wt, A)
-                   + Rows{byItself(second, 0.25 + left + W2, B, Wt, bottom, s2)};
+    Rows forward = rails(0.5 * A, bottomMid) + firstPartRow(A) +
+                   Rows{filler(0.25 + W1 + W3, 0.5 * A, 0.25 + left, topGap), byItself(5, 0.25, B, left, bottom),
+                        byItself(4, 0.25 + left, 0, right, A)} +
+                   joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + left, 0.25 + left + W2 + 0.5 * Wt, A) +
+                   Rows{byItself(second, 0.25 + left + W2, B, Wt, bottom, s2)};
     if (e.withLast)
         forward.push_back(byItself(6, 0.25 + left + W2 + Wt, B, W6, bottom));
-    forward = forward
-              + Rows{hLine(0.25 + left, bottomMid, 0.25 + left + W2),
-                     filler(0.25 + left + W2 + Wt + Wl, bottomMid, W - 0.25, bottomGap)}
-              + railDots();
+    forward = forward +
+              Rows{hLine(0.25 + left, bottomMid, 0.25 + left + W2),
+                   filler(0.25 + left + W2 + Wt + Wl, bottomMid, W - 0.25, bottomGap)} +
+              railDots();
 
     Rows backward = rails(0.5 * A, bottomMid) + Rows{byPartner(4, 0.25, 0, right, A)};
     if (e.withLast)
         backward.push_back(byPartner(6, 0.25, B, W6, bottom));
-    backward = backward
-               + Rows{byItself(second, 0.25 + Wl, B, Wt, bottom, s2x),
-                      hLine(0.25 + Wl + Wt, bottomMid, W - 0.25 - left)}
-               + joinMiddlesFromSecond(0.25 + Wl + 0.5 * Wt, 0.25 + Wl + Wt, 0.25 + right + 0.5 * W1, A, true)
-               + Rows{leadDown(byItself(1, 0.25 + right, 0, W1, A, s1x)), byPartner(3, 0.25 + right + W1, 0, W3, A),
-                      byPartner(5, 0.25 + right, B, left, bottom),
-                      filler(0.25 + right + W1 + W3, 0.5 * A, W - 0.25, topGap)}
-               + railDots();
+    backward =
+        backward +
+        Rows{byItself(second, 0.25 + Wl, B, Wt, bottom, s2x), hLine(0.25 + Wl + Wt, bottomMid, W - 0.25 - left)} +
+        joinMiddlesFromSecond(0.25 + Wl + 0.5 * Wt, 0.25 + Wl + Wt, 0.25 + right + 0.5 * W1, A, true) +
+        Rows{leadDown(byItself(1, 0.25 + right, 0, W1, A, s1x)), byPartner(3, 0.25 + right + W1, 0, W3, A),
+             byPartner(5, 0.25 + right, B, left, bottom), filler(0.25 + right + W1 + W3, 0.5 * A, W - 0.25, topGap)} +
+        railDots();
     return {e.code, std::move(forward), std::move(backward), {}, {}};
 }
 

@@ -34,8 +34,8 @@ Rows operator+(Rows a, const Rows& b)
 // `bottom`), the table's own rows, then the two dots.
 Rows withRails(const GridSum& top, const GridSum& bottom, const Rows& body)
 {
-    return Rows{vLine(0.25, 0.125, H - 0.125), vLine(W - 0.25, 0.125 + 0.5 * top, 0.125 + top + 0.5 * bottom)} + body
-           + Rows{dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H)};
+    return Rows{vLine(0.25, 0.125, H - 0.125), vLine(W - 0.25, 0.125 + 0.5 * top, 0.125 + top + 0.5 * bottom)} + body +
+           Rows{dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H)};
 }
 
 PairTemplate ou()  // ㄡ
@@ -105,8 +105,8 @@ constexpr bool kTwoPoint = false, kThreePoint = true;
 Rows withCentreRail(const GridSum& top, const GridSum& entryEnd, const GridSum& a, const GridSum& b, bool threePoint,
                     const Rows& body)
 {
-    return Rows{vLine(0.25, 0.5 * top, entryEnd), centreRail(W - 0.25, a, b, threePoint)} + body
-           + Rows{dot(0.25, 0.5 * H), railDot(W - 0.25, a, b, threePoint)};
+    return Rows{vLine(0.25, 0.5 * top, entryEnd), centreRail(W - 0.25, a, b, threePoint)} + body +
+           Rows{dot(0.25, 0.5 * H), railDot(W - 0.25, a, b, threePoint)};
 }
 
 PairTemplate phi()  // φ

@@ -49,6 +49,7 @@ PairTemplate downT()
 PairTemplate leftUpT()
 {
     const GridSum B = mx(H1, H4);
+    // clang-format off
     return {u'\u2535',
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(3, 0.25 + W1, 0, W3, H3), byItself(1, 0.25, H2 + H3, W1, B, s1),
@@ -61,6 +62,7 @@ PairTemplate leftUpT()
             {},
             0.5 + W1 + W2 + W3 + W4,
             {4, 3, 1, 2}};
+    // clang-format on
 }
 
 // "┭": m4 over m3 in the left stretches, sharing one column.
@@ -103,6 +105,7 @@ PairTemplate rightUpT()
 PairTemplate rightDownT()
 {
     const GridSum B = mx(H1, H3, H4, H5);
+    // clang-format off
     return {u'\u252e',
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, 0.125 + H2, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.125, 0.125 + H2),
@@ -116,12 +119,14 @@ PairTemplate rightDownT()
             {},
             0.5 + W1 + W2 + W3 + W4 + W5,
             {5, 4, 2, 3, 1}};
+    // clang-format on
 }
 
 // "┷": m3 and m4 in the upper line's two stretches.
 PairTemplate heavyUpT()
 {
     const GridSum B = mx(H1, H5), U = mx(H3, H4);
+    // clang-format off
     return {u'\u2537',
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + U, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * U, H2 + U),
@@ -135,12 +140,14 @@ PairTemplate heavyUpT()
             {},
             0.5 + W1 + W2 + W3 + W4 + W5,
             {5, 4, 2, 3, 1}};
+    // clang-format on
 }
 
 // "┯": m4 over m3 on the left, m5 in the upper right stretch.
 PairTemplate heavyDownT()
 {
     const GridSum B = mx(H1, H3, H6), U = mx(H4, H5), L = mx(W3, W4);
+    // clang-format off
     return {u'\u252f',
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + U, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * U, H2 + U),
@@ -154,12 +161,14 @@ PairTemplate heavyDownT()
             {},
             0.5 + W1 + L + W2 + W5 + W6,
             {6, 5, 2, 4, 3, 1}};
+    // clang-format on
 }
 
 // "┸": m4 over m3 on the left, m5 in the lower right stretch.
 PairTemplate upHeavyT()
 {
     const GridSum B = mx(H1, H3, H5, H6), L = mx(W3, W4);
+    // clang-format off
     return {u'\u2538',
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + H4, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * H4, H2 + H4),
@@ -174,12 +183,14 @@ PairTemplate upHeavyT()
             {},
             0.5 + W1 + L + W2 + W5 + W6,
             {6, 5, 2, 4, 3, 1}};
+    // clang-format on
 }
 
 // "┰": a member in every stretch, the left ones sharing a column and the right ones another.
 PairTemplate downHeavyT()
 {
     const GridSum B = mx(H1, H3, H6, H7), U = mx(H4, H5), L = mx(W3, W4), R = mx(W5, W6);
+    // clang-format off
     return {u'\u2530',
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + U, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * U, H2 + U),
@@ -194,6 +205,7 @@ PairTemplate downHeavyT()
             {},
             0.5 + W1 + L + W2 + R + W7,
             {7, 6, 5, 2, 4, 3, 1}};
+    // clang-format on
 }
 
 }  // namespace

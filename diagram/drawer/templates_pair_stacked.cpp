@@ -17,11 +17,12 @@ using Rows = std::vector<TemplateRow>;
 struct StackedCode {
     char16_t code;
     std::vector<int> top;  // the top row, left to right in the "∧" drawing
-    int middle;            // the middle row's second member (0: none, "┡")
-    int bottom;            // the column's bottom member (0: none)
-    int last;              // the second three-terminal part
+    int middle;  // the middle row's second member (0: none, "┡")
+    int bottom;  // the column's bottom member (0: none)
+    int last;  // the second three-terminal part
 };
 
+// clang-format off
 const StackedCode kStackedCodes[] = {
     {u'\u2520', {1, 3}, 4, 0, 5},     // ┠
     {u'\u2529', {1}, 4, 3, 5},        // ┩
@@ -31,6 +32,7 @@ const StackedCode kStackedCodes[] = {
     {u'\u252b', {1, 3}, 5, 4, 6},     // ┫
     {u'\u2523', {3, 1, 4}, 6, 5, 7},  // ┣
 };
+// clang-format on
 
 GridSum width(int i) { return i ? Wm(i) : GridSum(0.0); }
 
@@ -139,12 +141,12 @@ PairTemplate stackedTemplate(const StackedCode& c)
         if (c.middle == 0) {  // "┡"
             backward.push_back(call(c.bottom, 0.25 + Wl, bottomTop, C, R3, true));
             backward.insert(backward.end(), top.begin(), top.end());
-            backward.insert(backward.end(),
-                            {hLine(0.25 + 0.5 * Wl, topMid, 0.25 + Wl),
-                             filler(column + topWidth, topMid, 0.25 + C + Wl, spare),
-                             vLine(0.25 + 0.5 * Wl, topMid, bottomTop), vLine(W - 0.5, topMid, fromBottom),
-                             call(2, 0.25 + Wl, 0.125 + R1, C, R2, true), hLine(0.25 + 0.5 * Wl, rowMid, 0.25 + Wl),
-                             dot(0.25 + 0.5 * Wl, rowMid), dot(W - 0.5, rowMid)});
+            backward.insert(
+                backward.end(),
+                {hLine(0.25 + 0.5 * Wl, topMid, 0.25 + Wl), filler(column + topWidth, topMid, 0.25 + C + Wl, spare),
+                 vLine(0.25 + 0.5 * Wl, topMid, bottomTop), vLine(W - 0.5, topMid, fromBottom),
+                 call(2, 0.25 + Wl, 0.125 + R1, C, R2, true), hLine(0.25 + 0.5 * Wl, rowMid, 0.25 + Wl),
+                 dot(0.25 + 0.5 * Wl, rowMid), dot(W - 0.5, rowMid)});
         } else {
             backward.push_back(hLine(0.25 + Wl, bottomMid, c.bottom ? 0.25 + Wmid + Wl : W - 0.5));
             if (c.bottom)

@@ -40,10 +40,10 @@ GridSum width(int i) { return i != 0 ? Wm(i) : GridSum(); }
 
 // The sizes every row of a code's drawing is built on.
 struct ChainSizes {
-    GridSum C1;    // the left column: T1's row under the top member
-    GridSum C2;    // the right column where a member sits after T1
-    GridSum mid;   // the middle row's members side by side
-    GridSum T2w;   // T2's width: the column's where it stands alone over the member after T1
+    GridSum C1;  // the left column: T1's row under the top member
+    GridSum C2;  // the right column where a member sits after T1
+    GridSum mid;  // the middle row's members side by side
+    GridSum T2w;  // T2's width: the column's where it stands alone over the member after T1
     GridSum A, R;  // the bottom and middle rows' heights
     GridSum Ht, rowTop, row, bottom;  // the top member's height, where the bottom row starts, the rows' middles
 
@@ -195,6 +195,7 @@ PairTemplate chain(const Chain& c)
 }
 
 // Each code with its members in the places top, before, after, pre, post and last, then its steps.
+// clang-format off
 const Chain kChains[] = {
     {u'\u043f', 2, 0, 0, 0, 0, 3, "1_L2t^", true},  // п
     {u'\u0442', 3, 2, 0, 0, 0, 4, "2b1_Lt^"},       // т
@@ -208,6 +209,7 @@ const Chain kChains[] = {
     {u'\u02c7', 4, 3, 0, 2, 0, 5, "b1_Lp2t^"},      // ˇ
     {u'\u3113', 4, 0, 3, 2, 0, 5, "1aLp2-t^"},      // ㄓ
 };
+// clang-format on
 
 }  // namespace
 

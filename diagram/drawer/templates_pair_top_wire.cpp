@@ -54,10 +54,7 @@ constexpr TopWireRoles kTopWireCodes[] = {
 };
 
 // An absent member is as wide as nothing.
-GridSum widthOf(int i)
-{
-    return i ? Wm(i) : GridSum();
-}
+GridSum widthOf(int i) { return i ? Wm(i) : GridSum(); }
 
 // A row's height: the running maximum of its members' heights in member order.
 GridSum rowHeight(std::initializer_list<int> ids)
@@ -105,15 +102,15 @@ PairTemplate topWire(const TopWireRoles& r)
     const GridSum t1X = 0.25 + wLeft, columnX = t1X + W1, t1Middle = t1X + 0.5 * W1, t2X = columnX + wLink;
     const Rows rails{vLine(0.25, 0.125, lowerMid), vLine(W - 0.25, upperMid, lowerMid)};
     const Rows body =
-        present({{r.left, byItself(r.left, 0.25, lowerTop, wLeft, lowerH)}})
-        + Rows{byItself(1, t1X, lowerTop, W1, lowerH, SideArg::First),
-               r.right ? byItself(r.right, columnX, lowerTop, column, lowerH) : hLine(columnX, lowerMid, W - 0.25),
-               vLine(t1Middle, upperMid, lowerTop), hLine(t1Middle, upperMid, columnX)}
-        + present({{r.link, byItself(r.link, columnX, 0.125, wLink, upperH)},
-                   {r.count, byItself(r.count, t2X, 0.125, wT2, upperH, SideArg::Second)},
-                   {r.beyond, byItself(r.beyond, t2X + wT2, 0.125, wBeyond, upperH)},
-                   {r.right && !stretchT2, filler(columnX + chain, upperMid, W - 0.25, column - chain)}})
-        + Rows{hLine(0.25, 0.125, t2X + 0.5 * wT2)};
+        present({{r.left, byItself(r.left, 0.25, lowerTop, wLeft, lowerH)}}) +
+        Rows{byItself(1, t1X, lowerTop, W1, lowerH, SideArg::First),
+             r.right ? byItself(r.right, columnX, lowerTop, column, lowerH) : hLine(columnX, lowerMid, W - 0.25),
+             vLine(t1Middle, upperMid, lowerTop), hLine(t1Middle, upperMid, columnX)} +
+        present({{r.link, byItself(r.link, columnX, 0.125, wLink, upperH)},
+                 {r.count, byItself(r.count, t2X, 0.125, wT2, upperH, SideArg::Second)},
+                 {r.beyond, byItself(r.beyond, t2X + wT2, 0.125, wBeyond, upperH)},
+                 {r.right && !stretchT2, filler(columnX + chain, upperMid, W - 0.25, column - chain)}}) +
+        Rows{hLine(0.25, 0.125, t2X + 0.5 * wT2)};
 
     PairTemplate t{r.code, rails + body + dots, {}, W, {}, true, r.count};
     if (!r.right || stretchT2) {
@@ -127,17 +124,17 @@ PairTemplate topWire(const TopWireRoles& r)
     // gap to the row's end.
     const GridSum t1Back = 0.25 + column, t1BackMiddle = t1Back + 0.5 * W1, t2Back = 0.25 + wBeyond;
     const TemplateRow columnMember = byPartner(r.right, 0.25, lowerTop, column, lowerH);
-    t.backward = Rows{vLine(0.25, upperMid, lowerMid), vLine(W - 0.25, 0.125, lowerMid)}
-                 + present({{r.columnDrawnFirst, columnMember},
-                            {r.beyond, byPartner(r.beyond, 0.25, 0.125, wBeyond, upperH)},
-                            {r.count, byItself(r.count, t2Back, 0.125, wT2, upperH, SideArg::SecondSwapped)},
-                            {r.link, byPartner(r.link, t2Back + wT2, 0.125, wLink, upperH)}})
-                 + Rows{hLine(t2Back + 0.5 * wT2, 0.125, W - 0.25), hLine(0.25 + chain, upperMid, t1BackMiddle),
-                        vLine(t1BackMiddle, upperMid, lowerTop)}
-                 + present({{!r.columnDrawnFirst, columnMember},
-                            {1, byItself(1, t1Back, lowerTop, W1, lowerH, SideArg::FirstSwapped)},
-                            {r.left, byPartner(r.left, t1Back + W1, lowerTop, wLeft, lowerH)}})
-                 + dots;
+    t.backward = Rows{vLine(0.25, upperMid, lowerMid), vLine(W - 0.25, 0.125, lowerMid)} +
+                 present({{r.columnDrawnFirst, columnMember},
+                          {r.beyond, byPartner(r.beyond, 0.25, 0.125, wBeyond, upperH)},
+                          {r.count, byItself(r.count, t2Back, 0.125, wT2, upperH, SideArg::SecondSwapped)},
+                          {r.link, byPartner(r.link, t2Back + wT2, 0.125, wLink, upperH)}}) +
+                 Rows{hLine(t2Back + 0.5 * wT2, 0.125, W - 0.25), hLine(0.25 + chain, upperMid, t1BackMiddle),
+                      vLine(t1BackMiddle, upperMid, lowerTop)} +
+                 present({{!r.columnDrawnFirst, columnMember},
+                          {1, byItself(1, t1Back, lowerTop, W1, lowerH, SideArg::FirstSwapped)},
+                          {r.left, byPartner(r.left, t1Back + W1, lowerTop, wLeft, lowerH)}}) +
+                 dots;
     return t;
 }
 

@@ -8,29 +8,26 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kParallelGroup = u'\u2261';    // ≡
-constexpr char16_t kMiddleAlone = u'\u005c';      // backslash
-constexpr char16_t kOneEndAlone = u'\u002f';      // /
+constexpr char16_t kParallelGroup = u'\u2261';  // ≡
+constexpr char16_t kMiddleAlone = u'\u005c';  // backslash
+constexpr char16_t kOneEndAlone = u'\u002f';  // /
 constexpr char16_t kMiddleAndEndAlone = u'\u2234';  // ∴
-constexpr char16_t kBothEndsAlone = u'\u2235';      // ∵
+constexpr char16_t kBothEndsAlone = u'\u2235';  // ∵
 
-bool isSide(const QString& side)
-{
-    return side == kSideLeft || side == kSideRight;
-}
+bool isSide(const QString& side) { return side == kSideLeft || side == kSideRight; }
 
 // Where a ladder's buses and members go; reals, offsets already added to the box corner.
 struct Ladder {
-    double busY = 0;           // the bus of the middle ends
+    double busY = 0;  // the bus of the middle ends
     double leftBusX = 0;
     double rightBusX = 0;
-    double firstX = 0;         // the first member's box corner
+    double firstX = 0;  // the first member's box corner
     double firstY = 0;
-    double sideBusTop = 0;     // span of the two outer buses
+    double sideBusTop = 0;  // span of the two outer buses
     double sideBusBottom = 0;
-    bool busBelow = false;     // middle ends led down to a bus at the bottom
-    QString sideAtLeftEnd;     // the side handed to a member stored by its "○" end
-    QString sideAtRightEnd;    // ... by its "●" end
+    bool busBelow = false;  // middle ends led down to a bus at the bottom
+    QString sideAtLeftEnd;  // the side handed to a member stored by its "○" end
+    QString sideAtRightEnd;  // ... by its "●" end
 };
 
 // The ladder with its middle bus at the top, a quarter unit below the box's top edge, where the
@@ -81,10 +78,7 @@ void drawFeedAndBus(const DrawerFrame& f, const Ladder& l, bool fromLeft, double
 
 // Where the middle lead of "\" and "∴" starts: it leads nowhere, so it stops short of the box's
 // top edge, well clear of a wire that runs along the bottom of the box above.
-double openMiddleLeadTop(const DrawerFrame& f)
-{
-    return f.y + f.m.eighthUnitY;
-}
+double openMiddleLeadTop(const DrawerFrame& f) { return f.y + f.m.eighthUnitY; }
 
 // The part's middle lead from the box edge at `edgeY` to the bus of the middle ends, and that bus.
 void drawMiddleLeadAndBus(const DrawerFrame& f, const Ladder& l, double edgeY)

@@ -192,8 +192,8 @@ QString partnerTerminal(const QString& terminal)
     return swapEndMark(terminal, mark::Positive, mark::Negative, kNoPartner);
 }
 
-void makeTextList(QStringList& list, const QString& t1, const QString& t2, const QString& t3,
-                  const QString& t4, const QString& t5, const QString& t6, const QString& t7)
+void makeTextList(QStringList& list, const QString& t1, const QString& t2, const QString& t3, const QString& t4,
+                  const QString& t5, const QString& t6, const QString& t7)
 {
     list.clear();
     for (const QString* t : {&t1, &t2, &t3, &t4, &t5, &t6, &t7}) {
@@ -203,10 +203,7 @@ void makeTextList(QStringList& list, const QString& t1, const QString& t2, const
     }
 }
 
-bool containsText(const QStringList& list, const QString& text)
-{
-    return list.contains(text);
-}
+bool containsText(const QStringList& list, const QString& text) { return list.contains(text); }
 
 void collectPartNames(const NodeList& nodes, QStringList& names)
 {
@@ -240,10 +237,7 @@ double virtualPartHeight(const QString& name, const VirtualPartTable& table)
     return record ? record->height : 1.0;
 }
 
-double maxTolerant(double a, double b)
-{
-    return b - a > kTolerance ? b : a;
-}
+double maxTolerant(double a, double b) { return b - a > kTolerance ? b : a; }
 
 double maxOfFive(double a, double b, double c, double d, double e)
 {
@@ -305,15 +299,9 @@ QString findThirdMember(const QString& a, const QString& b, const QStringList& n
     return {};
 }
 
-QString virtualPartName(int number)
-{
-    return kVirtualPartPrefix + QString::number(number);
-}
+QString virtualPartName(int number) { return kVirtualPartPrefix + QString::number(number); }
 
-QString virtualTerminal(int number, const QString& mark)
-{
-    return virtualPartName(number) + mark;
-}
+QString virtualTerminal(int number, const QString& mark) { return virtualPartName(number) + mark; }
 
 int appendVirtualPart(VirtualPartTable& table, int& foldCounter, VirtualPart part)
 {

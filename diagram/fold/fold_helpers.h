@@ -43,16 +43,14 @@ void mergeNodeGroups(NodeList& nodes);
 // Rebuilds the texts member by member: a member equal to old1 takes new1 (old1 is compared even
 // when empty); otherwise the first later pair whose non-empty old text equals it decides. An
 // empty new text drops the member; other members stay, in their order.
-void replaceTexts(QStringList& texts, const QString& old1, const QString& new1,
-                  const QString& old2 = {}, const QString& new2 = {},
-                  const QString& old3 = {}, const QString& new3 = {},
-                  const QString& old4 = {}, const QString& new4 = {},
-                  const QString& old5 = {}, const QString& new5 = {});
-inline void replaceTexts(NodeGroup& node, const QString& old1, const QString& new1,
-                         const QString& old2 = {}, const QString& new2 = {},
-                         const QString& old3 = {}, const QString& new3 = {},
-                         const QString& old4 = {}, const QString& new4 = {},
-                         const QString& old5 = {}, const QString& new5 = {})
+void replaceTexts(QStringList& texts, const QString& old1, const QString& new1, const QString& old2 = {},
+                  const QString& new2 = {}, const QString& old3 = {}, const QString& new3 = {},
+                  const QString& old4 = {}, const QString& new4 = {}, const QString& old5 = {},
+                  const QString& new5 = {});
+inline void replaceTexts(NodeGroup& node, const QString& old1, const QString& new1, const QString& old2 = {},
+                         const QString& new2 = {}, const QString& old3 = {}, const QString& new3 = {},
+                         const QString& old4 = {}, const QString& new4 = {}, const QString& old5 = {},
+                         const QString& new5 = {})
 {
     replaceTexts(node.terminals, old1, new1, old2, new2, old3, new3, old4, new4, old5, new5);
 }
@@ -72,9 +70,8 @@ void rewriteNodes(NodeList& nodes, const QList<TextRewrite>& rewrites);
 QString partnerTerminal(const QString& terminal);
 
 // Empties the list and appends the texts in order, stopping at the first empty one.
-void makeTextList(QStringList& list, const QString& t1 = {}, const QString& t2 = {},
-                  const QString& t3 = {}, const QString& t4 = {}, const QString& t5 = {},
-                  const QString& t6 = {}, const QString& t7 = {});
+void makeTextList(QStringList& list, const QString& t1 = {}, const QString& t2 = {}, const QString& t3 = {},
+                  const QString& t4 = {}, const QString& t5 = {}, const QString& t6 = {}, const QString& t7 = {});
 
 bool containsText(const QStringList& list, const QString& text);
 

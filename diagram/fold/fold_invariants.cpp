@@ -8,8 +8,8 @@
 
 namespace qm {
 
-QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTable& virtualParts,
-                                    int foldCounter, int partsBefore)
+QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTable& virtualParts, int foldCounter,
+                                    int partsBefore)
 {
     QStringList faults;
     if (foldCounter != virtualParts.size())

@@ -16,7 +16,7 @@ namespace qm {
 //   in), each of its ends once at most, marked as its code makes it ("○", "◎", "●" for a
 //   three-terminal code, else "∧", "∨");
 // - no part folded into a new record keeps a terminal in any node.
-QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTable& virtualParts,
-                                    int foldCounter, int partsBefore);
+QStringList foldInvariantViolations(const NodeList& nodes, const VirtualPartTable& virtualParts, int foldCounter,
+                                    int partsBefore);
 
 }  // namespace qm

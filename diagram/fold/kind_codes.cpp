@@ -194,10 +194,7 @@ constexpr std::array<KindCode, 181> kCodes = {{
 
 }  // namespace
 
-std::span<const KindCode> kindCodes()
-{
-    return kCodes;
-}
+std::span<const KindCode> kindCodes() { return kCodes; }
 
 std::optional<TemplateGroup> templateGroupOf(QStringView code)
 {
@@ -213,8 +210,7 @@ std::optional<TemplateGroup> templateGroupOf(QStringView code)
 bool isThreeTerminalCode(QStringView code)
 {
     const std::optional<TemplateGroup> group = templateGroupOf(code);
-    return code == u"\u2261" /* ≡ */ || group == TemplateGroup::Junction ||
-           group == TemplateGroup::PairedThreeTerminal;
+    return code == u"\u2261" /* ≡ */ || group == TemplateGroup::Junction || group == TemplateGroup::PairedThreeTerminal;
 }
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 namespace qm {
 
 // Which family of drawer templates draws a code.
+// clang-format off
 enum class TemplateGroup {
     SourceSeriesParallel,       // the source row, series, parallel, bridge, bypassed and hanging parts
     ThreeTerminalPattern,       // three-terminal parts side by side and their two-terminal forms
@@ -37,6 +38,7 @@ enum class TemplateGroup {
     PairDiagonal,               // ... diagonal
     PairedThreeTerminal,        // two three-terminal parts acting as one; itself three-terminal
 };
+// clang-format on
 
 struct KindCode {
     char16_t code;
@@ -46,9 +48,9 @@ struct KindCode {
 // The codes the solver's folds and the virtual source make.
 namespace kindCode {
 inline constexpr char16_t VirtualSource = u'\u002a';  // *
-inline constexpr char16_t Series = u'\u002d';         // -
-inline constexpr char16_t Parallel = u'\u007c';       // |
-inline constexpr char16_t Bridge = u'\u0023';         // #
+inline constexpr char16_t Series = u'\u002d';  // -
+inline constexpr char16_t Parallel = u'\u007c';  // |
+inline constexpr char16_t Bridge = u'\u0023';  // #
 }  // namespace kindCode
 
 // All 181 codes, grouped by template family.
@@ -62,9 +64,6 @@ std::optional<TemplateGroup> templateGroupOf(QStringView code);
 // paired three-terminal code. Every other code's part has "∧" and "∨" ends.
 bool isThreeTerminalCode(QStringView code);
 
-inline QString kindCodeText(char16_t code)
-{
-    return QString(QChar(code));
-}
+inline QString kindCodeText(char16_t code) { return QString(QChar(code)); }
 
 }  // namespace qm

@@ -17,15 +17,9 @@ namespace qm {
 namespace {
 
 // The part name of a terminal as a view into it (the text less its one end mark).
-QStringView nameView(const QString& terminal)
-{
-    return QStringView(terminal).chopped(terminal.isEmpty() ? 0 : 1);
-}
+QStringView nameView(const QString& terminal) { return QStringView(terminal).chopped(terminal.isEmpty() ? 0 : 1); }
 
-bool isVirtualSource(QStringView partName)
-{
-    return partName == kVirtualSourceName;
-}
+bool isVirtualSource(QStringView partName) { return partName == kVirtualSourceName; }
 
 bool hasTwoTerminalMark(const QString& terminal)
 {
@@ -90,10 +84,7 @@ bool isBridgeJunction(const NodeGroup& node)
 struct Place {
     int node;
     int number;
-    friend bool operator<(Place a, Place b)
-    {
-        return a.node != b.node ? a.node < b.node : a.number < b.number;
-    }
+    friend bool operator<(Place a, Place b) { return a.node != b.node ? a.node < b.node : a.number < b.number; }
 };
 
 using NodePair = std::pair<int, int>;
@@ -101,10 +92,10 @@ using NodePair = std::pair<int, int>;
 }  // namespace
 
 struct LayoutFoldIndex::Data {
-    NodeList held;       // the list as the last fold left it, shared until anything else changes it
+    NodeList held;  // the list as the last fold left it, shared until anything else changes it
     bool known = false;  // held is the list this index describes
     QHash<QString, QList<Place>> places;  // each text's places, in list order; no text without one
-    QList<QList<int>> numbers;            // per node, its members' numbers
+    QList<QList<int>> numbers;  // per node, its members' numbers
     std::set<int> seriesJunctions;
     std::set<int> bridgeJunctions;
     // A two-terminal part whose ends give it a parallel group: the first node its ends stand in and
@@ -232,7 +223,8 @@ struct LayoutFoldIndex::Data {
             const Edit& e = edits.at(k);
             QStringList& texts = nodes[e.place.node].terminals;
             QList<int>& numbered = numbers[e.place.node];
-            const qsizetype at = std::lower_bound(numbered.cbegin(), numbered.cend(), e.place.number) - numbered.cbegin();
+            const qsizetype at =
+                std::lower_bound(numbered.cbegin(), numbered.cend(), e.place.number) - numbered.cbegin();
             if (e.to->isEmpty()) {
                 texts.removeAt(at);
                 numbered.removeAt(at);
@@ -275,8 +267,7 @@ class IndexInUse {
 public:
     IndexInUse(NodeList& nodes, LayoutFoldIndex* given)
         : nodes_(nodes), index_(given ? *given : own_.emplace()), data_(index_.takeFor(nodes))
-    {
-    }
+    {}
     ~IndexInUse() { index_.release(nodes_); }
     LayoutFoldIndex::Data* operator->() { return &data_; }
     LayoutFoldIndex::Data& operator*() { return data_; }
@@ -291,8 +282,7 @@ private:
 // Appends the record and rewrites the nodes: the folded group's two outer ends become "拟组件N∧"
 // and "拟组件N∨", its inner ends are removed.
 void applyFold(LayoutFoldIndex::Data& index, NodeList& nodes, VirtualPartTable& table, int& foldCounter,
-               VirtualPart part, const QString& positiveEnd, const QString& negativeEnd,
-               const QStringList& innerEnds)
+               VirtualPart part, const QString& positiveEnd, const QString& negativeEnd, const QStringList& innerEnds)
 {
     const int number = appendVirtualPart(table, foldCounter, std::move(part));
     QList<TextRewrite> rewrites{{positiveEnd, virtualTerminal(number, mark::Positive)},
@@ -304,8 +294,7 @@ void applyFold(LayoutFoldIndex::Data& index, NodeList& nodes, VirtualPartTable& 
 
 }  // namespace
 
-bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter,
-                LayoutFoldIndex* given)
+bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter, LayoutFoldIndex* given)
 {
     IndexInUse index(nodes, given);
     bool folded = false;
@@ -368,8 +357,7 @@ bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
     return folded;
 }
 
-bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter,
-                  LayoutFoldIndex* given)
+bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter, LayoutFoldIndex* given)
 {
     IndexInUse index(nodes, given);
     // The groups as the list stands now, each part by its end in the first node of the pair; the
@@ -413,8 +401,7 @@ bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int
     return !groups.isEmpty();
 }
 
-bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter,
-                LayoutFoldIndex* given)
+bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& foldCounter, LayoutFoldIndex* given)
 {
     IndexInUse index(nodes, given);
     bool folded = false;
@@ -434,8 +421,8 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
             const QString topRightInner = topEnds.at(b == 2 ? 1 : 2);
             const int left = index->nodeOf(partnerTerminal(topLeftInner));
             const int right = index->nodeOf(partnerTerminal(topRightInner));
-            if (left < 0 || right < 0 || left == right || left == top || left == bottom ||
-                right == top || right == bottom)
+            if (left < 0 || right < 0 || left == right || left == top || left == bottom || right == top ||
+                right == bottom)
                 continue;
             QStringList bottomEnds = nodes.at(bottom).terminals;
             bottomEnds.removeOne(partnerTerminal(bridge));
@@ -470,12 +457,11 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
             const double height = maxTolerant((topH + bottomH) / 2.0 + h[2] + 1.0, topH + bottomH);
             const QString positiveEnd = members.at(0);
             const QString negativeEnd = partnerTerminal(topRightInner);
-            const QStringList innerEnds{members.at(3), partnerTerminal(bottomRightInner), topLeftInner,
-                                        topRightInner, bridge, partnerTerminal(bridge), bottomLeftInner,
-                                        bottomRightInner};
-            applyFold(*index, nodes, virtualParts, foldCounter,
-                      makeRecord(kindCode::Bridge, members, width, height), positiveEnd, negativeEnd,
-                      innerEnds);
+            const QStringList innerEnds{
+                members.at(3), partnerTerminal(bottomRightInner), topLeftInner,    topRightInner,
+                bridge,        partnerTerminal(bridge),           bottomLeftInner, bottomRightInner};
+            applyFold(*index, nodes, virtualParts, foldCounter, makeRecord(kindCode::Bridge, members, width, height),
+                      positiveEnd, negativeEnd, innerEnds);
             folded = true;
             break;
         }
@@ -483,8 +469,7 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
     return folded;
 }
 
-bool removeDanglingParts(NodeList& nodes, FoldMode, const VirtualPartTable& virtualParts,
-                         FreeBranchList& freeBranches)
+bool removeDanglingParts(NodeList& nodes, FoldMode, const VirtualPartTable& virtualParts, FreeBranchList& freeBranches)
 {
     bool removed = false;
     for (;;) {
@@ -514,8 +499,8 @@ bool removeDanglingParts(NodeList& nodes, FoldMode, const VirtualPartTable& virt
             const QString& hangingEnd = ends.first();
             for (NodeGroup& node : nodes)
                 node.terminals.removeAll(hangingEnd);
-            freeBranches.append({hangingEnd, virtualPartWidth(name, virtualParts),
-                                 virtualPartHeight(name, virtualParts)});
+            freeBranches.append(
+                {hangingEnd, virtualPartWidth(name, virtualParts), virtualPartHeight(name, virtualParts)});
             changed = true;
         }
 

@@ -11,10 +11,7 @@ namespace qm {
 namespace {
 
 // The three-terminal member held by another of its ends.
-QString heldBy(const QString& member, const QString& endMark)
-{
-    return componentNameOfTerminal(member) + endMark;
-}
+QString heldBy(const QString& member, const QString& endMark) { return componentNameOfTerminal(member) + endMark; }
 
 struct Composite {
     char16_t code = 0;
@@ -58,7 +55,8 @@ std::optional<Composite> compositeOf(const VirtualPart& p, const QString& atPosi
 bool changeFirstComposite(NodeList& nodes, VirtualPartTable& virtualParts)
 {
     for (VirtualPart& p : virtualParts) {
-        if (p.kindCode != kindCodeText(branchCode::BranchAtEnd) && p.kindCode != kindCodeText(branchCode::BranchAtMiddle))
+        if (p.kindCode != kindCodeText(branchCode::BranchAtEnd) &&
+            p.kindCode != kindCodeText(branchCode::BranchAtMiddle))
             continue;
         const QString positive = p.name + mark::Positive;
         const QString negative = p.name + mark::Negative;

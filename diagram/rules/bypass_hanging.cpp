@@ -10,7 +10,7 @@ namespace qm {
 namespace {
 
 constexpr char16_t kBypassedCode = u'\u0040';  // @
-constexpr char16_t kHangingCode = u'\u0026';   // &
+constexpr char16_t kHangingCode = u'\u0026';  // &
 
 bool isLooseTerminal(const NodeList& nodes, const QString& member)
 {

@@ -11,8 +11,8 @@ namespace qm {
 
 // What lies at the other end of a terminal (classifyFarEnd).
 namespace farEnd {
-inline constexpr int Loose = 1;          // the partner stands alone in its node, or in none
-inline constexpr int Connected = 2;      // the partner shares its node with another member
+inline constexpr int Loose = 1;  // the partner stands alone in its node, or in none
+inline constexpr int Connected = 2;  // the partner shares its node with another member
 inline constexpr int ThreeTerminal = 3;  // the terminal is an end of a three-terminal part
 }  // namespace farEnd
 

@@ -8,8 +8,8 @@ namespace qm {
 
 bool isQualifyingTerminal(const QString& terminal)
 {
-    return !terminal.isEmpty() && !hasThreeTerminalMark(terminal)
-           && componentNameOfTerminal(terminal) != kVirtualSourceName;
+    return !terminal.isEmpty() && !hasThreeTerminalMark(terminal) &&
+           componentNameOfTerminal(terminal) != kVirtualSourceName;
 }
 
 PairFacts computePairFacts(const NodeList& nodes, const QString& a, const QString& b)

@@ -64,10 +64,7 @@ struct PairFacts {
     // pattern needs one of them.
     bool linkedBeyondSharedNodes() const;
     // One two-terminal part bridges x and y on its own: its terminals hang alone on both.
-    bool bridges(int x, int y) const
-    {
-        return !loneEndPart(x).isEmpty() && loneEndPart(x) == farEnd(y);
-    }
+    bool bridges(int x, int y) const { return !loneEndPart(x).isEmpty() && loneEndPart(x) == farEnd(y); }
 
 private:
     static bool flag(const bool (&table)[3][3], int x, int y)

@@ -17,7 +17,7 @@ struct PairFold {
     int pattern = 0;  // place in the order of trial, for tests and tracing
     char16_t code = 0;
     QStringList members;  // two to seven non-empty terminals in the order the code fixes
-    QStringList sides;    // one "左"/"右" per folded three-terminal part, in template order
+    QStringList sides;  // one "左"/"右" per folded three-terminal part, in template order
     double width = 0.0;
     double height = 0.0;
     // Old terminals that become the new part's ends, with the end mark each takes.

@@ -13,6 +13,7 @@ struct AcrossRow {
     bool sumsTurned = false;  // the same sizes with their terms in another order
 };
 
+// clang-format off
 constexpr AcrossRow kAcrossRows[] = {
     {98, pairCode::CyrA, "LL"},    {99, pairCode::CyrA, "LR"},    {100, pairCode::CyrA, "RL"},
     {101, pairCode::CyrA, "RR"},   {102, pairCode::CyrBe, "LL"},  {103, pairCode::CyrBe, "LR"},
@@ -24,6 +25,7 @@ constexpr AcrossRow kAcrossRows[] = {
     {118, pairCode::CyrZhe, "LL"}, {119, pairCode::CyrZhe, "LR"}, {120, pairCode::CyrZhe, "RL"},
     {121, pairCode::CyrZhe, "RR"},
 };
+// clang-format on
 
 std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, const PairRoles& r,
                                    const VirtualPartTable& table)
@@ -92,9 +94,9 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), f.loneEndPart(r.sr), br};
         fold.width = maxTolerant(w(r.fl), w(r.sl)) + wab() + maxTolerant(w(r.fr), w(r.sr)) + 0.5;
-        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf())
-                      + (row.sumsTurned ? maxTolerant(maxTolerant(h(r.sr), h(r.sl)), r.hs())
-                                        : maxTolerant(maxTolerant(h(r.sl), h(r.sr)), r.hs()));
+        fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) +
+                      (row.sumsTurned ? maxTolerant(maxTolerant(h(r.sr), h(r.sl)), r.hs())
+                                      : maxTolerant(maxTolerant(h(r.sl), h(r.sr)), r.hs()));
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr),
                        {f.loneEndPart(r.fl), f.loneEndPart(r.fr), f.loneEndPart(r.sl), f.farEnd(r.sl),
                         f.loneEndPart(r.sr), f.farEnd(r.sr)});
@@ -105,8 +107,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         fold.members = {al, f.loneEndPart(r.fm), f.farEnd(r.fl), br};
         fold.width = w(r.fl) + r.wf() + r.ws() + w(r.fm) + 0.5;
         fold.height = maxTolerant(h(r.fl), r.hf()) + r.hs() + h(r.fm);
-        setPairRewrite(fold, f, f.farEnd(r.fl), ar,
-                       {f.loneEndPart(r.fl), f.loneEndPart(r.fm), f.loneEndPart(r.sm)});
+        setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl), f.loneEndPart(r.fm), f.loneEndPart(r.sm)});
         break;
     }
     fold.sides = r.sides();

@@ -25,15 +25,17 @@ struct BridgeRow {
     const char* sides;
 };
 
+// clang-format off
 constexpr BridgeRow kBridgeRows[] = {
     {402, &kDownLeft, "LL"},       {403, &kDownLeft, "LR"},       {404, &kUpLeftHeavy, "LL"},
     {405, &kUpLeftHeavy, "LR"},    {406, &kUpLeftHeavy, "RL"},    {407, &kUpLeftHeavy, "RR"},
     {408, &kDownLeftHeavy, "LL"},  {409, &kDownLeftHeavy, "LR"},  {410, &kUpLeftAllHeavy, "LL"},
     {411, &kUpLeftAllHeavy, "LR"}, {412, &kDownLeftAllHeavy, "LL"}, {413, &kDownLeftAllHeavy, "LR"},
 };
+// clang-format on
 
-PairFold bridgeFold(const PairFacts& f, const BridgeRow& row, const PairRoles& r, const QString& t1,
-                    const QString& t2, const VirtualPartTable& table)
+PairFold bridgeFold(const PairFacts& f, const BridgeRow& row, const PairRoles& r, const QString& t1, const QString& t2,
+                    const VirtualPartTable& table)
 {
     const BridgeCode& c = *row.code;
     auto w = [&](int end) { return pairWidthOf(f.loneEndPart(end), table); };
@@ -54,8 +56,8 @@ PairFold bridgeFold(const PairFacts& f, const BridgeRow& row, const PairRoles& r
     addLonePart(fold, dropped, f, c.bSecond, r.sr, true);
     fold.members << f.end(r.sr);
 
-    fold.width = wider(c.aFirst, r.fl, c.bFirst, r.sl) + maxOfFive(r.wf(), r.ws(), pairWidthOf(t1, table))
-                 + wider(c.aSecond, r.fr, c.bSecond, r.sr) + 1.0;
+    fold.width = wider(c.aFirst, r.fl, c.bFirst, r.sl) + maxOfFive(r.wf(), r.ws(), pairWidthOf(t1, table)) +
+                 wider(c.aSecond, r.fr, c.bSecond, r.sr) + 1.0;
     double aSide = r.hf();
     if (c.aFirst && c.aSecond)
         aSide = maxOfFive(h(r.fl), h(r.fr), r.hf());

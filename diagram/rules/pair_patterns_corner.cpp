@@ -19,6 +19,7 @@ struct CornerCode {
 
 // In the order of trial; each code's four patterns follow one another with the sides LL, LR, RL, RR.
 constexpr int kFirstCornerPattern = 138;
+// clang-format off
 constexpr CornerCode kCornerCodes[] = {
     {pairCode::CyrEn, false, Link::FromA, Link::Shared},   {pairCode::CyrO, false, Link::Shared, Link::FromA},
     {pairCode::CyrPe, false, Link::FromB, Link::Shared},   {pairCode::CyrEr, false, Link::Shared, Link::FromB},
@@ -36,6 +37,7 @@ constexpr CornerCode kCornerCodes[] = {
     {pairCode::BopomofoAi, true, Link::FromA, Link::Meet}, {pairCode::BopomofoAn, true, Link::Meet, Link::FromB},
     {pairCode::BopomofoEr, true, Link::FromB, Link::Meet}, {pairCode::BopomofoP, true, Link::Meet, Link::Meet},
 };
+// clang-format on
 constexpr const char* kCornerSides[] = {"LL", "LR", "RL", "RR"};
 
 // The tolerant maximum keeps its first operand against a later one within 1e-7, so the order

@@ -14,6 +14,7 @@ struct CrossedCode {
 };
 
 constexpr int kFirstCrossedPattern = 518;
+// clang-format off
 constexpr CrossedCode kCrossedCodes[] = {
     {u'\u2539', false, false, false, false},  // ┹
     {u'\u2531', false, false, true, false},   // ┱
@@ -26,6 +27,7 @@ constexpr CrossedCode kCrossedCodes[] = {
     {u'\u2545', true, false, true, true},     // ╅
     {u'\u253d', true, true, true, true},      // ┽
 };
+// clang-format on
 constexpr const char* kFourSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold crossedFold(const PairFacts& f, const CrossedCode& c, int pattern, const PairRoles& r, const QString& t1,
@@ -52,18 +54,15 @@ PairFold crossedFold(const PairFacts& f, const CrossedCode& c, int pattern, cons
     const double wx = pairWidthOf(t1, table);
     const double across = c.am ? maxOfFive(w(c.a1, a1), wx, w(c.b1, r.sl)) : maxOfFive(wx, w(c.a1, a1), w(c.b1, r.sl));
     fold.width = r.wf() + w(c.am, r.fm) + across + w(c.bm, r.sm) + r.ws() + 0.5;
-    fold.height = maxTolerant(r.hf(), h(c.a1, a1)) + maxOfFive(h(c.am, r.fm), pairHeightOf(t1, table), h(c.bm, r.sm))
-                  + maxTolerant(r.hs(), h(c.b1, r.sl));
+    fold.height = maxTolerant(r.hf(), h(c.a1, a1)) + maxOfFive(h(c.am, r.fm), pairHeightOf(t1, table), h(c.bm, r.sm)) +
+                  maxTolerant(r.hs(), h(c.b1, r.sl));
 
     setPairRewrite(fold, f, f.end(a2), f.end(r.sr), dropped);
     return fold;
 }
 
 // One end of each part meets in a node that holds more than the two.
-bool meetsAmongOthers(const PairFacts& f, int x, int y)
-{
-    return f.sharedNode(x, y) && !f.directWire(x, y);
-}
+bool meetsAmongOthers(const PairFacts& f, int x, int y) { return f.sharedNode(x, y) && !f.directWire(x, y); }
 
 }  // namespace
 
@@ -88,8 +87,8 @@ std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const 
     int pattern = 558;
     for (const char* sides : kFourSides) {
         const PairRoles r(facts, table, sides);
-        if (meetsAmongOthers(facts, r.fl, r.sl) && meetsAmongOthers(facts, r.fr, r.sm)
-            && meetsAmongOthers(facts, r.fm, r.sr)) {
+        if (meetsAmongOthers(facts, r.fl, r.sl) && meetsAmongOthers(facts, r.fr, r.sm) &&
+            meetsAmongOthers(facts, r.fm, r.sr)) {
             PairFold fold;
             fold.pattern = pattern;
             fold.code = kDoubledThreeTerminal;
@@ -98,7 +97,8 @@ std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const 
             fold.width = maxTolerant(r.wf(), r.ws()) + 0.75;
             fold.height = r.hf() + r.hs() + 0.375;
             // A's ends become the new part's, so it is listed and paired like a real one.
-            fold.renamed = {{facts.end(r.fl), endMark::Left}, {facts.end(r.fr), endMark::Right},
+            fold.renamed = {{facts.end(r.fl), endMark::Left},
+                            {facts.end(r.fr), endMark::Right},
                             {facts.end(r.fm), endMark::Middle}};
             fold.dropped = {facts.end(pairEnd::BLeft), facts.end(pairEnd::BMiddle), facts.end(pairEnd::BRight)};
             return fold;

@@ -13,6 +13,7 @@ struct LadderRow {
     const char* sides;
 };
 
+// clang-format off
 constexpr LadderRow kLadderRows[] = {
     {122, pairCode::CyrZe, "LL"},      {123, pairCode::CyrZe, "LR"},      {124, pairCode::CyrI, "LL"},
     {125, pairCode::CyrI, "LR"},       {126, pairCode::CyrI, "RL"},       {127, pairCode::CyrI, "RR"},
@@ -21,6 +22,7 @@ constexpr LadderRow kLadderRows[] = {
     {134, pairCode::CyrKa, "RL"},      {135, pairCode::CyrKa, "RR"},      {136, pairCode::CyrEl, "LL"},
     {137, pairCode::CyrEl, "LR"},
 };
+// clang-format on
 
 // Which of P, Q, R, S a code uses: P always; R when P meets R; Q and S by the right link.
 struct LadderLinks {

@@ -13,6 +13,7 @@ struct LoneBridgeRow {
     bool exchanged;
 };
 
+// clang-format off
 constexpr LoneBridgeRow kLoneBridgeRows[] = {
     {50, pairCode::Sigma, "RL", false},   {51, pairCode::Sigma, "LR", false},
     {52, pairCode::Sigma, "RR", false},   {53, pairCode::Sigma, "LL", false},
@@ -24,6 +25,7 @@ constexpr LoneBridgeRow kLoneBridgeRows[] = {
     {64, pairCode::Upsilon, "RR", true},  {65, pairCode::Upsilon, "RL", true},
     {66, pairCode::Upsilon, "LR", true},  {67, pairCode::Upsilon, "LL", true},
 };
+// clang-format on
 
 // The two bridges of each code, as (end of F, end of S); X is the first, Y the second.
 struct Bridges {

@@ -14,6 +14,7 @@ struct MiddleLegCode {
 };
 
 constexpr int kFirstMiddleBridgePattern = 478;
+// clang-format off
 constexpr MiddleLegCode kMiddleLegCodes[] = {
     {u'\u2534', false, false, false, false},  // ┴
     {u'\u252c', true, false, false, false},   // ┬
@@ -26,6 +27,7 @@ constexpr MiddleLegCode kMiddleLegCodes[] = {
     {u'\u2538', true, true, true, false},     // ┸
     {u'\u2530', true, true, true, true},      // ┰
 };
+// clang-format on
 constexpr const char* kMiddleLegSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int pattern, const PairRoles& r,
@@ -52,8 +54,8 @@ PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int patter
     addLonePart(fold, dropped, f, c.b1, r.sl, false);
     fold.members << f.end(r.sr);
 
-    fold.width = r.wf() + wider(c.a1, a1, c.am, r.fm) + pairWidthOf(t1, table) + wider(c.b1, r.sl, c.bm, r.sm) + r.ws()
-                 + 0.5;
+    fold.width =
+        r.wf() + wider(c.a1, a1, c.am, r.fm) + pairWidthOf(t1, table) + wider(c.b1, r.sl, c.bm, r.sm) + r.ws() + 0.5;
     const double outer = maxOfFive(r.hf(), c.a1 ? h(a1) : 0.0, c.b1 ? h(r.sl) : 0.0, r.hs());
     const double hq = c.am && c.bm ? maxTolerant(h(r.fm), h(r.sm)) : c.am ? h(r.fm) : c.bm ? h(r.sm) : 0.125;
     fold.height = outer + pairHeightOf(t1, table) + hq;

@@ -14,6 +14,7 @@ struct LegCode {
 };
 
 constexpr int kFirstMiddleOuterPattern = 414;
+// clang-format off
 constexpr LegCode kLegCodes[] = {
     {u'\u2524', false, false, false, false},  // ┤
     {u'\u251c', true, false, false, false},   // ├
@@ -32,6 +33,7 @@ constexpr LegCode kLegCodes[] = {
     {u'\u252b', false, true, true, true},     // ┫
     {u'\u2523', true, true, true, true},      // ┣
 };
+// clang-format on
 constexpr const char* kLegSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, const PairRoles& r, const QString& t1,
@@ -68,10 +70,10 @@ PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, cons
     }
     const double wx = pairWidthOf(t1, table);
     const double hx = pairHeightOf(t1, table);
-    fold.width = (c.b1 ? maxOfFive(aWidth, wx, w(r.sl)) : maxTolerant(aWidth, wx)) + (c.bm ? w(r.sm) : 0.0) + r.ws()
-                 + 0.75;
-    fold.height = aHeight + (c.bm ? maxTolerant(hx, h(r.sm)) : hx) + (c.b1 ? maxTolerant(r.hs(), h(r.sl)) : r.hs())
-                  + 0.125;
+    fold.width =
+        (c.b1 ? maxOfFive(aWidth, wx, w(r.sl)) : maxTolerant(aWidth, wx)) + (c.bm ? w(r.sm) : 0.0) + r.ws() + 0.75;
+    fold.height =
+        aHeight + (c.bm ? maxTolerant(hx, h(r.sm)) : hx) + (c.b1 ? maxTolerant(r.hs(), h(r.sl)) : r.hs()) + 0.125;
 
     setPairRewrite(fold, f, f.end(r.fm), f.end(r.sr), dropped);
     return fold;

@@ -58,8 +58,7 @@ PairFold rowFold(const PairFacts& f, const RowCode& c, int pattern, const PairRo
     const bool s = usesPartAtB(c.lower);
     // A part the pattern does not use counts 0: it drops out of every sum and max.
     auto size = [&](bool used, int end) {
-        return used ? Sizes{pairWidthOf(f.loneEndPart(end), table), pairHeightOf(f.loneEndPart(end), table)}
-                    : Sizes{};
+        return used ? Sizes{pairWidthOf(f.loneEndPart(end), table), pairHeightOf(f.loneEndPart(end), table)} : Sizes{};
     };
     const Sizes x = size(c.bridged, r.fr);
     const Sizes sp = size(p, r.fl);
@@ -111,12 +110,12 @@ PairFold rowFold(const PairFacts& f, const RowCode& c, int pattern, const PairRo
         break;
     }
 
-    const QString positive = c.positive == Positive::AEnd ? f.end(r.fl)
+    const QString positive = c.positive == Positive::AEnd   ? f.end(r.fl)
                              : c.positive == Positive::PFar ? f.farEnd(r.fl)
                                                             : f.farEnd(r.sm);
     const QString negative = c.negative == Negative::AMiddle ? f.end(r.fm)
-                             : c.negative == Negative::MFar ? f.farEnd(r.fm)
-                                                            : f.farEnd(r.sr);
+                             : c.negative == Negative::MFar  ? f.farEnd(r.fm)
+                                                             : f.farEnd(r.sr);
     setPairRewrite(fold, f, positive, negative, dropped);
     return fold;
 }

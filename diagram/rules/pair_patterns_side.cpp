@@ -47,11 +47,13 @@ struct HeightOrder {
     const char* aSide;
     const char* bSide;
 };
+// clang-format off
 constexpr HeightOrder kHeightOrders[] = {
     {pairCode::BopomofoR, "QA", "BSR"},     {pairCode::BopomofoOu, "QA", "SB"},
     {pairCode::UpRight, "AQ", "RB"},        {pairCode::DownRight, "QA", "RB"},
     {pairCode::DownHeavyRight, "QA", "RSB"},
 };
+// clang-format on
 
 HeightOrder heightOrderOf(char16_t code)
 {
@@ -88,8 +90,8 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
     const double wMiddles = m && n ? maxTolerant(w(r.fm), w(r.sm)) : m ? w(r.fm) : 0.0;
     const double wEnds = q && s ? maxTolerant(w(r.fr), w(r.sr)) : q ? w(r.fr) : s ? w(r.sr) : 0.0;
     const bool middlesShared = c.middles == Link::Shared;
-    fold.width = wMiddles + (c.bridged ? w(r.fl) : 0.0) + maxTolerant(r.wf(), r.ws()) + wEnds
-                 + (middlesShared ? 0.75 : 0.5);
+    fold.width =
+        wMiddles + (c.bridged ? w(r.fl) : 0.0) + maxTolerant(r.wf(), r.ws()) + wEnds + (middlesShared ? 0.75 : 0.5);
     const HeightOrder order = heightOrderOf(c.code);
     // The running maximum of the heights the order names, leaving out parts the code does not use.
     const auto heightsInOrder = [&](const char* names) {
@@ -113,8 +115,10 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
     };
     const double aSide = heightsInOrder(order.aSide);
     const double bSide = heightsInOrder(order.bSide);
-    fold.height = (m ? h(r.fm) : 0.0) + aSide + bSide + (n ? h(r.sm) : 0.0)
-                  + (middlesShared ? 0.25 : c.middles == Link::Meet ? 0.0 : 0.125);
+    fold.height = (m ? h(r.fm) : 0.0) + aSide + bSide + (n ? h(r.sm) : 0.0) +
+                  (middlesShared             ? 0.25
+                   : c.middles == Link::Meet ? 0.0
+                                             : 0.125);
     // ∧ in the middles' join: A◎ itself when shared, else the far end of A◎'s part; ∨ in the outer
     // ends' join: Ar itself unless a part hangs at Ar.
     setPairRewrite(fold, f, m ? f.farEnd(r.fm) : f.end(r.fm), q ? f.farEnd(r.fr) : f.end(r.fr), dropped);
@@ -130,8 +134,7 @@ std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPar
         for (const char* sides : kSideSides) {
             const PairRoles r(facts, table, sides);
             const bool joint = c.bridged ? facts.bridges(r.fl, r.sl) : facts.directWire(r.fl, r.sl);
-            if (joint && pairLinkHolds(facts, c.middles, r.fm, r.sm)
-                && pairLinkHolds(facts, c.ends, r.fr, r.sr))
+            if (joint && pairLinkHolds(facts, c.middles, r.fm, r.sm) && pairLinkHolds(facts, c.ends, r.fr, r.sr))
                 return sideFold(facts, c, pattern, r, table);
             ++pattern;
         }

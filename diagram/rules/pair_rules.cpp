@@ -15,6 +15,7 @@ namespace {
 using Matcher = std::optional<PairFold> (*)(const PairFacts&, const VirtualPartTable&);
 
 // In the order of trial.
+// clang-format off
 constexpr Matcher kPatternGroups[] = {
     matchTwoDirectLinks,
     matchTwoLoneBridges,
@@ -30,6 +31,7 @@ constexpr Matcher kPatternGroups[] = {
     matchCrossedBridge,
     matchDoubledThreeTerminal,
 };
+// clang-format on
 
 }  // namespace
 

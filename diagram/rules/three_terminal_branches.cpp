@@ -57,12 +57,12 @@ std::optional<BranchFold> branchFoldOf(const QString& t, const NodeList& nodes)
     if (hanging != 2)
         return std::nullopt;
     if (m.isEmpty())
-        return BranchFold{branchCode::BranchesAtEnds, side::Left, {middle, l, r}, middle, {},
+        return BranchFold{branchCode::BranchesAtEnds,         side::Left, {middle, l, r}, middle, {},
                           withPartners({left, right}, {l, r})};
     if (!r.isEmpty())
-        return BranchFold{branchCode::BranchesAtMiddle, side::Left, {left, m, r}, left, {},
+        return BranchFold{branchCode::BranchesAtMiddle,         side::Left, {left, m, r}, left, {},
                           withPartners({middle, right}, {m, r})};
-    return BranchFold{branchCode::BranchesAtMiddle, side::Right, {right, m, l}, right, {},
+    return BranchFold{branchCode::BranchesAtMiddle,        side::Right, {right, m, l}, right, {},
                       withPartners({middle, left}, {m, l})};
 }
 
@@ -70,8 +70,8 @@ std::optional<BranchFold> branchFoldOf(const QString& t, const NodeList& nodes)
 
 QString hangingPartAt(const NodeList& nodes, const QString& end)
 {
-    const auto node = std::find_if(nodes.cbegin(), nodes.cend(),
-                                   [&](const NodeGroup& n) { return containsText(n.terminals, end); });
+    const auto node =
+        std::find_if(nodes.cbegin(), nodes.cend(), [&](const NodeGroup& n) { return containsText(n.terminals, end); });
     if (node == nodes.cend() || node->terminals.size() != 2)
         return {};
     // A node holding the end twice has no other terminal to hang there.

@@ -13,7 +13,7 @@ const QString kLeftSide = QStringLiteral("左");
 
 struct Bridges {
     QString outer;  // E: across "○" and "●", by its terminal at "○"
-    QString left;   // L: across "○" and "◎", by its terminal at "○"
+    QString left;  // L: across "○" and "◎", by its terminal at "○"
     QString right;  // R: across "◎" and "●", by its terminal at "◎"
 
     bool any() const { return !outer.isEmpty() || !left.isEmpty() || !right.isEmpty(); }
@@ -120,8 +120,7 @@ bool foldFirstJunction(NodeList& nodes, VirtualPartTable& virtualParts, int& fol
         const Bridges bridges = findBridges(nodes, element, candidates);
         if (!bridges.any())
             continue;
-        const int number =
-            appendVirtualPart(virtualParts, foldCounter, junctionPart(element, bridges, virtualParts));
+        const int number = appendVirtualPart(virtualParts, foldCounter, junctionPart(element, bridges, virtualParts));
         QList<TextRewrite> rewrites;
         for (const QString& end : {endMark::Left, endMark::Right, endMark::Middle})
             rewrites.append({element + end, virtualTerminal(number, end)});

@@ -17,15 +17,9 @@ namespace {
 // The texts of every role, for one three-terminal part and one node.
 using RoleTexts = std::array<QString, std::size_t(Role::Count)>;
 
-const QString& text(const RoleTexts& texts, Role role)
-{
-    return texts[std::size_t(role)];
-}
+const QString& text(const RoleTexts& texts, Role role) { return texts[std::size_t(role)]; }
 
-QString& text(RoleTexts& texts, Role role)
-{
-    return texts[std::size_t(role)];
-}
+QString& text(RoleTexts& texts, Role role) { return texts[std::size_t(role)]; }
 
 RoleTexts rolesAround(const NodeList& nodes, const QString& t)
 {
@@ -47,8 +41,8 @@ RoleTexts rolesAround(const NodeList& nodes, const QString& t)
 
 bool isPlainTerminal(const QString& terminal)
 {
-    return !terminal.isEmpty() && componentNameOfTerminal(terminal) != kVirtualSourceName
-           && !hasThreeTerminalMark(terminal);
+    return !terminal.isEmpty() && componentNameOfTerminal(terminal) != kVirtualSourceName &&
+           !hasThreeTerminalMark(terminal);
 }
 
 // The fork members of a fork group at the node: the node holds the anchor and exactly two plain
@@ -127,8 +121,7 @@ double sizeOf(const Size& size, const RoleTexts& texts, const VirtualPartTable& 
     return sum + size.constant;
 }
 
-void fold(const Pattern& pattern, RoleTexts& texts, NodeList& nodes, VirtualPartTable& virtualParts,
-          int& foldCounter)
+void fold(const Pattern& pattern, RoleTexts& texts, NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter)
 {
     VirtualPart part;
     part.kindCode = kindCodeText(pattern.code);

@@ -30,25 +30,38 @@ constexpr Check atNode(Role a) { return {Test::AtNode, a, X}; }
 constexpr Check meets(Role a, Role b) { return {Test::Meet, a, b}; }
 
 template <typename... C>
-constexpr std::array<Check, 4> when(C... c) { return {c...}; }
+constexpr std::array<Check, 4> when(C... c)
+{
+    return {c...};
+}
 
 constexpr Term v(Role a) { return {{a, X, X}, false}; }
 constexpr Term mx(Role a, Role b, Role c = X) { return {{a, b, c}, false}; }
 constexpr Term mxRight(Role a, Role b, Role c) { return {{a, b, c}, true}; }
 
 template <typename... R>
-constexpr Size sz(double constant, R... terms) { return {{terms...}, constant}; }
+constexpr Size sz(double constant, R... terms)
+{
+    return {{terms...}, constant};
+}
 
 template <typename... R>
-constexpr std::array<Role, 6> mem(R... roles) { return {roles...}; }
+constexpr std::array<Role, 6> mem(R... roles)
+{
+    return {roles...};
+}
 
 template <typename... P>
-constexpr Rewrite rw(P... pairs) { return {pairs...}; }
+constexpr Rewrite rw(P... pairs)
+{
+    return {pairs...};
+}
 
 // A fork folds T, its two members and their far ends; every fork pattern starts with this rewrite.
 constexpr Rewrite kForkFirst = rw(Pair{TL, X}, Pair{TR, X}, Pair{TM, X}, Pair{F1, X}, Pair{F2, X});
 
 // Lone end parts that close a path between two ends, or meet each other.
+// clang-format off
 constexpr Pattern kBridgedEnds[] = {
     {when(filled(LL), atNode(LLf), atNode(TR)), u'\u03b1', Right, mem(TM, LL),  // α
      sz(.75, v(LL), v(T)), sz(.25, mx(LL, T)),
@@ -81,8 +94,10 @@ constexpr Pattern kBridgedEnds[] = {
      {rw(Pair{TL, Np}, Pair{TR, X}, Pair{TM, X}, Pair{LM, X}, Pair{LMf, Nn}),
       rw(Pair{LR, X}, Pair{LRf, X})}},
 };
+// clang-format on
 
 // Fork at the middle end, its parts running to the two outer ends or their lone parts' far ends.
+// clang-format off
 constexpr Pattern kMiddleFork[] = {
     {when(meets(F1f, TL), meets(F2f, TR)), u'\u2606', Left, mem(TL, F1f, F2),  // ☆
      sz(.5, v(F1), v(F2), v(T)), sz(0, mx(F1, F2), v(T)),
@@ -111,8 +126,10 @@ constexpr Pattern kMiddleFork[] = {
      {kForkFirst, rw(Pair{F1f, Nn}, Pair{F2f, Np}),
       rw(Pair{LL, X}, Pair{LLf, X}, Pair{LR, X}, Pair{LRf, X})}},
 };
+// clang-format on
 
 // Fork behind the middle end's lone part: a bridge whose cross arm is that lone part.
+// clang-format off
 constexpr Pattern kBehindMiddleLone[] = {
     {when(meets(F1f, TL), meets(F2f, TR)), u'\u2605', Left, mem(TL, LMf, F1f, F2),  // ★
      sz(.5, v(F1), v(F2), v(T), v(LM)), sz(0, mx(F1, F2), v(T), v(LM)),
@@ -141,8 +158,10 @@ constexpr Pattern kBehindMiddleLone[] = {
      {kForkFirst, rw(Pair{F1f, Nn}, Pair{F2f, Np}, Pair{LM, X}, Pair{LMf, X}),
       rw(Pair{LL, X}, Pair{LLf, X}, Pair{LR, X}, Pair{LRf, X})}},
 };
+// clang-format on
 
 // Fork at the left end, one part reaching the middle side, the other the right side.
+// clang-format off
 constexpr Pattern kLeftFork[] = {
     {when(meets(F1f, TM), meets(F2f, TR)), u'\u226e', Right, mem(TR, F2f, F1),  // ≮
      sz(.5, v(F1), mx(F2, T)), sz(.125, mx(F1, F2), v(T)),
@@ -169,8 +188,10 @@ constexpr Pattern kLeftFork[] = {
      sz(.5, mx(F2, LM), mx(F1, LR), v(T)), sz(0, mx(F2, F1), mx(T, LR), v(LM)),
      {kForkFirst, rw(Pair{F1f, Np}, Pair{F2f, Nn}, Pair{LM, X}, Pair{LMf, X}), rw(Pair{LR, X}, Pair{LRf, X})}},
 };
+// clang-format on
 
 // Fork behind the left end's lone part, reaching the middle and right sides.
+// clang-format off
 constexpr Pattern kBehindLeftLone[] = {
     {when(meets(F1f, TM), meets(F2f, TR)), u'\u226f', Right, mem(TR, LLf, F2f, F1),  // ≯
      sz(.5, v(F1), v(F2), mx(T, LL)), sz(.125, mx(F1, F2), v(T), v(LL)),
@@ -199,8 +220,10 @@ constexpr Pattern kBehindLeftLone[] = {
      {kForkFirst, rw(Pair{F1f, Np}, Pair{F2f, Nn}, Pair{LL, X}, Pair{LLf, X}),
       rw(Pair{LR, X}, Pair{LRf, X}, Pair{LM, X}, Pair{LMf, X})}},
 };
+// clang-format on
 
 // Fork at the right end, one part reaching the middle side, the other the left side.
+// clang-format off
 constexpr Pattern kRightFork[] = {
     {when(meets(F1f, TM), meets(F2f, TL)), u'\u226e', Left, mem(TL, F2f, F1),  // ≮
      sz(.5, v(F1), mx(F2, T)), sz(.125, mx(F1, F2), v(T)),
@@ -227,8 +250,10 @@ constexpr Pattern kRightFork[] = {
      sz(.5, mx(F2, LM), mx(F1, LL), v(T)), sz(0, mx(F2, F1), mx(T, LL), v(LM)),
      {kForkFirst, rw(Pair{F1f, Np}, Pair{F2f, Nn}, Pair{LL, X}, Pair{LLf, X}), rw(Pair{LM, X}, Pair{LMf, X})}},
 };
+// clang-format on
 
 // Fork behind the right end's lone part, reaching the middle and left sides.
+// clang-format off
 constexpr Pattern kBehindRightLone[] = {
     {when(meets(F1f, TM), meets(F2f, TL)), u'\u226f', Left, mem(TL, LRf, F2f, F1),  // ≯
      sz(.5, v(F1), v(F2), mx(T, LR)), sz(.125, mx(F1, F2), v(T), v(LR)),
@@ -257,7 +282,9 @@ constexpr Pattern kBehindRightLone[] = {
      {kForkFirst, rw(Pair{F1f, Np}, Pair{F2f, Nn}, Pair{LR, X}, Pair{LRf, X}),
       rw(Pair{LM, X}, Pair{LMf, X}, Pair{LL, X}, Pair{LLf, X})}},
 };
+// clang-format on
 
+// clang-format off
 constexpr Group kGroups[] = {
     {X, X, kBridgedEnds},
     {TM, X, kMiddleFork},
@@ -267,12 +294,10 @@ constexpr Group kGroups[] = {
     {TR, X, kRightFork},
     {LRf, X, kBehindRightLone},
 };
+// clang-format on
 
 }  // namespace
 
-std::span<const Group> groups()
-{
-    return kGroups;
-}
+std::span<const Group> groups() { return kGroups; }
 
 }  // namespace qm::neighbourhood

@@ -9,6 +9,7 @@ namespace qm::neighbourhood {
 
 // The texts a pattern works with. For a terminal X, "Far" is X's partner, the other terminal of
 // its part; a lone part's far end, a fork member's far end.
+// clang-format off
 enum class Role : unsigned char {
     None,                                  // the empty text
     Left, Middle, Right,                   // the three ends
@@ -20,13 +21,16 @@ enum class Role : unsigned char {
     NewPositive, NewNegative,              // the new part's terminals
     Count
 };
+// clang-format on
 
+// clang-format off
 enum class Test : unsigned char {
     None,
     Filled,   // a's text is not empty
     AtNode,   // the node being tried holds a's text
     Meet,     // some node holds a's text and b's text
 };
+// clang-format on
 
 struct Check {
     Test test = Test::None;
@@ -57,7 +61,7 @@ using Rewrite = std::array<Pair, 5>;
 struct Pattern {
     std::array<Check, 4> checks{};  // all must hold, tested in order
     char16_t code = 0;
-    bool leftSide = false;          // sides "左", else "右"
+    bool leftSide = false;  // sides "左", else "右"
     std::array<Role, 6> members{};
     Size width;
     Size height;
@@ -67,8 +71,8 @@ struct Pattern {
 // A group of patterns tried at one node. A fork group first needs its anchor text in the node,
 // together with exactly two more members, which become the fork members.
 struct Group {
-    Role anchor = Role::None;        // None: no fork (the patterns test the node themselves)
-    Role needsFilled = Role::None;   // a text that must not be empty before the anchor is looked for
+    Role anchor = Role::None;  // None: no fork (the patterns test the node themselves)
+    Role needsFilled = Role::None;  // a text that must not be empty before the anchor is looked for
     std::span<const Pattern> patterns;
 };
 

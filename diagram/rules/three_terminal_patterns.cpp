@@ -9,11 +9,11 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kParallelCode = u'\u2261';      // ≡
-constexpr char16_t kMiddleAloneCode = u'\u005c';   // backslash
-constexpr char16_t kOuterAloneCode = u'\u002f';    // /
-constexpr char16_t kTwoAloneCode = u'\u2234';      // ∴
-constexpr char16_t kOutersAloneCode = u'\u2235';   // ∵
+constexpr char16_t kParallelCode = u'\u2261';  // ≡
+constexpr char16_t kMiddleAloneCode = u'\u005c';  // backslash
+constexpr char16_t kOuterAloneCode = u'\u002f';  // /
+constexpr char16_t kTwoAloneCode = u'\u2234';  // ∴
+constexpr char16_t kOutersAloneCode = u'\u2235';  // ∵
 
 const QString kLeftSide = QStringLiteral("左");
 const QString kRightSide = QStringLiteral("右");
@@ -158,8 +158,8 @@ void turnIfPartlyAlone(NodeList& nodes, VirtualPartTable& virtualParts, int numb
         part.height += 0.125;
     }
     const auto renamed = [&](const QString* to) { return to->isEmpty() ? QString() : virtualTerminal(number, *to); };
-    rewriteNodes(nodes, {{middle, renamed(turn->middleTo)}, {left, renamed(turn->leftTo)},
-                         {right, renamed(turn->rightTo)}});
+    rewriteNodes(nodes,
+                 {{middle, renamed(turn->middleTo)}, {left, renamed(turn->leftTo)}, {right, renamed(turn->rightTo)}});
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ void drawFreeBranchList(DiagramContext& context, FoldedDiagram& d, const Diagram
 
 }  // namespace
 
-void drawFoldedDiagram(DiagramContext& context, FoldedDiagram& d, const DiagramLayout& l, int unitWidth,
-                       int unitHeight)
+void drawFoldedDiagram(DiagramContext& context, FoldedDiagram& d, const DiagramLayout& l, int unitWidth, int unitHeight)
 {
     Canvas& canvas = context.canvas;
     const int right = l.canvasWidth - 30;

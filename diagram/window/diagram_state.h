@@ -11,10 +11,10 @@
 namespace qm {
 
 struct DiagramState {
-    int diagramSource = 0;      // 1 the experiment, 2 the board
-    int powerSide = 0;          // 0: the source's positive pole on the left, 1: on the right
+    int diagramSource = 0;  // 1 the experiment, 2 the board
+    int powerSide = 0;  // 0: the source's positive pole on the left, 1: on the right
     int diagramWindowOpen = 0;  // 1 while the window shows a drawn diagram
-    QImage diagramPicture;      // the canvas as last drawn; null while there is none
+    QImage diagramPicture;  // the canvas as last drawn; null while there is none
     int diagramWasMinimised = 0;
     int diagramUnitWidth = 96;  // pixels per grid unit
     int diagramUnitHeight = 56;

@@ -99,10 +99,10 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
     const ExperimentDocument& experiment = services_.experiment ? *services_.experiment : noExperiment;
     const BoardDocument& boardDoc = services_.board ? *services_.board : noBoard;
 
-    FoldedDiagram d = board ? foldDiagram(source, boardDoc.boardParts, boardDoc.boardWires, boardDoc.boardJunctions,
-                                          services_.ruleSets)
-                            : foldDiagram(source, experiment.componentList, experiment.wireList, {},
-                                          services_.ruleSets);
+    FoldedDiagram d =
+        board
+            ? foldDiagram(source, boardDoc.boardParts, boardDoc.boardWires, boardDoc.boardJunctions, services_.ruleSets)
+            : foldDiagram(source, experiment.componentList, experiment.wireList, {}, services_.ruleSets);
     if (d.outcome == DiagramFoldOutcome::NoPowerSource) {
         fail(kNoPowerSourceTitle, kNoPowerSourceText);
         return 1;

@@ -28,7 +28,7 @@ struct DiagramWindowServices {
     const BoardDocument* board = nullptr;
     const SettingsValues* settings = nullptr;  // the letter "R" and the board's meter signs
     const DesktopServices* desktop = nullptr;  // the messages of a failed drawing
-    int frameHeightCorrection = 0;             // the main window's, added to this window's height
+    int frameHeightCorrection = 0;  // the main window's, added to this window's height
     // Saves the canvas as a picture (the save dialog and the rest).
     std::function<void(const QImage& canvas)> savePicture;
     // Gives the keyboard focus back to the canvas of the source (1 the experiment, 2 the board).

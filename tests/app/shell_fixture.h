@@ -135,9 +135,15 @@ protected:
         QApplication::processEvents();
     }
     MainWindow& window() { return app->window(); }
-    bool stored(const QString& key) const { return store_->read(key, QStringLiteral("\x01")) != QStringLiteral("\x01"); }
+    bool stored(const QString& key) const
+    {
+        return store_->read(key, QStringLiteral("\x01")) != QStringLiteral("\x01");
+    }
     template <typename W = QWidget>
-    W* control(const QString& name) { return window().client()->findChild<W*>(name); }
+    W* control(const QString& name)
+    {
+        return window().client()->findChild<W*>(name);
+    }
     // Gives the client area this size and lets the resize handler run.
     void resizeClient(int w, int h)
     {

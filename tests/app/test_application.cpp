@@ -24,12 +24,14 @@ namespace {
 // In any case, as Save accepts: a file saved as "x.AIE" opens again.
 TEST(CommandLine, FileKindIsDecidedByTheLastThreeCharacters)
 {
+    // clang-format off
     const std::pair<const char*, CommandLineFile> cases[] = {
         {"/home/pupil/串联.aie", CommandLineFile::Experiment}, {"实验aie", CommandLineFile::Experiment},
         {"drawing.aip", CommandLineFile::Board},                {"x.AIE", CommandLineFile::Experiment},
         {"x.Aip", CommandLineFile::Board},                      {"x.AIEX", CommandLineFile::None},
         {"x.aie.bak", CommandLineFile::None},                   {"notes.txt", CommandLineFile::None},
         {"", CommandLineFile::None},                            {"ie", CommandLineFile::None}};
+    // clang-format on
     for (auto [path, kind] : cases)
         EXPECT_EQ(commandLineFileKind(QString::fromUtf8(path)), kind) << path;
 }
@@ -37,9 +39,12 @@ TEST(CommandLine, FileKindIsDecidedByTheLastThreeCharacters)
 TEST(Fonts, DesignedFacesAreSubstituted)
 {
     installFontSubstitutions();
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("SimSun")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
-    EXPECT_TRUE(QFont::substitutes(QStringLiteral("Arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
+    EXPECT_TRUE(
+        QFont::substitutes(QStringLiteral("宋体")).contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("SimSun"))
+                    .contains(QStringLiteral("Noto Serif CJK SC"), Qt::CaseInsensitive));
+    EXPECT_TRUE(
+        QFont::substitutes(QStringLiteral("Arial")).contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive));
     // The designed faces resolve to the installed ones, so text widths are those of these fonts.
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"), 9)).family(), QStringLiteral("Noto Serif CJK SC"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 9)).family(), QStringLiteral("Liberation Sans"));

@@ -26,8 +26,7 @@ TEST_F(ShellTest, TheBoardWindowOpensOnceShowsPlacedPartsAndReleasesThemAtClosin
 
     QTest::mouseClick(board->frontCanvas(), Qt::LeftButton, {}, board->grid().nodePixel({5, 5}));
     ASSERT_EQ(app->board().boardParts.size(), 1);
-    EXPECT_EQ(board->findChild<QLineEdit*>(QStringLiteral("名称编辑框"))->text(),
-              app->board().boardParts.at1(1).label);
+    EXPECT_EQ(board->findChild<QLineEdit*>(QStringLiteral("名称编辑框"))->text(), app->board().boardParts.at1(1).label);
 
     board->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -37,7 +36,6 @@ TEST_F(ShellTest, TheBoardWindowOpensOnceShowsPlacedPartsAndReleasesThemAtClosin
     EXPECT_TRUE(app->board().boardUndoStack.isEmpty());
     EXPECT_EQ(findBoardCanvas(), nullptr);
 }
-
 
 // The board's part page as the panel fills it: name and category of the selected symbol.
 class BoardPartPageTest : public ShellTest {
@@ -53,14 +51,20 @@ protected:
         tabs = board->findChild<QTabWidget*>(QStringLiteral("手绘选择夹"));
         ASSERT_TRUE(nameBox && kindBox && tabs);
     }
-    void pressAt(int c, int r) { QTest::mouseClick(board->frontCanvas(), Qt::LeftButton, {}, board->grid().nodePixel({c, r})); }
+    void pressAt(int c, int r)
+    {
+        QTest::mouseClick(board->frontCanvas(), Qt::LeftButton, {}, board->grid().nodePixel({c, r}));
+    }
     void placeResistor(int c, int r)
     {
         board->boardTool = QStringLiteral("电阻");
         board->switchBoardTool(board->boardTool);
         pressAt(c, r);
     }
-    void toolbar(const char* name) { QTest::mouseClick(board->findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton); }
+    void toolbar(const char* name)
+    {
+        QTest::mouseClick(board->findChild<QPushButton*>(QString::fromUtf8(name)), Qt::LeftButton);
+    }
     QStringList boxes() const { return {nameBox->text(), kindBox->text()}; }
 
     QPointer<BoardWindow> board;

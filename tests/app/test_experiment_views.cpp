@@ -51,7 +51,7 @@ TEST_F(ExperimentViewsTest, SolvingDrawsTheCircuitAndShowsItsHint)
 {
     ExperimentDocument& e = app->experiment();
     const int source = add(kind::PowerSource, 20, 20);  // three cells: ∧ at (0, 17), ∨ at (216, 17)
-    const int lamp = add(kind::Lamp, 300, 200);         // ∧ at (22, 96), ∨ at (128, 96)
+    const int lamp = add(kind::Lamp, 300, 200);  // ∧ at (22, 96), ∨ at (128, 96)
     const QString s = e.componentList.at1(source).id, l = e.componentList.at1(lamp).id;
     e.wireList.append(Wire{0, {{20, 37}, {20, 296}, {322, 296}}, 0x0000C0, s + mark::Positive, l + mark::Positive});
     e.wireList.append(Wire{0, {{236, 37}, {428, 37}, {428, 296}}, 0x202020, s + mark::Negative, l + mark::Negative});
@@ -62,7 +62,7 @@ TEST_F(ExperimentViewsTest, SolvingDrawsTheCircuitAndShowsItsHint)
     EXPECT_GT(e.componentList.at1(lamp).state, 0);  // 4.5 V on a 6 V lamp glows
     const QImage& shown = app->window().experimentCanvas()->backImage();
     EXPECT_EQ(shown.pixel(20, 150), colourFromBgr(0x0000C0).rgb());  // the wire
-    EXPECT_NE(shown.pixel(377, 296), QColor(Qt::white).rgb());        // the lamp's base
+    EXPECT_NE(shown.pixel(377, 296), QColor(Qt::white).rgb());  // the lamp's base
     EXPECT_EQ(hintShown(), kHintCircuitClosed);
     EXPECT_EQ(contactBox("触点位编辑框小"), QStringLiteral("正常"));
     EXPECT_EQ(contactBox("触点位编辑框大"), QStringLiteral("正常"));

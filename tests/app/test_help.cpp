@@ -27,10 +27,7 @@ void overwrite(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QString pageText(const QString& name)
-{
-    return QString::fromUtf8(embeddedHelpFile(name));
-}
+QString pageText(const QString& name) { return QString::fromUtf8(embeddedHelpFile(name)); }
 
 }  // namespace
 
@@ -78,9 +75,9 @@ TEST(Help, CoversEveryToolPartAndWindow)
         std::vector<const char*> topics;
     } cases[] = {
         {"parts.html",
-         {"高能电池", "干电池", "蓄电池", "开关", "双掷开关", "电灯", "变阻电灯", "电铃", "电阻箱", "变阻器",
-          "电动机", "灵敏电流计", "通用电流表", "双量程电流表", "通用电压表", "双量程电压表", "理想电表",
-          "多用表", "发光二极管", "接线柱", "电阻测试台", "电热烧瓶", "注释", "箭头"}},
+         {"高能电池", "干电池", "蓄电池",     "开关",       "双掷开关",   "电灯",         "变阻电灯",   "电铃",
+          "电阻箱",   "变阻器", "电动机",     "灵敏电流计", "通用电流表", "双量程电流表", "通用电压表", "双量程电压表",
+          "理想电表", "多用表", "发光二极管", "接线柱",     "电阻测试台", "电热烧瓶",     "注释",       "箭头"}},
         {"tools.html", {"选择", "删除", "导线", "元件箱", "注释", "箭头", "颜料刷子", "双击", "右击", "滚轮"}},
         {"menus.html",
          {"开始", "打开", "保存", "后退", "存图片", "电路图", "手绘板", "帮助", "退出", "导线粗细设置",
@@ -89,8 +86,8 @@ TEST(Help, CoversEveryToolPartAndWindow)
         {"instruments.html", {"放大的表盘", "调零", "多用表窗口", "电阻箱设置面板", "温度计", "时钟"}},
         {"board.html", {"电路图手绘板", "顺时针旋转90度", "左右翻转", "手绘习惯设置", "实验室"}},
         {"diagram.html", {"简化电路图", "电源正极指向", "刷 新", "保 存"}},
-        {"files.html", {"*.aie", "*.aip", "保存当前图片：", "成功保存图片，是否查看？", "设置信息.ifo",
-                        "Quenmoor使用帮助"}},
+        {"files.html",
+         {"*.aie", "*.aip", "保存当前图片：", "成功保存图片，是否查看？", "设置信息.ifo", "Quenmoor使用帮助"}},
     };
     for (const auto& c : cases) {
         const QString text = pageText(c.page);
@@ -176,8 +173,14 @@ TEST(Help, OpensBesideTheProgramElseInTheDataFolder)
     QStringList opened;
     bool viewerWorks = true;
     QStringList messages;
-    desktop.setViewerHook([&](const QString& p) { opened << p; return viewerWorks; });
-    desktop.setMessageHook([&](const MessageRequest& r) { messages << r.text; return MessageAnswer::Ok; });
+    desktop.setViewerHook([&](const QString& p) {
+        opened << p;
+        return viewerWorks;
+    });
+    desktop.setMessageHook([&](const MessageRequest& r) {
+        messages << r.text;
+        return MessageAnswer::Ok;
+    });
 
     EXPECT_TRUE(openHelp(desktop, nullptr, program, data));
     EXPECT_EQ(opened, QStringList{program + "/Quenmoor使用帮助/index.html"});

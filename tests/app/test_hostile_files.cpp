@@ -19,18 +19,17 @@
 namespace qm::test {
 namespace {
 
+// clang-format off
 const QStringList kKinds = {
     kind::PowerSource,   kind::Switch,          kind::DoubleThrow,  kind::Lamp,          kind::TemperatureLamp,
     kind::Bell,          kind::Resistor,        kind::Rheostat,     kind::ResistanceBox, kind::Motor,
     kind::Diode,         kind::TerminalPost,    kind::AmmeterSingle, kind::AmmeterDual,  kind::VoltmeterSingle,
     kind::VoltmeterDual, kind::Galvanometer,    kind::Multimeter,   kind::TestBench,     kind::Flask,
 };
+// clang-format on
 
 // INT_MAX for even records, INT_MIN for odd ones.
-int extreme(qsizetype i)
-{
-    return i % 2 ? INT_MIN : INT_MAX;
-}
+int extreme(qsizetype i) { return i % 2 ? INT_MIN : INT_MAX; }
 
 void makeExtreme(Component& c, int v)
 {
@@ -103,7 +102,8 @@ TEST(HostileFiles, AnExperimentWithEveryIntegerAtTheEndsOfIntOpensAndDraws)
     addParts(doc.componentList, kExperimentMode);
     for (qsizetype i = 0; i < 4; ++i) {
         const int v = extreme(i);
-        doc.wireList.append(Wire{.points = {QPoint(v, v), QPoint(extreme(i + 1), v)}, .colour = v,
+        doc.wireList.append(Wire{.points = {QPoint(v, v), QPoint(extreme(i + 1), v)},
+                                 .colour = v,
                                  .startTerminal = doc.componentList.at1(1).id + mark::Positive,
                                  .endTerminal = doc.componentList.at1(4).id + mark::Negative});
         doc.annotationList.append(extremeNote(v));

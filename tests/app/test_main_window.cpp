@@ -28,6 +28,7 @@ TEST_F(ShellTest, ControlsStartAtTheirDesignedPlaces)
     EXPECT_EQ(window().client()->size(), QSize(842, 621));
     EXPECT_EQ(window().frameWidthCorrection, 0);
     EXPECT_EQ(window().frameHeightCorrection, 0);
+    // clang-format off
     const Placed designed[] = {
         {"实物_选择", {5, 98, 77, 24}},       {"实物_删除", {5, 122, 77, 24}},
         {"实物_导线", {5, 146, 77, 24}},      {"实物导线标签", {14, 156, 30, 2}},
@@ -46,6 +47,7 @@ TEST_F(ShellTest, ControlsStartAtTheirDesignedPlaces)
         {"实物箭类调节器大", {169, 46, 23, 27}}, {"实物箭粗调节器小", {110, 85, 16, 20}},
         {"标签7", {4, 136, 189, 2}},           {"箭头说明标签大", {6, 182, 186, 272}},
     };
+    // clang-format on
     for (const Placed& p : designed) {
         const auto all = window().client()->findChildren<QWidget*>(QString::fromUtf8(p.name));
         ASSERT_EQ(all.size(), 1) << p.name;
@@ -279,8 +281,8 @@ TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
     ASSERT_GE(buttons.size(), 4);
     EXPECT_TRUE(buttons[3]->text().isEmpty());
     EXPECT_EQ(buttons[3]->iconSize(), QSize(77, 24));
-    EXPECT_EQ(buttons[3]->icon().pixmap(77, 24).toImage(), app->pictures().paletteButton(4).convertToFormat(
-                                                               buttons[3]->icon().pixmap(77, 24).toImage().format()));
+    EXPECT_EQ(buttons[3]->icon().pixmap(77, 24).toImage(),
+              app->pictures().paletteButton(4).convertToFormat(buttons[3]->icon().pixmap(77, 24).toImage().format()));
     EXPECT_EQ(buttons[3]->toolTip(), QStringLiteral("电灯"));
     // The chosen part's button looks pressed although its picture fills it: shaded, dark edge.
     const QImage before = buttons[3]->grab().toImage();
@@ -300,7 +302,8 @@ TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
     EXPECT_LT(qGray(after.pixel(picture + QPoint(1, 1))), 80);
     // The page label points down on the first page and up on the second.
     auto* page = control<QLabel>(QStringLiteral("实物上下标签"));
-    EXPECT_EQ(page->pixmap().toImage(), app->pictures().pageTriangle(true).convertToFormat(page->pixmap().toImage().format()));
+    EXPECT_EQ(page->pixmap().toImage(),
+              app->pictures().pageTriangle(true).convertToFormat(page->pixmap().toImage().format()));
     EXPECT_FALSE(control<QLabel>(QStringLiteral("实物元件彩条框大"))->pixmap().isNull());
 }
 

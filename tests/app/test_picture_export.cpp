@@ -73,8 +73,8 @@ int largestChannelDifference(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+            worst = std::max(
+                {worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return worst;
 }
@@ -93,9 +93,8 @@ TEST(PictureExport, ExtensionChoosesTheFormat)
         const char* path;
         PictureFormat format;
     } cases[] = {
-        {"/d/a.jpg", PictureFormat::Jpeg}, {"/d/a.JPEG", PictureFormat::Jpeg},
-        {"/d/a.Bmp", PictureFormat::Bmp},  {"/d/a.gif", PictureFormat::Gif},
-        {"/d/a.png", PictureFormat::None}, {"/d/a", PictureFormat::None},
+        {"/d/a.jpg", PictureFormat::Jpeg}, {"/d/a.JPEG", PictureFormat::Jpeg},    {"/d/a.Bmp", PictureFormat::Bmp},
+        {"/d/a.gif", PictureFormat::Gif},  {"/d/a.png", PictureFormat::None},     {"/d/a", PictureFormat::None},
         {"/d/gif", PictureFormat::None},   {"/d/a.gif.txt", PictureFormat::None},
     };
     for (const auto& c : cases)
@@ -114,7 +113,10 @@ TEST(PictureExport, WritesPicturesThatReadBackAtTheirSize)
         QByteArray format;
         double meanDifference;
     } cases[] = {
-        {"a.jpg", "jpeg", 3}, {"a.jpeg", "jpeg", 3}, {"a.bmp", "bmp", 0}, {"a.GIF", "gif", 0},
+        {"a.jpg", "jpeg", 3},
+        {"a.jpeg", "jpeg", 3},
+        {"a.bmp", "bmp", 0},
+        {"a.GIF", "gif", 0},
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.name);
@@ -216,9 +218,18 @@ TEST(PictureExport, SaveCommandAsksOnTheDesktopThenOffersToOpen)
     std::vector<MessageRequest> messages;
     MessageAnswer answer = MessageAnswer::Yes;
     QStringList opened;
-    desktop.setSaveFileHook([&](const FileDialogRequest& r) { asked = r; return chosen; });
-    desktop.setMessageHook([&](const MessageRequest& r) { messages.push_back(r); return answer; });
-    desktop.setViewerHook([&](const QString& p) { opened << p; return true; });
+    desktop.setSaveFileHook([&](const FileDialogRequest& r) {
+        asked = r;
+        return chosen;
+    });
+    desktop.setMessageHook([&](const MessageRequest& r) {
+        messages.push_back(r);
+        return answer;
+    });
+    desktop.setViewerHook([&](const QString& p) {
+        opened << p;
+        return true;
+    });
 
     chosen = dir.filePath("实验.jpg");
     EXPECT_EQ(savePicture(desktop, nullptr, sampleCanvas(), PictureTarget::Experiment), SavePictureOutcome::Saved);

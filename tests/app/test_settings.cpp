@@ -58,10 +58,12 @@ TEST(SettingsTable, MissingSettingsGiveTheDefaults)
 TEST(SettingsTable, StoredTextsAreReadAsTheMenusWriteThem)
 {
     MemorySettingsStore store;
+    // clang-format off
     const std::pair<const char*, const char*> texts[] = {
         {"DXCX", "T"}, {"BZQBS", "2"}, {"HSPSZ", "J"}, {"XSDMB", ""}, {"XSYJBQ", "隐藏电源"}, {"SDTL", "Z"},
         {"SWJLX", "1"}, {"SWJRC", "20"}, {"SWJBC", "5"}, {"RZQX", ""}, {"XSPBS", "Z"}, {"XSZFJ", ""},
         {"SHJRC", "22"}, {"WJMY", "★☆"}};
+    // clang-format on
     for (auto [k, t] : texts)
         store.write(QString::fromUtf8(k), QString::fromUtf8(t));
     SettingsValues v;
@@ -93,7 +95,8 @@ TEST(SettingsTable, ArrowSettingsOutsideTheirRangeAreBrought_in)
 {
     MemorySettingsStore store;
     // The main window's keys and the board's alike.
-    for (const auto& [head, shaft, type] : {std::tuple{"SWJRC", "SWJBC", "SWJLX"}, std::tuple{"SHJRC", "SHJBC", "SHJLX"}}) {
+    for (const auto& [head, shaft, type] :
+         {std::tuple{"SWJRC", "SWJBC", "SWJLX"}, std::tuple{"SHJRC", "SHJBC", "SHJLX"}}) {
         store.write(QString::fromLatin1(head), QStringLiteral("99"));
         store.write(QString::fromLatin1(shaft), QStringLiteral("40"));
         store.write(QString::fromLatin1(type), QStringLiteral("7"));
@@ -120,9 +123,11 @@ TEST(SettingsTable, ArrowSettingsOutsideTheirRangeAreBrought_in)
 
 TEST(SettingsTable, NumbersAreReadFromTheLeadingDigits)
 {
+    // clang-format off
     const std::pair<const char*, int> cases[] = {{"15", 15}, {" 12abc", 12}, {"abc", 0}, {"", 0},
                                                  {"-3.7", -3}, {"2.9", 2}, {"1e2", 100}, {"+4", 4},
                                                  {"99999999999999", 2147483647}};
+    // clang-format on
     for (auto [text, expected] : cases)
         EXPECT_EQ(settingNumber(QString::fromUtf8(text)), expected) << text;
 }
@@ -165,17 +170,16 @@ TEST_P(MenuSettingTest, ItemWritesItsSettingAndTakesTheCheckMark)
 
 INSTANTIATE_TEST_SUITE_P(
     Items, MenuSettingTest,
-    ::testing::Values(MenuCase{"细", "DXCX", "X"}, MenuCase{"中", "DXCX", ""}, MenuCase{"粗", "DXCX", "C"},
-                      MenuCase{"特粗", "DXCX", "T"}, MenuCase{"隐藏全部标识", "BZQBS", "0"},
-                      MenuCase{"只显动触头标识", "BZQBS", "1"}, MenuCase{"显示全部标识", "BZQBS", "2"},
-                      MenuCase{"不显示时钟", "HSPSZ", "J"}, MenuCase{"通电显示时钟", "HSPSZ", "Z"},
-                      MenuCase{"只隐藏电源标签", "XSYJBQ", "隐藏电源"}, MenuCase{"隐藏所有元件标签", "XSYJBQ", "全部隐藏"},
-                      MenuCase{"显示所有元件标签", "XSYJBQ", "全部显示"}, MenuCase{"大面板", "XSDMB", ""},
-                      MenuCase{"小面板", "XSDMB", "1"}, MenuCase{"电表需手动调零", "SDTL", "Z"},
-                      MenuCase{"电表无需调零", "SDTL", "J"}, MenuCase{"短路时不显示火焰", "DLHY", "J"},
-                      MenuCase{"显示熄灭灯泡", "SDPS", "J"}, MenuCase{"隐藏放大的表名", "BPXSM", "J"},
-                      MenuCase{"隐藏表盘读数", "BPDZ", "J"}, MenuCase{"R写成正体", "RZQX", ""},
-                      MenuCase{"R写成斜体", "RZQX", "QX"}),
+    ::testing::Values(
+        MenuCase{"细", "DXCX", "X"}, MenuCase{"中", "DXCX", ""}, MenuCase{"粗", "DXCX", "C"},
+        MenuCase{"特粗", "DXCX", "T"}, MenuCase{"隐藏全部标识", "BZQBS", "0"}, MenuCase{"只显动触头标识", "BZQBS", "1"},
+        MenuCase{"显示全部标识", "BZQBS", "2"}, MenuCase{"不显示时钟", "HSPSZ", "J"},
+        MenuCase{"通电显示时钟", "HSPSZ", "Z"}, MenuCase{"只隐藏电源标签", "XSYJBQ", "隐藏电源"},
+        MenuCase{"隐藏所有元件标签", "XSYJBQ", "全部隐藏"}, MenuCase{"显示所有元件标签", "XSYJBQ", "全部显示"},
+        MenuCase{"大面板", "XSDMB", ""}, MenuCase{"小面板", "XSDMB", "1"}, MenuCase{"电表需手动调零", "SDTL", "Z"},
+        MenuCase{"电表无需调零", "SDTL", "J"}, MenuCase{"短路时不显示火焰", "DLHY", "J"},
+        MenuCase{"显示熄灭灯泡", "SDPS", "J"}, MenuCase{"隐藏放大的表名", "BPXSM", "J"},
+        MenuCase{"隐藏表盘读数", "BPDZ", "J"}, MenuCase{"R写成正体", "RZQX", ""}, MenuCase{"R写成斜体", "RZQX", "QX"}),
     [](const auto& info) { return std::string(info.param.key) + "_" + std::to_string(info.index); });
 
 TEST_F(ShellTest, SettersSetTheValuesTheRepaintReads)
@@ -236,8 +240,7 @@ TEST_P(ArrowHeadTest, HeadIsClampedAndTheShaftKeptUnderItsCap)
         EXPECT_EQ(control<QLineEdit>(QString::fromUtf8(s))->text(), QString::fromUtf8(c.expectedShaftBox));
     EXPECT_EQ(store_->read(QStringLiteral("SWJBC")), QStringLiteral("unchanged"));
     const int cap = c.expectedHead / 2 - 3;
-    EXPECT_EQ(window().hintBox()->toPlainText(),
-              QStringLiteral("当前箭刃长对应的箭柄粗上限值为%1。").arg(cap));
+    EXPECT_EQ(window().hintBox()->toPlainText(), QStringLiteral("当前箭刃长对应的箭柄粗上限值为%1。").arg(cap));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ArrowHeadTest,

@@ -135,9 +135,11 @@ TEST(ShellWithModel, OpenedExperimentIsSolvedByTheSolver)
     const QString path = dir.filePath(QStringLiteral("回路.aie"));
     ExperimentDocument circuit = twoParts();
     const QString source = circuit.componentList.at1(1).id, lamp = circuit.componentList.at1(2).id;
-    circuit.wireList.append(Wire{.points = {{10, 10}, {20, 20}}, .startTerminal = source + QStringLiteral("∧"),
+    circuit.wireList.append(Wire{.points = {{10, 10}, {20, 20}},
+                                 .startTerminal = source + QStringLiteral("∧"),
                                  .endTerminal = lamp + QStringLiteral("∧")});
-    circuit.wireList.append(Wire{.points = {{30, 30}, {40, 40}}, .startTerminal = lamp + QStringLiteral("∨"),
+    circuit.wireList.append(Wire{.points = {{30, 30}, {40, 40}},
+                                 .startTerminal = lamp + QStringLiteral("∨"),
                                  .endTerminal = source + QStringLiteral("∨")});
     ASSERT_TRUE(saveExperimentFile(path, circuit, defaultPassPhrase()));
 

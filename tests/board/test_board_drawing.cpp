@@ -10,10 +10,7 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlack = 0;
 
-int pixel(const Canvas& c, int x, int y)
-{
-    return bgrFromColour(c.image()->pixelColor(x, y));
-}
+int pixel(const Canvas& c, int x, int y) { return bgrFromColour(c.image()->pixelColor(x, y)); }
 
 bool anyOf(const Canvas& c, QRect box, int colour)
 {
@@ -140,10 +137,7 @@ protected:
         return int(board.boardParts.size());
     }
     // Which marked picture lies at the symbol drawn at pixel p (0 for none).
-    int pictureAt(QPoint p) const
-    {
-        return pixel(back, p.x() + 2, p.y() + 2) / 3;
-    }
+    int pictureAt(QPoint p) const { return pixel(back, p.x() + 2, p.y() + 2) / 3; }
 
     PainterCanvas back;
     PainterCanvas front;
@@ -233,7 +227,7 @@ TEST_F(BoardDrawing, MetersAndMotorsWriteShortNamesInsideTheirCircle)
 {
     struct Row {
         const char* label;
-        int picture;      // drawn picture: lettered 39, or the empty circle 61
+        int picture;  // drawn picture: lettered 39, or the empty circle 61
         const char* textCall;  // a text call expected, empty for none
     };
     const Row rows[] = {
@@ -275,8 +269,8 @@ TEST_F(BoardDrawing, LabelPositionsByGroupAndNoneForTheSource)
         int code;
         QPoint at;  // relative to the symbol's pixel; (-1, -1) for no label
     };
-    const Row rows[] = {{25, {20, 1}}, {26, {40, 20}}, {23, {20, 40}}, {24, {0, 20}}, {5, {41, 1}},
-                        {1, {-1, -1}}, {29, {20, 40}}, {58, {0, 20}}};
+    const Row rows[] = {{25, {20, 1}}, {26, {40, 20}}, {23, {20, 40}}, {24, {0, 20}},
+                        {5, {41, 1}},  {1, {-1, -1}},  {29, {20, 40}}, {58, {0, 20}}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         board.boardParts.clear();
@@ -289,7 +283,8 @@ TEST_F(BoardDrawing, LabelPositionsByGroupAndNoneForTheSource)
             EXPECT_TRUE(texts.isEmpty());
         } else {
             ASSERT_FALSE(texts.isEmpty());
-            EXPECT_TRUE(texts.first().startsWith(QStringLiteral("text %1 %2 Q").arg(100 + r.at.x()).arg(200 + r.at.y())))
+            EXPECT_TRUE(
+                texts.first().startsWith(QStringLiteral("text %1 %2 Q").arg(100 + r.at.x()).arg(200 + r.at.y())))
                 << texts.first().toStdString();
         }
     }
@@ -306,9 +301,9 @@ TEST_F(BoardDrawing, HiddenPolarityPaintsTheSignsWhite)
     EXPECT_EQ(pixel(back, p.x() + 9, p.y() + 25), kBlack);
     display.boardShowPolarity = 0;
     draw();
-    EXPECT_FALSE(anyOf(back, {p.x() + 7, p.y() + 21, 6, 6}, kBlack));   // plus
+    EXPECT_FALSE(anyOf(back, {p.x() + 7, p.y() + 21, 6, 6}, kBlack));  // plus
     EXPECT_FALSE(anyOf(back, {p.x() + 47, p.y() + 21, 7, 6}, kBlack));  // minus
-    EXPECT_TRUE(anyOf(back, {p.x() + 3, p.y() + 29, 1, 3}, kBlack));    // the lead stays
+    EXPECT_TRUE(anyOf(back, {p.x() + 3, p.y() + 29, 1, 3}, kBlack));  // the lead stays
 }
 
 TEST_F(BoardDrawing, TheDraggedSymbolIsDrawnOnlyAtTheDragPositionOverNotes)

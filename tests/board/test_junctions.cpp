@@ -131,11 +131,13 @@ TEST_F(BoardJunctions, FindWireAtNodeReportsVerticesAndSegmentInteriors)
         QPoint node;
         WireAtNode expected;
     };
+    // clang-format off
     const Row rows[] = {
         {{0, 0}, {1, 1, 1}}, {{2, 0}, {1, 2, 0}}, {{4, 0}, {1, 2, 1}}, {{4, 3}, {1, 3, 0}},
         {{4, 6}, {1, 3, 1}}, {{0, 2}, {2, 2, 0}}, {{0, 3}, {2, 2, 1}}, {{5, 0}, {0, 0, 0}},
         {{2, 1}, {0, 0, 0}},
     };
+    // clang-format on
     for (const Row& r : rows)
         EXPECT_EQ(findWireAtNode(board, r.node), r.expected) << r.node.x() << "," << r.node.y();
 }
@@ -216,7 +218,7 @@ TEST_F(BoardJunctions, WireThroughAHorizontalSymbolLosesThePieceInside)
 
 TEST_F(BoardJunctions, WireBendingAtTheCentreIsDeleted)
 {
-    addWire({{3, 5}, {4, 5}, {4, 4}});            // left node, centre, top node
+    addWire({{3, 5}, {4, 5}, {4, 4}});  // left node, centre, top node
     const int kept = addWire({{3, 5}, {4, 5}, {4, 4}, {8, 4}});  // four points: always kept
     const int part = addPart(QStringLiteral("电阻1"), 25, 3, 4);
 
@@ -295,7 +297,7 @@ TEST_F(BoardJunctions, MovingASymbolAwayUnlinksItAndLandingOnAWireLinksIt)
 TEST_F(BoardJunctions, DiagonalNeighbourIsLinkedFromEitherSide)
 {
     const int horizontal = addPart(QStringLiteral("电阻1"), 25, 0, 0);  // right node (2, 1)
-    const int vertical = addPart(QStringLiteral("电阻2"), 26, 1, 1);    // top node (2, 1)
+    const int vertical = addPart(QStringLiteral("电阻2"), 26, 1, 1);  // top node (2, 1)
 
     for (int moved : {horizontal, vertical}) {
         SCOPED_TRACE(moved);

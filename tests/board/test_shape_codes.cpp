@@ -18,10 +18,7 @@ int times(Transform t, int n, int code)
     return code;
 }
 
-bool pictureOnlyOrPlain(int code)
-{
-    return code <= 50 || code >= kFirstPictureOnlyCode;
-}
+bool pictureOnlyOrPlain(int code) { return code <= 50 || code >= kFirstPictureOnlyCode; }
 
 TEST(ShapeCodes, MirrorsAreInvolutionsAndTurnsCycleExceptRheostatVariants)
 {
@@ -107,12 +104,14 @@ TEST(ShapeCodes, TableRowsAndFixedCycles)
     struct Row {
         int code, leftRight, topBottom, clockwise, counterClockwise;
     };
+    // clang-format off
     const Row rows[] = {
         {1, 2, 1, 3, 4},     {9, 9, 12, 18, 15},  {10, 11, 13, 19, 17}, {20, 17, 19, 13, 11},
         {29, 29, 30, 32, 31}, {35, 36, 35, 37, 38}, {50, 50, 49, 47, 48}, {51, 29, 53, 32, 31},
         {52, 29, 54, 32, 31}, {55, 57, 31, 29, 30}, {58, 56, 32, 30, 29}, {59, 59, 59, 60, 60},
         {64, 64, 63, 61, 62},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         EXPECT_EQ(shapeCodeFlippedLeftRight(r.code), r.leftRight);
@@ -151,6 +150,7 @@ TEST(ShapeCodes, SideTerminalNamesFollowTheTerminalTable)
         const char* right;
         const char* bottom;
     };
+    // clang-format off
     const Row rows[] = {
         {1, "∧", "", "∨", ""},       {2, "∨", "", "∧", ""},         {3, "", "∧", "", "∨"},
         {4, "", "∨", "", "∧"},       {47, "∧", "", "∨", ""},        {49, "", "∧", "", "∨"},
@@ -160,6 +160,7 @@ TEST(ShapeCodes, SideTerminalNamesFollowTheTerminalTable)
         {18, "", "左∧", "右∧", "右∨"}, {57, "", "左∧", "右∧", ""},     {58, "", "", "右∧", "右∨"},
         {59, "", "", "", ""},        {64, "", "", "", ""},          {0, "", "", "", ""},
     };
+    // clang-format on
     BoardDocument board;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
@@ -167,9 +168,7 @@ TEST(ShapeCodes, SideTerminalNamesFollowTheTerminalTable)
         part.id = QStringLiteral("变阻器1");
         part.picture = r.code;
         board.boardParts = {part};
-        auto named = [&](const char* mark) {
-            return *mark ? part.id + QString::fromUtf8(mark) : QString();
-        };
+        auto named = [&](const char* mark) { return *mark ? part.id + QString::fromUtf8(mark) : QString(); };
         EXPECT_EQ(sideTerminalNames(board, 1),
                   (SideTerminals{named(r.left), named(r.right), named(r.top), named(r.bottom)}));
     }
@@ -192,6 +191,7 @@ TEST(BoardGridGeometry, FollowsTheCanvasSize)
     struct Row {
         int width, height, columns, rows, originX, originY;
     };
+    // clang-format off
     const Row rows[] = {
         {621, 502, 18, 14, 40, 41},  // 581 / 30 = 19 -> 18; 462 / 30 = 15 -> 14
         {100, 100, 2, 2, 20, 20},    // 60 / 30 = 2 exactly
@@ -199,6 +199,7 @@ TEST(BoardGridGeometry, FollowsTheCanvasSize)
         {40, 40, 0, 0, 20, 20},      // no room inside the margins
         {10, 0, 0, 0, 5, 0},         // smaller than the margins: no cells, never a negative count
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.width << "x" << r.height);
         BoardGrid grid;

@@ -57,7 +57,10 @@ protected:
     BackImageWidget* canvasWidget() { return window().experimentCanvas(); }
     QString tool() { return app->partsBox().currentTool; }
     template <typename W = QWidget>
-    W* control(const QString& name) { return window().client()->findChild<W*>(name); }
+    W* control(const QString& name)
+    {
+        return window().client()->findChild<W*>(name);
+    }
     QString hintShown() { return window().hintBox()->toPlainText(); }
     // The hint texts join their lines with CR LF; the box shows LF.
     static QString shown(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
@@ -71,7 +74,10 @@ protected:
     void move(int x, int y) { QTest::mouseMove(handle(), inWindow({x, y})); }
     void moveOver(QWidget* w) { QTest::mouseMove(handle(), inWindow(w, w->rect().center())); }
 
-    void chooseTool(const char* buttonName) { QTest::mouseClick(control<QRadioButton>(QString::fromUtf8(buttonName)), Qt::LeftButton); }
+    void chooseTool(const char* buttonName)
+    {
+        QTest::mouseClick(control<QRadioButton>(QString::fromUtf8(buttonName)), Qt::LeftButton);
+    }
     // Clicks the parts-box button of an entry shown on the first page.
     void choosePart(const QString& entry)
     {

@@ -145,13 +145,15 @@ TEST_F(DragTest, DroppedWireEndsAreRefusedPulledBackOrClearedAway)
         addWire(anchor(lamp1, kDown), anchor(lamp1, kDown) + QPoint(160, 120), term(lamp1, kDown), QString());
     const int shortFree = addWire({30, 450}, {90, 450}, QString(), QString());  // 60 px: cleared at any drop
     // The meter's middle positive terminal is in use.
-    addWire(anchor(lamp2, kDown), QPoint(part(meter).x + 74, part(meter).y + 139), term(lamp2, kDown), term(meter, kUp));
+    addWire(anchor(lamp2, kDown), QPoint(part(meter).x + 74, part(meter).y + 139), term(lamp2, kDown),
+            term(meter, kUp));
     partRef(meter).state = 1;
     ASSERT_EQ(doc().wireList.size(), 4);
     selectTool();
     auto grabEnd = [&](int w) {
         const QPoint end = wireAt(w).points.last();
-        click(wireAt(w).points.at(wireAt(w).points.size() / 2).x(), wireAt(w).points.at(wireAt(w).points.size() / 2).y());
+        click(wireAt(w).points.at(wireAt(w).points.size() / 2).x(),
+              wireAt(w).points.at(wireAt(w).points.size() / 2).y());
         press(end.x(), end.y());
         ASSERT_EQ(gesture().draggingWireEnd, 1);
     };
@@ -203,8 +205,7 @@ TEST_F(DragTest, AWireEndDroppedOnAProbeIsPulledBackWithTheMessageAndAWireLeftWi
     // Every point lay within the pull-back square: the empty wire is gone, nothing read past it.
     EXPECT_TRUE(doc().wireList.isEmpty());
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.last(),
-              QStringLiteral("提示：|程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。"));
+    EXPECT_EQ(messages.last(), QStringLiteral("提示：|程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。"));
     Q_UNUSED(meter);
 }
 
@@ -262,7 +263,8 @@ TEST_F(DragTest, PanningMovesEverythingAndComingBackRestoresEveryPosition)
     press(empty.x(), empty.y());
     move(empty.x() + 10, empty.y() - 4);
     move(empty.x() + 25, empty.y() - 10);
-    EXPECT_EQ(QPoint(part(lamp).x, part(lamp).y), QPoint(start.componentList.at1(lamp).x + 25, start.componentList.at1(lamp).y - 10));
+    EXPECT_EQ(QPoint(part(lamp).x, part(lamp).y),
+              QPoint(start.componentList.at1(lamp).x + 25, start.componentList.at1(lamp).y - 10));
     EXPECT_EQ(part(meter).probe2X, start.componentList.at1(meter).probe2X + 25);
     EXPECT_EQ(part(meter).probe1Y, start.componentList.at1(meter).probe1Y - 10);
     EXPECT_EQ(wireAt(w).points, shifted(start.wireList.at1(w).points, {25, -10}));

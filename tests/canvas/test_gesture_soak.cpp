@@ -14,12 +14,14 @@
 namespace qm::test {
 namespace {
 
+// clang-format off
 const QStringList kPlacedKinds = {
     kind::PowerSource, kind::Switch,        kind::DoubleThrow,   kind::Lamp,       kind::Bell,
     kind::Resistor,    kind::ResistanceBox, kind::Rheostat,      kind::Motor,      kind::Galvanometer,
     kind::AmmeterDual, kind::VoltmeterDual, kind::Multimeter,    kind::Diode,      kind::TerminalPost,
     kind::TemperatureLamp, kind::TestBench, kind::Flask,
 };
+// clang-format on
 
 // Numbers from a comma-separated environment variable, or the defaults when it is unset or
 // holds anything else.
@@ -147,7 +149,8 @@ protected:
                 return jitter({a.x, a.y}, 5);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return {bounded(0, canvasWidget()->width() - 1), bounded(0, canvasWidget()->height() - 1)};
     }
@@ -155,9 +158,15 @@ protected:
     void chooseSomeTool()
     {
         switch (bounded(0, 9)) {
-        case 0: chooseTool("实物_导线"); break;
-        case 1: chooseTool("实物_删除"); break;
-        case 2: canvas().selectPartTool(kToolArrow); break;
+        case 0:
+            chooseTool("实物_导线");
+            break;
+        case 1:
+            chooseTool("实物_删除");
+            break;
+        case 2:
+            canvas().selectPartTool(kToolArrow);
+            break;
         case 3: {
             canvas().selectPartTool(kToolNote);
             const QPoint p = onCanvas(somewhere());
@@ -174,8 +183,12 @@ protected:
             chooseTool("实物_选择");
             break;
         }
-        case 5: app->undoExperiment(); break;
-        default: chooseTool("实物_选择"); break;
+        case 5:
+            app->undoExperiment();
+            break;
+        default:
+            chooseTool("实物_选择");
+            break;
         }
     }
 
@@ -207,32 +220,46 @@ protected:
     {
         const QPoint p = onCanvas(somewhere());
         switch (bounded(0, 13)) {
-        case 0: chooseSomeTool(); return QStringLiteral("tool %1").arg(tool());
+        case 0:
+            chooseSomeTool();
+            return QStringLiteral("tool %1").arg(tool());
         case 1:
-        case 2: click(p.x(), p.y()); return QStringLiteral("click");
+        case 2:
+            click(p.x(), p.y());
+            return QStringLiteral("click");
         case 3:
         case 4:
-        case 5: drag(p, onCanvas(bounded(0, 2) ? somewhere() : jitter(p, 40))); return QStringLiteral("drag");
+        case 5:
+            drag(p, onCanvas(bounded(0, 2) ? somewhere() : jitter(p, 40)));
+            return QStringLiteral("drag");
         case 6:
             // The delete tool's double click clears every wire: rarely.
             if (tool() == kToolDelete && bounded(0, 5))
                 chooseTool("实物_选择");
             QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow(p));
             return QStringLiteral("double click");
-        case 7: QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow(p)); return QStringLiteral("right click");
-        case 8: wheelAt(p, bounded(-3, 3)); return QStringLiteral("wheel");
+        case 7:
+            QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow(p));
+            return QStringLiteral("right click");
+        case 8:
+            wheelAt(p, bounded(-3, 3));
+            return QStringLiteral("wheel");
         case 9:
             // A press whose drag leaves the canvas over the tool box and is released there.
             press(p.x(), p.y());
             move(p.x() / 2, p.y());
             moveOver(control<QWidget>(QStringLiteral("实物_删除")));
-            QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(control<QWidget>(QStringLiteral("实物_删除")), {5, 5}));
+            QTest::mouseRelease(handle(), Qt::LeftButton, {},
+                                inWindow(control<QWidget>(QStringLiteral("实物_删除")), {5, 5}));
             return QStringLiteral("drag off the canvas");
-        case 10: move(p.x(), p.y()); return QStringLiteral("move");
+        case 10:
+            move(p.x(), p.y());
+            return QStringLiteral("move");
         default:
             // A wire tool round: start somewhere, wander, end somewhere.
             chooseTool("实物_导线");
-            wire(onCanvas(bounded(0, 3) ? terminalPoint() : p), onCanvas(bounded(0, 3) ? terminalPoint() : somewhere()));
+            wire(onCanvas(bounded(0, 3) ? terminalPoint() : p),
+                 onCanvas(bounded(0, 3) ? terminalPoint() : somewhere()));
             return QStringLiteral("wire");
         }
     }
@@ -248,13 +275,12 @@ protected:
         auto indexOk = [](int index, qsizetype size) { return index >= 0 && index <= size; };
         if (!indexOk(d.selectedComponent, d.componentList.size()))
             return QStringLiteral("selectedComponent %1 of %2").arg(d.selectedComponent).arg(d.componentList.size());
-        if (d.multimeterIndex != 0 &&
-            (!d.componentList.valid1(d.multimeterIndex) || d.componentList.at1(d.multimeterIndex).kind != kind::Multimeter))
+        if (d.multimeterIndex != 0 && (!d.componentList.valid1(d.multimeterIndex) ||
+                                       d.componentList.at1(d.multimeterIndex).kind != kind::Multimeter))
             return QStringLiteral("multimeterIndex %1 names no multimeter").arg(d.multimeterIndex);
         if (!indexOk(g.grabbedWire, d.wireList.size()))
             return QStringLiteral("grabbedWire %1 of %2").arg(g.grabbedWire).arg(d.wireList.size());
-        if (g.grabbedWirePoint != 0 &&
-            (g.grabbedWire == 0 || g.grabbedWirePoint > g.grabbedWireOriginalPoints.size()))
+        if (g.grabbedWirePoint != 0 && (g.grabbedWire == 0 || g.grabbedWirePoint > g.grabbedWireOriginalPoints.size()))
             return QStringLiteral("grabbedWirePoint %1 without its wire").arg(g.grabbedWirePoint);
         if (!indexOk(g.grabbedArrow, d.arrowList.size()) || !indexOk(g.grabbedNote, d.annotationList.size()))
             return QStringLiteral("grabbed arrow or note past its list");
@@ -301,7 +327,8 @@ TEST_P(GestureSoakTest, NoGestureLeavesAnIndexOnAnotherRecordOrAWireOnAGonePart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GestureSoakTest, ::testing::ValuesIn(numbersFromEnvironment("QM_SOAK_SEEDS", {1, 2, 3, 4})));
+INSTANTIATE_TEST_SUITE_P(Seeds, GestureSoakTest,
+                         ::testing::ValuesIn(numbersFromEnvironment("QM_SOAK_SEEDS", {1, 2, 3, 4})));
 
 }  // namespace
 }  // namespace qm::test

@@ -50,7 +50,8 @@ protected:
     void wireUp(int n)
     {
         const int post = add(kind::TerminalPost, 500, 450);
-        doc().wireList.append(Wire{0, {{0, 0}, {1, 1}}, 0, part(n).id + mark::Negative, part(post).id + mark::Positive});
+        doc().wireList.append(
+            Wire{0, {{0, 0}, {1, 1}}, 0, part(n).id + mark::Negative, part(post).id + mark::Positive});
     }
 
     int serial = 0;
@@ -62,7 +63,7 @@ struct DoubleClickCase {
     int stateBefore;
     QPoint offset;  // from the part's (x, y)
     int stateAfter;
-    bool acts;      // panel, solve and snapshot
+    bool acts;  // panel, solve and snapshot
 };
 
 TEST_F(TogglesTest, DoubleClicksOperateEachKindAsTheTableSays)
@@ -323,8 +324,8 @@ TEST_F(TogglesTest, TheDeleteToolsDoubleClickClearsWiresNotesAndArrows)
 {
     const int post1 = add(kind::TerminalPost, 100, 60);
     const int post2 = add(kind::TerminalPost, 300, 60);
-    doc().wireList.append(Wire{0, {{110, 70}, {310, 70}}, 0, part(post1).id + mark::Positive,
-                               part(post2).id + mark::Negative});
+    doc().wireList.append(
+        Wire{0, {{110, 70}, {310, 70}}, 0, part(post1).id + mark::Positive, part(post2).id + mark::Negative});
     doc().annotationList.append(Annotation{});
     doc().annotationList.first().text = QStringLiteral("注");
     doc().annotationList.first().x = 400;
@@ -378,11 +379,11 @@ TEST_F(TogglesTest, RightReleasesOpenDialWindowsInTurn)
         int current;
     } steps[] = {
         {0, id(0), QString(), 1},  // A in window 1
-        {1, id(0), id(1), 2},      // B in window 2
-        {2, id(2), id(1), 1},      // C replaces A
-        {3, id(2), id(3), 2},      // D replaces B
-        {2, id(2), id(3), 1},      // C again: its window becomes current
-        {0, id(2), id(0), 2},      // so A goes to the other one
+        {1, id(0), id(1), 2},  // B in window 2
+        {2, id(2), id(1), 1},  // C replaces A
+        {3, id(2), id(3), 2},  // D replaces B
+        {2, id(2), id(3), 1},  // C again: its window becomes current
+        {0, id(2), id(0), 2},  // so A goes to the other one
     };
     int expectedSnapshots = 0;
     for (const auto& step : steps) {
@@ -543,7 +544,7 @@ TEST_F(TogglesTest, TheSecondClickOfARightDoubleClickIsARightPressOfItsOwn)
     QTest::keyClicks(canvasWidget()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框")), QStringLiteral("abc"));
     QTest::mouseDClick(handle(), Qt::RightButton, {}, inWindow({400, 400}));
     EXPECT_EQ(doc().annotationList.size(), 1);  // the first press committed the note
-    EXPECT_EQ(tool(), kToolSelect);             // the second went back to the select tool
+    EXPECT_EQ(tool(), kToolSelect);  // the second went back to the select tool
 
     // With the select tool each release of the double click acts: a lamp shorted and restored.
     const int lamp = add(kind::Lamp, 300, 100);

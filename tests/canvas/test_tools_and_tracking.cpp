@@ -11,7 +11,6 @@
 namespace qm::test {
 namespace {
 
-
 TEST_F(CanvasTest, EachToolShowsItsUsageTextPageAndPointer)
 {
     auto tabs = [this] {
@@ -126,7 +125,8 @@ TEST_F(CanvasTest, MovingOverTheToolBoxDropsAPendingWire)
     // The resistance caption drops a pending wire on a right release.
     click(a.x(), a.y());
     ASSERT_EQ(gesture().wirePending, 1);
-    QWidget* caption = control(app->settings().largePanel ? QStringLiteral("电阻标签大") : QStringLiteral("电阻标签小"));
+    QWidget* caption =
+        control(app->settings().largePanel ? QStringLiteral("电阻标签大") : QStringLiteral("电阻标签小"));
     QMouseEvent rightRelease(QEvent::MouseButtonRelease, QPointF(5, 5), caption->mapToGlobal(QPointF(5, 5)),
                              Qt::RightButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(caption, &rightRelease);
@@ -450,7 +450,6 @@ TEST_F(CanvasTest, ANewExperimentForgetsTheGestureStateOfTheOldOne)
 
 }  // namespace
 }  // namespace qm::test
-
 
 namespace qm::test {
 namespace {

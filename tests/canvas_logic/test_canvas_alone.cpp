@@ -86,7 +86,7 @@ protected:
 
 struct DeletionCase {
     const char* name;
-    int parts;     // lamps at the start
+    int parts;  // lamps at the start
     int deleted;
     int selected;
     bool arrowLeft;
@@ -137,6 +137,7 @@ TEST_F(CanvasAloneTest, TheRightPressReachesTheTogglesAndAsksTheProgramAsTheTabl
     settings.showPoweredClock = 1;
     program.circuitHintText = QStringLiteral("提示：电路畅通。");
     const QString selectHint = QStringLiteral("hint 提示：电路畅通。");
+    // clang-format off
     const RightPressCase cases[] = {
         {"a pending wire is dropped", kToolWire, 1, 0, 0, elsewhere, {"refresh panel", "redraw 0"}, kToolWire},
         {"an open note is committed", kToolNote, 0, 1, 0, elsewhere, {"commit note"}, kToolNote},
@@ -147,6 +148,7 @@ TEST_F(CanvasAloneTest, TheRightPressReachesTheTogglesAndAsksTheProgramAsTheTabl
          {"commit note", "palette", selectHint, "clock 0"}, kToolSelect},
         {"the clock corner while nothing heats", kToolSelect, 0, 0, 0, corner, {}, kToolSelect},
     };
+    // clang-format on
     for (const RightPressCase& c : cases) {
         SCOPED_TRACE(c.name);
         tool = c.tool;

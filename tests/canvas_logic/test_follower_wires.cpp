@@ -19,6 +19,7 @@ QList<int> indexes(const QList<FollowerWire>& list)
 
 TEST(FollowerWires, APartsWiresAreSortedByWhichEndIsOnItAndProbeLinksAreSkipped)
 {
+    // clang-format off
     const QList<Wire> wires = {
         wire({{0, 0}, {50, 0}}, QStringLiteral("电灯1∧"), QStringLiteral("电阻1∨")),   // 1 start on it
         wire({{0, 0}, {50, 0}}, QStringLiteral("电阻1∧"), QStringLiteral("电灯1∨")),   // 2 end on it
@@ -29,6 +30,7 @@ TEST(FollowerWires, APartsWiresAreSortedByWhichEndIsOnItAndProbeLinksAreSkipped)
         wire({{0, 0}, {50, 0}}, QStringLiteral("电灯11∧"), QStringLiteral("电阻1∨")),  // 7 another part
         wire({{0, 0}, {50, 0}}, QStringLiteral("变阻器1左∧"), QStringLiteral("电灯1∧")), // 8 end on it
     };
+    // clang-format on
     QList<FollowerWire> atStart, atEnd, whole;
     atStart << FollowerWire{99, {}, {}, {}};  // emptied first
     collectComponentWires(wires, QStringLiteral("电灯1"), atStart, atEnd, whole);
@@ -115,12 +117,12 @@ TEST(FollowerWires, RemovingProbeWiresTakesOnlyLinksAndRenumbersFollowersByPlace
 {
     const QString a = QStringLiteral("电阻测试台1∧");
     OneBasedList<Wire> wires;
-    wires << wire({}, kProbePositive, a)                                  // 1 link: goes
-          << wire({{0, 0}, {80, 0}}, a, QString())                         // 2 follower
-          << wire({{0, 0}, {80, 0}}, kProbePositive, QString())            // 3 drawn to the probe
-          << wire({}, kProbePositive, kProbeNegative)                      // 4 link: goes
-          << wire({{0, 50}, {80, 50}}, a, QString())                       // 5 follower, same texts as 2
-          << wire({}, kProbeNegative, QStringLiteral("电灯1∧"));           // 6 the other probe's link stays
+    wires << wire({}, kProbePositive, a)  // 1 link: goes
+          << wire({{0, 0}, {80, 0}}, a, QString())  // 2 follower
+          << wire({{0, 0}, {80, 0}}, kProbePositive, QString())  // 3 drawn to the probe
+          << wire({}, kProbePositive, kProbeNegative)  // 4 link: goes
+          << wire({{0, 50}, {80, 50}}, a, QString())  // 5 follower, same texts as 2
+          << wire({}, kProbeNegative, QStringLiteral("电灯1∧"));  // 6 the other probe's link stays
     QList<FollowerWire> atStart, atEnd, whole;
     collectTerminalWires(wires, a, atStart, atEnd, whole);
     ASSERT_EQ(indexes(whole), (QList<int>{2, 5}));

@@ -12,15 +12,16 @@ struct TerminalCase {
     const char* kind;
     int state;
     int state2;
-    int dx, dy;          // press, offset from the part's (x, y)
-    const char* mark;    // nullptr: no terminal
+    int dx, dy;  // press, offset from the part's (x, y)
+    const char* mark;  // nullptr: no terminal
     int anchorX, anchorY;
-    int rangeCode;       // -1: left as it was
+    int rangeCode;  // -1: left as it was
 };
 
 // The part stands at (1000, 500) so that negative offsets stay positive canvas points.
 constexpr int kX = 1000, kY = 500;
 
+// clang-format off
 const TerminalCase kCases[] = {
     // High-energy source: the box edge x + 1 belongs to it; polarity swaps the marks.
     {"电源", 0, 0, 1, 5, "∧", 21, 5, -1},
@@ -89,6 +90,7 @@ const TerminalCase kCases[] = {
     {"多用表", 1, 0, 70, 126, nullptr, 0, 0, -1},
     {"其他", 0, 0, 10, 10, nullptr, 0, 0, -1},
 };
+// clang-format on
 
 TEST(Terminals, TableOverKindsStatesPolaritiesAndBounds)
 {
@@ -132,8 +134,12 @@ TEST(Terminals, OutOfRangeIndexGivesNoTerminal)
 TEST(Terminals, OwnerNameDropsTheMarkAndEverySideWord)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"变阻器1左∧", "变阻器1"}, {"电灯1∨", "电灯1"},    {"双掷开关1右∨", "双掷开关1"},
-        {"电源1∧", "电源1"},       {"多用表1∨", "多用表1"}, {"", ""},
+        {"变阻器1左∧", "变阻器1"},
+        {"电灯1∨", "电灯1"},
+        {"双掷开关1右∨", "双掷开关1"},
+        {"电源1∧", "电源1"},
+        {"多用表1∨", "多用表1"},
+        {"", ""},
         // A malformed text ending in ASCII loses two bytes' worth of characters.
         {"R12", "R"},
     };
@@ -146,12 +152,12 @@ TEST(Terminals, ProbeShaftsBeginTwelvePixelsFromTheirTips)
     Component m;
     m.kind = kind::Multimeter;
     m.probe1X = 100, m.probe1Y = 400, m.probe2X = 300, m.probe2Y = 400;
-    EXPECT_EQ(probeAt(m, 100, 400), 0);            // the tip itself
-    EXPECT_EQ(probeAt(m, 112, 388), 1);            // 12 px up the shaft
-    EXPECT_EQ(probeAt(m, 180, 320), 1);            // its far end
+    EXPECT_EQ(probeAt(m, 100, 400), 0);  // the tip itself
+    EXPECT_EQ(probeAt(m, 112, 388), 1);  // 12 px up the shaft
+    EXPECT_EQ(probeAt(m, 180, 320), 1);  // its far end
     EXPECT_EQ(probeAt(m, 181, 319), 0);
     EXPECT_EQ(probeAt(m, 111, 389), 0);
-    EXPECT_EQ(probeAt(m, 287, 387), 2);            // probe ∨ goes up and to the left
+    EXPECT_EQ(probeAt(m, 287, 387), 2);  // probe ∨ goes up and to the left
     EXPECT_EQ(probeAt(m, 288, 388), 0);
     EXPECT_EQ(probeAt(m, 220, 320), 2);
     // The integer form of the band: 24 <= dx - dy <= 160 and -8 <= dx + dy <= 6.

@@ -110,7 +110,7 @@ TEST(HitTests, ArrowsAreSampledEverySevenPixelsAndTheFirstWins)
     EXPECT_EQ(arrowAt({arrow(0, 0, 20, 0)}, 10, 10), 0);  // 20 px: only its ends
     EXPECT_EQ(arrowAt({arrow(0, 0, 20, 0)}, 20, 10), 1);
     EXPECT_EQ(arrowAt({arrow(0, 0, 21, 0)}, 10, 10), 1);  // 21 px: also its middle
-    EXPECT_EQ(arrowAt({arrow(0, 0, 0, 0)}, 3, 4), 1);     // a zero-length arrow is its point
+    EXPECT_EQ(arrowAt({arrow(0, 0, 0, 0)}, 3, 4), 1);  // a zero-length arrow is its point
     EXPECT_EQ(arrowAt({arrow(0, 0, 100, 0), arrow(50, 0, 0, 60)}, 50, 2), 1);
     EXPECT_EQ(arrowAt({arrow(0, 0, 100, 0)}, 50, 11), 0);
 }

@@ -35,7 +35,9 @@ inline QString untracedNode(const NodeList& nodes, const QHash<QString, int>& pr
             origins.insert(preparedNodeOf.value(real));
         }
         if (origins.size() > 1)
-            return QStringLiteral("[%1] traces into %2 prepared nodes").arg(node.terminals.join(", ")).arg(origins.size());
+            return QStringLiteral("[%1] traces into %2 prepared nodes")
+                .arg(node.terminals.join(", "))
+                .arg(origins.size());
     }
     return {};
 }
@@ -92,10 +94,8 @@ public:
     };
 
     // `skipTracing`, when given, says for which tables the tracing check does not apply.
-    FoldLoopCheck(const NodeList& prepared, int round,
-                  std::function<bool(const VirtualPartTable&)> skipTracing = {})
-        : f(prepared),
-          start(QStringLiteral("round %1: %2").arg(round).arg(describeNodes(prepared)).toStdString()),
+    FoldLoopCheck(const NodeList& prepared, int round, std::function<bool(const VirtualPartTable&)> skipTracing = {})
+        : f(prepared), start(QStringLiteral("round %1: %2").arg(round).arg(describeNodes(prepared)).toStdString()),
           skipTracing_(std::move(skipTracing))
     {
         for (int i = 1; i <= prepared.size(); ++i) {
@@ -112,9 +112,8 @@ public:
         const int partsBefore = f.counter;
         const bool folded = fold();
         const QStringList broken = foldInvariantViolations(f.nodes, f.table, f.counter, partsBefore);
-        const QString untraced = skipTracing_ && skipTracing_(f.table)
-                                     ? QString()
-                                     : untracedNode(f.nodes, preparedNodeOf_, f.table);
+        const QString untraced =
+            skipTracing_ && skipTracing_(f.table) ? QString() : untracedNode(f.nodes, preparedNodeOf_, f.table);
         EXPECT_EQ(broken, QStringList()) << rule << "\n" << start;
         EXPECT_EQ(untraced, QString()) << rule << "\n" << start;
         sound = broken.isEmpty() && untraced.isEmpty();
@@ -144,7 +143,8 @@ public:
             for (const Rule& rule : extra)
                 folding |= run(rule.name, [&] { return rule.fold(f); });
             if (!folding)
-                folding = run("dangling", [&] { return removeDanglingParts(f.nodes, FoldMode::Layout, f.table, taken); });
+                folding =
+                    run("dangling", [&] { return removeDanglingParts(f.nodes, FoldMode::Layout, f.table, taken); });
             if (!folding)
                 folding = run("bridge", [&] { return foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter); });
         }

@@ -48,6 +48,7 @@ struct CompositeCase {
 
 TEST(FoldBranchComposites, ASecondHangingBranchMakesTheHangingCode)
 {
+    // clang-format off
     const CompositeCase cases[] = {
         {"! left, branch at its ∨", kBang, {"变阻器1◎", "电灯1∧"}, "左",
          nodeList({{"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "电铃1∧"}, {"电铃1∨"}}),
@@ -74,6 +75,7 @@ TEST(FoldBranchComposites, ASecondHangingBranchMakesTheHangingCode)
          kTilde, "右", {"变阻器1●", "电灯1∧", "电铃1∧"}, 2.25, 2.0,
          {{}, {}, {"拟组件2∧", "拟电源1∧"}}, "变阻器1●"},
     };
+    // clang-format on
     for (const CompositeCase& c : cases) {
         DiagramFolding f(c.nodes);
         appendBranchPart(f, c.code, c.members, c.side);
@@ -106,14 +108,34 @@ TEST(FoldBranchComposites, SizesFollowTheMembersGridSizes)
         double width;
         double height;
     } cases[] = {
-        {"^ from ! left", kBang, {"拟组件2◎", "拟组件3∧"}, "左",
-         nodeList({{"拟组件5∧", "拟电源1∧"}, {"拟组件5∨", "拟组件4∧"}}), 3.5, 4.625},
-        {"^ from ! right", kBang, {"拟组件2◎", "拟组件3∧"}, "右",
-         nodeList({{"拟组件5∧", "拟电源1∧"}, {"拟组件5∨", "拟组件4∧"}}), 6.0, 5.375},
-        {"~ from $ (the template's width, quarter unit included)", kDollar, {"拟组件2○", "拟组件3∧"}, "左",
-         nodeList({{"拟组件5∧", "拟电源1∧"}, {"拟组件5∨", "拟组件4∧"}}), 5.75, 4.5},
-        {"~ from ! right", kBang, {"拟组件2◎", "拟组件3∧"}, "右",
-         nodeList({{"拟组件5∧", "拟组件4∧"}, {"拟组件5∨", "拟电源1∧"}}), 5.75, 5.25},
+        {"^ from ! left",
+         kBang,
+         {"拟组件2◎", "拟组件3∧"},
+         "左",
+         nodeList({{"拟组件5∧", "拟电源1∧"}, {"拟组件5∨", "拟组件4∧"}}),
+         3.5,
+         4.625},
+        {"^ from ! right",
+         kBang,
+         {"拟组件2◎", "拟组件3∧"},
+         "右",
+         nodeList({{"拟组件5∧", "拟电源1∧"}, {"拟组件5∨", "拟组件4∧"}}),
+         6.0,
+         5.375},
+        {"~ from $ (the template's width, quarter unit included)",
+         kDollar,
+         {"拟组件2○", "拟组件3∧"},
+         "左",
+         nodeList({{"拟组件5∧", "拟电源1∧"}, {"拟组件5∨", "拟组件4∧"}}),
+         5.75,
+         4.5},
+        {"~ from ! right",
+         kBang,
+         {"拟组件2◎", "拟组件3∧"},
+         "右",
+         nodeList({{"拟组件5∧", "拟组件4∧"}, {"拟组件5∨", "拟电源1∧"}}),
+         5.75,
+         5.25},
     };
     for (const auto& c : cases) {
         DiagramFolding f(c.nodes, {{2.5, 2.25}, {3.0, 1.5}, {0.5, 3.0}});
@@ -134,15 +156,30 @@ TEST(FoldBranchComposites, LeavesOtherRecordsAndEndsAlone)
         QStringList sides;
         NodeList nodes;
     } cases[] = {
-        {"branches at both ends", kBang, {"变阻器1◎", "电灯1∧"}, {"左"},
+        {"branches at both ends",
+         kBang,
+         {"变阻器1◎", "电灯1∧"},
+         {"左"},
          nodeList({{"拟组件2∧", "电阻1∧"}, {"电阻1∨"}, {"拟组件2∨", "电铃1∧"}, {"电铃1∨"}})},
-        {"no branch", kBang, {"变阻器1◎", "电灯1∧"}, {"左"},
+        {"no branch",
+         kBang,
+         {"变阻器1◎", "电灯1∧"},
+         {"左"},
          nodeList({{"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "电铃1∧", "电阻1∧"}, {"电铃1∨"}, {"电阻1∨"}})},
-        {"far end wired", kDollar, {"变阻器1○", "电灯1∧"}, {"左"},
+        {"far end wired",
+         kDollar,
+         {"变阻器1○", "电灯1∧"},
+         {"左"},
          nodeList({{"拟组件2∧", "电阻1∧"}, {"拟组件2∨", "电铃1∧"}, {"电铃1∨", "电阻1∨"}})},
-        {"the virtual source", kBang, {"变阻器1◎", "电灯1∧"}, {"左"},
+        {"the virtual source",
+         kBang,
+         {"变阻器1◎", "电灯1∧"},
+         {"左"},
          nodeList({{"拟组件2∧", "电阻1∧", "电阻1∨"}, {"拟组件2∨", "拟电源1∧"}})},
-        {"a three-terminal end", kBang, {"变阻器1◎", "电灯1∧"}, {"左"},
+        {"a three-terminal end",
+         kBang,
+         {"变阻器1◎", "电灯1∧"},
+         {"左"},
          nodeList({{"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "双掷开关1○"}})},
         {"$ facing right", kDollar, {"变阻器1●", "电灯1∧"}, {"右"}, branchAtNegative},
         {"^ already", kCaret, {"变阻器1◎", "电灯1∧", "电铃2∧"}, {"左"}, branchAtNegative},
@@ -178,8 +215,7 @@ TEST(FoldBranchComposites, ChangesEveryMatchingRecordInTableOrder)
     EXPECT_EQ(f.table.at1(2).kindCode, kTilde);
     EXPECT_EQ(f.table.at1(2).sides, QStringList{"右"});
     EXPECT_EQ(f.table.at1(3).kindCode, kCaret);
-    EXPECT_EQ(texts(f.nodes),
-              (QList<QStringList>{{"拟组件3∧", "拟电源1∧"}, {}, {}, {"拟组件2∧", "拟电源1∨"}, {}}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟组件3∧", "拟电源1∧"}, {}, {}, {"拟组件2∧", "拟电源1∨"}, {}}));
 }
 
 // ---- The same result as when both branches hang from the start ----------------------------

@@ -33,8 +33,7 @@ TEST(ClassifyFarEnd, TellsWhatTheOtherEndTouches)
         {"partner joined", nodeList({{"电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻1∨"}}), "电灯1∧", farEnd::Connected},
         {"partner of ∨", nodeList({{"电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻1∨"}}), "电阻1∨", farEnd::Connected},
         {"partner in no node", nodeList({{"电灯1∧", "电阻1∧"}}), "电灯1∧", farEnd::Loose},
-        {"first holding node decides (alone)", nodeList({{"电灯1∨"}, {"电灯1∨", "电阻1∧"}}), "电灯1∧",
-         farEnd::Loose},
+        {"first holding node decides (alone)", nodeList({{"电灯1∨"}, {"电灯1∨", "电阻1∧"}}), "电灯1∧", farEnd::Loose},
         {"first holding node decides (joined)", nodeList({{"电灯1∨", "电阻1∧"}, {"电灯1∨"}}), "电灯1∧",
          farEnd::Connected},
         {"no two-terminal mark", nodeList({{"电灯1∧", "电阻1∧"}}), "电灯1", farEnd::Loose},
@@ -58,8 +57,7 @@ TEST(FoldBypassedParts, LampWithBothEndsInOneNodeHangsThere)
     EXPECT_EQ(v.sides, QStringList{""});
     EXPECT_DOUBLE_EQ(v.width, 1.25);
     EXPECT_DOUBLE_EQ(v.height, 1.125);
-    EXPECT_EQ(texts(f.nodes),
-              (QList<QStringList>{{"拟电源1∧", "拟组件2∧", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件2∧", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}}));
     EXPECT_EQ(f.faults(), QStringList());
     EXPECT_EQ(resolveVirtualTerminal("拟组件2∧", f.table), "电灯1∧");
 }
@@ -85,16 +83,16 @@ TEST(FoldBypassedParts, FoldsEveryBypassedPartInNameOrderButNeverTheSource)
     ASSERT_EQ(f.counter, 3);
     EXPECT_EQ(f.table.at1(2).members, QStringList{"电铃1∧"});
     EXPECT_EQ(f.table.at1(3).members, QStringList{"电动机1∧"});
-    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟电源1∨", "拟组件2∧"},
-                                                  {"电阻1∧", "电灯1∧"},
-                                                  {"电阻1∨", "电灯1∨", "拟组件3∧"}}));
+    EXPECT_EQ(texts(f.nodes),
+              (QList<QStringList>{
+                  {"拟电源1∧", "拟电源1∨", "拟组件2∧"}, {"电阻1∧", "电灯1∧"}, {"电阻1∨", "电灯1∨", "拟组件3∧"}}));
     EXPECT_EQ(f.faults(), QStringList());
 }
 
 TEST(FoldBypassedParts, LeavesPartsWithEndsInTwoNodesAndThreeTerminalPartsAlone)
 {
-    const NodeList start = nodeList({{"拟电源1∧", "电灯1∧", "变阻器1○", "变阻器1●"},
-                                     {"电灯1∨", "变阻器1◎", "拟电源1∨"}});
+    const NodeList start =
+        nodeList({{"拟电源1∧", "电灯1∧", "变阻器1○", "变阻器1●"}, {"电灯1∨", "变阻器1◎", "拟电源1∨"}});
     DiagramFolding f(start);
     EXPECT_FALSE(foldBypassedParts(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.nodes, start);
@@ -105,10 +103,8 @@ TEST(FoldBypassedParts, LeavesPartsWithEndsInTwoNodesAndThreeTerminalPartsAlone)
 
 TEST(FoldHangingParts, GathersTheLooseEndsOfOneNode)
 {
-    DiagramFolding f(nodeList({{"拟电源1∧", "电阻1∧"},
-                               {"电阻1∨", "电灯2∧", "电铃3∧", "拟电源1∨"},
-                               {"电灯2∨"},
-                               {"电铃3∨"}}));
+    DiagramFolding f(
+        nodeList({{"拟电源1∧", "电阻1∧"}, {"电阻1∨", "电灯2∧", "电铃3∧", "拟电源1∨"}, {"电灯2∨"}, {"电铃3∨"}}));
     ASSERT_TRUE(foldHangingParts(f.nodes, f.table, f.counter));
 
     const VirtualPart& v = f.last();
@@ -119,8 +115,7 @@ TEST(FoldHangingParts, GathersTheLooseEndsOfOneNode)
     EXPECT_DOUBLE_EQ(v.width, 1.25);
     EXPECT_DOUBLE_EQ(v.height, 2.0);
     // The far ends' nodes are left empty for the dangling-part fold to drop.
-    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{
-                                  {"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟组件2∧", "拟电源1∨"}, {}, {}}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟组件2∧", "拟电源1∨"}, {}, {}}));
     EXPECT_EQ(f.faults(), QStringList());
 }
 
@@ -148,11 +143,10 @@ TEST(FoldHangingParts, FoldsEachQualifyingNodeInNodeOrderInOneCall)
     ASSERT_EQ(f.counter, 3);
     EXPECT_EQ(f.table.at1(2).members, (QStringList{"电灯1∧", "电灯2∧"}));
     EXPECT_EQ(f.table.at1(3).members, (QStringList{"电铃1∧", "电铃2∧"}));
-    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "电阻1∧"},
-                                                  {"电阻1∨", "拟组件2∧", "电阻2∧"},
-                                                  {"电阻2∨", "拟组件3∧", "拟电源1∨"},
-                                                  {},
-                                                  {}}));
+    EXPECT_EQ(
+        texts(f.nodes),
+        (QList<QStringList>{
+            {"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟组件2∧", "电阻2∧"}, {"电阻2∨", "拟组件3∧", "拟电源1∨"}, {}, {}}));
     EXPECT_EQ(f.faults(), QStringList());
 }
 

@@ -21,6 +21,7 @@ struct ClassCase {
 // D is the three-terminal part; A and B are lamps wired to its ends.
 TEST(ThreeTerminalClassification, EachWiringGivesItsModeAndRewrite)
 {
+    // clang-format off
     const ClassCase cases[] = {
         {"three ends in three nodes", nodeList({{"A∧", "D○"}, {"D◎", "B∧"}, {"D●", "A∨", "B∨"}}),
          {{"A∧", "D○"}, {"D◎", "B∧"}, {"D●", "A∨", "B∨"}}, {"D", 0, 0, 0}},
@@ -44,6 +45,7 @@ TEST(ThreeTerminalClassification, EachWiringGivesItsModeAndRewrite)
         {"left and middle joined, right free", nodeList({{"D○", "A∧", "D◎"}, {"A∨", "B∧"}}),
          {{"D∧", "A∧"}, {"A∨", "B∧"}}, {"D", 2, 1, 0}},
     };
+    // clang-format on
     for (const ClassCase& c : cases) {
         NodeList nodes = c.input;
         ThreeTerminalTable table;
@@ -64,12 +66,12 @@ TEST(ThreeTerminalClassification, PartsAreRecordedInOrderOfFirstAppearance)
                                {"变阻器1◎", "变阻器12◎", "变阻器12●", "电源1∨"}});
     ThreeTerminalTable table{{"旧", 3, 0, 0}};
     EXPECT_EQ(classifyThreeTerminalParts(nodes, table), 2);
-    EXPECT_EQ(table, (ThreeTerminalTable{{"旧", 3, 0, 0}, {"双掷开关1", 0, 0, 0}, {"变阻器1", 0, 0, 0},
-                                         {"变阻器12", 2, 0, 0}}));
+    EXPECT_EQ(table, (ThreeTerminalTable{
+                         {"旧", 3, 0, 0}, {"双掷开关1", 0, 0, 0}, {"变阻器1", 0, 0, 0}, {"变阻器12", 2, 0, 0}}));
     EXPECT_EQ(texts(nodes), (QList<QStringList>{{"电源1∧", "双掷开关1◎"},
-                                               {"双掷开关1○", "变阻器1●", "变阻器12∨"},
-                                               {"双掷开关1●", "变阻器1○"},
-                                               {"变阻器1◎", "变阻器12∧", "电源1∨"}}));
+                                                {"双掷开关1○", "变阻器1●", "变阻器12∨"},
+                                                {"双掷开关1●", "变阻器1○"},
+                                                {"变阻器1◎", "变阻器12∧", "电源1∨"}}));
     EXPECT_EQ(findThreeTerminalUse(table, "变阻器12")->mode, 2);
     EXPECT_EQ(findThreeTerminalUse(table, "变阻器2"), nullptr);
 }

@@ -9,8 +9,8 @@ namespace qm {
 
 inline void PrintTo(const ThreeTerminalUse& use, std::ostream* out)
 {
-    *out << '{' << use.name.toStdString() << " mode " << use.mode << " A " << use.variantA << " B "
-         << use.variantB << '}';
+    *out << '{' << use.name.toStdString() << " mode " << use.mode << " A " << use.variantA << " B " << use.variantB
+         << '}';
 }
 
 }  // namespace qm

@@ -154,7 +154,8 @@ TEST(DiagramDriver, FreeBranchesAreNumberedLastRemovedFirstAndGrowTheCanvas)
     for (int i = 1; i < 4; ++i)
         wires << wire(QStringLiteral("电阻%1∨").arg(i), QStringLiteral("电阻%1∧").arg(i + 1));
     wires << wire("电灯1∨", "电阻9∧");
-    const FoldedDiagram d = foldExperiment(partsWithSource({"电灯1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻9"}), wires);
+    const FoldedDiagram d =
+        foldExperiment(partsWithSource({"电灯1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻9"}), wires);
     ASSERT_EQ(d.outcome, DiagramFoldOutcome::Folded);
     ASSERT_EQ(d.freeCount, 2);
     EXPECT_EQ(d.freeBranches.at1(1), (FreeBranch{"电阻9∧", 1.0, 1.0}));
@@ -224,7 +225,7 @@ TEST(DiagramDriver, RuleSetsRunEveryPassAndJunctionsOnlyWhenNothingElseFolded)
             return false;
         };
     };
-    DiagramRuleSets rules{logged("patterns"), logged("one"),      logged("pairs"),
+    DiagramRuleSets rules{logged("patterns"), logged("one"),        logged("pairs"),
                           logged("branches"), logged("composites"), logged("junctions")};
     // Pass 1 folds the two lamps in series, pass 2 drops the node that left empty, pass 3 folds
     // nothing and tries the junctions.
@@ -252,8 +253,13 @@ TEST(DiagramDriver, AFoldOfARuleSetStartsAnotherPass)
         v.width = 3.5;
         v.height = 2.0;
         const int n = appendVirtualPart(table, counter, v);
-        rewriteNodes(nodes, {{"双掷开关1◎", virtualTerminal(n, "∧")}, {"双掷开关1○", {}}, {"双掷开关1●", {}},
-                             {"电灯1∧", {}}, {"电灯2∧", {}}, {"电灯1∨", virtualTerminal(n, "∨")}, {"电灯2∨", {}}});
+        rewriteNodes(nodes, {{"双掷开关1◎", virtualTerminal(n, "∧")},
+                             {"双掷开关1○", {}},
+                             {"双掷开关1●", {}},
+                             {"电灯1∧", {}},
+                             {"电灯2∧", {}},
+                             {"电灯1∨", virtualTerminal(n, "∨")},
+                             {"电灯2∨", {}}});
         return true;
     };
     const FoldedDiagram d = foldExperiment(parts, wires, rules);

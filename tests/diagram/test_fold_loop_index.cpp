@@ -74,10 +74,12 @@ std::string describe(const NodeList& nodes)
 TEST(FoldLoopWithAKeptIndex, AgreesCallByCallWithTheFoldsThatReadEveryNode)
 {
     const DiagramRuleSets rules = builtDiagramRuleSets();
+    // clang-format off
     const DiagramRuleSet sets[] = {rules.threeTerminalPatterns, rules.threeTerminalNeighbourhoods,
                                    rules.threeTerminalPairs,    foldBypassedParts,
                                    foldHangingParts,            rules.threeTerminalBranches,
                                    rules.branchComposites};
+    // clang-format on
     std::mt19937 random(2027);
     int passesWithFolds = 0;
     for (int round = 0; round < 1500; ++round) {
@@ -98,11 +100,11 @@ TEST(FoldLoopWithAKeptIndex, AgreesCallByCallWithTheFoldsThatReadEveryNode)
         for (int pass = 0; pass < 200 && !HasFailure(); ++pass) {
             bool folded = same("series", foldSeries(kept.nodes, FoldMode::Layout, kept.table, kept.counter, &index),
                                reference::foldSeries(old.nodes, old.table, old.counter));
-            folded |= same("parallel",
-                           foldParallel(kept.nodes, FoldMode::Layout, kept.table, kept.counter, &index),
+            folded |= same("parallel", foldParallel(kept.nodes, FoldMode::Layout, kept.table, kept.counter, &index),
                            reference::foldParallel(old.nodes, old.table, old.counter));
             for (const DiagramRuleSet& set : sets)
-                folded |= same("rule set", set(kept.nodes, kept.table, kept.counter), set(old.nodes, old.table, old.counter));
+                folded |=
+                    same("rule set", set(kept.nodes, kept.table, kept.counter), set(old.nodes, old.table, old.counter));
             if (!folded) {
                 folded = same("dangling", removeDanglingParts(kept.nodes, FoldMode::Layout, kept.table, keptBranches),
                               removeDanglingParts(old.nodes, FoldMode::Layout, old.table, oldBranches));

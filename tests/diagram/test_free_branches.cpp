@@ -35,10 +35,7 @@ VirtualPartTable tableOf(std::initializer_list<VirtualPart> parts)
     return table;
 }
 
-FreeBranch branch(const QString& terminal, double w = 1.0, double h = 1.0)
-{
-    return FreeBranch{terminal, w, h};
-}
+FreeBranch branch(const QString& terminal, double w = 1.0, double h = 1.0) { return FreeBranch{terminal, w, h}; }
 
 // ---- reverseFreeBranches -----------------------------------------------------------------
 
@@ -47,8 +44,8 @@ TEST(ReverseFreeBranches, LastTakenOutBecomesNumberOneAndOutputIsAppendedTo)
     const FreeBranchList taken{branch("B1∧", 1, 2), branch("B2∧", 3, 4), branch("B3∧", 5, 6)};
     FreeBranchList numbered{branch("earlier∧")};
     reverseFreeBranches(taken, numbered);
-    EXPECT_EQ(numbered, (FreeBranchList{branch("earlier∧"), branch("B3∧", 5, 6), branch("B2∧", 3, 4),
-                                        branch("B1∧", 1, 2)}));
+    EXPECT_EQ(numbered,
+              (FreeBranchList{branch("earlier∧"), branch("B3∧", 5, 6), branch("B2∧", 3, 4), branch("B1∧", 1, 2)}));
 
     FreeBranchList none;
     reverseFreeBranches({}, none);
@@ -67,6 +64,7 @@ struct ResolveCase {
 TEST(ResolveVirtualTerminal, FollowsTheCellOfTheCodeForTheEndMark)
 {
     const QString left = "左", right = "右";
+    // clang-format off
     const ResolveCase cases[] = {
         {"series by ∧", record(2, "-", {"电灯1∧", "电铃3∨"}), "拟组件2∧", "电灯1∧"},
         {"series by ∨: partner of the last", record(2, "-", {"拟组件5∧", "电灯3∧"}), "拟组件2∨", "电灯3∨"},
@@ -103,6 +101,7 @@ TEST(ResolveVirtualTerminal, FollowsTheCellOfTheCodeForTheEndMark)
         {"three-terminal mark on a two-terminal code", record(2, "-", {"电灯1∧"}), "拟组件2○", ""},
         {"unknown code", record(2, "?", {"电灯1∧"}), "拟组件2∧", ""},
     };
+    // clang-format on
     for (const ResolveCase& c : cases) {
         const VirtualPartTable table = tableOf({c.part});
         EXPECT_EQ(resolveVirtualTerminal(c.terminal, table), c.expected) << c.what;
@@ -177,7 +176,9 @@ TEST(ResolveVirtualTerminal, EveryKindCodeHasItsEnds)
         ++codes;
         for (const QStringList& sides : {QStringList{"左", "左"}, QStringList{"右", "右"}}) {
             const VirtualPartTable table = tableOf({record(2, code, members, sides)});
-            auto traced = [&](const char* mark) { return !resolveVirtualTerminal(QString("拟组件2") + mark, table).isEmpty(); };
+            auto traced = [&](const char* mark) {
+                return !resolveVirtualTerminal(QString("拟组件2") + mark, table).isEmpty();
+            };
             if (isThreeTerminalCode(code)) {
                 EXPECT_TRUE(traced("○") && traced("◎") && traced("●")) << code.toStdString();
                 EXPECT_FALSE(traced("∧") || traced("∨")) << code.toStdString();
@@ -204,8 +205,8 @@ TEST(ResolveVirtualTerminal, TurnedParallelThreeTerminalPartsLeadToTheEndsTheyRe
         {"/ facing 右, by ∨: the ○ end", record(2, "\u002f", {"变阻器1○"}, {right}), "拟组件2∨", "变阻器1○"},
         {"┢ by ∧: first part's middle", record(2, "\u2522", {"T1○", "x∧", "a∨", "b∨", "c∨", "T2●"}, {left, left}),
          "拟组件2∧", "T1◎"},
-        {"┢ by ∨: second part's outer end",
-         record(2, "\u2522", {"T1○", "x∧", "a∨", "b∨", "c∨", "T2●"}, {left, left}), "拟组件2∨", "T2●"},
+        {"┢ by ∨: second part's outer end", record(2, "\u2522", {"T1○", "x∧", "a∨", "b∨", "c∨", "T2●"}, {left, left}),
+         "拟组件2∨", "T2●"},
     };
     for (const ResolveCase& c : cases) {
         const VirtualPartTable table = tableOf({c.part});

@@ -125,8 +125,8 @@ TEST(FreeBranchesAfterFolding, EveryEndAndEveryBranchTracesBackToItsNode)
             folding |= run("hanging", [&] { return foldHangingParts(f.nodes, f.table, f.counter); });
             hangingFolds += f.counter - before;
             if (!folding)
-                folding = run("dangling",
-                              [&] { return removeDanglingParts(f.nodes, FoldMode::Layout, f.table, taken); });
+                folding =
+                    run("dangling", [&] { return removeDanglingParts(f.nodes, FoldMode::Layout, f.table, taken); });
             if (!folding)
                 folding = run("bridge", [&] { return foldBridge(f.nodes, FoldMode::Layout, f.table, f.counter); });
         }
@@ -142,7 +142,8 @@ TEST(FreeBranchesAfterFolding, EveryEndAndEveryBranchTracesBackToItsNode)
             const QString real = resolveVirtualTerminal(numbered.at(i).terminal, f.table);
             EXPECT_TRUE(attachments.at(i).contains(real))
                 << "branch " << i + 1 << " " << numbered.at(i).terminal.toStdString() << " → " << real.toStdString()
-                << "\n" << start.toStdString();
+                << "\n"
+                << start.toStdString();
         }
         branchesSeen += int(numbered.size());
     }

@@ -10,9 +10,9 @@
 namespace qm {
 namespace {
 
-using test::wire;
 using test::nodeList;
 using test::texts;
+using test::wire;
 
 JunctionNode junction(QList<int> starting, QList<int> ending, QStringList terminals)
 {
@@ -61,8 +61,8 @@ TEST(BoardNodeGroups, WireThroughThreeJunctionsAndUnknownWires)
 {
     // A wire listed at three junctions (it was cut at a node) joins all three; a wire that no
     // junction lists and a junction with no terminal change nothing else.
-    const QList<JunctionNode> junctions{junction({}, {}, {}), junction({5}, {}, {"A∧"}),
-                                        junction({}, {5}, {"B∨"}), junction({5}, {5}, {"C∧", "D∧"})};
+    const QList<JunctionNode> junctions{junction({}, {}, {}), junction({5}, {}, {"A∧"}), junction({}, {5}, {"B∨"}),
+                                        junction({5}, {5}, {"C∧", "D∧"})};
     NodeList nodes{NodeGroup{{"X∧"}}};
     buildHandDrawnNodeGroups({boardWire(9), boardWire(5)}, junctions, nodes);
     EXPECT_EQ(texts(nodes), (QList<QStringList>{{"X∧"}, {}, {"A∧", "B∨", "C∧", "D∧"}}));
@@ -75,7 +75,8 @@ NodeList mergeJunctionsOneByOne(const QList<Wire>& wires, QList<JunctionNode> ju
     for (const Wire& wire : wires) {
         QList<qsizetype> touched;
         for (qsizetype i = 0; i < junctions.size(); ++i) {
-            if (junctions.at(i).startingWires.contains(wire.number) || junctions.at(i).endingWires.contains(wire.number))
+            if (junctions.at(i).startingWires.contains(wire.number) ||
+                junctions.at(i).endingWires.contains(wire.number))
                 touched.append(i);
         }
         while (touched.size() >= 2) {
@@ -118,8 +119,7 @@ TEST(NormalizeSwitchTerminals, PositionMarksBecomeEndMarks)
 {
     NodeGroup node{{"变阻器1左∧", "变阻器1左∨", "变阻器2右∧", "双掷开关2右∨", "电灯1∧", "", "开关1∨"}};
     normalizeSwitchTerminals(node);
-    EXPECT_EQ(node.terminals,
-              (QStringList{"变阻器1○", "变阻器1◎", "变阻器2◎", "双掷开关2●", "电灯1∧", "", "开关1∨"}));
+    EXPECT_EQ(node.terminals, (QStringList{"变阻器1○", "变阻器1◎", "变阻器2◎", "双掷开关2●", "电灯1∧", "", "开关1∨"}));
 }
 
 TEST(NormalizeSwitchTerminals, BothSliderBarEndsInOneNodeStandOnce)
@@ -186,13 +186,12 @@ TEST(PrepareNodes, ExperimentMiddleTerminalsMergeAndPostsJoinWires)
 {
     // The rheostat's slider bar ends "左∨" and "右∧" are one terminal; a binding post joins the
     // lamp to the source; the bell hangs on a circuit of its own; a free wire end is ignored.
-    const QList<Wire> wires{wire("电源1∧", "接线柱1∧"), wire("接线柱1∧", "电灯1∧"),
-                            wire("电灯1∨", "变阻器1左∨"),  wire("变阻器1右∧", "开关1∧"),
-                            wire("开关1∨", "电源1∨"),     wire("电铃1∧", "电铃1∨"),
+    const QList<Wire> wires{wire("电源1∧", "接线柱1∧"),   wire("接线柱1∧", "电灯1∧"), wire("电灯1∨", "变阻器1左∨"),
+                            wire("变阻器1右∧", "开关1∧"), wire("开关1∨", "电源1∨"),   wire("电铃1∧", "电铃1∨"),
                             wire("变阻器1右∨", "")};
     const NodeList nodes = prepareExperimentNodes(wires);
-    EXPECT_EQ(texts(nodes), (QList<QStringList>{
-                              {"电源1∧", "电灯1∧"}, {"电灯1∨", "变阻器1◎", "开关1∧"}, {"开关1∨", "电源1∨"}}));
+    EXPECT_EQ(texts(nodes),
+              (QList<QStringList>{{"电源1∧", "电灯1∧"}, {"电灯1∨", "变阻器1◎", "开关1∧"}, {"开关1∨", "电源1∨"}}));
 }
 
 TEST(PrepareNodes, ExperimentSourcePolesMeetAtAPost)
@@ -207,11 +206,10 @@ TEST(PrepareNodes, BoardJunctionsBecomeReachableNodes)
     // Wire 1 runs from the source's positive pole to the double-throw switch's common end; wire 2
     // from its "右∨" throw to the lamp; the negative pole's junction holds the lamp's other end.
     // A junction holding only a detached part's terminal, and an empty one, are dropped.
-    const QList<JunctionNode> junctions{
-        junction({1}, {}, {"电源1∧"}),   junction({}, {1}, {"双掷开关1右∧"}),
-        junction({}, {}, {}),           junction({2}, {}, {"双掷开关1右∨"}),
-        junction({}, {2}, {"电灯1∧"}),   junction({}, {}, {"电灯1∨", "电源1∨"}),
-        junction({}, {}, {"电铃1∧"})};
+    const QList<JunctionNode> junctions{junction({1}, {}, {"电源1∧"}), junction({}, {1}, {"双掷开关1右∧"}),
+                                        junction({}, {}, {}),          junction({2}, {}, {"双掷开关1右∨"}),
+                                        junction({}, {2}, {"电灯1∧"}), junction({}, {}, {"电灯1∨", "电源1∨"}),
+                                        junction({}, {}, {"电铃1∧"})};
     const NodeList nodes = prepareBoardNodes({boardWire(1), boardWire(2)}, junctions);
     EXPECT_EQ(texts(nodes),
               (QList<QStringList>{{"电源1∧", "双掷开关1◎"}, {"双掷开关1●", "电灯1∧"}, {"电灯1∨", "电源1∨"}}));

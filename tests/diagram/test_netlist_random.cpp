@@ -20,7 +20,7 @@ namespace {
 struct RandomPart {
     QString id;
     QStringList positions;  // as wired on the experiment
-    QStringList ends;       // as named in the diagram netlist
+    QStringList ends;  // as named in the diagram netlist
 };
 
 struct RandomExperiment {
@@ -37,13 +37,21 @@ RandomExperiment makeExperiment(std::mt19937& rng)
     const int count = pick(1, 7);
     for (int i = 1; i <= count; ++i) {
         switch (pick(0, 4)) {
-        case 0: e.parts.append({QStringLiteral("电灯%1").arg(i), two, two}); break;
-        case 1: e.parts.append({QStringLiteral("开关%1").arg(i), two, two}); break;
-        case 2: e.parts.append({QStringLiteral("接线柱%1").arg(i), {"∧"}, {}}); break;
+        case 0:
+            e.parts.append({QStringLiteral("电灯%1").arg(i), two, two});
+            break;
+        case 1:
+            e.parts.append({QStringLiteral("开关%1").arg(i), two, two});
+            break;
+        case 2:
+            e.parts.append({QStringLiteral("接线柱%1").arg(i), {"∧"}, {}});
+            break;
         case 3:
             e.parts.append({QStringLiteral("变阻器%1").arg(i), {"左∧", "左∨", "右∧", "右∨"}, {"○", "◎", "◎", "●"}});
             break;
-        default: e.parts.append({QStringLiteral("双掷开关%1").arg(i), {"左∧", "左∨", "右∨"}, {"○", "◎", "●"}}); break;
+        default:
+            e.parts.append({QStringLiteral("双掷开关%1").arg(i), {"左∧", "左∨", "右∨"}, {"○", "◎", "●"}});
+            break;
         }
     }
     const int wires = pick(0, 12);
@@ -68,7 +76,8 @@ public:
     {
         for (const RandomPart& p : e.parts) {
             for (int k = 0; k < p.positions.size(); ++k)
-                diagramName_.insert(p.id + p.positions.at(k), p.id + (p.ends.isEmpty() ? p.positions.at(k) : p.ends.at(k)));
+                diagramName_.insert(p.id + p.positions.at(k),
+                                    p.id + (p.ends.isEmpty() ? p.positions.at(k) : p.ends.at(k)));
         }
     }
     QString diagramName(const QString& wired) const { return diagramName_.value(wired); }

@@ -15,6 +15,7 @@ namespace {
 // stand where far ends and shared nodes were, not where its first and last members stood.
 TEST(PairLonePartsAcross, LonePartsReachingAcrossFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"а: a folded part from A○ reaching B○'s node",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2○", "电阻1∧"},
@@ -52,14 +53,19 @@ TEST(PairLonePartsAcross, LonePartsReachingAcrossFoldAsTheirTableSays)
                    {"电灯2∨", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∧"}}),
          118, kindCodeText(pairCode::CyrZhe), {"变阻器1○", "电灯1∧", "电灯2∨", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
 TEST(PairLonePartsAcross, TheNewEndsTakeTheFarEndsPlaces)
 {
-    DiagramFolding f(nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯3∧"},
-                               {"电灯1∨", "电阻1∧", "电灯3∨"}, {"变阻器1●", "电灯2∧"}, {"电铃1∧", "电灯2∨", "变阻器2●"}}));
+    DiagramFolding f(nodeList({{"变阻器1◎", "变阻器2◎"},
+                               {"变阻器1○", "电灯1∧"},
+                               {"变阻器2○", "电灯3∧"},
+                               {"电灯1∨", "电阻1∧", "电灯3∨"},
+                               {"变阻器1●", "电灯2∧"},
+                               {"电铃1∧", "电灯2∨", "变阻器2●"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.last().kindCode, kindCodeText(pairCode::CyrDe));
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {}, {"拟组件2∧", "电阻1∧"}, {}, {"电铃1∧", "拟组件2∨"}}));

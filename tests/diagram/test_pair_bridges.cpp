@@ -18,6 +18,7 @@ const QStringList kMiddleB{"变阻器2◎", "电阻8∨", "电阻9∨"};
 
 TEST(PairBridgeBetweenEnds, BridgesFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"┐: left ends with one bridge terminal, right ends with the other",
          nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"}, kMiddleA, kMiddleB}),
@@ -38,14 +39,15 @@ TEST(PairBridgeBetweenEnds, BridgesFoldAsTheirTableSays)
          412, kindCodeText(pairCode::DownLeftAllHeavy),
          {"变阻器1○", "拟组件2∧", "电灯1∨", "电灯3∧", "电灯2∨", "电灯4∧", "变阻器2●"}, {"左", "左"}, 5.0, 3.75},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
 TEST(PairBridgeBetweenEnds, TheMiddlesBecomeTheNewEndsWhateverTheyHold)
 {
-    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"},
-                               {"电阻8∧", "变阻器1◎", "变阻器2◎"}}));
+    DiagramFolding f(nodeList(
+        {{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"}, {"电阻8∧", "变阻器1◎", "变阻器2◎"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.last().kindCode, kindCodeText(pairCode::DownLeft));
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"电阻8∧", "拟组件2∧", "拟组件2∨"}}));
@@ -57,12 +59,13 @@ TEST(PairBridgeBetweenEnds, NoBridgeWithoutTwoThreeMemberNodesOfOnePart)
         const char* what;
         NodeList nodes;
     } cases[] = {
-        {"a fourth member", nodeList({{"变阻器1○", "变阻器2○", "电阻1∧", "电铃1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"},
-                                      kMiddleA, kMiddleB})},
-        {"two different parts", nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∨"},
-                                          kMiddleA, kMiddleB})},
-        {"the virtual source", nodeList({{"变阻器1○", "变阻器2○", "拟电源1∧"}, {"变阻器1●", "变阻器2●", "拟电源1∨"},
-                                         kMiddleA, kMiddleB})},
+        {"a fourth member",
+         nodeList(
+             {{"变阻器1○", "变阻器2○", "电阻1∧", "电铃1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"}, kMiddleA, kMiddleB})},
+        {"two different parts",
+         nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∨"}, kMiddleA, kMiddleB})},
+        {"the virtual source",
+         nodeList({{"变阻器1○", "变阻器2○", "拟电源1∧"}, {"变阻器1●", "变阻器2●", "拟电源1∨"}, kMiddleA, kMiddleB})},
     };
     for (const auto& c : cases) {
         DiagramFolding f(c.nodes);
@@ -76,6 +79,7 @@ const QStringList kOuterBTurned{"变阻器2○", "电阻8∨", "电阻9∨"};
 
 TEST(PairMiddleAsOuterEnd, BridgesFromAsEndsFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"┤: A○ with B○, A● with B◎, one resistor across",
          nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2◎", "电阻1∨"}, kMiddleA, kOuterB}),
@@ -93,6 +97,7 @@ TEST(PairMiddleAsOuterEnd, BridgesFromAsEndsFoldAsTheirTableSays)
          474, kindCodeText(u'\u2523'), {"变阻器1○", "拟组件2∧", "电灯1∨", "电灯2∧", "电灯3∨", "电灯4∨", "变阻器2●"},
          {"左", "左"}, 5.75, 3.625},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
@@ -103,6 +108,7 @@ const QStringList kOuterATurned{"变阻器1●", "电阻8∧", "电阻9∧"};
 
 TEST(PairBridgeFromMiddles, BridgesFromTheMiddlesFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"┴: A● with B○, the middles together, one resistor across",
          nodeList({{"变阻器1●", "变阻器2○", "电阻1∧"}, {"变阻器1◎", "变阻器2◎", "电阻1∨"}, kOuterA, kOuterB}),
@@ -121,12 +127,14 @@ TEST(PairBridgeFromMiddles, BridgesFromTheMiddlesFoldAsTheirTableSays)
          514, kindCodeText(u'\u2530'), {"变阻器1○", "拟组件2∨", "电灯1∧", "电灯2∧", "电灯4∨", "电灯3∨", "变阻器2●"},
          {"左", "左"}, 6.5, 3.5},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
 TEST(PairCrossedBridge, CrossedBridgesFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"┹: A◎ with B○, A● with B◎, one resistor across",
          nodeList({{"变阻器1◎", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2◎", "电阻1∨"}, kOuterA, kOuterB}),
@@ -146,6 +154,7 @@ TEST(PairCrossedBridge, CrossedBridgesFoldAsTheirTableSays)
          nodeList({{"变阻器1●", "变阻器2○", "电阻1∧"}, {"变阻器1○", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}),
          560, kindCodeText(kDoubledThreeTerminal), {"变阻器1●", "变阻器2●"}, {"右", "左"}, 1.75, 2.375},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
@@ -159,12 +168,12 @@ TEST(PairDoubledThreeTerminal, TheDoubledPartTakesAsEndsAndPairsAgain)
     const NodeList before = f.nodes;
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     ASSERT_EQ(f.counter, 3);
-    const VirtualPart doubled{"拟组件2", kindCodeText(kDoubledThreeTerminal), {"变阻器1○", "变阻器2●"},
-                              {"左", "左"}, 0.0, 1.75, 2.375};
+    const VirtualPart doubled{
+        "拟组件2", kindCodeText(kDoubledThreeTerminal), {"变阻器1○", "变阻器2●"}, {"左", "左"}, 0.0, 1.75, 2.375};
     EXPECT_EQ(f.table.at1(2), doubled);
     // The doubled part and 变阻器3 are joined end to end by two bare wires.
-    const VirtualPart paired{"拟组件3", kindCodeText(pairCode::Eta), {"拟组件2◎", "变阻器3◎"}, {"左", "右"},
-                             0.0, 3.75, 2.625};
+    const VirtualPart paired{"拟组件3", kindCodeText(pairCode::Eta), {"拟组件2◎", "变阻器3◎"}, {"左", "右"}, 0.0, 3.75,
+                             2.625};
     EXPECT_EQ(f.last(), paired);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"拟组件3∧", "电阻1∧"}, {"拟组件3∨", "电阻1∨"}}));
     EXPECT_EQ(foldInvariantViolations(f.nodes, f.table, f.counter, f.before), QStringList());
@@ -173,7 +182,8 @@ TEST(PairDoubledThreeTerminal, TheDoubledPartTakesAsEndsAndPairsAgain)
 
 TEST(PairDoubledThreeTerminal, ABareWireAmongTheJoinsKeepsItApart)
 {
-    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}));
+    DiagramFolding f(
+        nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}));
     const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, "变阻器1", "变阻器2"), f.table);
     EXPECT_TRUE(!fold || fold->code != kDoubledThreeTerminal);
 }

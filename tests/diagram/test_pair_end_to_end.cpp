@@ -16,6 +16,7 @@ namespace {
 // A◎, N = 电灯4 at B◎, Q = 电灯2 at Ar, S = 电灯5 at Br. 电阻8 and 电阻9 keep closing nodes open.
 TEST(PairEndToEnd, RowsAndSideBySidePairsFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"ㄍ: wired joint, P reaching B◎, A◎ sharing B●'s node",
          nodeList({{"变阻器1●", "变阻器2○"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2◎", "电阻9∧"},
@@ -74,6 +75,7 @@ TEST(PairEndToEnd, RowsAndSideBySidePairsFoldAsTheirTableSays)
          398, kindCodeText(pairCode::UpLeft), {"变阻器1○", "拟组件2∧", "电灯3∨", "电灯2∧", "电灯4∨", "电灯5∧", "变阻器2●"},
          {"左", "左"}, 5.5, 4.5},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
@@ -91,16 +93,24 @@ TEST(PairEndToEnd, SideBySideNearTiesFollowTheOrderTheHeightsAreWrittenIn)
         double height;
     } cases[] = {
         {"ㄖ: max(H(Q), H(A)) with Q the taller",
-         nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1◎", "变阻器2◎", "电阻9∧"}, {"变阻器1●", "拟组件2∧"},
+         nodeList({{"变阻器1○", "变阻器2○"},
+                   {"变阻器1◎", "变阻器2◎", "电阻9∧"},
+                   {"变阻器1●", "拟组件2∧"},
                    {"拟组件2∨", "变阻器2●", "电阻8∧"}}),
          334, tall + 1.0 + 0.25},
         {"└: max(H(R), H(B)) with R the taller",
-         nodeList({{"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器1●", "变阻器2●", "电阻8∧"},
-                   {"变阻器1◎", "电灯3∧"}, {"电灯3∨", "变阻器2◎", "电阻9∧"}}),
+         nodeList({{"变阻器1○", "拟组件2∧"},
+                   {"拟组件2∨", "变阻器2○"},
+                   {"变阻器1●", "变阻器2●", "电阻8∧"},
+                   {"变阻器1◎", "电灯3∧"},
+                   {"电灯3∨", "变阻器2◎", "电阻9∧"}}),
          366, 1.0 + 1.0 + tall + 0.125},
         {"┌: max(H(R), H(B)) with R the taller",
-         nodeList({{"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器1◎", "变阻器2◎", "电阻9∧"},
-                   {"变阻器1●", "电灯2∧"}, {"电灯2∨", "变阻器2●", "电阻8∧"}}),
+         nodeList({{"变阻器1○", "拟组件2∧"},
+                   {"拟组件2∨", "变阻器2○"},
+                   {"变阻器1◎", "变阻器2◎", "电阻9∧"},
+                   {"变阻器1●", "电灯2∧"},
+                   {"电灯2∨", "变阻器2●", "电阻8∧"}}),
          370, 1.0 + tall + 0.25},
     };
     for (const auto& c : cases) {
@@ -115,11 +125,19 @@ TEST(PairEndToEnd, SideBySideNearTiesFollowTheOrderTheHeightsAreWrittenIn)
 
 TEST(PairEndToEnd, TheNewEndsStandWhereTheLinksClose)
 {
-    DiagramFolding f(nodeList({{"变阻器1●", "变阻器2○"}, {"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2◎", "电阻9∧"},
-                               {"变阻器1◎", "电铃1∧"}, {"电铃1∨", "变阻器2●", "电阻8∧"}}));
+    DiagramFolding f(nodeList({{"变阻器1●", "变阻器2○"},
+                               {"变阻器1○", "电灯1∧"},
+                               {"电灯1∨", "变阻器2◎", "电阻9∧"},
+                               {"变阻器1◎", "电铃1∧"},
+                               {"电铃1∨", "变阻器2●", "电阻8∧"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
-    const VirtualPart expected{"拟组件2", kindCodeText(pairCode::BopomofoCh), {"变阻器1○", "电灯1∨", "电铃1∧", "变阻器2●"},
-                               {"左", "左"}, 0.0, 3.5, 2.125};
+    const VirtualPart expected{"拟组件2",
+                               kindCodeText(pairCode::BopomofoCh),
+                               {"变阻器1○", "电灯1∨", "电铃1∧", "变阻器2●"},
+                               {"左", "左"},
+                               0.0,
+                               3.5,
+                               2.125};
     EXPECT_EQ(f.last(), expected);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"拟组件2∧", "电阻9∧"}, {}, {"拟组件2∨", "电阻8∧"}}));
     EXPECT_EQ(f.faults(), QStringList());
@@ -128,8 +146,11 @@ TEST(PairEndToEnd, TheNewEndsStandWhereTheLinksClose)
 TEST(PairEndToEnd, AClosedLinkNodeLeavesTheFoldToAnEarlierPattern)
 {
     // ㄔ's circuit with B◎'s node holding nothing more: the lamp is alone between A○ and B◎.
-    DiagramFolding f(nodeList({{"变阻器1●", "变阻器2○"}, {"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2◎"},
-                               {"变阻器1◎", "电铃1∧"}, {"电铃1∨", "变阻器2●", "电阻8∧"}}));
+    DiagramFolding f(nodeList({{"变阻器1●", "变阻器2○"},
+                               {"变阻器1○", "电灯1∧"},
+                               {"电灯1∨", "变阻器2◎"},
+                               {"变阻器1◎", "电铃1∧"},
+                               {"电铃1∨", "变阻器2●", "电阻8∧"}}));
     const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, "变阻器1", "变阻器2"), f.table);
     ASSERT_TRUE(fold);
     EXPECT_EQ(fold->pattern, 33);

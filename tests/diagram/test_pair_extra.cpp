@@ -3,18 +3,19 @@
 #include "pair_extra_support.h"
 
 using namespace qm;
-using qm::test::ExtraCase;
 using qm::test::expectExtraFold;
 using qm::test::expectNoFoldOf;
+using qm::test::ExtraCase;
 using qm::test::nodeList;
 
 namespace {
 
-constexpr char16_t kAcross = u'\u2526';       // ┦
+constexpr char16_t kAcross = u'\u2526';  // ┦
 
 // X = 电灯1 across A's side ends, Y = 电灯2 into B's middle; P = 电阻1 and Q = 电阻2 outside.
 TEST(PairExtraAcross, FoldsAsItsOrientationSays)
 {
+    // clang-format off
     const ExtraCase cases[] = {
         {"meeting at A○ and B○",
          nodeList({{"变阻器1○", "变阻器2○", "电灯1∧"}, {"变阻器1●", "电灯1∨", "电灯2∨"}, {"变阻器2◎", "电灯2∧"},
@@ -47,6 +48,7 @@ TEST(PairExtraAcross, FoldsAsItsOrientationSays)
          430, kAcross, {"变阻器1○", "电灯1∧", "电灯2∨", "变阻器2●"}, {"左", "左"}, 3.75, 3.125,
          {{}, {}, {}, {"电阻1∧", "拟组件5∧", "拟组件5∨", "电阻2∨"}}},
     };
+    // clang-format on
     for (const ExtraCase& c : cases)
         expectExtraFold(c);
 }

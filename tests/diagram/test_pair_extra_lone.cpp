@@ -3,14 +3,14 @@
 #include "pair_extra_support.h"
 
 using namespace qm;
-using qm::test::ExtraCase;
 using qm::test::expectExtraFold;
 using qm::test::expectNoFoldOf;
+using qm::test::ExtraCase;
 using qm::test::nodeList;
 
 namespace {
 
-constexpr char16_t kTwoLone = u'\u251e';    // ┞
+constexpr char16_t kTwoLone = u'\u251e';  // ┞
 constexpr char16_t kThreeLone = u'\u2521';  // ┡
 
 // Lone parts L = 电灯3 at A○ and M = 电灯4 at A●, bridge X = 电灯1 between B's side end and B◎;
@@ -18,6 +18,7 @@ constexpr char16_t kThreeLone = u'\u2521';  // ┡
 TEST(PairExtraTwoLone, FoldsAsItsOrientationSays)
 {
     const QList<QStringList> emptied{{}, {}, {}, {}, {"电阻1∧", "拟组件5∧"}, {"拟组件5∨", "电阻2∨"}};
+    // clang-format off
     const ExtraCase cases[] = {
         {"L reaching B○, M reaching B◎",
          nodeList({{"变阻器1○", "电灯3∧"}, {"变阻器1●", "电灯4∧"}, {"电灯3∨", "变阻器2○", "电灯1∧"},
@@ -51,6 +52,7 @@ TEST(PairExtraTwoLone, FoldsAsItsOrientationSays)
          434, kTwoLone, {"变阻器1○", "电灯1∧", "电灯3∨", "电灯4∧", "变阻器2●"}, {"左", "左"}, 4.75, 3.125,
          {{}, {}, {}, {}, {"电阻1∧", "拟组件5∧", "拟组件5∨", "电阻2∨"}}},
     };
+    // clang-format on
     for (const ExtraCase& c : cases)
         expectExtraFold(c);
 }
@@ -88,9 +90,15 @@ TEST(PairExtraThreeLone, FoldsAsItsOrientationSays)
 {
     const QList<QStringList> emptied{{}, {}, {}, {}, {}, {"电阻1∧", "拟组件5∧"}, {"拟组件5∨", "电阻2∨"}};
     auto circuit = [](const char* bSide, const char* bOuter) {
-        return nodeList({{"变阻器1○", "电灯3∧"}, {"变阻器1●", "电灯4∧"}, {bSide, "电灯5∧"}, {"电灯3∨", "电灯5∨", "电阻3∧"},
-                         {"电灯4∨", "变阻器2◎", "电阻3∨"}, {"电阻1∧", "变阻器1◎"}, {bOuter, "电阻2∨"}});
+        return nodeList({{"变阻器1○", "电灯3∧"},
+                         {"变阻器1●", "电灯4∧"},
+                         {bSide, "电灯5∧"},
+                         {"电灯3∨", "电灯5∨", "电阻3∧"},
+                         {"电灯4∨", "变阻器2◎", "电阻3∨"},
+                         {"电阻1∧", "变阻器1◎"},
+                         {bOuter, "电阻2∨"}});
     };
+    // clang-format off
     const ExtraCase cases[] = {
         {"L3 on B○", circuit("变阻器2○", "变阻器2●"), 458, kThreeLone,
          {"变阻器1○", "电阻3∧", "电灯3∨", "电灯4∧", "电灯5∨", "变阻器2●"}, {"左", "左"}, 4.75, 3.125, emptied},
@@ -107,6 +115,7 @@ TEST(PairExtraThreeLone, FoldsAsItsOrientationSays)
          458, kThreeLone, {"变阻器1○", "电阻3∧", "电灯3∨", "电灯4∧", "拟组件2∨", "变阻器2●"}, {"左", "左"}, 4.75, 4.625,
          emptied, 1.0, 2.5},
     };
+    // clang-format on
     for (const ExtraCase& c : cases)
         expectExtraFold(c);
 }

@@ -4,9 +4,9 @@
 
 using namespace qm;
 using qm::test::DiagramFolding;
-using qm::test::ExtraCase;
 using qm::test::expectExtraFold;
 using qm::test::expectNoFoldOf;
+using qm::test::ExtraCase;
 using qm::test::nodeList;
 using qm::test::texts;
 
@@ -18,6 +18,7 @@ constexpr char16_t kSideBridged = u'\u3112';  // ㄒ
 // 电阻2, X = 电灯1 from A◎ into B◎'s node, which also holds P = 电阻1.
 TEST(PairExtraSideBridged, FoldsAsItsRowSays)
 {
+    // clang-format off
     const ExtraCase cases[] = {
         {"A○ wired to B○",
          nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2●", "电阻2∨"}, {"变阻器1◎", "电灯1∧"},
@@ -40,6 +41,7 @@ TEST(PairExtraSideBridged, FoldsAsItsRowSays)
          330, kSideBridged, {"变阻器1○", "拟组件2∨", "变阻器2●"}, {"左", "左"}, 3.5, 3.625,
          {{}, {"拟组件5∨", "电阻2∨"}, {}, {"拟组件5∧", "电阻1∧"}}, 2.0, 1.5},
     };
+    // clang-format on
     for (const ExtraCase& c : cases)
         expectExtraFold(c);
 }
@@ -47,13 +49,15 @@ TEST(PairExtraSideBridged, FoldsAsItsRowSays)
 // X hangs alone at B◎ instead: (A, B) has no lone part at A◎, so the fold comes from (B, A).
 TEST(PairExtraSideBridged, FoldsFromTheOtherOrderWhenXHangsAtB)
 {
-    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2●", "电阻2∨"},
-                               {"变阻器1◎", "电灯1∨", "电阻1∧"}, {"变阻器2◎", "电灯1∧"}}));
+    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○"},
+                               {"变阻器1●", "变阻器2●", "电阻2∨"},
+                               {"变阻器1◎", "电灯1∨", "电阻1∧"},
+                               {"变阻器2◎", "电灯1∧"}}));
     const std::optional<PairFold> forward = firstPairFold(computePairFacts(f.nodes, "变阻器1", "变阻器2"), f.table);
     EXPECT_FALSE(forward && forward->code == kSideBridged);
     ASSERT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
-    const VirtualPart expected{"拟组件2", kindCodeText(kSideBridged), {"变阻器2○", "电灯1∨", "变阻器1●"},
-                               {"左", "左"}, 0.0, 2.5, 3.125};
+    const VirtualPart expected{
+        "拟组件2", kindCodeText(kSideBridged), {"变阻器2○", "电灯1∨", "变阻器1●"}, {"左", "左"}, 0.0, 2.5, 3.125};
     EXPECT_EQ(f.last(), expected);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {"拟组件2∨", "电阻2∨"}, {"拟组件2∧", "电阻1∧"}, {}}));
     EXPECT_EQ(f.faults(), QStringList());

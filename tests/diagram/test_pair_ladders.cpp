@@ -16,6 +16,7 @@ namespace {
 // nodes where the links meet open.
 TEST(PairMiddleBridgeLadders, LaddersFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"з: P reaching B○, Q reaching B●",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2○", "电阻1∧"},
@@ -49,14 +50,19 @@ TEST(PairMiddleBridgeLadders, LaddersFoldAsTheirTableSays)
                    {"变阻器1●", "电灯3∧"}, {"电灯3∨", "变阻器2●", "电阻2∧"}}),
          50, kindCodeText(pairCode::Sigma), {"变阻器1●", "电灯1∧", "电灯2∧", "变阻器2●"}, {"右", "左"}, 3.5, 2.0},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
 
 TEST(PairMiddleBridgeLadders, TheNewEndsStandWhereTheLinksMeet)
 {
-    DiagramFolding f(nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"},
-                               {"电阻1∧", "电灯2∨", "变阻器2○"}, {"变阻器1●", "电灯3∧"}, {"电灯3∨", "电阻2∧", "变阻器2●"}}));
+    DiagramFolding f(nodeList({{"变阻器1◎", "电灯1∧"},
+                               {"电灯1∨", "变阻器2◎"},
+                               {"变阻器1○", "电灯2∧"},
+                               {"电阻1∧", "电灯2∨", "变阻器2○"},
+                               {"变阻器1●", "电灯3∧"},
+                               {"电灯3∨", "电阻2∧", "变阻器2●"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.last().kindCode, kindCodeText(pairCode::CyrZe));
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {}, {"电阻1∧", "拟组件2∧"}, {}, {"拟组件2∨", "电阻2∧"}}));

@@ -19,6 +19,7 @@ const QString kUpsilon = kindCodeText(pairCode::Upsilon);
 // A = 变阻器1, B = 变阻器2; 拟组件2 is a folded part of width 2 and height 1.5.
 TEST(PairLoneBridges, TwoLonePartsFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"middles and left ends bridged",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2○"},
@@ -45,14 +46,19 @@ TEST(PairLoneBridges, TwoLonePartsFoldAsTheirTableSays)
                    {"变阻器1●", "电阻1∧"}, {"变阻器2◎", "电阻2∧"}}),
          67, kUpsilon, {"变阻器2◎", "拟组件2∧", "电灯2∨", "变阻器1●"}, {"左", "左"}, 4.75, 2.625},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2");
 }
 
 TEST(PairLoneBridges, AThirdBridgeStaysBetweenTheNewEnds)
 {
-    DiagramFolding f(nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"},
-                               {"电灯2∨", "变阻器2○"}, {"变阻器1●", "电灯3∧"}, {"电灯3∨", "变阻器2●"}}));
+    DiagramFolding f(nodeList({{"变阻器1◎", "电灯1∧"},
+                               {"电灯1∨", "变阻器2◎"},
+                               {"变阻器1○", "电灯2∧"},
+                               {"电灯2∨", "变阻器2○"},
+                               {"变阻器1●", "电灯3∧"},
+                               {"电灯3∨", "变阻器2●"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.last().kindCode, kSigma);
     EXPECT_EQ(f.last().members, (QStringList{"变阻器1●", "电灯1∧", "电灯2∧", "变阻器2●"}));

@@ -16,6 +16,7 @@ namespace {
 // at B◎, S = 电灯5 at Br; 电阻1 and 电阻2 keep the closing nodes open.
 TEST(PairMiddleJoinedToEnd, CornersFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"н: wired joint, P reaching B◎, lower ends shared",
          nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2◎", "电阻1∧"},
@@ -54,6 +55,7 @@ TEST(PairMiddleJoinedToEnd, CornersFoldAsTheirTableSays)
          254, kindCodeText(pairCode::BopomofoP),
          {"变阻器1○", "电灯1∧", "电灯2∨", "电灯3∧", "电灯4∨", "电灯5∧", "变阻器2●"}, {"左", "左"}, 5.5, 3.0},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2", false);
 }
@@ -73,21 +75,43 @@ TEST(PairMiddleJoinedToEnd, NearTiesFollowTheOrderTheSizesAreWrittenIn)
         double height;
     } cases[] = {
         {"н: max(H(P), H(A)) with P the larger",
-         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2◎", "电阻1∧"},
+         nodeList({{"变阻器1◎", "变阻器2○"},
+                   {"变阻器1○", "拟组件2∧"},
+                   {"拟组件2∨", "变阻器2◎", "电阻1∧"},
                    {"变阻器1●", "变阻器2●", "电阻2∧"}}),
-         138, {1.0, 1.0 + hair}, 3.5, (1.0 + hair) + 1.0 + 0.125},
+         138,
+         {1.0, 1.0 + hair},
+         3.5,
+         (1.0 + hair) + 1.0 + 0.125},
         {"п: max(W(T), W(A)) with T the larger",
-         nodeList({{"变阻器1◎", "变阻器2●"}, {"变阻器2◎", "拟组件2∧"}, {"拟组件2∨", "变阻器1●", "电阻1∧"},
+         nodeList({{"变阻器1◎", "变阻器2●"},
+                   {"变阻器2◎", "拟组件2∧"},
+                   {"拟组件2∨", "变阻器1●", "电阻1∧"},
                    {"变阻器1○", "变阻器2○", "电阻2∧"}}),
-         149, {1.0 + hair, 1.0}, (1.0 + hair) + 1.0 + 0.5, 3.0},
+         149,
+         {1.0 + hair, 1.0},
+         (1.0 + hair) + 1.0 + 0.5,
+         3.0},
         {"ц: max(W(A), W(T)) keeps A",
-         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器2◎", "拟组件2∧"}, {"变阻器1○", "拟组件2∨", "电阻1∧"},
-                   {"变阻器2●", "电灯5∧"}, {"变阻器1●", "电灯5∨", "电阻2∧"}}),
-         174, {1.0 + hair, 1.0}, 3.5, 3.0},
+         nodeList({{"变阻器1◎", "变阻器2○"},
+                   {"变阻器2◎", "拟组件2∧"},
+                   {"变阻器1○", "拟组件2∨", "电阻1∧"},
+                   {"变阻器2●", "电灯5∧"},
+                   {"变阻器1●", "电灯5∨", "电阻2∧"}}),
+         174,
+         {1.0 + hair, 1.0},
+         3.5,
+         3.0},
         {"х: max(W(Q), W(B) + W(S)) with Q the wider",
-         nodeList({{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "变阻器2◎", "电阻1∧"}, {"变阻器1●", "拟组件2∧"},
-                   {"变阻器2●", "电灯5∧"}, {"拟组件2∨", "电灯5∨", "电阻2∧"}}),
-         170, {2.0 + hair, 1.0}, 1.0 + (2.0 + hair) + 0.5, 2.125},
+         nodeList({{"变阻器1◎", "变阻器2○"},
+                   {"变阻器1○", "变阻器2◎", "电阻1∧"},
+                   {"变阻器1●", "拟组件2∧"},
+                   {"变阻器2●", "电灯5∧"},
+                   {"拟组件2∨", "电灯5∨", "电阻2∧"}}),
+         170,
+         {2.0 + hair, 1.0},
+         1.0 + (2.0 + hair) + 0.5,
+         2.125},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,12 +126,20 @@ TEST(PairMiddleJoinedToEnd, NearTiesFollowTheOrderTheSizesAreWrittenIn)
 
 TEST(PairMiddleJoinedToEnd, AFoldedJointPartCountsWithItsOwnSize)
 {
-    DiagramFolding f(nodeList({{"变阻器1◎", "拟组件2∧"}, {"拟组件2∨", "变阻器2○"}, {"变阻器2◎", "电灯4∧"},
-                               {"电灯4∨", "变阻器1○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∧"}}),
+    DiagramFolding f(nodeList({{"变阻器1◎", "拟组件2∧"},
+                               {"拟组件2∨", "变阻器2○"},
+                               {"变阻器2◎", "电灯4∧"},
+                               {"电灯4∨", "变阻器1○", "电阻1∧"},
+                               {"变阻器1●", "变阻器2●", "电阻2∧"}}),
                      {{2.5, 1.25}});
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
-    const VirtualPart expected{"拟组件3", kindCodeText(pairCode::CyrYa), {"变阻器1○", "拟组件2∧", "电灯4∨", "变阻器2●"},
-                               {"左", "左"}, 0.0, 5.0, 3.25};
+    const VirtualPart expected{"拟组件3",
+                               kindCodeText(pairCode::CyrYa),
+                               {"变阻器1○", "拟组件2∧", "电灯4∨", "变阻器2●"},
+                               {"左", "左"},
+                               0.0,
+                               5.0,
+                               3.25};
     EXPECT_EQ(f.last(), expected);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {}, {"拟组件3∧", "电阻1∧"}, {"拟组件3∨", "电阻2∧"}}));
 }

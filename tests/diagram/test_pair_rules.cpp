@@ -6,10 +6,10 @@ using namespace qm;
 using namespace qm::pairEnd;
 using qm::test::DiagramFolding;
 using qm::test::expectPairFold;
-using qm::test::PatternCase;
-using qm::test::untracedPairMember;
 using qm::test::nodeList;
+using qm::test::PatternCase;
 using qm::test::texts;
+using qm::test::untracedPairMember;
 
 namespace {
 
@@ -27,12 +27,11 @@ const QString kXi = kindCodeText(pairCode::Xi);
 
 TEST(PairFacts, WiresSharedNodesAndLoneParts)
 {
-    const PairFacts f = computePairFacts(
-        nodeList({{"变阻器1○", "变阻器2○"},
-                  {"变阻器1●", "变阻器2●", "电灯1∧"},
-                  {"变阻器1◎", "拟电源1∧"},
-                  {"变阻器2◎", "双掷开关1●"}}),
-        "变阻器1", "变阻器2");
+    const PairFacts f = computePairFacts(nodeList({{"变阻器1○", "变阻器2○"},
+                                                   {"变阻器1●", "变阻器2●", "电灯1∧"},
+                                                   {"变阻器1◎", "拟电源1∧"},
+                                                   {"变阻器2◎", "双掷开关1●"}}),
+                                         "变阻器1", "变阻器2");
     EXPECT_TRUE(f.sharedNode(ALeft, BLeft));
     EXPECT_TRUE(f.directWire(ALeft, BLeft));
     EXPECT_TRUE(f.sharedNode(ARight, BRight));
@@ -51,15 +50,14 @@ TEST(PairFacts, LonePartsAndWhereTheirFarEndsMeet)
         int x, y;
         bool bridges, farEndsMeet, endMeetsFarEnd, farEndMeetsEnd;
     } cases[] = {
-        {"one part between the ends", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2●"}}), ALeft, BRight,
-         true, false, true, true},
-        {"two parts in series", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "变阻器2○"}}),
-         ALeft, BLeft, false, true, false, false},
-        {"far end in the other end's wider node",
-         nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2◎", "电铃1∧"}}), ALeft, BMiddle, false, false, false,
-         true},
-        {"B's lamp reaching A's wider node", nodeList({{"变阻器1○", "电灯1∧", "电阻1∨"}, {"电灯1∨", "变阻器2○"}}), ALeft,
-         BLeft, false, false, true, false},
+        {"one part between the ends", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2●"}}), ALeft, BRight, true,
+         false, true, true},
+        {"two parts in series", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "变阻器2○"}}), ALeft,
+         BLeft, false, true, false, false},
+        {"far end in the other end's wider node", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2◎", "电铃1∧"}}),
+         ALeft, BMiddle, false, false, false, true},
+        {"B's lamp reaching A's wider node", nodeList({{"变阻器1○", "电灯1∧", "电阻1∨"}, {"电灯1∨", "变阻器2○"}}),
+         ALeft, BLeft, false, false, true, false},
     };
     for (const auto& c : cases) {
         const PairFacts f = computePairFacts(c.nodes, "变阻器1", "变阻器2");
@@ -102,8 +100,7 @@ TEST(PairFold, WholeFoldOfTwoSwitchesWiredEndToEnd)
     EXPECT_EQ(f.counter, 5);
     const VirtualPart expected{"拟组件5", kEta, {"双掷开关1◎", "双掷开关2◎"}, {"左", "右"}, 0.0, 3.0, 1.25};
     EXPECT_EQ(f.last(), expected);
-    EXPECT_EQ(texts(f.nodes),
-              (QList<QStringList>{{}, {}, {"电灯1∨", "拟组件5∧"}, {"拟组件5∨", "电阻1∧"}}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"电灯1∨", "拟组件5∧"}, {"拟组件5∨", "电阻1∧"}}));
     EXPECT_EQ(f.faults(), QStringList());
     EXPECT_EQ(untracedPairMember(before, f.nodes, f.table), QString());
 }
@@ -113,6 +110,7 @@ TEST(PairFold, WholeFoldOfTwoSwitchesWiredEndToEnd)
 TEST(PairPatterns, TwoDirectLinksFoldAsTheirTableSays)
 {
     // A = 变阻器1, B = 变阻器2; 拟组件2 is a folded part of width 2 and height 1.5.
+    // clang-format off
     const PatternCase cases[] = {
         {"ends joined straight", nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2●"}, {"变阻器1◎", "电灯1∧"}, {"变阻器2◎", "电灯1∨"}}),
          1, kEta, {"变阻器1◎", "变阻器2◎"}, {"左", "右"}, 3.0, 1.25},
@@ -137,6 +135,7 @@ TEST(PairPatterns, TwoDirectLinksFoldAsTheirTableSays)
          nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "电灯1∨"}, {"电灯1∧", "变阻器2●"}, {"变阻器1◎", "电阻1∧"}, {"变阻器2◎", "电阻2∧"}}),
          20, kLambda, {"变阻器1◎", "电灯1∨", "变阻器2◎"}, {"右", "左"}, 4.0, 2.125},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2");
 }
@@ -145,6 +144,7 @@ TEST(PairPatterns, TwoDirectLinksFoldAsTheirTableSays)
 // 拟组件2 of width 2 and height 1.5, B a real part.
 TEST(PairPatterns, SizesFollowThePartThatOpensTheMembers)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"π: left ends wired, B's right end to A's middle",
          nodeList({{"拟组件2○", "变阻器2○"}, {"拟组件2◎", "电灯1∧"}, {"电灯1∨", "变阻器2●"}, {"拟组件2●", "电阻1∧"}, {"变阻器2◎", "电阻2∧"}}),
@@ -156,6 +156,7 @@ TEST(PairPatterns, SizesFollowThePartThatOpensTheMembers)
          nodeList({{"拟组件2○", "变阻器2◎"}, {"拟组件2◎", "电灯1∧"}, {"电灯1∨", "变阻器2●"}, {"拟组件2●", "电阻1∧"}, {"变阻器2○", "电阻2∧"}}),
          44, kXi, {"变阻器2○", "电灯1∨", "拟组件2●"}, {"左", "左"}, 4.5, 2.5},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "拟组件2", "变阻器2");
 }
@@ -189,7 +190,8 @@ TEST(PairPatterns, NoFoldWithoutTwoCleanLinks)
     } cases[] = {
         {"the bridge's node holds a third member",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧", "电阻1∧"}, {"电灯1∨", "变阻器2○"}})},
-        {"one wire only", nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯1∨", "电阻1∧"}})},
+        {"one wire only",
+         nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯1∨", "电阻1∧"}})},
         {"two parts in series instead of one",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "变阻器2○"}})},
         {"the virtual source as the bridge",
@@ -211,9 +213,11 @@ TEST(PairPatterns, NoFoldWithoutTwoCleanLinks)
 TEST(PairPatterns, OnSharedNodesAloneOnlyTheDoubledPartHolds)
 {
     using Matcher = std::optional<PairFold> (*)(const PairFacts&, const VirtualPartTable&);
+    // clang-format off
     const Matcher others[] = {matchTwoDirectLinks,  matchTwoLoneBridges,     matchSharedNodeLinks, matchLonePartsAcross,
                               matchMiddleBridgeLadders, matchMiddleJoinedToEnd, matchEndToEndRows, matchSideBySide,
                               matchBridgeBetweenEnds, matchMiddleAsOuterEnd, matchBridgeFromMiddles, matchCrossedBridge};
+    // clang-format on
     DiagramFolding f(NodeList{});
     int doubled = 0;
     for (int shared = 0; shared < 512; ++shared) {
@@ -260,10 +264,26 @@ TEST(PairRuleSet, EitherListingOrderOfAMiddleToEndCircuitGivesOneRecord)
         QStringList wire1, wire2, outA, outB;
         QStringList sides;
     } cases[] = {
-        {{"变阻器1◎", "变阻器2○"}, {"变阻器1●", "变阻器2●"}, {"变阻器1○", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"右", "右"}},
-        {{"变阻器1◎", "变阻器2●"}, {"变阻器1●", "变阻器2○"}, {"变阻器1○", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"左", "右"}},
-        {{"变阻器1◎", "变阻器2○"}, {"变阻器1○", "变阻器2●"}, {"变阻器1●", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"右", "左"}},
-        {{"变阻器1◎", "变阻器2●"}, {"变阻器1○", "变阻器2○"}, {"变阻器1●", "电灯1∧"}, {"变阻器2◎", "电阻1∨"}, {"左", "左"}},
+        {{"变阻器1◎", "变阻器2○"},
+         {"变阻器1●", "变阻器2●"},
+         {"变阻器1○", "电灯1∧"},
+         {"变阻器2◎", "电阻1∨"},
+         {"右", "右"}},
+        {{"变阻器1◎", "变阻器2●"},
+         {"变阻器1●", "变阻器2○"},
+         {"变阻器1○", "电灯1∧"},
+         {"变阻器2◎", "电阻1∨"},
+         {"左", "右"}},
+        {{"变阻器1◎", "变阻器2○"},
+         {"变阻器1○", "变阻器2●"},
+         {"变阻器1●", "电灯1∧"},
+         {"变阻器2◎", "电阻1∨"},
+         {"右", "左"}},
+        {{"变阻器1◎", "变阻器2●"},
+         {"变阻器1○", "变阻器2○"},
+         {"变阻器1●", "电灯1∧"},
+         {"变阻器2◎", "电阻1∨"},
+         {"左", "左"}},
     };
     for (const auto& c : cases) {
         DiagramFolding aFirst(nodeList({c.outA, c.wire1, c.wire2, c.outB}));
@@ -302,7 +322,8 @@ TEST(PairRuleSet, FoldsEveryPairInOneCallAndReusesEarlierFolds)
 // later folds would read its size from another record; the name follows the place instead.
 TEST(PairRuleSet, TheNewPartIsNamedAfterItsPlaceInTheTable)
 {
-    DiagramFolding f(nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2●"}, {"变阻器1◎", "电灯1∧"}, {"变阻器2◎", "电灯1∨"}}));
+    DiagramFolding f(
+        nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2●"}, {"变阻器1◎", "电灯1∧"}, {"变阻器2◎", "电灯1∨"}}));
     f.counter = 7;
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.counter, 2);

@@ -194,8 +194,24 @@ TEST(PairRuleSetOnRandomNetlists, EndsAndKeepsEveryInvariant)
     // The netlists must reach many patterns, of both kinds of link.
     EXPECT_GT(folds, 1000);
     EXPECT_GT(patterns.size(), 100u);
-    for (const auto& [from, to] : {std::pair{1, 13}, {14, 49}, {50, 67}, {68, 97}, {98, 121}, {122, 137}, {138, 193}, {194, 257}, {258, 329}, {330, 365}, {366, 401}, {402, 413}, {414, 477}, {478, 517}, {518, 557}, {558, 561}})
-        EXPECT_TRUE(std::any_of(patterns.cbegin(), patterns.cend(), [lo = from, hi = to](int p) { return p >= lo && p <= hi; }))
+    for (const auto& [from, to] : {std::pair{1, 13},
+                                   {14, 49},
+                                   {50, 67},
+                                   {68, 97},
+                                   {98, 121},
+                                   {122, 137},
+                                   {138, 193},
+                                   {194, 257},
+                                   {258, 329},
+                                   {330, 365},
+                                   {366, 401},
+                                   {402, 413},
+                                   {414, 477},
+                                   {478, 517},
+                                   {518, 557},
+                                   {558, 561}})
+        EXPECT_TRUE(
+            std::any_of(patterns.cbegin(), patterns.cend(), [lo = from, hi = to](int p) { return p >= lo && p <= hi; }))
             << "no pattern from " << from << " to " << to;
 }
 
@@ -209,8 +225,8 @@ TEST(PairRuleSetOnRandomNetlists, TheFoldLoopEnds)
         const std::string start = QStringLiteral("round %1: %2").arg(round).arg(describe(f.nodes)).toStdString();
         FreeBranchList taken;
         auto run = [&](const char* rule, bool folded, int partsBefore) {
-            EXPECT_EQ(foldInvariantViolations(f.nodes, f.table, f.counter, partsBefore), QStringList())
-                << rule << "\n" << start;
+            EXPECT_EQ(foldInvariantViolations(f.nodes, f.table, f.counter, partsBefore), QStringList()) << rule << "\n"
+                                                                                                        << start;
             return folded;
         };
         bool folding = true;
@@ -316,8 +332,14 @@ QString factsText(const PairFacts& f)
     QStringList out{f.a, f.b};
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
-            out << QStringLiteral("%1%2:%3%4%5%6%7").arg(x).arg(y).arg(f.shared[x][y]).arg(f.direct[x][y])
-                       .arg(f.farEndsMeetFlag[x][y]).arg(f.endMeetsFarEndFlag[x][y]).arg(f.farEndMeetsEndFlag[x][y]);
+            out << QStringLiteral("%1%2:%3%4%5%6%7")
+                       .arg(x)
+                       .arg(y)
+                       .arg(f.shared[x][y])
+                       .arg(f.direct[x][y])
+                       .arg(f.farEndsMeetFlag[x][y])
+                       .arg(f.endMeetsFarEndFlag[x][y])
+                       .arg(f.farEndMeetsEndFlag[x][y]);
     for (const QString& t : f.lone)
         out << t;
     for (int x = 0; x < 3; ++x)
@@ -354,7 +376,8 @@ int foldsAsByFullScan(const NodeList& nodes, const std::string& start)
     DiagramFolding fast(nodes);
     DiagramFolding reference(nodes);
     EXPECT_EQ(foldThreeTerminalPairs(fast.nodes, fast.table, fast.counter),
-              foldPairsByFullScan(reference.nodes, reference.table, reference.counter)) << start;
+              foldPairsByFullScan(reference.nodes, reference.table, reference.counter))
+        << start;
     EXPECT_EQ(fast.nodes, reference.nodes) << start;
     EXPECT_EQ(fast.table, reference.table) << start;
     EXPECT_EQ(fast.counter, reference.counter) << start;
@@ -411,7 +434,8 @@ TEST(PairRuleSetOnRandomNetlists, PassesOverOnlyPairsWithNothingBetweenThem)
         for (NodeGroup node : maker.make()) {
             node.terminals.removeIf([](const QString& t) { return t.startsWith(kVirtualSourceName); });
             for (QString& t : node.terminals)
-                t.replace(QStringLiteral("变阻器"), QStringLiteral("双掷")).replace(QStringLiteral("电灯"), QStringLiteral("电铃"));
+                t.replace(QStringLiteral("变阻器"), QStringLiteral("双掷"))
+                    .replace(QStringLiteral("电灯"), QStringLiteral("电铃"));
             if (!node.terminals.isEmpty())
                 nodes.insert(qsizetype(random() % (nodes.size() + 1)), node);
         }

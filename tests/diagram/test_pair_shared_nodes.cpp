@@ -21,6 +21,7 @@ const QString kOmega = kindCodeText(pairCode::Omega);
 // A = 变阻器1, B = 变阻器2; 拟组件2 is a folded part of width 2 and height 1.5.
 TEST(PairSharedNodes, PairsMeetingInSharedNodesFoldAsTheirTableSays)
 {
+    // clang-format off
     const PatternCase cases[] = {
         {"A's middle wired to B○, the rest shared",
          nodeList({{"变阻器1○", "变阻器2◎", "电灯1∧"}, {"变阻器1●", "变阻器2●", "电阻1∧"}, {"变阻器1◎", "变阻器2○"}}),
@@ -52,19 +53,18 @@ TEST(PairSharedNodes, PairsMeetingInSharedNodesFoldAsTheirTableSays)
                    {"拟组件2∨", "变阻器2○"}}),
          94, kOmega, {"变阻器1◎", "拟组件2∧", "变阻器2●"}, {"左", "左"}, 3.75, 2.75},
     };
+    // clang-format on
     for (const PatternCase& c : cases)
         expectPairFold(c, "变阻器1", "变阻器2");
 }
 
 TEST(PairSharedNodes, FurtherMembersStayBesideTheNewEnds)
 {
-    DiagramFolding f(nodeList({{"电灯1∧", "变阻器1○", "电铃1∧", "变阻器2◎"},
-                               {"变阻器2●", "电阻1∧", "变阻器1●"},
-                               {"变阻器1◎", "变阻器2○"}}));
+    DiagramFolding f(nodeList(
+        {{"电灯1∧", "变阻器1○", "电铃1∧", "变阻器2◎"}, {"变阻器2●", "电阻1∧", "变阻器1●"}, {"变阻器1◎", "变阻器2○"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.last().kindCode, kEm);
-    EXPECT_EQ(texts(f.nodes),
-              (QList<QStringList>{{"电灯1∧", "拟组件2∧", "电铃1∧"}, {"电阻1∧", "拟组件2∨"}, {}}));
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"电灯1∧", "拟组件2∧", "电铃1∧"}, {"电阻1∧", "拟组件2∨"}, {}}));
     EXPECT_EQ(f.faults(), QStringList());
 }
 

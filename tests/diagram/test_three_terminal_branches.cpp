@@ -71,6 +71,7 @@ struct BranchCase {
 
 TEST(FoldThreeTerminalBranches, FoldsEachCaseOfHangingEnds)
 {
+    // clang-format off
     const BranchCase cases[] = {
         {"left end", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨"}, {"变阻器1◎", "拟电源1∧"}, {"变阻器1●", "拟电源1∨"}}),
          kBang, "左", {"变阻器1◎", "电灯1∧"}, 2.0, 2.25,
@@ -97,6 +98,7 @@ TEST(FoldThreeTerminalBranches, FoldsEachCaseOfHangingEnds)
          kTilde, "右", {"变阻器1●", "电灯1∧", "电铃1∨"}, 2.25, 2.0,
          {{}, {}, {}, {}, {"拟组件2∧", "拟电源1∧"}}},
     };
+    // clang-format on
     for (const BranchCase& c : cases) {
         DiagramFolding f(c.nodes);
         ASSERT_TRUE(foldThreeTerminalBranches(f.nodes, f.table, f.counter)) << c.what;
@@ -157,14 +159,17 @@ TEST(FoldThreeTerminalBranches, LeavesPartsWithoutOneOrTwoHangingEndsAlone)
         const char* what;
         NodeList nodes;
     } cases[] = {
-        {"no hanging end", nodeList({{"变阻器1○", "拟电源1∧"}, {"变阻器1◎", "电灯1∧"}, {"电灯1∨", "拟电源1∨", "变阻器1●"}})},
+        {"no hanging end",
+         nodeList({{"变阻器1○", "拟电源1∧"}, {"变阻器1◎", "电灯1∧"}, {"电灯1∨", "拟电源1∨", "变阻器1●"}})},
         {"all three ends hanging",
          nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨"}, {"变阻器1◎", "电铃1∧"}, {"变阻器1●", "电阻1∧"}, {"电阻1∨"}})},
-        {"a dangling part beside another terminal",
-         nodeList({{"变阻器1○", "电灯1∧", "拟电源1∧"}, {"电灯1∨"}, {"变阻器1◎", "拟电源1∨", "电阻1∧"},
-                   {"变阻器1●", "电阻1∨", "电铃1∧"}, {"电铃1∨"}})},
-        {"far end wired", nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"变阻器1◎", "电阻1∨"},
-                                    {"变阻器1●", "拟电源1∧"}})},
+        {"a dangling part beside another terminal", nodeList({{"变阻器1○", "电灯1∧", "拟电源1∧"},
+                                                              {"电灯1∨"},
+                                                              {"变阻器1◎", "拟电源1∨", "电阻1∧"},
+                                                              {"变阻器1●", "电阻1∨", "电铃1∧"},
+                                                              {"电铃1∨"}})},
+        {"far end wired",
+         nodeList({{"变阻器1○", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"变阻器1◎", "电阻1∨"}, {"变阻器1●", "拟电源1∧"}})},
         {"the virtual source at two ends",
          nodeList({{"变阻器1○", "拟电源1∧"}, {"变阻器1◎", "拟电源1∨"}, {"变阻器1●", "电阻1∧", "电阻1∨"}})},
         {"another three-terminal part at an end",
@@ -200,8 +205,9 @@ TEST(FoldThreeTerminalBranches, FoldsEveryMatchingPartInListOrder)
     EXPECT_EQ(f.table.at1(2).members, (QStringList{"双掷开关1○", "电铃1∧"}));
     EXPECT_EQ(f.table.at1(3).kindCode, kBang);
     EXPECT_EQ(f.table.at1(3).members, (QStringList{"变阻器1◎", "电灯1∧"}));
-    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{
-                                  {"拟组件2∧", "拟电源1∧"}, {}, {}, {"拟组件2∨", "拟组件3∧"}, {}, {}, {"拟组件3∨", "拟电源1∨"}}));
+    EXPECT_EQ(texts(f.nodes),
+              (QList<QStringList>{
+                  {"拟组件2∧", "拟电源1∧"}, {}, {}, {"拟组件2∨", "拟组件3∧"}, {}, {}, {"拟组件3∨", "拟电源1∨"}}));
     EXPECT_EQ(f.faults(), QStringList());
     EXPECT_EQ(untracedMembers(start, f.nodes, f.table), QString());
 }
@@ -225,7 +231,7 @@ TEST(FoldThreeTerminalBranches, APartMadeInTheCallHangsFromTheNextOne)
     EXPECT_EQ(outer.kindCode, kBang);
     EXPECT_EQ(outer.sides, QStringList{"左"});
     EXPECT_EQ(outer.members, (QStringList{"变阻器2◎", "拟组件2∧"}));
-    EXPECT_DOUBLE_EQ(outer.width, 3.5);     // max(1, 2.5) + 1
+    EXPECT_DOUBLE_EQ(outer.width, 3.5);  // max(1, 2.5) + 1
     EXPECT_DOUBLE_EQ(outer.height, 3.375);  // 1 + 2.125 + 0.25
     EXPECT_EQ(texts(f.nodes),
               (QList<QStringList>{{}, {}, {}, {}, {}, {"拟组件3∧", "拟电源1∧"}, {"拟组件3∨", "拟电源1∨"}}));

@@ -107,7 +107,8 @@ TEST(ThreeTerminalBranchesInTheFoldLoop, EveryEndAndEveryBranchTracesBackToItsNo
             const QString real = resolveVirtualTerminal(numbered.at(i).terminal, f.table);
             EXPECT_TRUE(attachments.at(i).contains(real))
                 << "branch " << i + 1 << " " << numbered.at(i).terminal.toStdString() << " → " << real.toStdString()
-                << "\n" << start;
+                << "\n"
+                << start;
         }
     }
     // The netlists must reach every code and the composite change.

@@ -13,14 +13,14 @@ using qm::test::untracedEnds;
 
 namespace {
 
-const QString kOuter = QStringLiteral("\u253f");          // ┿
-const QString kLeft = QStringLiteral("\u253e");           // ┾
-const QString kRight = QStringLiteral("\u2546");          // ╆
-const QString kLeftRight = QStringLiteral("\u2540");      // ╀
-const QString kOuterLeft = QStringLiteral("\u2541");      // ╁
-const QString kOuterRight = QStringLiteral("\u2549");     // ╉
-const QString kAll = QStringLiteral("\u2542");            // ╂
-const QString kParallel = QStringLiteral("\u2261");       // ≡
+const QString kOuter = QStringLiteral("\u253f");  // ┿
+const QString kLeft = QStringLiteral("\u253e");  // ┾
+const QString kRight = QStringLiteral("\u2546");  // ╆
+const QString kLeftRight = QStringLiteral("\u2540");  // ╀
+const QString kOuterLeft = QStringLiteral("\u2541");  // ╁
+const QString kOuterRight = QStringLiteral("\u2549");  // ╉
+const QString kAll = QStringLiteral("\u2542");  // ╂
+const QString kParallel = QStringLiteral("\u2261");  // ≡
 
 bool fold(DiagramFolding& f)
 {
@@ -36,8 +36,10 @@ bool fold(DiagramFolding& f)
 NodeList elementWith(const QString& element, const QStringList& atLeft, const QStringList& atMiddle,
                      const QStringList& atRight)
 {
-    return nodeList({QStringList{"拟电源1∧", element + "○"} + atLeft, QStringList{element + "◎", "电灯9∧"} + atMiddle,
-                     QStringList{element + "●", "电灯8∧"} + atRight, {"电灯9∨", "电灯8∨", "拟电源1∨"}});
+    return nodeList({QStringList{"拟电源1∧", element + "○"} + atLeft,
+                     QStringList{element + "◎", "电灯9∧"} + atMiddle,
+                     QStringList{element + "●", "电灯8∧"} + atRight,
+                     {"电灯9∨", "电灯8∨", "拟电源1∨"}});
 }
 
 NodeList rheostatWith(const QStringList& atLeft, const QStringList& atMiddle, const QStringList& atRight)
@@ -62,6 +64,7 @@ struct JunctionCase {
 TEST(FoldThreeTerminalJunctions, FoldsTheRheostatWithThePartsAcrossItsEnds)
 {
     // 电阻1 across ○ and ●, 电灯1 across ○ and ◎, 电铃1 across ◎ and ●, each either way round.
+    // clang-format off
     const JunctionCase cases[] = {
         {"outer", rheostatWith({"电阻1∧"}, {}, {"电阻1∨"}), kOuter, {"变阻器1○", "电阻1∧"}, 1.5, 2.0},
         {"outer reversed", rheostatWith({"电阻1∨"}, {}, {"电阻1∧"}), kOuter, {"变阻器1○", "电阻1∨"}, 1.5, 2.0},
@@ -79,6 +82,7 @@ TEST(FoldThreeTerminalJunctions, FoldsTheRheostatWithThePartsAcrossItsEnds)
         {"all three", rheostatWith({"电阻1∧", "电灯1∧"}, {"电灯1∨", "电铃1∧"}, {"电阻1∨", "电铃1∨"}), kAll,
          {"变阻器1○", "电阻1∧", "电灯1∧", "电铃1∧"}, 3.5, 3.375},
     };
+    // clang-format on
     for (const JunctionCase& c : cases) {
         SCOPED_TRACE(c.what);
         DiagramFolding f(c.nodes);
@@ -104,6 +108,7 @@ TEST(FoldThreeTerminalJunctions, SizesComeFromTheFoldedPartsAndTheWiderRowWins)
     const auto element = [](const QStringList& atLeft, const QStringList& atMiddle, const QStringList& atRight) {
         return elementWith("拟组件2", atLeft, atMiddle, atRight);
     };
+    // clang-format off
     const JunctionCase cases[] = {
         {"outer wider than the element", element({"拟组件3∧"}, {}, {"拟组件3∨"}), kOuter, {"拟组件2○", "拟组件3∧"},
          4.5, 3.5},
@@ -120,6 +125,7 @@ TEST(FoldThreeTerminalJunctions, SizesComeFromTheFoldedPartsAndTheWiderRowWins)
          element({"拟组件6∧", "拟组件4∧"}, {"拟组件4∨", "拟组件5∧"}, {"拟组件6∨", "拟组件5∨"}), kAll,
          {"拟组件2○", "拟组件6∧", "拟组件4∧", "拟组件5∧"}, 6.5, 6.375},
     };
+    // clang-format on
     for (const JunctionCase& c : cases) {
         SCOPED_TRACE(c.what);
         DiagramFolding f(c.nodes, sizes);
@@ -151,15 +157,19 @@ TEST(FoldThreeTerminalJunctions, TwoPartsAcrossTheSameEndsNestOneJunctionInTheOt
 TEST(FoldThreeTerminalJunctions, TakesElementsInListOrderOneFoldAtATime)
 {
     // Two switches, each with a lamp across its outer ends; the second is found by a fresh search.
-    DiagramFolding f(nodeList({{"拟电源1∧", "双掷开关1○", "电灯1∧"}, {"双掷开关1◎", "双掷开关2○", "电灯2∧"},
-                               {"双掷开关1●", "电灯1∨", "双掷开关2◎"}, {"双掷开关2●", "电灯2∨", "拟电源1∨"}}));
+    DiagramFolding f(nodeList({{"拟电源1∧", "双掷开关1○", "电灯1∧"},
+                               {"双掷开关1◎", "双掷开关2○", "电灯2∧"},
+                               {"双掷开关1●", "电灯1∨", "双掷开关2◎"},
+                               {"双掷开关2●", "电灯2∨", "拟电源1∨"}}));
     ASSERT_TRUE(fold(f));
     ASSERT_EQ(f.counter, 3);
     EXPECT_EQ(f.table.at1(2).members, (QStringList{"双掷开关1○", "电灯1∧"}));
     EXPECT_EQ(f.table.at1(3).members, (QStringList{"双掷开关2○", "电灯2∧"}));
     EXPECT_EQ(f.table.at1(3).kindCode, kOuter);
-    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件2○"}, {"拟组件2◎", "拟组件3○"},
-                                                  {"拟组件2●", "拟组件3◎"}, {"拟组件3●", "拟电源1∨"}}));
+    EXPECT_EQ(
+        texts(f.nodes),
+        (QList<QStringList>{
+            {"拟电源1∧", "拟组件2○"}, {"拟组件2◎", "拟组件3○"}, {"拟组件2●", "拟组件3◎"}, {"拟组件3●", "拟电源1∨"}}));
 }
 
 TEST(FoldThreeTerminalJunctions, LeavesElementsWithoutABridgeAlone)
@@ -171,9 +181,10 @@ TEST(FoldThreeTerminalJunctions, LeavesElementsWithoutABridgeAlone)
         {"both terminals at one end", rheostatWith({"电阻1∧", "电阻1∨"}, {}, {})},
         {"the virtual source across the outer ends",
          nodeList({{"拟电源1∧", "变阻器1○"}, {"变阻器1◎", "电灯9∧"}, {"变阻器1●", "拟电源1∨"}, {"电灯9∨"}})},
-        {"a part from one end to elsewhere",
-         nodeList({{"拟电源1∧", "变阻器1○", "电阻1∧"}, {"变阻器1◎", "电灯9∧"}, {"变阻器1●", "电灯8∧"},
-                   {"电灯9∨", "电灯8∨", "电阻1∨", "拟电源1∨"}})},
+        {"a part from one end to elsewhere", nodeList({{"拟电源1∧", "变阻器1○", "电阻1∧"},
+                                                       {"变阻器1◎", "电灯9∧"},
+                                                       {"变阻器1●", "电灯8∧"},
+                                                       {"电灯9∨", "电灯8∨", "电阻1∨", "拟电源1∨"}})},
         {"the lamps lead from the ends to elsewhere", rheostatWith({}, {}, {})},
         {"no three-terminal element", nodeList({{"拟电源1∧", "电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻1∨", "拟电源1∨"}})},
         {"no node", NodeList{}},

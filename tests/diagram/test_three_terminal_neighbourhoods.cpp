@@ -137,6 +137,7 @@ TEST(FindLoneEndParts, TakesTheOnlyOtherPlainMemberOfAnEndsNode)
 
 TEST(ThreeTerminalNeighbourhoods, LoneEndPartsBridgingTwoEnds)
 {
+    // clang-format off
     const FoldCase cases[] = {
         {"left lone part into the right end's node", nodeList({{"T○", "P∧"}, {"T●", "P∨", "S∧"}, {"T◎", "S∨", kSource + "∧"}}),
          {{1, 1}, {1, 1}}, kAlpha, {"T◎", "P∧"}, R, 2.75, 1.25,
@@ -183,6 +184,7 @@ TEST(ThreeTerminalNeighbourhoods, LoneEndPartsBridgingTwoEnds)
          nodeList({{"T○", "P∧"}, {"T●", "Q∧"}, {"T◎", "P∨", "Q∨"}}), {}, kGamma, {"T●", "P∧"}, R, 2.25, 1.25,
          {{}, {"N∧", "Q∧"}, {"N∨", "Q∨"}}},
     };
+    // clang-format on
     for (const FoldCase& c : cases)
         expectOneFold(c);
 }
@@ -191,6 +193,7 @@ TEST(ThreeTerminalNeighbourhoods, LoneEndPartsBridgingTwoEnds)
 
 TEST(ThreeTerminalNeighbourhoods, ForksAtTheMiddleEnd)
 {
+    // clang-format off
     const FoldCase cases[] = {
         {"fork parts to both outer ends", nodeList({{"T◎", "P∧", "Q∧"}, {"T○", "P∨", "S∧"}, {"T●", "Q∨", "S∨"}}),
          {{1, 1}, {1, 1}}, kWhiteStar, {"T○", "P∨", "Q∧"}, L, 3.5, 2.0, {{}, {"N∧", "S∧"}, {"N∨", "S∨"}}},
@@ -223,6 +226,7 @@ TEST(ThreeTerminalNeighbourhoods, ForksAtTheMiddleEnd)
          {}, kBlackDiamond, {"T○", "M∨", "K∨", "R∧", "P∨", "Q∧"}, L, 4.5, 3.0,
          {{}, {}, {}, {"N∧", "S∧"}, {}, {"N∨", "S∨"}}},
     };
+    // clang-format on
     for (const FoldCase& c : cases)
         expectOneFold(c);
 }
@@ -231,6 +235,7 @@ TEST(ThreeTerminalNeighbourhoods, ForksAtTheMiddleEnd)
 
 TEST(ThreeTerminalNeighbourhoods, ForksAtTheOuterEnds)
 {
+    // clang-format off
     const FoldCase cases[] = {
         {"left fork to the middle and right ends",
          nodeList({{"T○", "P∧", "Q∧"}, {"T◎", "P∨", kSource + "∧"}, {"T●", "Q∨", kSource + "∨"}}), {{1, 1}, {1, 1}},
@@ -296,6 +301,7 @@ TEST(ThreeTerminalNeighbourhoods, ForksAtTheOuterEnds)
          {}, kReversedTilde, {"T○", "K∨", "C∨", "B∧", "Q∨", "P∧"}, L, 3.5, 4.0,
          {{}, {}, {}, {"N∨", "S∧"}, {}, {"N∧", "S∨"}}},
     };
+    // clang-format on
     for (const FoldCase& c : cases)
         expectOneFold(c);
 }
@@ -313,8 +319,9 @@ TEST(ThreeTerminalNeighbourhoods, ForkEndingBesideTwoEndsTakesTheFirstCase)
 // A three-terminal part that is itself a folded record takes its size from that record.
 TEST(ThreeTerminalNeighbourhoods, AVirtualThreeTerminalPartGivesItsSize)
 {
-    DiagramFolding f(nodeList({{"拟组件2○", "P∧", "Q∧"}, {"拟组件2◎", "P∨", kSource + "∧"}, {"拟组件2●", "Q∨", kSource + "∨"}}),
-                     {{2, 1.5}});
+    DiagramFolding f(
+        nodeList({{"拟组件2○", "P∧", "Q∧"}, {"拟组件2◎", "P∨", kSource + "∧"}, {"拟组件2●", "Q∨", kSource + "∨"}}),
+        {{2, 1.5}});
     ASSERT_TRUE(foldThreeTerminalNeighbourhoods(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.last().kindCode, kNotLess);
     EXPECT_EQ(f.last().members, QStringList({"拟组件2●", "Q∨", "P∧"}));
@@ -343,8 +350,7 @@ TEST(ThreeTerminalNeighbourhoods, LeavesNetlistsWithoutAPatternAlone)
         NodeList nodes;
     } cases[] = {
         {"no three-terminal part", nodeList({{"P∧", "Q∧"}, {"P∨", "Q∨"}})},
-        {"wired only to other three-terminal parts",
-         nodeList({{"T○", "U○"}, {"T◎", "U◎"}, {"T●", "U●"}})},
+        {"wired only to other three-terminal parts", nodeList({{"T○", "U○"}, {"T◎", "U◎"}, {"T●", "U●"}})},
         {"both fork parts into the left end's node",
          nodeList({{"T◎", "P∧", "Q∧"}, {"T○", "P∨", "Q∨", "S∧"}, {"T●", "S∨", kSource + "∧"}})},
         {"a fork of four members",
@@ -387,8 +393,12 @@ TEST(ThreeTerminalNeighbourhoods, AtOneNodeTheBridgingLonePartWinsOverTheFork)
 
 TEST(ThreeTerminalNeighbourhoods, FoldsEveryPartThatFitsInOneCall)
 {
-    DiagramFolding f(nodeList({{"T○", "P∧"}, {"T●", "P∨", "S∧"}, {"T◎", "S∨", "拟电源1∧"},
-                               {"U◎", "A∧", "B∧"}, {"U○", "A∨", "C∧"}, {"U●", "B∨", "C∨", "拟电源1∨"}}),
+    DiagramFolding f(nodeList({{"T○", "P∧"},
+                               {"T●", "P∨", "S∧"},
+                               {"T◎", "S∨", "拟电源1∧"},
+                               {"U◎", "A∧", "B∧"},
+                               {"U○", "A∨", "C∧"},
+                               {"U●", "B∨", "C∨", "拟电源1∨"}}),
                      {{1, 1}, {1, 1}, {1, 1}});
     ASSERT_TRUE(foldThreeTerminalNeighbourhoods(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.counter, 6);
@@ -397,8 +407,12 @@ TEST(ThreeTerminalNeighbourhoods, FoldsEveryPartThatFitsInOneCall)
     EXPECT_EQ(f.table.at1(5).kindCode, kAlpha);
     EXPECT_EQ(f.table.at1(6).kindCode, kWhiteStar);
     EXPECT_EQ(f.faults(), QStringList());
-    EXPECT_EQ(texts(f.nodes), QList<QStringList>({{}, {"拟组件5∨", "S∧"}, {"拟组件5∧", "S∨", "拟电源1∧"},
-                                                  {}, {"拟组件6∧", "C∧"}, {"拟组件6∨", "C∨", "拟电源1∨"}}));
+    EXPECT_EQ(texts(f.nodes), QList<QStringList>({{},
+                                                  {"拟组件5∨", "S∧"},
+                                                  {"拟组件5∧", "S∨", "拟电源1∧"},
+                                                  {},
+                                                  {"拟组件6∧", "C∧"},
+                                                  {"拟组件6∨", "C∨", "拟电源1∨"}}));
 }
 
 }  // namespace

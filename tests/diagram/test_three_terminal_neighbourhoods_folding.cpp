@@ -85,9 +85,9 @@ TEST(ThreeTerminalNeighbourhoodsInTheFoldLoop, EndsAndKeepsEveryNodeTraceable)
             ++codesMade[p.kindCode];
     }
     // The netlists must reach every code of the rule set.
-    for (char16_t code : {u'\u03b1', u'\u03b5', u'\u03b3', u'\u03b2', u'\u03b6', u'\u2606', u'\u25b3', u'\u25c7',
-                          u'\u2605', u'\u25b2', u'\u25c6', u'\u226e', u'\u221d', u'\u222a', u'\u224c', u'\u226f',
-                          u'\u221e', u'\u2229', u'\u223d'})
+    for (char16_t code :
+         {u'\u03b1', u'\u03b5', u'\u03b3', u'\u03b2', u'\u03b6', u'\u2606', u'\u25b3', u'\u25c7', u'\u2605', u'\u25b2',
+          u'\u25c6', u'\u226e', u'\u221d', u'\u222a', u'\u224c', u'\u226f', u'\u221e', u'\u2229', u'\u223d'})
         EXPECT_GE(codesMade.value(kindCodeText(code)), 5) << kindCodeText(code).toStdString();
 }
 

@@ -45,6 +45,7 @@ struct GroupCase {
 
 TEST(FoldThreeTerminalPatterns, FoldsThreeTerminalPartsInParallelIntoOneGroup)
 {
+    // clang-format off
     const GroupCase cases[] = {
         {"straight",
          nodeList({{"拟电源1∧", "变阻器1○", "变阻器2○"},
@@ -71,6 +72,7 @@ TEST(FoldThreeTerminalPatterns, FoldsThreeTerminalPartsInParallelIntoOneGroup)
          {"变阻器1○", "变阻器2○", "变阻器3●"}, 3.5, 3.25,
          {{"拟电源1∧", "拟组件3○"}, {"拟组件3◎", "电灯1∧"}, {"拟组件3●", "电灯1∨", "拟电源1∨"}}},
     };
+    // clang-format on
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.what);
         DiagramFolding f(c.nodes);
@@ -119,13 +121,19 @@ TEST(FoldThreeTerminalPatterns, GroupsFromEarlierPassesBringTheirMembers)
         double height;
     } cases[] = {
         {"group first, real part second",
-         nodeList({{"拟电源1∧", "拟组件2○", "变阻器3○"}, {"拟组件2◎", "变阻器3◎", "电灯1∧"},
+         nodeList({{"拟电源1∧", "拟组件2○", "变阻器3○"},
+                   {"拟组件2◎", "变阻器3◎", "电灯1∧"},
                    {"拟组件2●", "变阻器3●", "电灯1∨", "拟电源1∨"}}),
-         {"变阻器1○", "变阻器2●", "变阻器3○"}, 3.5, 3.25},
+         {"变阻器1○", "变阻器2●", "变阻器3○"},
+         3.5,
+         3.25},
         {"real part first, group second crosswise: the group's members flip",
-         nodeList({{"拟电源1∧", "变阻器3○", "拟组件2●"}, {"拟组件2◎", "变阻器3◎", "电灯1∧"},
+         nodeList({{"拟电源1∧", "变阻器3○", "拟组件2●"},
+                   {"拟组件2◎", "变阻器3◎", "电灯1∧"},
                    {"拟组件2○", "变阻器3●", "电灯1∨", "拟电源1∨"}}),
-         {"变阻器3○", "变阻器1●", "变阻器2○"}, 3.5, 3.25},
+         {"变阻器3○", "变阻器1●", "变阻器2○"},
+         3.5,
+         3.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,7 +185,8 @@ TEST(FoldThreeTerminalPatterns, AnElementOfAnotherCodeJoinsAsOnePart)
 TEST(FoldThreeTerminalPatterns, AnElementWithoutARecordJoinsAsOnePart)
 {
     // No record 9 in the table: nothing is read past its end.
-    DiagramFolding f(nodeList({{"拟电源1∧", "拟组件9○", "变阻器2○"}, {"拟组件9◎", "变阻器2◎", "电灯1∧"},
+    DiagramFolding f(nodeList({{"拟电源1∧", "拟组件9○", "变阻器2○"},
+                               {"拟组件9◎", "变阻器2◎", "电灯1∧"},
                                {"拟组件9●", "变阻器2●", "电灯1∨", "拟电源1∨"}}));
     ASSERT_TRUE(foldThreeTerminalPatterns(f.nodes, f.table, f.counter));
     EXPECT_EQ(f.last().members, (QStringList{"拟组件9○", "变阻器2○"}));
@@ -191,15 +200,18 @@ TEST(FoldThreeTerminalPatterns, LeavesPartsThatAreNotInParallelAlone)
         const char* what;
         NodeList nodes;
     } cases[] = {
-        {"middles in different nodes",
-         nodeList({{"拟电源1∧", "变阻器1○", "变阻器2○"}, {"变阻器1◎", "电灯1∧"}, {"变阻器2◎", "电灯1∨"},
-                   {"变阻器1●", "变阻器2●", "拟电源1∨"}})},
-        {"only one outer pair shared",
-         nodeList({{"拟电源1∧", "变阻器1○", "变阻器2○"}, {"变阻器1◎", "变阻器2◎", "电灯1∧"},
-                   {"变阻器1●", "电灯1∨"}, {"变阻器2●", "拟电源1∨"}})},
-        {"straight on one side, crosswise on the other",
-         nodeList({{"拟电源1∧", "变阻器1○", "变阻器2○"}, {"变阻器1◎", "变阻器2◎"},
-                   {"变阻器1●", "电灯1∧"}, {"变阻器2●", "电灯1∨", "拟电源1∨"}})},
+        {"middles in different nodes", nodeList({{"拟电源1∧", "变阻器1○", "变阻器2○"},
+                                                 {"变阻器1◎", "电灯1∧"},
+                                                 {"变阻器2◎", "电灯1∨"},
+                                                 {"变阻器1●", "变阻器2●", "拟电源1∨"}})},
+        {"only one outer pair shared", nodeList({{"拟电源1∧", "变阻器1○", "变阻器2○"},
+                                                 {"变阻器1◎", "变阻器2◎", "电灯1∧"},
+                                                 {"变阻器1●", "电灯1∨"},
+                                                 {"变阻器2●", "拟电源1∨"}})},
+        {"straight on one side, crosswise on the other", nodeList({{"拟电源1∧", "变阻器1○", "变阻器2○"},
+                                                                   {"变阻器1◎", "变阻器2◎"},
+                                                                   {"变阻器1●", "电灯1∧"},
+                                                                   {"变阻器2●", "电灯1∨", "拟电源1∨"}})},
         {"a single three-terminal part", nodeList({{"拟电源1∧", "变阻器1○"}, {"变阻器1◎"}, {"变阻器1●", "拟电源1∨"}})},
         {"no three-terminal part", nodeList({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}})},
     };
@@ -232,12 +244,19 @@ TEST(FoldThreeTerminalPatterns, GroupWithLoneEndsTurnsIntoItsTwoTerminalOrHangin
         {true, true, false, kTherefore, "右", 2.5, 2.25, {{}, {}, {"电灯3∧", "拟组件2∧"}}},
         {true, false, true, kTherefore, "左", 2.5, 2.25, {{"电灯1∧", "拟组件2∧"}, {}, {}}},
         {false, true, true, kBecause, "左", 2.75, 2.375, {{}, {"电灯2∧", "拟组件2∧"}, {}}},
-        {false, false, false, kParallel, "", 2.5, 2.25,
+        {false,
+         false,
+         false,
+         kParallel,
+         "",
+         2.5,
+         2.25,
          {{"电灯1∧", "拟组件2○"}, {"电灯2∧", "拟组件2◎"}, {"电灯3∧", "拟组件2●"}}},
         {true, true, true, kParallel, "", 2.5, 2.25, {{"拟组件2○"}, {"拟组件2◎"}, {"拟组件2●"}}},
     };
     for (const TurnCase& c : cases) {
-        SCOPED_TRACE(QStringLiteral("M %1 L %2 R %3").arg(c.middleAlone).arg(c.leftAlone).arg(c.rightAlone).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("M %1 L %2 R %3").arg(c.middleAlone).arg(c.leftAlone).arg(c.rightAlone).toStdString());
         // An end that is not alone shares its node with a lamp.
         const auto end = [](bool alone, const QString& lamp, const QString& mark) {
             QStringList node;
@@ -245,8 +264,8 @@ TEST(FoldThreeTerminalPatterns, GroupWithLoneEndsTurnsIntoItsTwoTerminalOrHangin
                 node << lamp;
             return node << "双掷开关1" + mark << "双掷开关2" + mark;
         };
-        DiagramFolding f(nodeList({end(c.leftAlone, "电灯1∧", "○"), end(c.middleAlone, "电灯2∧", "◎"),
-                                   end(c.rightAlone, "电灯3∧", "●")}));
+        DiagramFolding f(nodeList(
+            {end(c.leftAlone, "电灯1∧", "○"), end(c.middleAlone, "电灯2∧", "◎"), end(c.rightAlone, "电灯3∧", "●")}));
         ASSERT_TRUE(fold(f));
         const VirtualPart& v = f.last();
         EXPECT_EQ(v.kindCode, c.code);
@@ -262,16 +281,20 @@ TEST(FoldThreeTerminalPatterns, GroupWithLoneEndsTurnsIntoItsTwoTerminalOrHangin
 TEST(FoldThreeTerminalPatterns, OnlyGroupsMadeInThisCallAreTurned)
 {
     // 拟组件2 was made in an earlier pass and its middle stands alone; the call folds another pair.
-    DiagramFolding f(nodeList({{"拟电源1∧", "拟组件2○", "电灯1∧"}, {"拟组件2◎"},
-                               {"拟组件2●", "电灯1∨", "变阻器1○", "变阻器2○"}, {"变阻器1◎", "变阻器2◎", "电灯2∧"},
+    DiagramFolding f(nodeList({{"拟电源1∧", "拟组件2○", "电灯1∧"},
+                               {"拟组件2◎"},
+                               {"拟组件2●", "电灯1∨", "变阻器1○", "变阻器2○"},
+                               {"变阻器1◎", "变阻器2◎", "电灯2∧"},
                                {"变阻器1●", "变阻器2●", "拟电源1∨"}}));
     const VirtualPart earlier{{}, kParallel, {"变阻器3○", "变阻器4○"}, {""}, 0.0, 2.5, 2.25};
     appendVirtualPart(f.table, f.counter, earlier);
     f.before = f.counter;
     ASSERT_TRUE(fold(f));
     EXPECT_EQ(f.table.at1(2).kindCode, kParallel);
-    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件2○", "电灯1∧"}, {"拟组件2◎"},
-                                                  {"拟组件2●", "电灯1∨", "拟组件3○"}, {"拟组件3◎", "电灯2∧"},
+    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件2○", "电灯1∧"},
+                                                  {"拟组件2◎"},
+                                                  {"拟组件2●", "电灯1∨", "拟组件3○"},
+                                                  {"拟组件3◎", "电灯2∧"},
                                                   {"拟组件3●", "拟电源1∨"}}));
     EXPECT_EQ(f.last().kindCode, kParallel);
 
@@ -305,8 +328,10 @@ int foldUntilStuck(DiagramFolding& f, FreeBranchList& freeBranches)
 TEST(FoldThreeTerminalPatterns, TwoSwitchesCrosswiseWithTheirCommonsJoinedFoldToOnePartInSeriesWithTheLamp)
 {
     // The commons meet only each other, so the pair is a plain two-terminal element.
-    DiagramFolding f(nodeList({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "双掷开关1○", "双掷开关2●"},
-                               {"双掷开关1◎", "双掷开关2◎"}, {"双掷开关1●", "双掷开关2○", "拟电源1∨"}}));
+    DiagramFolding f(nodeList({{"拟电源1∧", "电灯1∧"},
+                               {"电灯1∨", "双掷开关1○", "双掷开关2●"},
+                               {"双掷开关1◎", "双掷开关2◎"},
+                               {"双掷开关1●", "双掷开关2○", "拟电源1∨"}}));
     FreeBranchList freeBranches;
     ASSERT_GT(foldUntilStuck(f, freeBranches), 0);
     EXPECT_TRUE(freeBranches.isEmpty());

@@ -19,6 +19,7 @@ struct SourceCase {
 
 TEST(VirtualSource, SwitchesAtThePolesAreTakenIn)
 {
+    // clang-format off
     const SourceCase cases[] = {
         {"no switch", nodeList({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}),
          {{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}, {"", "电源1∧", ""}},
@@ -45,6 +46,7 @@ TEST(VirtualSource, SwitchesAtThePolesAreTakenIn)
          {"", "电源1∧", "开关1∨"}},
         {"source with no wires", {}, {}, {"", "电源1∧", ""}},
     };
+    // clang-format on
     for (const SourceCase& c : cases) {
         NodeList nodes = c.input;
         VirtualPartTable parts;

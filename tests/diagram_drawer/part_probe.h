@@ -16,7 +16,7 @@ namespace qm {
 // texts and its picture with no line between; a template's own lines never end such a run.
 struct LeadRun {
     qsizetype first = 0, end = 0;  // the lines [first, end)
-    qsizetype picture = -1;        // index of the part's picture, -1 for a template's lines
+    qsizetype picture = -1;  // index of the part's picture, -1 for a template's lines
     QString label;
 };
 

@@ -37,7 +37,8 @@ TEST(BasicTemplates, VirtualSourceRow)
     rig.parts = {diagramPart("开关1", "S1", 1), diagramPart("开关2", "S2", 0), diagramPart("电源1")};
     rig.virtualParts = {virtualRecord("拟电源1", kSourceCode, {"开关1∨", "电源1∧", "开关2∧"}, 3, 1)};
     rig.draw("拟电源1∧", 30, 200, 288, 56);
-    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 61 216 34x24", "picture 157 216 34x24", "picture 253 216 34x24"}));
+    EXPECT_EQ(rig.pictureCalls(),
+              QStringList({"picture 61 216 34x24", "picture 157 216 34x24", "picture 253 216 34x24"}));
     EXPECT_EQ(rig.textCalls().filter("S"), QStringList({"text 71 202 S", "text 263 202 S"}));
 
     // Without switches the cell takes the whole row.
@@ -68,7 +69,8 @@ TEST(BasicTemplates, SeriesForwardAndMirrored)
     rig.draw("拟组件3∧", 30, 30, 288, 56);
     EXPECT_EQ(labelsIn(rig), QStringList({"A@78,58", "B@174,58", "C@270,58"}));
     // No lines of its own: only the members' leads, which meet.
-    EXPECT_EQ(rig.calls({"line"}).mid(0, 3), QStringList({"line 30 58 63 58", "line 93 58 127 58", "line 126 58 159 58"}));
+    EXPECT_EQ(rig.calls({"line"}).mid(0, 3),
+              QStringList({"line 30 58 63 58", "line 93 58 127 58", "line 126 58 159 58"}));
 
     // Entered by ∨: the members from the last, each entered by its other end.
     rig.canvas.clearCalls();
@@ -117,7 +119,8 @@ TEST(BasicTemplates, Bridge)
 {
     DrawerRig rig;
     rig.parts = lamps(5);
-    rig.virtualParts = {virtualRecord("拟组件1", kBridgeCode, {"电灯1∧", "电灯2∧", "电灯3∧", "电灯4∧", "电灯5∧"}, 4, 3)};
+    rig.virtualParts = {
+        virtualRecord("拟组件1", kBridgeCode, {"电灯1∧", "电灯2∧", "电灯3∧", "电灯4∧", "电灯5∧"}, 4, 3)};
     rig.draw("拟组件1∧", 30, 30, 384, 168);
     // m1 top-left, m2 top-right, m3 between the junctions, m4 bottom-left, m5 bottom-right.
     EXPECT_EQ(labelsIn(rig), QStringList({"A@102,58", "B@342,58", "C@222,114", "D@102,170", "E@342,170"}));
@@ -165,7 +168,7 @@ TEST(BasicTemplates, Hanging)
     EXPECT_EQ(labelsIn(rig), QStringList({"A@102,58", "B@102,114"}));
     QStringList calls = rig.calls({"pen", "line", "dot"});
     const QStringList own = {"pen solid 0 #000000", "line 30 86 54 86", "line 54 58 54 114",
-                             "pen solid 5 #000000", "dot 54 86",         "pen solid 0 #000000"};
+                             "pen solid 5 #000000", "dot 54 86",        "pen solid 0 #000000"};
     EXPECT_EQ(calls.mid(calls.size() - 6), own);
 
     rig.canvas.clearCalls();

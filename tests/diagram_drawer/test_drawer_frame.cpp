@@ -82,6 +82,7 @@ TEST(DrawerFrame, FreeBranchMarks)
         return grey + body + QStringList{"pen solid 0 #000000", "textcolour #000000"};
     };
     // Box (30, 30, 96, 56): centre (78, 58), lead middles at 42 and 114, edges at 30 and 126.
+    // clang-format off
     const MarkCase cases[] = {
         {"entered end on the left", "电灯1", -1, "电灯1∧", "电灯1∧", 0, 0, {},
          greyMark({"line 42 58 42 48", "brush #ffffff", "ellipse 40 45 45 50", "text 40 33 1"})},
@@ -105,6 +106,7 @@ TEST(DrawerFrame, FreeBranchMarks)
         {"● of a part facing right is its left end", "变阻器1", 0, "变阻器1●", "变阻器1●", 0, 0, R,
          greyMark({"line 42 58 42 68", "brush #ffffff", "ellipse 40 66 45 71", "text 46 60 1"})},
     };
+    // clang-format on
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
         DrawerRig rig;

@@ -13,9 +13,9 @@ struct SymbolCase {
     const char* name;
     QString terminal;
     int state;
-    int source;         // diagramSource
-    int polarity;       // boardShowPolarity
-    int selector;       // the multimeter's
+    int source;  // diagramSource
+    int polarity;  // boardShowPolarity
+    int selector;  // the multimeter's
     S symbol;
     bool labelled;
 };
@@ -162,9 +162,8 @@ TEST(PartSymbol, DrawsLabelThenPictureInBlackArial)
     ASSERT_GE(r, 0);
     EXPECT_EQ(ascii.at(r - 1), "font Arial 11i 0");
     EXPECT_TRUE(rig.calls().last() == "picture 83 68 34x24");
-    EXPECT_TRUE(std::any_of(ascii.begin(), ascii.end(), [](const QString& s) {
-        return s.startsWith("text ") && s.endsWith(" 57 1");
-    }));
+    EXPECT_TRUE(std::any_of(ascii.begin(), ascii.end(),
+                            [](const QString& s) { return s.startsWith("text ") && s.endsWith(" 57 1"); }));
 
     rig.canvas.clearCalls();
     rig.context.italicResistorLetter = 0;

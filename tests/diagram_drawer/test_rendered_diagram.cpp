@@ -47,8 +47,9 @@ Example foldExample()
     // The virtual source with its switch, as the netlist makes it.
     e.virtualParts = {virtualRecord("拟电源1", kSourceCode, {"开关1∨", "电源1∧", ""}, 2, 1)};
     int counter = 1;
-    NodeList nodes = {{{"拟电源1∧", "电灯1∧"}}, prepared.at(2), prepared.at(3), prepared.at(4),
-                      prepared.at(5),           prepared.at(6), {{"电流表1∨", "拟电源1∨"}}};
+    NodeList nodes = {
+        {{"拟电源1∧", "电灯1∧"}},  prepared.at(2), prepared.at(3), prepared.at(4), prepared.at(5), prepared.at(6),
+        {{"电流表1∨", "拟电源1∨"}}};
     FreeBranchList removed;
     for (bool folded = true; folded;) {
         folded = foldSeries(nodes, FoldMode::Layout, e.virtualParts, counter);
@@ -86,8 +87,9 @@ Layout layoutOf(const Example& e, const QString& topTerminal)
     Layout l;
     l.canvasWidth = std::max(
         348, int(std::floor(maxTolerant(virtualPartWidth(top, e.virtualParts), widestFree) * kUnitWidth + 60)));
-    l.canvasHeight = std::max(200, int(std::floor((virtualPartHeight(top, e.virtualParts) + freeHeights + 1) * kUnitHeight +
-                                                  15 * e.freeBranches.size() + 80)));
+    l.canvasHeight =
+        std::max(200, int(std::floor((virtualPartHeight(top, e.virtualParts) + freeHeights + 1) * kUnitHeight +
+                                     15 * e.freeBranches.size() + 80)));
     return l;
 }
 
@@ -103,8 +105,8 @@ void drawExample(DiagramContext& context, Example& e, const QString& topTerminal
     context.setPenWidth(0);
     context.canvas.line(30, boxHeight / 2 + 30, 30, boxHeight + kUnitHeight / 2 + 50);
     context.canvas.line(l.canvasWidth - 30, boxHeight / 2 + 30, l.canvasWidth - 30, boxHeight + kUnitHeight / 2 + 50);
-    drawDiagramPart(context, sourceEnd, e.attachments, e.parts, e.virtualParts, 30, boxHeight + 50,
-                    l.canvasWidth - 60, kUnitHeight);
+    drawDiagramPart(context, sourceEnd, e.attachments, e.parts, e.virtualParts, 30, boxHeight + 50, l.canvasWidth - 60,
+                    kUnitHeight);
     context.canvas.setTextColour(kDiagramBlack);
     context.canvas.text(30, boxHeight + 95, QStringLiteral("相关编号游离电路："));
     int rowTop = boxHeight + 115;
@@ -158,7 +160,8 @@ TEST_P(RenderedDiagram, SeriesParallelBridgeWithAFreeBranch)
     const QStringList calls = recording.calls();
     ASSERT_EQ(calls.count("textcolour #c0c0c0"), 1);
     const int greyText = calls.indexOf("textcolour #c0c0c0");
-    EXPECT_TRUE(calls.at(greyText + 4).endsWith(" 1") && calls.at(greyText + 4).startsWith("text ")) << calls.at(greyText + 4).toStdString();
+    EXPECT_TRUE(calls.at(greyText + 4).endsWith(" 1") && calls.at(greyText + 4).startsWith("text "))
+        << calls.at(greyText + 4).toStdString();
 
     // … and once in pixels.
     Example painted = foldExample();
@@ -175,12 +178,14 @@ TEST_P(RenderedDiagram, SeriesParallelBridgeWithAFreeBranch)
     for (const QString& call : recording.calls().filter(QRegularExpression("^dot "))) {
         const QStringList f = call.split(' ');
         const int x = f.at(1).toInt(), y = f.at(2).toInt();
-        EXPECT_TRUE(black(x, y) && black(x - 2, y) && black(x + 2, y) && black(x, y - 2) && black(x, y + 2)) << call.toStdString();
+        EXPECT_TRUE(black(x, y) && black(x - 2, y) && black(x + 2, y) && black(x, y - 2) && black(x, y + 2))
+            << call.toStdString();
     }
     for (const QString& call : pictureCalls) {
         const QStringList f = call.split(' ');
         const int x = f.at(1).toInt(), y = f.at(2).toInt();
-        EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12)) << "leads meet the picture at " << call.toStdString();
+        EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12))
+            << "leads meet the picture at " << call.toStdString();
     }
     EXPECT_TRUE(black(30, layout.canvasHeight / 3));  // the left return wire
     bool grey = false;

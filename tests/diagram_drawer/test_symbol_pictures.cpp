@@ -10,10 +10,7 @@
 namespace qm {
 namespace {
 
-bool isInk(const QImage& img, int x, int y)
-{
-    return qGray(img.pixel(x, y)) < 160;
-}
+bool isInk(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 160; }
 
 TEST(DiagramSymbolPictures, EveryPictureIs34By24BlackOnWhite)
 {
@@ -77,10 +74,10 @@ TEST(DiagramSymbolPictures, ClosedSwitchShowsItsPivotAndBladeApartFromTheLead)
         SCOPED_TRACE(diagramSymbolName(s).toStdString());
         const QImage img = renderDiagramSymbol(s);
         EXPECT_TRUE(isInk(img, 10, 9) && isInk(img, 10, 15));  // the ring, 3 px over and under the lead
-        EXPECT_FALSE(isInk(img, 10, 12));                      // open inside
+        EXPECT_FALSE(isInk(img, 10, 12));  // open inside
     }
     const QImage closed = renderDiagramSymbol(DiagramSymbol::SwitchClosed);
-    EXPECT_EQ(inkRows(closed, 3), 1);   // left lead
+    EXPECT_EQ(inkRows(closed, 3), 1);  // left lead
     EXPECT_EQ(inkRows(closed, 30), 1);  // right lead
     for (int x = 16; x <= 22; ++x)
         EXPECT_GE(inkRows(closed, x), 2) << x;  // the blade
@@ -90,12 +87,14 @@ TEST(DiagramSymbolPictures, ClosedSwitchShowsItsPivotAndBladeApartFromTheLead)
 TEST(DiagramSymbolPictures, MirrorPairsAreMirrorImagesAboutTheCentreColumn)
 {
     using S = DiagramSymbol;
+    // clang-format off
     const std::pair<S, S> pairs[] = {{S::CellPositiveLeft, S::CellPositiveRight},
                                      {S::DiodeRight, S::DiodeLeft},
                                      {S::SBothLeftThrown, S::SBothRightThrown},
                                      {S::SLowLeftUp, S::SLowRightUp},
                                      {S::RheostatVerticalRight, S::RheostatVerticalLeft},
                                      {S::RheostatOutLeft, S::RheostatOutRight}};
+    // clang-format on
     for (const auto& [a, b] : pairs) {
         SCOPED_TRACE(diagramSymbolName(a).toStdString());
         const QImage left = renderDiagramSymbol(a), right = renderDiagramSymbol(b);
@@ -139,7 +138,8 @@ TEST(DiagramSymbolPictures, ContactSheet)
     QPainter p(&sheet);
     for (int i = 1; i < kDiagramSymbolCount; ++i) {
         const QImage img = renderDiagramSymbol(static_cast<DiagramSymbol>(i));
-        const int cx = (i % columns) * (kDiagramSymbolWidth + 4) * zoom, cy = (i / columns) * (kDiagramSymbolHeight + 4) * zoom;
+        const int cx = (i % columns) * (kDiagramSymbolWidth + 4) * zoom,
+                  cy = (i / columns) * (kDiagramSymbolHeight + 4) * zoom;
         p.drawImage(QRect(cx, cy, kDiagramSymbolWidth * zoom, kDiagramSymbolHeight * zoom), img);
     }
     p.end();

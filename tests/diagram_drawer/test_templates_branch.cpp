@@ -13,9 +13,9 @@
 namespace qm {
 namespace {
 
-const QString kAtMiddle = kindCodeText(u'\u0024');     // $
-const QString kAtEnd = kindCodeText(u'\u0021');        // !
-const QString kAtEnds = kindCodeText(u'\u005e');       // ^
+const QString kAtMiddle = kindCodeText(u'\u0024');  // $
+const QString kAtEnd = kindCodeText(u'\u0021');  // !
+const QString kAtEnds = kindCodeText(u'\u005e');  // ^
 const QString kAtMiddleAnd = kindCodeText(u'\u007e');  // ~
 
 // Rheostat P1, fully wired; lamps A, B, C.
@@ -38,9 +38,11 @@ TEST(BranchTemplates, BranchAtMiddle)
     rig.attachments = {{"变阻器1○"}};
     rig.draw("拟组件1∧", 30, 30, 264, 112);
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @114 ^86", "A 150-247 @58"}));
+    // clang-format off
     const QStringList own = {"line 30 86 54 86",   "line 294 86 270 86",  "line 54 86 54 114",
                              "line 270 86 270 114", "line 102 86 102 58", "line 102 58 150 58",
                              "line 150 114 270 114"};
+    // clang-format on
     EXPECT_EQ(ownLines(rig), own);
     EXPECT_EQ(markTicks(rig), QStringList({"line 66 114 66 124"}));  // ○ on the left
 
@@ -66,9 +68,9 @@ TEST(BranchTemplates, BranchAtEnd)
     rig.attachments = {{"变阻器1○"}};
     rig.draw("拟组件1∧", 30, 30, 192, 126);
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 78-175 @65 ^37", "A 78-175 @121"}));
-    EXPECT_EQ(ownLines(rig), QStringList({"line 30 93 54 93", "line 222 93 198 93", "line 54 93 54 37",
-                                          "line 54 37 126 37", "line 174 65 198 65", "line 198 65 198 93",
-                                          "line 78 65 78 121"}));
+    EXPECT_EQ(ownLines(rig),
+              QStringList({"line 30 93 54 93", "line 222 93 198 93", "line 54 93 54 37", "line 54 37 126 37",
+                           "line 174 65 198 65", "line 198 65 198 93", "line 78 65 78 121"}));
     EXPECT_EQ(markTicks(rig), QStringList({"line 90 65 90 75"}));
 
     rig.canvas.clearCalls();
@@ -103,12 +105,11 @@ TEST(BranchTemplates, BranchWiderThanThePart)
 TEST(BranchTemplates, BranchesAtBothEnds)
 {
     DrawerRig rig = branchRig();
-    rig.virtualParts = {
-        virtualRecord("拟组件1", kAtEnds, {"变阻器1◎", "电灯1∧", "电灯2∧"}, 2.5, 2.125, {kSideLeft})};
+    rig.virtualParts = {virtualRecord("拟组件1", kAtEnds, {"变阻器1◎", "电灯1∧", "电灯2∧"}, 2.5, 2.125, {kSideLeft})};
     rig.draw("拟组件1∧", 30, 30, 240, 119);
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 78-175 @65 ^37", "B 174-271 @65", "A 78-271 @121"}));
-    EXPECT_EQ(ownLines(rig), QStringList({"line 30 89 54 89", "line 54 89 54 37", "line 54 37 126 37",
-                                          "line 78 65 78 121"}));
+    EXPECT_EQ(ownLines(rig),
+              QStringList({"line 30 89 54 89", "line 54 89 54 37", "line 54 37 126 37", "line 78 65 78 121"}));
 
     for (const char* mark : {"∨", "○", "◎"}) {
         rig.canvas.clearCalls();
@@ -122,13 +123,12 @@ TEST(BranchTemplates, BranchesAtBothEnds)
 TEST(BranchTemplates, BranchesAtMiddleAndOneEnd)
 {
     DrawerRig rig = branchRig();
-    rig.virtualParts = {
-        virtualRecord("拟组件1", kAtMiddleAnd, {"变阻器1○", "电灯1∧", "电灯2∧"}, 2.25, 2, {kSideLeft})};
+    rig.virtualParts = {virtualRecord("拟组件1", kAtMiddleAnd, {"变阻器1○", "电灯1∧", "电灯2∧"}, 2.25, 2, {kSideLeft})};
     rig.attachments = {{"变阻器1●"}};
     rig.draw("拟组件1∧", 30, 30, 216, 112);
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @114 ^86", "A 150-247 @58", "B 150-247 @114"}));
-    EXPECT_EQ(ownLines(rig), QStringList({"line 30 86 54 86", "line 54 86 54 114", "line 102 58 102 86",
-                                          "line 102 58 150 58"}));
+    EXPECT_EQ(ownLines(rig),
+              QStringList({"line 30 86 54 86", "line 54 86 54 114", "line 102 58 102 86", "line 102 58 150 58"}));
     EXPECT_EQ(markTicks(rig), QStringList({"line 138 114 138 104"}));  // ● on the right, facing left
 
     // Hanging by "●": the part faces right, so that end still meets the lead.

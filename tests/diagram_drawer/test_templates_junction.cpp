@@ -10,13 +10,13 @@
 namespace qm {
 namespace {
 
-const QString kOuter = kindCodeText(u'\u253f');          // ┿
-const QString kLeftHalf = kindCodeText(u'\u253e');       // ┾
-const QString kRightHalf = kindCodeText(u'\u2546');      // ╆
-const QString kBothHalves = kindCodeText(u'\u2540');     // ╀
-const QString kOuterAndLeft = kindCodeText(u'\u2541');   // ╁
+const QString kOuter = kindCodeText(u'\u253f');  // ┿
+const QString kLeftHalf = kindCodeText(u'\u253e');  // ┾
+const QString kRightHalf = kindCodeText(u'\u2546');  // ╆
+const QString kBothHalves = kindCodeText(u'\u2540');  // ╀
+const QString kOuterAndLeft = kindCodeText(u'\u2541');  // ╁
 const QString kOuterAndRight = kindCodeText(u'\u2549');  // ╉
-const QString kAll = kindCodeText(u'\u2542');            // ╂
+const QString kAll = kindCodeText(u'\u2542');  // ╂
 
 // Rheostat P1, fully wired; lamps A to F.
 DrawerRig junctionRig()
@@ -37,8 +37,8 @@ TEST(JunctionTemplates, AcrossOuterEnds)
     rig.virtualParts = {virtualRecord("拟组件1", kOuter, {"变阻器1○", "电灯1∧"}, 1.5, 2, {kSideLeft})};
     rig.draw("拟组件1○", 30, 30, 144, 112, 0, 0, kSideLeft);
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @58 ^30", "A 54-151 @114"}));
-    const QStringList own = {"line 30 86 54 86",   "line 174 86 150 86", "line 54 58 54 114",
-                             "line 150 58 150 114", "dot 54 86",         "dot 150 86"};
+    const QStringList own = {"line 30 86 54 86",    "line 174 86 150 86", "line 54 58 54 114",
+                             "line 150 58 150 114", "dot 54 86",          "dot 150 86"};
     EXPECT_EQ(ownLines(rig), own);
 
     // The entry mark changes nothing; only the side and the middle lead orient the part.
@@ -89,6 +89,7 @@ struct JunctionCase {
 TEST(JunctionTemplates, RowsBusesAndTheCarriedMiddleLead)
 {
     const QString L = kSideLeft, R = kSideRight;
+    // clang-format off
     const JunctionCase cases[] = {
         {"┾ facing left: the member across ○ and ◎ upper left, the part lower right", kLeftHalf,
          {"变阻器1○", "电灯1∧"}, 2.5, 2.375, 240, 133, L, 0,
@@ -157,6 +158,7 @@ TEST(JunctionTemplates, RowsBusesAndTheCarriedMiddleLead)
           "line 342 135 246 135", "line 198 44 198 107", "line 198 44 198 44", "line 198 30 198 44",
           "dot 54 124", "dot 342 124", "dot 198 79", "dot 54 135", "dot 342 135"}},
     };
+    // clang-format on
     for (const JunctionCase& c : cases) {
         SCOPED_TRACE(c.name);
         DrawerRig rig = junctionRig();
@@ -201,9 +203,9 @@ TEST(JunctionTemplates, BridgingMembersTurnWithTheFacing)
 TEST(JunctionTemplates, OuterAndHalfByRowPositions)
 {
     DrawerRig rig = junctionRig();
-    rig.virtualParts = {virtualRecord("拟组件1", kParallelCode, {"电灯2∧", "电灯3∧"}, 1.5, 2),
-                        virtualRecord("拟组件2", kOuterAndLeft, {"变阻器1○", "拟组件1∧", "电灯1∧"}, 2.5, 4.375,
-                                      {kSideLeft})};
+    rig.virtualParts = {
+        virtualRecord("拟组件1", kParallelCode, {"电灯2∧", "电灯3∧"}, 1.5, 2),
+        virtualRecord("拟组件2", kOuterAndLeft, {"变阻器1○", "拟组件1∧", "电灯1∧"}, 2.5, 4.375, {kSideLeft})};
     rig.draw("拟组件2○", 30, 30, 240, 245, 0, 0, kSideLeft);
     const QStringList own = ownLines(rig);
     EXPECT_TRUE(own.contains("line 246 135 246 219"));
@@ -211,12 +213,11 @@ TEST(JunctionTemplates, OuterAndHalfByRowPositions)
               QStringList({"dot 54 152", "dot 246 152", "dot 54 135", "dot 198 79"}));
 
     DrawerRig wide = junctionRig();
-    wide.virtualParts = {virtualRecord("拟组件1", kSeriesCode, {"电灯2∧", "电灯3∧", "电灯4∧"}, 3, 1),
-                         virtualRecord("拟组件2", kOuterAndLeft, {"变阻器1○", "拟组件1∧", "电灯1∧"}, 3.5, 3.375,
-                                       {kSideLeft}),
-                         virtualRecord("拟组件3", kSeriesCode, {"电灯2∧", "电灯3∧", "电灯4∧", "电灯5∧"}, 4, 1),
-                         virtualRecord("拟组件4", kAll, {"变阻器1○", "拟组件3∧", "电灯1∧", "电灯6∧"}, 4.5, 3.375,
-                                       {kSideLeft})};
+    wide.virtualParts = {
+        virtualRecord("拟组件1", kSeriesCode, {"电灯2∧", "电灯3∧", "电灯4∧"}, 3, 1),
+        virtualRecord("拟组件2", kOuterAndLeft, {"变阻器1○", "拟组件1∧", "电灯1∧"}, 3.5, 3.375, {kSideLeft}),
+        virtualRecord("拟组件3", kSeriesCode, {"电灯2∧", "电灯3∧", "电灯4∧", "电灯5∧"}, 4, 1),
+        virtualRecord("拟组件4", kAll, {"变阻器1○", "拟组件3∧", "电灯1∧", "电灯6∧"}, 4.5, 3.375, {kSideLeft})};
     wide.draw("拟组件2○", 30, 30, 336, 189, 0, 0, kSideLeft);
     EXPECT_TRUE(ownLines(wide).contains("line 246 135 342 135"));
     // Facing right the far end of L is wired out instead.

@@ -60,10 +60,7 @@ struct OneRig : DrawerRig {
     double h = 0;
 };
 
-QString code(char16_t c)
-{
-    return kindCodeText(c);
-}
+QString code(char16_t c) { return kindCodeText(c); }
 
 // "α" with real parts: every line of the layout at its place, the members between the top and
 // the bottom wire, the junction dot last.
@@ -73,14 +70,14 @@ TEST(OneThreeTerminalTemplates, AlphaForwardExactly)
     rig.drawAs("∧");
     // x 30, y 20, unit 96 x 56, box 264 x 70: mid-height 55.
     const QStringList lines = rig.lines();
-    for (const char* own : {"line 30 55 54 55",     // entry lead
-                               "line 54 55 54 23",     // up the left rail
-                               "line 54 23 126 23",    // top wire to the middle lead
-                               "line 126 23 126 27",   // down to member 1's box
-                               "line 270 55 294 55",   // exit lead
-                               "line 78 55 78 86",     // member 1's left end down
-                               "line 270 55 270 86",   // right rail
-                               "line 78 86 270 86"})   // bottom wire
+    for (const char* own : {"line 30 55 54 55",  // entry lead
+                            "line 54 55 54 23",  // up the left rail
+                            "line 54 23 126 23",  // top wire to the middle lead
+                            "line 126 23 126 27",  // down to member 1's box
+                            "line 270 55 294 55",  // exit lead
+                            "line 78 55 78 86",  // member 1's left end down
+                            "line 270 55 270 86",  // right rail
+                            "line 78 86 270 86"})  // bottom wire
         EXPECT_TRUE(lines.contains(own)) << own;
     // Member 1 from 0.5 (78) over W1, member 2 after it, both 0.125 units below the top.
     EXPECT_EQ(rig.placed(), QStringList({"A@126,55", "B@222,55"}));
@@ -99,11 +96,11 @@ TEST(OneThreeTerminalTemplates, NotGreaterForwardExactly)
     // Box 336 x 175 at (30, 20); mid-height 107.
     EXPECT_EQ(rig.lines().mid(0, 4),
               QStringList({"line 30 107 54 107", "line 366 107 342 107", "line 54 55 54 167", "line 342 27 342 167"}));
-    for (const char* own : {"line 54 55 150 55",      // left rail to member 1's left end
-                            "line 342 27 198 27",     // top wire to the middle lead
-                            "line 198 27 198 45",     // the middle lead
-                            "line 246 55 246 111",    // member 1's right end down to m2's
-                            "line 150 111 150 167",   // m2's left end down to the bottom row
+    for (const char* own : {"line 54 55 150 55",  // left rail to member 1's left end
+                            "line 342 27 198 27",  // top wire to the middle lead
+                            "line 198 27 198 45",  // the middle lead
+                            "line 246 55 246 111",  // member 1's right end down to m2's
+                            "line 150 111 150 167",  // m2's left end down to the bottom row
                             "line 150 167 246 167"})  // the wire under the column
         EXPECT_TRUE(rig.lines().contains(own)) << own;
     EXPECT_EQ(rig.placed(), QStringList({"C@102,167", "B@198,111", "A@198,55", "D@294,167"}));
@@ -138,7 +135,8 @@ TEST(OneThreeTerminalTemplates, BlackDiamondTurnedExchangesTheColumns)
 {
     OneRig turned(code(u'\u25c6'), 6, 4.5, 3);
     turned.drawAs("∨");
-    EXPECT_EQ(turned.placed(), QStringList({"F@102,48", "D@102,160", "B@198,104", "A@294,160", "E@390,48", "C@390,160"}));
+    EXPECT_EQ(turned.placed(),
+              QStringList({"F@102,48", "D@102,160", "B@198,104", "A@294,160", "E@390,48", "C@390,160"}));
 }
 
 // "△" and "▲" have layouts of their own for "∨": the lone part's column moves to the right.
@@ -375,7 +373,8 @@ TEST_P(MirrorCodes, TurnedIsTheMirrorImage)
     EXPECT_EQ(labels, c.turnedOrder);
     for (const QString& p : forward.placed()) {
         const QStringList f = p.mid(2).split(',');
-        const QString mirrored = QStringLiteral("%1@%2,%3").arg(p.left(1)).arg(int(2 * axis) - f.at(0).toInt()).arg(f.at(1));
+        const QString mirrored =
+            QStringLiteral("%1@%2,%3").arg(p.left(1)).arg(int(2 * axis) - f.at(0).toInt()).arg(f.at(1));
         EXPECT_TRUE(turned.placed().contains(mirrored)) << mirrored.toStdString();
     }
     QList<Segment> turnedLines;
@@ -384,7 +383,8 @@ TEST_P(MirrorCodes, TurnedIsTheMirrorImage)
     ASSERT_EQ(turnedLines.size(), forward.lines().size());
     for (const QString& call : forward.lines()) {
         const Segment m = segmentOf(call, axis);
-        const auto hit = std::find_if(turnedLines.begin(), turnedLines.end(), [&](const Segment& s) { return near(s, m); });
+        const auto hit =
+            std::find_if(turnedLines.begin(), turnedLines.end(), [&](const Segment& s) { return near(s, m); });
         EXPECT_NE(hit, turnedLines.end()) << "no mirror of " << call.toStdString();
         if (hit != turnedLines.end())
             turnedLines.erase(hit);
@@ -400,20 +400,20 @@ TEST_P(MirrorCodes, TurnedIsTheMirrorImage)
     EXPECT_EQ(turnedDots, mirroredDots);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RealParts, MirrorCodes,
-    testing::Values(MirrorCase{u'\u03b1', 2, 2.75, 1.25, {"B", "A"}}, MirrorCase{u'\u03b5', 2, 2.5, 2, {"B", "A"}},
-                    MirrorCase{u'\u03b3', 2, 2.25, 1.25, {"B", "A"}},
-                    MirrorCase{u'\u03b6', 3, 2.5, 2, {"C", "B", "A"}},
-                    MirrorCase{u'\u03b2', 3, 3.75, 1.25, {"C", "A", "B"}},
-                    MirrorCase{u'\u2606', 3, 3.5, 2, {"C", "A", "B"}},
-                    MirrorCase{u'\u25c7', 5, 3.5, 2, {"E", "C", "A", "D", "B"}},
-                    MirrorCase{u'\u226e', 3, 2.5, 2.125, {"C", "A", "B"}},
-                    MirrorCase{u'\u221d', 4, 2.5, 3, {"D", "B", "A", "C"}},
-                    MirrorCase{u'\u224c', 5, 3.5, 3, {"E", "C", "A", "D", "B"}},
-                    MirrorCase{u'\u226f', 4, 3.5, 3.125, {"D", "B", "A", "C"}},
-                    MirrorCase{u'\u2229', 5, 3.5, 3.125, {"E", "B", "A", "D", "C"}},
-                    MirrorCase{u'\u223d', 6, 3.5, 4, {"F", "D", "B", "A", "E", "C"}}));
+INSTANTIATE_TEST_SUITE_P(RealParts, MirrorCodes,
+                         testing::Values(MirrorCase{u'\u03b1', 2, 2.75, 1.25, {"B", "A"}},
+                                         MirrorCase{u'\u03b5', 2, 2.5, 2, {"B", "A"}},
+                                         MirrorCase{u'\u03b3', 2, 2.25, 1.25, {"B", "A"}},
+                                         MirrorCase{u'\u03b6', 3, 2.5, 2, {"C", "B", "A"}},
+                                         MirrorCase{u'\u03b2', 3, 3.75, 1.25, {"C", "A", "B"}},
+                                         MirrorCase{u'\u2606', 3, 3.5, 2, {"C", "A", "B"}},
+                                         MirrorCase{u'\u25c7', 5, 3.5, 2, {"E", "C", "A", "D", "B"}},
+                                         MirrorCase{u'\u226e', 3, 2.5, 2.125, {"C", "A", "B"}},
+                                         MirrorCase{u'\u221d', 4, 2.5, 3, {"D", "B", "A", "C"}},
+                                         MirrorCase{u'\u224c', 5, 3.5, 3, {"E", "C", "A", "D", "B"}},
+                                         MirrorCase{u'\u226f', 4, 3.5, 3.125, {"D", "B", "A", "C"}},
+                                         MirrorCase{u'\u2229', 5, 3.5, 3.125, {"E", "B", "A", "D", "C"}},
+                                         MirrorCase{u'\u223d', 6, 3.5, 4, {"F", "D", "B", "A", "E", "C"}}));
 
 }  // namespace
 }  // namespace qm

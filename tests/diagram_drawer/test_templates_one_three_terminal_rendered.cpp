@@ -19,6 +19,7 @@ struct Sized {
     double width, height;
 };
 
+// clang-format off
 const Sized kCodes[] = {
     {u'\u03b1', 2, 2.75, 1.25}, {u'\u03b5', 2, 2.5, 2},     {u'\u03b3', 2, 2.25, 1.25}, {u'\u03b6', 3, 2.5, 2},
     {u'\u03b2', 3, 3.75, 1.25}, {u'\u2606', 3, 3.5, 2},     {u'\u25b3', 4, 3.5, 2},     {u'\u25c7', 5, 3.5, 2},
@@ -26,6 +27,7 @@ const Sized kCodes[] = {
     {u'\u222a', 4, 3.5, 2.125}, {u'\u221d', 4, 2.5, 3},     {u'\u224c', 5, 3.5, 3},     {u'\u226f', 4, 3.5, 3.125},
     {u'\u2229', 5, 3.5, 3.125}, {u'\u221e', 5, 3.5, 4},     {u'\u223d', 6, 3.5, 4},
 };
+// clang-format on
 
 constexpr double kUnitX = 96;
 constexpr double kUnitY = 56;
@@ -134,7 +136,8 @@ TEST(OneThreeTerminalRendered, EveryLeadMeetsAWire)
         ASSERT_GE(right, 0) << calls.at(k).toStdString();
         const QString where = boxOf(cx, cy) + " at " + QString::number(cx) + "," + QString::number(cy);
         if (!onOuterEdge(left)) {
-            EXPECT_TRUE(black(left - 1, cy) || black(left, cy - 1) || black(left, cy + 1)) << "left end of " << where.toStdString();
+            EXPECT_TRUE(black(left - 1, cy) || black(left, cy - 1) || black(left, cy + 1))
+                << "left end of " << where.toStdString();
         }
         if (!onOuterEdge(right)) {
             EXPECT_TRUE(black(right + 1, cy) || black(right, cy - 1) || black(right, cy + 1) ||
@@ -149,7 +152,8 @@ TEST(OneThreeTerminalRendered, EveryLeadMeetsAWire)
                 continue;
             const int top = m.captured(1).toInt();
             ++middleLeads;
-            EXPECT_TRUE(black(cx, top - 1) || black(cx - 2, top) || black(cx + 2, top)) << "middle lead of " << where.toStdString();
+            EXPECT_TRUE(black(cx, top - 1) || black(cx - 2, top) || black(cx + 2, top))
+                << "middle lead of " << where.toStdString();
             break;
         }
     }

@@ -45,8 +45,8 @@ TEST(PairDiagonalTemplates, PlainCrossForward)
     EXPECT_EQ(rig.calls({"line", "dot", "pen"}),
               QStringList({"pen solid 0 #000000", "line 30 114 54 114", "line 366 114 342 114", "line 54 58 54 114",
                            "line 342 170 342 114", "line 102 86 102 170", "line 150 58 294 58", "line 102 114 150 114",
-                           "line 246 114 294 114", "line 294 58 294 142", "line 102 170 246 170",
-                           "pen solid 5 #000000", "dot 102 114", "dot 294 114", "pen solid 0 #000000"}));
+                           "line 246 114 294 114", "line 294 58 294 142", "line 102 170 246 170", "pen solid 5 #000000",
+                           "dot 102 114", "dot 294 114", "pen solid 0 #000000"}));
 }
 
 // "┳": the upper path turns down at the bridge's right end; both dots on the middle row's middle,
@@ -58,9 +58,8 @@ TEST(PairDiagonalTemplates, UpperMemberAfterTheJoint)
     drawWhole(rig, "∧", 4.5, 3);
     EXPECT_EQ(rig.calls({"line", "dot"}),
               QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 58 54 114", "line 438 170 438 114",
-                           "line 102 86 102 170", "line 246 58 246 114", "line 102 114 150 114",
-                           "line 390 114 342 114", "line 390 114 390 142", "line 102 170 342 170", "dot 102 114",
-                           "dot 246 114"}));
+                           "line 102 86 102 170", "line 246 58 246 114", "line 102 114 150 114", "line 390 114 342 114",
+                           "line 390 114 390 142", "line 102 170 342 170", "dot 102 114", "dot 246 114"}));
     rig.canvas.clearCalls();
     drawWhole(rig, "∨", 4.5, 3);
     EXPECT_EQ(rig.calls({"dot"}), QStringList({"dot 390 114", "dot 246 114"}));
@@ -113,7 +112,8 @@ TEST_P(PairDiagonalMirror, MirroredLayoutIsTheMirrorImage)
         for (int k : {1, 2, 3, 4})
             if (k < f.size()) {
                 const int v = f.at(k).toInt();
-                EXPECT_TRUE(v >= 30 && v <= 30 + int((k % 2 ? c.width * kUnitWidth : 3 * kUnitHeight))) << call.toStdString();
+                EXPECT_TRUE(v >= 30 && v <= 30 + int((k % 2 ? c.width * kUnitWidth : 3 * kUnitHeight)))
+                    << call.toStdString();
             }
         f[1] = QString::number(mirrorSum - f.at(1).toInt());
         if (f.at(0) == "line")
@@ -190,7 +190,8 @@ TEST(PairDiagonalTemplatesRendered, PaintsWhatItRecords)
         int outside = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != qRgb(255, 255, 255) && (x < 30 || x > 30 + 528 + 1 || y < 30 || y > 30 + 168 + 1))
+                if (img.pixel(x, y) != qRgb(255, 255, 255) &&
+                    (x < 30 || x > 30 + 528 + 1 || y < 30 || y > 30 + 168 + 1))
                     ++outside;
         EXPECT_EQ(outside, 0) << mark;
         QPainter(&sheet).drawImage(620 * column++, 0, img);

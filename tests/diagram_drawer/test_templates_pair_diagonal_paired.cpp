@@ -37,6 +37,7 @@ TEST(PairedThreeTerminalTemplate, FourLayouts)
         const char* side;
         QStringList lines;
     };
+    // clang-format off
     const Case cases[] = {
         {0, "左", {"line 54 72 54 128", "line 174 72 174 156", "line 114 30 114 44", "line 102 44 150 44",
                    "line 150 72 174 72", "line 102 156 174 156", "line 150 44 150 128", "dot 54 96", "dot 174 96",
@@ -48,13 +49,14 @@ TEST(PairedThreeTerminalTemplate, FourLayouts)
                    "line 150 121 174 121", "line 102 37 174 37", "line 150 149 150 65", "dot 54 96", "dot 174 96",
                    "dot 114 149"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         DrawerRig rig;
         fillPaired(rig, {"拟组件1○", "拟组件2●"});
         drawPaired(rig, c.middleLeadDown, c.side);
         EXPECT_EQ(rig.calls({"line", "dot"}), kEndLeads + c.lines) << c.middleLeadDown << c.side;
-        EXPECT_EQ(rig.calls({"pen"}), QStringList({"pen solid 0 #000000", "pen solid 5 #000000",
-                                                   "pen solid 0 #000000"}));
+        EXPECT_EQ(rig.calls({"pen"}),
+                  QStringList({"pen solid 0 #000000", "pen solid 5 #000000", "pen solid 0 #000000"}));
     }
 }
 
@@ -64,8 +66,8 @@ TEST(PairedThreeTerminalTemplate, SteeredBySideAndLeadOnly)
 {
     DrawerRig rig;
     fillPaired(rig, {"拟组件1○", "拟组件2●"});
-    for (const auto& [lead, side] : {std::pair{0, QString()}, std::pair{1, QStringLiteral("上")},
-                                     std::pair{2, QStringLiteral("左")}}) {
+    for (const auto& [lead, side] :
+         {std::pair{0, QString()}, std::pair{1, QStringLiteral("上")}, std::pair{2, QStringLiteral("左")}}) {
         drawPaired(rig, lead, side);
         EXPECT_EQ(rig.calls({"line", "dot"}), kEndLeads) << lead << side.toStdString();
     }
@@ -131,7 +133,8 @@ TEST(PairedThreeTerminalTemplateRendered, PaintsWhatItRecords)
             int outside = 0;
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
-                    if (img.pixel(x, y) != qRgb(255, 255, 255) && (x < 30 || x > 30 + 168 + 1 || y < 30 || y > 30 + 133 + 1))
+                    if (img.pixel(x, y) != qRgb(255, 255, 255) &&
+                        (x < 30 || x > 30 + 168 + 1 || y < 30 || y > 30 + 133 + 1))
                         ++outside;
             EXPECT_EQ(outside, 0) << lead << side.toStdString();
             QPainter(&sheet).drawImage(240 * column++, 0, img);

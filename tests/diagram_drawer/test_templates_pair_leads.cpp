@@ -24,7 +24,7 @@ struct LeadsCase {
     char16_t code;
     int members;
     double width, height;  // the part's own size for members of one unit each
-    QStringList lines;     // the template's own lines and dots, in drawing order, for "∧"
+    QStringList lines;  // the template's own lines and dots, in drawing order, for "∧"
 };
 
 // Members of one grid unit that draw nothing, so the canvas holds only the template's lines.
@@ -49,8 +49,8 @@ void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
 QString normalised(const QString& call)
 {
     QStringList f = call.split(' ');
-    if (f.at(0) == "line" && (f.at(3).toInt() < f.at(1).toInt() ||
-                              (f.at(3) == f.at(1) && f.at(4).toInt() < f.at(2).toInt()))) {
+    if (f.at(0) == "line" &&
+        (f.at(3).toInt() < f.at(1).toInt() || (f.at(3) == f.at(1) && f.at(4).toInt() < f.at(2).toInt()))) {
         f.swapItemsAt(1, 3);
         f.swapItemsAt(2, 4);
     }
@@ -102,6 +102,7 @@ TEST_P(PairLeadsLines, UnknownMarkDrawsOnlyTheEndLeads)
     EXPECT_EQ(rig.calls({"line", "dot"}), c.lines.mid(0, 2));
 }
 
+// clang-format off
 const LeadsCase kLeadsCases[] = {
     {"dotAbove", u'\u02d9', 5, 4.5, 3,
      {"line 30 114 54 114", "line 462 114 438 114", "line 54 58 54 170", "line 438 114 438 170",
@@ -160,6 +161,7 @@ const LeadsCase kLeadsCases[] = {
      {"line 30 89 54 89", "line 558 89 534 89", "line 54 37 54 89", "line 534 65 534 121",
       "line 54 37 390 37", "line 198 93 198 121", "line 198 121 246 121", "dot 54 65", "dot 534 89"}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Codes, PairLeadsLines, testing::ValuesIn(kLeadsCases),
                          [](const testing::TestParamInfo<LeadsCase>& info) { return std::string(info.param.name); });
@@ -223,8 +225,8 @@ TEST(PairLeadsTemplates, PackedRowKeepsItsLeftAlignmentWhenMirrored)
     drawWhole(rig, "∨", 4.5, 2.125);
     EXPECT_EQ(partsDrawn(rig), QStringList({"Q 54-151 @65 ^37", "L2 150-247 @65", "P 342-439 @65 v93"}));
     const QStringList lines = ownLines(rig);
-    EXPECT_TRUE(lines.contains("line 246 65 342 65"));    // filler from the lamp to the first part
-    EXPECT_TRUE(lines.contains("line 102 37 438 37"));    // upper line from the second part's centre
+    EXPECT_TRUE(lines.contains("line 246 65 342 65"));  // filler from the lamp to the first part
+    EXPECT_TRUE(lines.contains("line 102 37 438 37"));  // upper line from the second part's centre
     EXPECT_TRUE(lines.contains("line 342 121 390 121"));  // lower member's end to the middle lead
     EXPECT_TRUE(lines.contains("line 390 121 390 93"));
     EXPECT_EQ(rig.calls({"dot"}), QStringList({"dot 54 89", "dot 438 65"}));
@@ -294,8 +296,9 @@ TEST(PairLeadsTemplates, MiddleLeadDirections)
 {
     for (const char16_t code : {u'\u02d9', u'\u311a', u'\u311e', u'\u3122', u'\u3126', u'\u3106', u'\u310a', u'\u3107',
                                 u'\u3118', u'\u3128', u'\u3120', u'\u310c'}) {
-        const bool bands = code == u'\u02d9' || (code >= u'\u311a' && code != u'\u3120' && code != u'\u3128' &&
-                                                  code != u'\u3127') || code == u'\u3106';
+        const bool bands = code == u'\u02d9' ||
+                           (code >= u'\u311a' && code != u'\u3120' && code != u'\u3128' && code != u'\u3127') ||
+                           code == u'\u3106';
         const LeadsCase* c = nullptr;
         for (const LeadsCase& k : kLeadsCases)
             if (k.code == code)

@@ -38,7 +38,7 @@ struct PairCase {
     double W, H;
     bool enteredByNegative;
     QStringList parts;  // real parts in drawing order
-    QStringList own;    // the two leads, then the template's lines and dots
+    QStringList own;  // the two leads, then the template's lines and dots
 };
 
 void drawCase(DrawerRig& rig, const PairCase& c)
@@ -53,6 +53,7 @@ void drawCase(DrawerRig& rig, const PairCase& c)
 
 TEST(PairMiddleLeadTemplates, MembersRailsAndWiresAtTheFoldedSize)
 {
+    // clang-format off
     const PairCase cases[] = {
         {"а ∧, every member one unit", u'\u0430', {"变阻器1○", "电灯1∧", "变阻器2●"}, {}, 2.5, 2, false,
          {"A 54-151 @58", "P1 150-247 @58 v86", "P2 150-247 @114 ^86"},
@@ -157,6 +158,7 @@ TEST(PairMiddleLeadTemplates, MembersRailsAndWiresAtTheFoldedSize)
          {"P2 150-247 @198 ^142", "A 246-343 @114", "P1 342-439 @58 v86", "B 438-535 @58"},
          {"line 30 142 54 142", "line 558 142 534 142", "line 534 58 534 198", "line 54 58 54 198", "line 342 58 54 58", "line 390 86 390 114", "line 390 114 342 114", "line 246 114 198 114", "line 198 114 198 142", "line 534 198 246 198", "dot 534 142", "dot 54 142"}},
     };
+    // clang-format on
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
         DrawerRig rig = pairRig();
@@ -170,10 +172,10 @@ TEST(PairMiddleLeadTemplates, MembersRailsAndWiresAtTheFoldedSize)
 // the two leads and nothing else.
 TEST(PairMiddleLeadTemplates, OtherEntryMarksDrawTheLeadsOnly)
 {
-    for (const auto& [code, members] :
-         {std::pair{u'\u0430', QStringList{"变阻器1○", "电灯1∧", "变阻器2●"}},
-          std::pair{u'\u0436', QStringList{"变阻器1○", "电灯1∧", "电灯2∧", "变阻器2●"}},
-          std::pair{u'\u043b', QStringList{"变阻器1○", "电灯1∧", "电灯2∧", "电灯3∧", "电灯4∧", "电灯5∧", "变阻器2●"}}}) {
+    for (const auto& [code, members] : {std::pair{u'\u0430', QStringList{"变阻器1○", "电灯1∧", "变阻器2●"}},
+                                        std::pair{u'\u0436', QStringList{"变阻器1○", "电灯1∧", "电灯2∧", "变阻器2●"}},
+                                        std::pair{u'\u043b', QStringList{"变阻器1○", "电灯1∧", "电灯2∧", "电灯3∧",
+                                                                         "电灯4∧", "电灯5∧", "变阻器2●"}}}) {
         for (const char* mark : {"○", "◎", "●"}) {
             SCOPED_TRACE((QString(QChar(code)) + mark).toStdString());
             DrawerRig rig = pairRig();
@@ -209,13 +211,13 @@ TEST(PairMiddleLeadTemplates, SidesTurnRoundWithTheMirror)
 TEST(PairMiddleLeadTemplates, WideBottomLeftMemberWidensItsColumn)
 {
     DrawerRig rig = pairRig();
-    rig.virtualParts = {virtualRecord("拟组件1", "?", {}, 3, 1),
-                        virtualRecord("拟组件2", kindCodeText(u'\u0438'),
-                                      {"变阻器1○", "电灯1∧", "电灯2∧", "拟组件1∧", "变阻器2●"}, 5.5, 3,
-                                      {kSideLeft, kSideLeft})};
+    rig.virtualParts = {
+        virtualRecord("拟组件1", "?", {}, 3, 1),
+        virtualRecord("拟组件2", kindCodeText(u'\u0438'), {"变阻器1○", "电灯1∧", "电灯2∧", "拟组件1∧", "变阻器2●"}, 5.5,
+                      3, {kSideLeft, kSideLeft})};
     rig.draw("拟组件2∧", 30, 30, 528, 168);
-    EXPECT_EQ(partsDrawn(rig), QStringList({"B 54-151 @58", "P1 150-247 @58 v86", "A 342-439 @114",
-                                            "P2 438-535 @170 ^142"}));
+    EXPECT_EQ(partsDrawn(rig),
+              QStringList({"B 54-151 @58", "P1 150-247 @58 v86", "A 342-439 @114", "P2 438-535 @170 ^142"}));
     EXPECT_EQ(ownLines(rig),
               QStringList({"line 30 114 54 114", "line 558 114 534 114", "line 54 58 54 170", "line 534 58 534 170",
                            "line 246 58 534 58", "line 198 86 198 114", "line 198 114 342 114", "line 438 114 486 114",
@@ -224,8 +226,8 @@ TEST(PairMiddleLeadTemplates, WideBottomLeftMemberWidensItsColumn)
     // Mirrored, the column stands at the right rail and the second part at the left one.
     rig.canvas.clearCalls();
     rig.draw("拟组件2∨", 30, 30, 528, 168);
-    EXPECT_EQ(partsDrawn(rig), QStringList({"P2 54-151 @170 ^142", "A 150-247 @114", "P1 342-439 @58 v86",
-                                            "B 438-535 @58"}));
+    EXPECT_EQ(partsDrawn(rig),
+              QStringList({"P2 54-151 @170 ^142", "A 150-247 @114", "P1 342-439 @58 v86", "B 438-535 @58"}));
 }
 
 // A record with fewer members than its code names draws the members it has; entered by "∨", a

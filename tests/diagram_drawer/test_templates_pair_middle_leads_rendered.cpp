@@ -25,8 +25,8 @@ struct RenderCase {
     const char* name;
     char16_t code;
     QStringList members;
-    double W, H;     // the fold's size for these members
-    QString entry;   // "∧" or "∨"
+    double W, H;  // the fold's size for these members
+    QString entry;  // "∧" or "∨"
     VirtualPartTable inner;  // records the members name, numbered before the pair's own
 };
 
@@ -109,8 +109,8 @@ TEST(PairMiddleLeadTemplatesRendered, FoldedPairsFillTheirBoxes)
         for (const QString& call : pictureCalls) {
             const QStringList f = call.split(' ');
             const int x = f.at(1).toInt(), y = f.at(2).toInt();
-            EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12)) << "leads meet the picture at "
-                                                                       << call.toStdString();
+            EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12))
+                << "leads meet the picture at " << call.toStdString();
         }
         // Every upright line of the template and the parts is painted whole (a line leaves out its
         // end pixel), so the rails, the middle leads and their joins show no gap.

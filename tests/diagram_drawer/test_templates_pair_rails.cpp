@@ -40,6 +40,7 @@ struct Exact {
     QStringList calls;  // lines and dots in drawing order
 };
 
+// clang-format off
 const Exact kExact[] = {
     {"ou_forward", kOu, 4, {}, 2.75, 2.25, "∧",
      {"line 30 93 54 93", "line 294 93 270 93", "line 54 37 54 149", "line 270 65 270 121", "line 54 37 126 37",
@@ -63,6 +64,7 @@ const Exact kExact[] = {
      {"line 30 93 54 93", "line 390 93 366 93", "line 54 37 54 149", "line 366 65 366 121", "line 78 65 174 65",
       "line 54 37 222 37", "line 54 149 222 149", "line 78 65 78 121", "dot 54 93", "dot 366 93"}},
 };
+// clang-format on
 
 class PairRailExact : public testing::TestWithParam<Exact> {};
 

@@ -32,8 +32,7 @@ void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
 }
 
 // Members that take room but draw nothing, one grid unit unless given a size of their own.
-void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height,
-                  const QList<Size>& sizes = {})
+void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height, const QList<Size>& sizes = {})
 {
     QStringList members;
     for (int i = 1; i <= count; ++i) {
@@ -58,8 +57,8 @@ TEST(PairCentreRailTemplates, TwoPointForward)
     drawWhole(rig, "∧", 3.5, 3.125);
     EXPECT_EQ(rig.calls({"line", "dot"}),
               QStringList({"line 30 117 54 117", "line 366 117 342 117", "line 54 58 54 198", "line 342 114 342 170",
-                           "line 150 58 198 58", "line 198 58 198 86", "line 150 114 150 170",
-                           "line 54 198 198 198", "dot 54 117", "dot 342 117"}));
+                           "line 150 58 198 58", "line 198 58 198 86", "line 150 114 150 170", "line 54 198 198 198",
+                           "dot 54 117", "dot 342 117"}));
 }
 
 TEST(PairCentreRailTemplates, ThreePointBothWays)
@@ -69,17 +68,15 @@ TEST(PairCentreRailTemplates, ThreePointBothWays)
     drawWhole(rig, "∧", 3.5, 4);
     EXPECT_EQ(rig.calls({"line", "dot"}),
               QStringList({"line 30 142 54 142", "line 366 142 342 142", "line 54 58 54 226", "line 342 114 342 170",
-                           "line 150 58 198 58", "line 198 58 198 86", "line 150 114 150 170",
-                           "line 150 226 198 226", "line 198 198 198 226", "line 246 170 342 170", "dot 54 142",
-                           "dot 342 142"}));
+                           "line 150 58 198 58", "line 198 58 198 86", "line 150 114 150 170", "line 150 226 198 226",
+                           "line 198 198 198 226", "line 246 170 342 170", "dot 54 142", "dot 342 142"}));
     // Mirrored: the entry rail and the centre rail change places; the entry dot comes first.
     rig.canvas.clearCalls();
     drawWhole(rig, "∨", 3.5, 4);
     EXPECT_EQ(rig.calls({"line", "dot"}),
               QStringList({"line 30 142 54 142", "line 366 142 342 142", "line 342 58 342 226", "line 54 114 54 170",
-                           "line 246 58 198 58", "line 198 58 198 86", "line 246 114 246 170",
-                           "line 246 226 198 226", "line 198 198 198 226", "line 150 170 54 170", "dot 342 142",
-                           "dot 54 142"}));
+                           "line 246 58 198 58", "line 198 58 198 86", "line 246 114 246 170", "line 246 226 198 226",
+                           "line 198 198 198 226", "line 150 170 54 170", "dot 342 142", "dot 54 142"}));
 }
 
 // Where mid-height lies between the bands decides the centre rail's ends and its dot.
@@ -231,8 +228,8 @@ TEST(PairCentreRailTemplatesRendered, PaintsWhatItRecords)
         const double w = c.width * kUnitWidth, h = c.height * kUnitHeight;
         rig.draw(QStringLiteral("拟组件9") + marks[i], origins[i][0], origins[i][1], w, h);
         AttachmentList none;
-        drawDiagramPart(painter, QStringLiteral("拟组件9") + marks[i], none, rig.parts, rig.virtualParts,
-                        origins[i][0], origins[i][1], w, h);
+        drawDiagramPart(painter, QStringLiteral("拟组件9") + marks[i], none, rig.parts, rig.virtualParts, origins[i][0],
+                        origins[i][1], w, h);
     }
     const QImage& img = *canvas.image();
     const QString path = qEnvironmentVariable("QM_PAIR_CENTRE_RAIL_PNG");

@@ -36,7 +36,7 @@ struct OwnLinesCase {
     char16_t code;
     int members;
     double width, height;  // the part's own size for members of one unit each
-    QStringList lines;     // the template's own lines and dots, in drawing order, for "∧"
+    QStringList lines;  // the template's own lines and dots, in drawing order, for "∧"
     QStringList pictures;  // each member's symbol (top-left corner) in calling order, for "∧"
 };
 
@@ -95,6 +95,7 @@ TEST_P(PairOwnLines, UnknownMarkDrawsOnlyTheEndLeads)
     EXPECT_EQ(rig.calls({"line", "dot"}), endLeads ? c.lines.mid(0, 2) : QStringList());
 }
 
+// clang-format off
 const OwnLinesCase kOwnLines[] = {
     {"theta", u'\u03b8', 2, 2, 1.125, {"line 78 33 174 33"}, {"61 49", "157 49"}},
     {"mu", u'\u03bc', 3, 3, 1.125, {"line 78 33 270 33"}, {"61 49", "157 49", "253 49"}},
@@ -192,6 +193,7 @@ const OwnLinesCase kOwnLines[] = {
       "line 102 86 102 114", "line 102 114 150 114", "line 294 114 246 114", "line 294 142 294 114",
       "line 54 170 246 170", "dot 54 114", "dot 342 114"}, {"85 46", "181 102", "277 158"}},
 };
+// clang-format on
 
 // Real parts in the boxes: two rheostats wired on all three ends and lamps between them.
 TEST_P(PairOwnLines, MembersInTheirBoxes)
@@ -227,7 +229,6 @@ TEST_P(PairOwnLines, MembersInTheirBoxes)
 INSTANTIATE_TEST_SUITE_P(Codes, PairOwnLines, testing::ValuesIn(kOwnLines),
                          [](const testing::TestParamInfo<OwnLinesCase>& info) { return std::string(info.param.name); });
 
-
 // "ν": the parts in the bottom row, the lamp between their middle leads in the top row. Entered
 // by "∨", the second part is drawn first, both parts face the other way and the lamp is entered
 // by its other end; the free branches' marks show all three.
@@ -238,7 +239,8 @@ TEST(PairTemplates, MirroredCallsSidesAndPartnerTerminals)
     fillRealRig(rig, kindCodeText(u'\u03bd'), members, 3.5, 2, {"右", "左"});
     rig.attachments = {{"变阻器2●", "变阻器1○"}, {"电灯1∨"}};
     drawWhole(rig, "∧", 3.5, 2);
-    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 85 102 34x24", "picture 181 46 34x24", "picture 277 102 34x24"}));
+    EXPECT_EQ(rig.pictureCalls(),
+              QStringList({"picture 85 102 34x24", "picture 181 46 34x24", "picture 277 102 34x24"}));
     // Each middle lead runs up to its box's top, where the tap takes it on.
     EXPECT_TRUE(rig.calls().contains("line 102 86 102 104"));
     EXPECT_TRUE(rig.calls().contains("line 294 86 294 104"));
@@ -302,7 +304,8 @@ TEST(PairTemplates, WideLowerMemberAndFiller)
     fillRealRig(rig, kindCodeText(u'\u03c1'), members, 5, 2.125, {"左", "右"});
     rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 4, 1));
     drawWhole(rig, "∧", 5, 2.125);
-    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 109 53 34x24", "picture 205 53 34x24", "picture 301 53 34x24"}));
+    EXPECT_EQ(rig.pictureCalls(),
+              QStringList({"picture 109 53 34x24", "picture 205 53 34x24", "picture 301 53 34x24"}));
     EXPECT_TRUE(rig.calls().contains("line 462 65 366 65"));
     EXPECT_TRUE(rig.calls().contains("line 78 65 78 121"));
     EXPECT_TRUE(rig.calls().contains("line 462 65 462 121"));
@@ -310,7 +313,8 @@ TEST(PairTemplates, WideLowerMemberAndFiller)
     rig.canvas.clearCalls();
     drawWhole(rig, "∨", 5, 2.125);
     // Calls: rheostat 2, the lamp, rheostat 1, the wide member; the top row ends at the right margin.
-    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 205 53 34x24", "picture 301 53 34x24", "picture 397 53 34x24"}));
+    EXPECT_EQ(rig.pictureCalls(),
+              QStringList({"picture 205 53 34x24", "picture 301 53 34x24", "picture 397 53 34x24"}));
     EXPECT_TRUE(rig.calls().contains("line 78 65 174 65"));
 }
 
@@ -324,7 +328,8 @@ TEST(PairTemplates, ColumnWidthAndTap)
     rig.virtualParts.prepend(virtualRecord("拟组件1", kBlank, {}, 2, 1));
     drawWhole(rig, "∧", 4.5, 2);
     // Rheostat 1, the lamp stretched over two units, rheostat 2.
-    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 85 46 34x24", "picture 229 46 34x24", "picture 373 102 34x24"}));
+    EXPECT_EQ(rig.pictureCalls(),
+              QStringList({"picture 85 46 34x24", "picture 229 46 34x24", "picture 373 102 34x24"}));
     EXPECT_TRUE(rig.calls().contains("line 342 58 390 58"));
     EXPECT_TRUE(rig.calls().contains("line 390 58 390 86"));
     EXPECT_TRUE(rig.calls().contains("line 390 86 390 104"));  // rheostat 2's own middle lead
@@ -338,9 +343,10 @@ TEST(PairTemplates, DotsComeLastWithTheWidePen)
     drawWhole(rig, "∧", 3.5, 3);
     const QStringList calls = rig.calls({"pen", "line", "dot", "picture"});
     EXPECT_EQ(calls.mid(calls.size() - 5), QStringList({"line 54 170 246 170", "pen solid 5 #000000", "dot 54 114",
-                                                       "dot 342 114", "pen solid 0 #000000"}));
+                                                        "dot 342 114", "pen solid 0 #000000"}));
     // The bottom row: rheostat 2 at the bottom right, its middle lead up to the wire from the lamp.
-    EXPECT_EQ(rig.pictureCalls(), QStringList({"picture 85 46 34x24", "picture 181 102 34x24", "picture 277 158 34x24"}));
+    EXPECT_EQ(rig.pictureCalls(),
+              QStringList({"picture 85 46 34x24", "picture 181 102 34x24", "picture 277 158 34x24"}));
     EXPECT_TRUE(rig.calls().contains("line 102 86 102 68"));  // rheostat 1's lead down
 }
 

@@ -40,8 +40,8 @@ TEST(PairStackedTemplates, FullestCodeForward)
     EXPECT_EQ(rig.calls({"line", "dot", "pen"}),
               QStringList({"pen solid 0 #000000", "line 30 117 54 117", "line 486 117 462 117", "line 54 37 54 117",
                            "line 462 177 462 117", "line 54 37 126 37", "line 78 65 78 177", "line 270 65 270 121",
-                           "line 366 121 414 121", "line 414 121 414 149", "line 78 177 366 177",
-                           "pen solid 5 #000000", "dot 78 121", "dot 270 121", "pen solid 0 #000000"}));
+                           "line 366 121 414 121", "line 414 121 414 149", "line 78 177 366 177", "pen solid 5 #000000",
+                           "dot 78 121", "dot 270 121", "pen solid 0 #000000"}));
 }
 
 // A column wider than the top row: the filler joins the top row's right end to the column's.

@@ -41,6 +41,7 @@ struct Natural {
 
 // At one unit per member no column has room to spare, so the codes that keep their top row at
 // the left are mirror images too.
+// clang-format off
 const Natural kNatural[] = {
     {"left", u'\u2524', 3, 2.75, 3.125},          {"right", u'\u251c', 4, 3.75, 3.125},
     {"left_heavy", u'\u2525', 4, 3.75, 3.125},    {"right_heavy", u'\u251d', 4, 2.75, 3.125},
@@ -53,6 +54,7 @@ const Natural kNatural[] = {
     {"up_heavy", u'\u2537', 5, 5.5, 3},           {"down_heavy", u'\u252f', 6, 5.5, 3},
     {"heavy_up", u'\u2538', 6, 5.5, 3},           {"heavy_down", u'\u2530', 7, 5.5, 3},
 };
+// clang-format on
 
 // ---- exact coordinates ----
 
@@ -64,8 +66,8 @@ TEST(PairTableTemplates, SideBySideForward)
     EXPECT_EQ(rig.calls({"line", "dot", "pen"}),
               QStringList({"pen solid 0 #000000", "line 30 89 54 89", "line 366 89 342 89", "line 54 121 54 89",
                            "line 342 121 342 89", "line 102 37 102 93", "line 294 37 294 93", "line 150 37 150 65",
-                           "line 246 121 246 65", "line 102 37 294 37", "line 150 121 246 121",
-                           "pen solid 5 #000000", "dot 150 37", "dot 246 121", "pen solid 0 #000000"}));
+                           "line 246 121 246 65", "line 102 37 294 37", "line 150 121 246 121", "pen solid 5 #000000",
+                           "dot 150 37", "dot 246 121", "pen solid 0 #000000"}));
 }
 
 // Entered by "∨": the last part first at the left, the first one after the bridge's width, the
@@ -262,8 +264,8 @@ TEST(PairTableTemplatesRendered, PaintedLinesMeetTheParts)
         drawWhole(rig, mark, c.width, c.height);
         PainterCanvas canvas(640, 220);
         DiagramContext context(canvas, rig.pictures, rig.table);
-        drawDiagramPart(context, QStringLiteral("拟组件9") + mark, rig.attachments, rig.parts, rig.virtualParts, 30,
-                        30, c.width * kUnitWidth, c.height * kUnitHeight);
+        drawDiagramPart(context, QStringLiteral("拟组件9") + mark, rig.attachments, rig.parts, rig.virtualParts, 30, 30,
+                        c.width * kUnitWidth, c.height * kUnitHeight);
         const QImage& img = *canvas.image();
         EXPECT_GE(expectRecordingPainted(rig, img), 10) << c.name;
         EXPECT_EQ(paintedOutside(img, 30, 30, 30 + int(c.width * kUnitWidth) + 1, 30 + int(c.height * kUnitHeight) + 1),

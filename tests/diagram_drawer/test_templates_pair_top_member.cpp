@@ -53,8 +53,8 @@ TEST(PairTopMemberTemplates, PeBothWays)
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @170 ^142", "P2 150-247 @114 ^86", "A 54-151 @58"}));
     EXPECT_EQ(ownLines(rig),
               QStringList({"line 30 114 54 114", "line 270 114 246 114", "line 54 58 54 170", "line 246 114 246 170",
-                           "line 150 170 246 170", "line 102 114 102 142", "line 102 114 150 114",
-                           "line 150 58 198 58", "line 198 58 198 86", "dot 54 114", "dot 246 114"}));
+                           "line 150 170 246 170", "line 102 114 102 142", "line 102 114 150 114", "line 150 58 198 58",
+                           "line 198 58 198 86", "dot 54 114", "dot 246 114"}));
 
     // Entered by "∨": the mirror image, T2 first, the top member last and entered from its other end.
     rig.canvas.clearCalls();
@@ -63,8 +63,8 @@ TEST(PairTopMemberTemplates, PeBothWays)
     EXPECT_EQ(partsDrawn(rig), QStringList({"P2 54-151 @114 ^86", "P1 150-247 @170 ^142", "A 150-247 @58"}));
     EXPECT_EQ(ownLines(rig),
               QStringList({"line 30 114 54 114", "line 270 114 246 114", "line 246 58 246 170", "line 54 114 54 170",
-                           "line 150 170 54 170", "line 198 114 198 142", "line 198 114 150 114",
-                           "line 150 58 102 58", "line 102 58 102 86", "dot 246 114", "dot 54 114"}));
+                           "line 150 170 54 170", "line 198 114 198 142", "line 198 114 150 114", "line 150 58 102 58",
+                           "line 102 58 102 86", "dot 246 114", "dot 54 114"}));
     EXPECT_EQ(markTicks(rig).size(), 1);
     EXPECT_TRUE(rig.attachments.at(0).isEmpty());
 
@@ -102,21 +102,19 @@ TEST(PairTopMemberTemplates, ExitRailFollowsTheMiddleRow)
 
     // "ц" with T2's right-hand member beside it: the middle row still meets the rail.
     DrawerRig tse = pairRig();
-    tse.virtualParts << virtualRecord("拟组件4", kindCodeText(u'\u0446'), {"变阻器1○", "电灯1∧", "拟组件1∧", "变阻器2○"},
-                                      4.5, 3, {kSideLeft, kSideLeft});
+    tse.virtualParts << virtualRecord("拟组件4", kindCodeText(u'\u0446'),
+                                      {"变阻器1○", "电灯1∧", "拟组件1∧", "变阻器2○"}, 4.5, 3, {kSideLeft, kSideLeft});
     tse.draw("拟组件4∧", 30, 30, 432, 168);
-    EXPECT_EQ(partsDrawn(tse),
-              QStringList({"A 54-151 @58", "P1 54-151 @170 ^142", "P2 150-247 @114 ^86", "E 246-343 @114",
-                           "F 342-439 @114"}));
+    EXPECT_EQ(partsDrawn(tse), QStringList({"A 54-151 @58", "P1 54-151 @170 ^142", "P2 150-247 @114 ^86",
+                                            "E 246-343 @114", "F 342-439 @114"}));
     own = ownLines(tse);
     EXPECT_TRUE(own.contains("line 438 114 438 170")) << own.join(" | ").toStdString();
 
     // Mirrored, the series pair at the left rail is entered from its other end: its lamps swap.
     tse.canvas.clearCalls();
     tse.draw("拟组件4∨", 30, 30, 432, 168);
-    EXPECT_EQ(partsDrawn(tse),
-              QStringList({"F 54-151 @114", "E 150-247 @114", "P2 246-343 @114 ^86", "P1 342-439 @170 ^142",
-                           "A 342-439 @58"}));
+    EXPECT_EQ(partsDrawn(tse), QStringList({"F 54-151 @114", "E 150-247 @114", "P2 246-343 @114 ^86",
+                                            "P1 342-439 @170 ^142", "A 342-439 @58"}));
     own = ownLines(tse);
     EXPECT_TRUE(own.contains("line 54 114 54 170")) << own.join(" | ").toStdString();
 }
@@ -135,10 +133,9 @@ TEST(PairTopMemberTemplates, YeruBothWays)
     rig.draw("拟组件4∧", 30, 30, 432, 168);
     EXPECT_EQ(partsDrawn(rig), QStringList({"A 54-151 @170", "P1 150-247 @170 ^142", "B 246-439 @170",
                                             "P2 246-343 @114 ^86", "C 54-247 @58", "D 342-439 @114"}));
-    EXPECT_EQ(ownLines(rig),
-              QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 58 54 170", "line 438 114 438 170",
-                           "line 198 114 198 142", "line 198 114 246 114", "line 246 58 294 58",
-                           "line 294 58 294 86", "dot 54 114", "dot 438 114"}));
+    EXPECT_EQ(ownLines(rig), QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 58 54 170",
+                                          "line 438 114 438 170", "line 198 114 198 142", "line 198 114 246 114",
+                                          "line 246 58 294 58", "line 294 58 294 86", "dot 54 114", "dot 438 114"}));
     QStringList ticks = markTicks(rig);
     ASSERT_EQ(ticks.size(), 1);
     EXPECT_LT(ticks.at(0).split(' ').at(1).toInt(), 198) << ticks.at(0).toStdString();
@@ -150,8 +147,8 @@ TEST(PairTopMemberTemplates, YeruBothWays)
                                             "P1 246-343 @170 ^142", "A 342-439 @170"}));
     EXPECT_EQ(ownLines(rig),
               QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 114 54 170", "line 438 58 438 170",
-                           "line 198 58 198 86", "line 198 58 246 58", "line 246 114 294 114",
-                           "line 294 114 294 142", "dot 54 114", "dot 438 114"}));
+                           "line 198 58 198 86", "line 198 58 246 58", "line 246 114 294 114", "line 294 114 294 142",
+                           "dot 54 114", "dot 438 114"}));
     ticks = markTicks(rig);
     ASSERT_EQ(ticks.size(), 1);
     EXPECT_GT(ticks.at(0).split(' ').at(1).toInt(), 294) << ticks.at(0).toStdString();
@@ -168,12 +165,11 @@ TEST(PairTopMemberTemplates, CheFillsTheShortBottomRow)
                                       {kSideLeft, kSideLeft});
     rig.draw("拟组件4∧", 30, 30, 432, 168);
     EXPECT_EQ(partsDrawn(rig), QStringList({"A 54-151 @170", "P1 150-247 @170 ^142", "B 342-439 @170",
-                                            "P2 342-439 @114 ^86", "F 54-151 @58", "G 150-247 @58",
-                                            "H 246-343 @58"}));
+                                            "P2 342-439 @114 ^86", "F 54-151 @58", "G 150-247 @58", "H 246-343 @58"}));
     EXPECT_EQ(ownLines(rig),
               QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 58 54 170", "line 438 114 438 170",
-                           "line 246 170 342 170", "line 198 114 198 142", "line 198 114 342 114",
-                           "line 342 58 390 58", "line 390 58 390 86", "dot 54 114", "dot 438 114"}));
+                           "line 246 170 342 170", "line 198 114 198 142", "line 198 114 342 114", "line 342 58 390 58",
+                           "line 390 58 390 86", "dot 54 114", "dot 438 114"}));
 
     rig.canvas.clearCalls();
     rig.draw("拟组件4∨", 30, 30, 432, 168);
@@ -181,8 +177,8 @@ TEST(PairTopMemberTemplates, CheFillsTheShortBottomRow)
                                             "F 342-439 @58", "P1 150-247 @170 ^142", "A 246-343 @170"}));
     EXPECT_EQ(ownLines(rig),
               QStringList({"line 30 114 54 114", "line 462 114 438 114", "line 54 114 54 170", "line 438 58 438 170",
-                           "line 102 58 102 86", "line 102 58 150 58", "line 150 114 198 114",
-                           "line 198 114 198 142", "line 342 170 438 170", "dot 54 114", "dot 438 114"}));
+                           "line 102 58 102 86", "line 102 58 150 58", "line 150 114 198 114", "line 198 114 198 142",
+                           "line 342 170 438 170", "dot 54 114", "dot 438 114"}));
 }
 
 // A record short of members for its code draws its leads only rather than stacking what it has.
@@ -208,8 +204,14 @@ struct CodeCase {
     QStringList members;  // T1 first, T2 last
 };
 
-double W(const DrawerRig& rig, const QString& t) { return virtualPartWidth(componentNameOfTerminal(t), rig.virtualParts); }
-double H(const DrawerRig& rig, const QString& t) { return virtualPartHeight(componentNameOfTerminal(t), rig.virtualParts); }
+double W(const DrawerRig& rig, const QString& t)
+{
+    return virtualPartWidth(componentNameOfTerminal(t), rig.virtualParts);
+}
+double H(const DrawerRig& rig, const QString& t)
+{
+    return virtualPartHeight(componentNameOfTerminal(t), rig.virtualParts);
+}
 
 // The width and height the fold rules give each code, written with the rules' own roles.
 std::pair<double, double> ruleSize(const DrawerRig& rig, char16_t code, const QStringList& m)
@@ -316,7 +318,8 @@ TEST(PairTopMemberTemplates, EveryCodeJoinedAndInsideItsBox)
             DrawerRig rig = pairRig();
             const QStringList members = fillIn(c.members);
             const auto [gw, gh] = ruleSize(rig, c.code, members);
-            rig.virtualParts << virtualRecord("拟组件4", kindCodeText(c.code), members, gw, gh, {kSideLeft, kSideRight});
+            rig.virtualParts << virtualRecord("拟组件4", kindCodeText(c.code), members, gw, gh,
+                                              {kSideLeft, kSideRight});
             const int bx = 20, by = 20;
             const double w = gw * kUnitWidth, h = gh * kUnitHeight;
             rig.draw("拟组件4" + mark, bx, by, w, h);

@@ -13,21 +13,21 @@
 namespace qm {
 namespace {
 
-const QString kEm = kindCodeText(u'\u043c');      // м
-const QString kEn = kindCodeText(u'\u043d');      // н
-const QString kO = kindCodeText(u'\u043e');       // о (Cyrillic)
-const QString kEr = kindCodeText(u'\u0440');      // р (Cyrillic)
-const QString kEs = kindCodeText(u'\u0441');      // с (Cyrillic)
-const QString kU = kindCodeText(u'\u0443');       // у (Cyrillic)
-const QString kHa = kindCodeText(u'\u0445');      // х (Cyrillic)
-const QString kSha = kindCodeText(u'\u0448');     // ш
-const QString kSoft = kindCodeText(u'\u044c');    // ь
-const QString kE = kindCodeText(u'\u044d');       // э
-const QString kYu = kindCodeText(u'\u044e');      // ю
-const QString kBo = kindCodeText(u'\u3105');      // ㄅ
-const QString kDe = kindCodeText(u'\u3109');      // ㄉ
-const QString kGrave = kindCodeText(u'\u02cb');   // ˋ
-const QString kAcute = kindCodeText(u'\u02ca');   // ˊ
+const QString kEm = kindCodeText(u'\u043c');  // м
+const QString kEn = kindCodeText(u'\u043d');  // н
+const QString kO = kindCodeText(u'\u043e');  // о (Cyrillic)
+const QString kEr = kindCodeText(u'\u0440');  // р (Cyrillic)
+const QString kEs = kindCodeText(u'\u0441');  // с (Cyrillic)
+const QString kU = kindCodeText(u'\u0443');  // у (Cyrillic)
+const QString kHa = kindCodeText(u'\u0445');  // х (Cyrillic)
+const QString kSha = kindCodeText(u'\u0448');  // ш
+const QString kSoft = kindCodeText(u'\u044c');  // ь
+const QString kE = kindCodeText(u'\u044d');  // э
+const QString kYu = kindCodeText(u'\u044e');  // ю
+const QString kBo = kindCodeText(u'\u3105');  // ㄅ
+const QString kDe = kindCodeText(u'\u3109');  // ㄉ
+const QString kGrave = kindCodeText(u'\u02cb');  // ˋ
+const QString kAcute = kindCodeText(u'\u02ca');  // ˊ
 
 // Rheostats P1 (T1) to P4, all fully wired; lamps A to F.
 DrawerRig pairRig()
@@ -55,7 +55,8 @@ QStringList framed(int w, int h, const QStringList& lines)
     const int mid = 30 + h / 2, right = 30 + w;
     return QStringList{QStringLiteral("line 30 %1 54 %1").arg(mid),
                        QStringLiteral("line %1 %2 %3 %2").arg(right).arg(mid).arg(right - 24)} +
-           lines + QStringList{QStringLiteral("dot 54 %1").arg(mid), QStringLiteral("dot %1 %2").arg(right - 24).arg(mid)};
+           lines +
+           QStringList{QStringLiteral("dot 54 %1").arg(mid), QStringLiteral("dot %1 %2").arg(right - 24).arg(mid)};
 }
 
 struct LayoutCase {
@@ -71,6 +72,7 @@ struct LayoutCase {
 // above from T1's right edge, the top wire from the left rail to T2's middle lead.
 TEST(PairTopWireTemplates, RowsForEachCode)
 {
+    // clang-format off
     const LayoutCase cases[] = {
         {"м: T1 and T2 alone", kEm, {"变阻器1○", "变阻器2●"}, 2.5,
          {"P1 54-151 @121 ^93", "P2 150-247 @65 ^37"},
@@ -133,6 +135,7 @@ TEST(PairTopWireTemplates, RowsForEachCode)
          {"line 54 37 54 121", "line 438 65 438 121", "line 102 65 102 93", "line 102 65 150 65",
           "line 54 37 294 37"}},
     };
+    // clang-format on
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         DrawerRig rig = pairRig();
@@ -149,6 +152,7 @@ TEST(PairTopWireTemplates, RowsForEachCode)
 // the wire from T1's middle over to the row's end, the top wire from T2 to the right rail.
 TEST(PairTopWireTemplates, ReversedRowsFromTheLeftRail)
 {
+    // clang-format off
     const LayoutCase cases[] = {
         {"х: the upper row, then the column's member", kHa, {"变阻器1○", "电灯1∧", "电灯2∧", "变阻器2●"}, 3.5,
          {"B 54-151 @65", "P2 150-247 @65 ^37", "A 54-247 @121", "P1 246-343 @121 ^93"},
@@ -172,6 +176,7 @@ TEST(PairTopWireTemplates, ReversedRowsFromTheLeftRail)
          {"line 54 65 54 121", "line 438 37 438 121", "line 198 37 438 37", "line 342 65 390 65",
           "line 390 65 390 93"}},
     };
+    // clang-format on
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         DrawerRig rig = pairRig();
@@ -206,8 +211,10 @@ Drawing reflected(const Drawing& d, int w)
     for (const QString& p : d.parts) {
         const QRegularExpressionMatch m = part.match(p);
         const int left = 60 + w - m.captured(3).toInt() + 1;
-        out.parts.prepend(QStringLiteral("%1 %2-%3 %4").arg(m.captured(1)).arg(left).arg(left + m.captured(3).toInt() -
-                                                                                         m.captured(2).toInt())
+        out.parts.prepend(QStringLiteral("%1 %2-%3 %4")
+                              .arg(m.captured(1))
+                              .arg(left)
+                              .arg(left + m.captured(3).toInt() - m.captured(2).toInt())
                               .arg(m.captured(4)));
     }
     for (const QString& l : d.lines) {
@@ -274,8 +281,8 @@ TEST(PairTopWireTemplates, ATallMemberSetsItsRowsHeight)
     rig.virtualParts = {virtualRecord("拟组件1", kParallelCode, {"电灯3∧", "电灯4∧"}, 1.5, 2)};
     addPair(rig, kE, {"变阻器1○", "电灯1∧", "拟组件1∧", "变阻器2●"}, 5, 3.125);
     rig.draw("拟组件9∧", 30, 30, 480, 175);
-    EXPECT_EQ(partsDrawn(rig),
-              QStringList({"C 78-175 @121", "D 78-175 @177", "P1 198-295 @149 ^93", "A 294-391 @65", "P2 390-487 @65 ^37"}));
+    EXPECT_EQ(partsDrawn(rig), QStringList({"C 78-175 @121", "D 78-175 @177", "P1 198-295 @149 ^93", "A 294-391 @65",
+                                            "P2 390-487 @65 ^37"}));
     const QStringList own = ownLines(rig);
     for (const char* line : {"line 54 37 54 149", "line 486 65 486 149", "line 294 149 486 149", "line 246 65 246 93",
                              "line 246 65 294 65", "line 54 37 438 37", "dot 54 117", "dot 486 117"})
@@ -314,8 +321,8 @@ TEST(PairTopWireTemplates, NarrowUpperRowIsJoinedAcrossTheGap)
     rig.virtualParts = {virtualRecord("拟组件1", kSeriesCode, {"电灯3∧", "电灯4∧", "电灯5∧"}, 3, 1)};
     addPair(rig, kHa, {"变阻器1○", "拟组件1∧", "电灯2∧", "变阻器2●"}, 4.5, 2.125);
     rig.draw("拟组件9∧", 30, 30, 432, 119);
-    EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @121 ^93", "C 150-247 @121", "D 246-343 @121",
-                                            "E 342-439 @121", "P2 150-247 @65 ^37", "B 246-343 @65"}));
+    EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @121 ^93", "C 150-247 @121", "D 246-343 @121", "E 342-439 @121",
+                                            "P2 150-247 @65 ^37", "B 246-343 @65"}));
     EXPECT_EQ(ownLines(rig), framed(432, 119,
                                     {"line 54 37 54 121", "line 438 65 438 121", "line 102 65 102 93",
                                      "line 102 65 150 65", "line 342 65 438 65", "line 54 37 198 37"}));
@@ -343,6 +350,7 @@ TEST(PairTopWireTemplates, EveryNarrowUpperRowIsJoined)
         double W;
         QString filler, reachOver;
     };
+    // clang-format off
     const GapCase cases[] = {
         {kSha, {"变阻器1○", "电灯1∧", "拟组件1∧", "电灯2∧", "变阻器2●"}, 5.5, "line 438 65 534 65", "line 246 65 390 65"},
         {kYu, {"变阻器1○", "电灯1∧", "拟组件1∧", "变阻器2●"}, 4.5, "line 342 65 438 65", "line 246 65 390 65"},
@@ -350,6 +358,7 @@ TEST(PairTopWireTemplates, EveryNarrowUpperRowIsJoined)
         {kAcute, {"变阻器1○", "电灯1∧", "拟组件2∧", "电灯2∧", "变阻器2●"}, 5.5, "line 438 65 534 65",
          "line 342 65 486 65"},
     };
+    // clang-format on
     for (const GapCase& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         DrawerRig rig = pairRig();

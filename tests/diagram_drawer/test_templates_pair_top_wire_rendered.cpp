@@ -46,9 +46,17 @@ TEST(PairTopWireTemplatesRendered, PairsFillTheirBoxes)
     const PaintCase cases[] = {
         {"м", u'\u043c', {"变阻器1○", "变阻器2●"}, 2.5, 2.125, "∧"},
         {"у reversed", u'\u0443', {"变阻器1○", "电灯1∧", "电灯2∧", "变阻器2●"}, 4.5, 2.125, "∨"},
-        {"х with a wide member under a narrow row", u'\u0445', {"变阻器1○", "拟组件1∧", "电灯2∧", "变阻器2●"}, 4.5, 2.125,
+        {"х with a wide member under a narrow row",
+         u'\u0445',
+         {"变阻器1○", "拟组件1∧", "电灯2∧", "变阻器2●"},
+         4.5,
+         2.125,
          "∧"},
-        {"х reversed, the row at the left rail", u'\u0445', {"变阻器1○", "拟组件1∧", "电灯2∧", "变阻器2●"}, 4.5, 2.125,
+        {"х reversed, the row at the left rail",
+         u'\u0445',
+         {"变阻器1○", "拟组件1∧", "电灯2∧", "变阻器2●"},
+         4.5,
+         2.125,
          "∨"},
         {"э with a tall member before T1", u'\u044d', {"变阻器1○", "电灯1∧", "拟组件2∧", "变阻器2●"}, 5, 3.125, "∧"},
         {"ˊ reversed", u'\u02ca', {"变阻器1○", "电灯1∧", "电灯2∧", "电灯3∧", "变阻器2●"}, 4.5, 2.125, "∨"},
@@ -85,8 +93,8 @@ TEST(PairTopWireTemplatesRendered, PairsFillTheirBoxes)
         for (const QString& call : pictureCalls) {
             const QStringList f = call.split(' ');
             const int x = f.at(1).toInt(), y = f.at(2).toInt();
-            EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12)) << "leads meet the picture at "
-                                                                       << call.toStdString();
+            EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12))
+                << "leads meet the picture at " << call.toStdString();
         }
         // The top wire: from the rail at the top margin along to T2's middle lead, which meets it.
         const int wireY = by + 7, railX = c.entry == "∧" ? bx + 24 : bx + int(w) - 24;
@@ -95,7 +103,8 @@ TEST(PairTopWireTemplatesRendered, PairsFillTheirBoxes)
         const int step = c.entry == "∧" ? 1 : -1;
         while (black(along + step, wireY))
             along += step;
-        EXPECT_TRUE(black(along, wireY + 1) || black(along + step, wireY + 1)) << "the wire ends at a lead, x " << along;
+        EXPECT_TRUE(black(along, wireY + 1) || black(along + step, wireY + 1))
+            << "the wire ends at a lead, x " << along;
         EXPECT_GT(std::abs(along - railX), 48);
         QPainter(&sheet).drawImage(0, rowH * row++, img);
     }

@@ -67,8 +67,8 @@ TEST(PairUnderTemplates, MirroredPackedMembersKeepLeft)
 // "ㄑ": mirrored, the members swap places but every line stays where it was.
 TEST(PairUnderTemplates, OneRowKeepsItsLinesMirrored)
 {
-    const QStringList lines = {"line 30 65 54 65",   "line 366 65 342 65", "line 54 37 54 65", "line 342 93 342 65",
-                               "line 54 37 294 37",  "line 342 93 102 93", "dot 54 65",        "dot 342 65"};
+    const QStringList lines = {"line 30 65 54 65",  "line 366 65 342 65", "line 54 37 54 65", "line 342 93 342 65",
+                               "line 54 37 294 37", "line 342 93 102 93", "dot 54 65",        "dot 342 65"};
     for (const char* mark : {"∧", "∨"}) {
         DrawerRig rig;
         fillBlankRig(rig, kQ, 3, 3.5, 1.25);
@@ -111,12 +111,14 @@ struct Natural {
     double width, height;  // the part's own size for members of one unit
 };
 
+// clang-format off
 const Natural kNatural[] = {
     {"z", kZ, 4, 3.5, 2.125}, {"o", kO, 4, 2.5, 3},   {"en", kEn, 5, 3.5, 3}, {"n", kN, 6, 4.5, 3},
     {"e", kE, 5, 4.5, 2.125}, {"ang", kAng, 5, 3.5, 3}, {"f", kF, 6, 4.5, 3},  {"h", kH, 7, 5.5, 3},
     {"x", kX, 3, 2.5, 3.125}, {"r", kR, 3, 2.75, 2.25}, {"s", kS, 4, 3.5, 3.125}, {"iu", kIu, 4, 2.5, 4},
     {"eh", kEh, 4, 3.5, 3.125},
 };
+// clang-format on
 
 class PairUnderMirror : public testing::TestWithParam<Natural> {};
 
@@ -295,7 +297,7 @@ TEST(PairUnderTemplates, RailsFollowTheRowsMiddle)
     fillRealRig(rig, kEn, {"变阻器1○", "电灯1∧", "拟组件2∧", "电灯3∧", "变阻器2●"}, 4, 4);
     drawWhole(rig, "∧", 4, 4);
     const QStringList calls = rig.calls({"line", "dot"});
-    EXPECT_TRUE(calls.contains("line 54 58 54 142"));    // top band's middle down to mid-height
+    EXPECT_TRUE(calls.contains("line 54 58 54 142"));  // top band's middle down to mid-height
     EXPECT_TRUE(calls.contains("line 390 198 390 114"));  // lower band's middle up to the row's
     EXPECT_EQ(calls.mid(calls.size() - 2), QStringList({"dot 54 114", "dot 390 142"}));
 }
@@ -322,8 +324,11 @@ TEST(PairUnderTemplates, RenderedInPixels)
         int x, y;
         const char* mark;
     };
-    const Placed placed[] = {{kWired[1], 30, 30, "∧"},   {kWired[8], 30, 200, "∨"}, {kWired[18], 30, 420, "∨"},
-                             {kWired[20], 620, 30, "∧"}, {kWired[24], 620, 300, "∨"}};
+    const Placed placed[] = {{kWired[1], 30, 30, "∧"},
+                             {kWired[8], 30, 200, "∨"},
+                             {kWired[18], 30, 420, "∨"},
+                             {kWired[20], 620, 30, "∧"},
+                             {kWired[24], 620, 300, "∨"}};
     DrawerRig rig;
     fillRealRig(rig, kZ, {}, 1, 1);
     rig.pictures.load();

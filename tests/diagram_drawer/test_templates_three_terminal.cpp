@@ -9,11 +9,11 @@
 namespace qm {
 namespace {
 
-const QString kGroup = kindCodeText(u'\u2261');          // ≡
-const QString kMiddleAlone = kindCodeText(u'\u005c');    // backslash
-const QString kOneEndAlone = kindCodeText(u'\u002f');    // /
-const QString kMiddleAndEnd = kindCodeText(u'\u2234');   // ∴
-const QString kBothEnds = kindCodeText(u'\u2235');       // ∵
+const QString kGroup = kindCodeText(u'\u2261');  // ≡
+const QString kMiddleAlone = kindCodeText(u'\u005c');  // backslash
+const QString kOneEndAlone = kindCodeText(u'\u002f');  // /
+const QString kMiddleAndEnd = kindCodeText(u'\u2234');  // ∴
+const QString kBothEnds = kindCodeText(u'\u2235');  // ∵
 
 // Rheostats P1, P2, ... fully wired; the second stored by its "●" end (wired crosswise).
 DrawerRig rheostatRig(int n)
@@ -45,14 +45,13 @@ TEST(ThreeTerminalPatternTemplates, GroupWithMiddleLeadUp)
     rig.attachments = {{"变阻器2●"}, {"变阻器1○"}};
     rig.draw("拟组件1○", 30, 30, 240, 126, 0, 0, kSideLeft);
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @72 ^44", "P2 150-247 @128 ^100"}));
-    EXPECT_EQ(ownLines(rig),
-              QStringList({"line 30 93 54 93", "line 270 93 246 93", "line 150 30 150 44", "line 102 44 198 44",
-                           "line 54 72 54 128", "line 246 72 246 128",
-                           // first rung
-                           "line 102 44 102 44", "line 54 72 54 72", "line 150 72 246 72",
-                           // second rung
-                           "line 198 100 198 44", "line 150 128 54 128", "line 246 128 246 128",
-                           "dot 150 44", "dot 54 93", "dot 246 93"}));
+    EXPECT_EQ(ownLines(rig), QStringList({"line 30 93 54 93", "line 270 93 246 93", "line 150 30 150 44",
+                                          "line 102 44 198 44", "line 54 72 54 128", "line 246 72 246 128",
+                                          // first rung
+                                          "line 102 44 102 44", "line 54 72 54 72", "line 150 72 246 72",
+                                          // second rung
+                                          "line 198 100 198 44", "line 150 128 54 128", "line 246 128 246 128",
+                                          "dot 150 44", "dot 54 93", "dot 246 93"}));
     // Facing left: P1 by "○" faces left (its ○ end on the left, the mark points down); P2, stored
     // by "●", faces right, so its ● end is on the left too.
     EXPECT_EQ(markTicks(rig), QStringList({"line 66 72 66 82", "line 162 128 162 138"}));
@@ -76,8 +75,8 @@ TEST(ThreeTerminalPatternTemplates, GroupWithMiddleLeadDown)
     EXPECT_EQ(ownLines(rig),
               QStringList({"line 30 93 54 93", "line 270 93 246 93", "line 150 156 150 142", "line 102 142 198 142",
                            "line 54 58 54 114", "line 246 58 246 114", "line 102 86 102 142", "line 54 58 54 58",
-                           "line 150 58 246 58", "line 198 142 198 142", "line 150 114 54 114",
-                           "line 246 114 246 114", "dot 150 142", "dot 54 93", "dot 246 93"}));
+                           "line 150 58 246 58", "line 198 142 198 142", "line 150 114 54 114", "line 246 114 246 114",
+                           "dot 150 142", "dot 54 93", "dot 246 93"}));
 
     // A member that is itself a three-terminal part of parts turns upside down with the group:
     // its rheostat's middle lead comes down to the rung at the foot of the member's unit box.
@@ -104,10 +103,9 @@ TEST(ThreeTerminalPatternTemplates, InnerMembersGetTheBusDots)
     DrawerRig rig = rheostatRig(3);
     rig.virtualParts = {virtualRecord("拟组件1", kGroup, groupMembers(3), 3.5, 3.25)};
     rig.draw("拟组件1○", 30, 30, 336, 182, 0, 0, kSideLeft);
-    EXPECT_EQ(partsDrawn(rig),
-              QStringList({"P1 54-151 @72 ^44", "P2 150-247 @128 ^100", "P3 246-343 @184 ^156"}));
-    EXPECT_EQ(rig.calls({"dot"}), QStringList({"dot 198 44", "dot 54 128", "dot 342 128", "dot 198 44",
-                                                "dot 54 121", "dot 342 121"}));
+    EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @72 ^44", "P2 150-247 @128 ^100", "P3 246-343 @184 ^156"}));
+    EXPECT_EQ(rig.calls({"dot"}),
+              QStringList({"dot 198 44", "dot 54 128", "dot 342 128", "dot 198 44", "dot 54 121", "dot 342 121"}));
 }
 
 // "/" is fed over the top from the lead it is entered by; its ladder sits half a unit in on that
@@ -185,8 +183,8 @@ TEST(ThreeTerminalPatternTemplates, MiddleAloneTurnsItsMembersByEntry)
     rig.draw("拟组件1∧", 30, 30, 240, 126);
     const QStringList forward = ownLines(rig);
     // The middle lead leads nowhere: it stops an eighth of a unit under the box's top edge.
-    EXPECT_EQ(forward.mid(0, 4), QStringList({"line 30 93 54 93", "line 270 93 246 93", "line 150 37 150 44",
-                                              "line 102 44 198 44"}));
+    EXPECT_EQ(forward.mid(0, 4),
+              QStringList({"line 30 93 54 93", "line 270 93 246 93", "line 150 37 150 44", "line 102 44 198 44"}));
     EXPECT_EQ(markTicks(rig), QStringList({"line 66 72 66 82"}));
 
     rig.canvas.clearCalls();

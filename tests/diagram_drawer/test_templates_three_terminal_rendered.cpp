@@ -62,6 +62,7 @@ QList<Component> renderParts()
 QList<RenderCase> renderCases()
 {
     const QString L = kSideLeft;
+    // clang-format off
     return {
         {"three rheostats in parallel", foldThreeTerminalPatterns,
          {{{"变阻器1○", "变阻器2○", "变阻器3●", "电灯1∧"}},
@@ -97,6 +98,7 @@ QList<RenderCase> renderCases()
         {"a lamp across the middle and the right end", foldThreeTerminalJunctions,
          {{{"变阻器1○", "电灯4∧"}}, {{"变阻器1◎", "电灯3∧"}}, {{"变阻器1●", "电灯3∨"}}}, u'\u2546', "○", L, 0},
     };
+    // clang-format on
 }
 
 TEST(ThreeTerminalTemplatesRendered, FoldedPartsFillTheirBoxes)
@@ -128,7 +130,8 @@ TEST(ThreeTerminalTemplatesRendered, FoldedPartsFillTheirBoxes)
 
         RecordingCanvas recording(520, 300);
         DiagramContext recorder(recording, pictures, table);
-        drawDiagramPart(recorder, terminal, attachments, parts, virtualParts, bx, by, w, h, 0, c.middleLeadDown, c.side);
+        drawDiagramPart(recorder, terminal, attachments, parts, virtualParts, bx, by, w, h, 0, c.middleLeadDown,
+                        c.side);
         PainterCanvas canvas(520, 300);
         DiagramContext context(canvas, pictures, table);
         drawDiagramPart(context, terminal, attachments, parts, virtualParts, bx, by, w, h, 0, c.middleLeadDown, c.side);
@@ -148,8 +151,8 @@ TEST(ThreeTerminalTemplatesRendered, FoldedPartsFillTheirBoxes)
         for (const QString& call : pictureCalls) {
             const QStringList f = call.split(' ');
             const int x = f.at(1).toInt(), y = f.at(2).toInt();
-            EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12)) << "leads meet the picture at "
-                                                                       << call.toStdString();
+            EXPECT_TRUE(black(x + 1, y + 12) && black(x + 32, y + 12))
+                << "leads meet the picture at " << call.toStdString();
         }
         QPainter(&sheet).drawImage(0, 300 * row++, img);
     }

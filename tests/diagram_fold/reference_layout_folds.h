@@ -33,10 +33,7 @@ inline size_t qHash(NameKey key, size_t seed = 0)
     return h;
 }
 
-inline bool isVirtualSource(QStringView partName)
-{
-    return partName == kVirtualSourceName;
-}
+inline bool isVirtualSource(QStringView partName) { return partName == kVirtualSourceName; }
 
 inline bool hasTwoTerminalMark(const QString& terminal)
 {
@@ -73,9 +70,8 @@ inline double heightOf(const QString& terminal, const VirtualPartTable& table)
 
 // Appends the record and rewrites every node: the folded group's two outer ends become
 // "拟组件N∧" and "拟组件N∨", its inner ends are removed.
-inline void applyFold(NodeList& nodes, VirtualPartTable& table, int& foldCounter,
-               VirtualPart part, const QString& positiveEnd, const QString& negativeEnd,
-               const QStringList& innerEnds)
+inline void applyFold(NodeList& nodes, VirtualPartTable& table, int& foldCounter, VirtualPart part,
+                      const QString& positiveEnd, const QString& negativeEnd, const QStringList& innerEnds)
 {
     const int number = appendVirtualPart(table, foldCounter, std::move(part));
     QList<TextRewrite> rewrites{{positiveEnd, virtualTerminal(number, mark::Positive)},
@@ -175,8 +171,8 @@ inline bool foldSeries(NodeList& nodes, VirtualPartTable& virtualParts, int& fol
         }
         innerEnds.removeOne(positiveEnd);
         innerEnds.removeOne(negativeEnd);
-        applyFold(nodes, virtualParts, foldCounter,
-                  makeRecord(kindCode::Series, chain, width, height), positiveEnd, negativeEnd, innerEnds);
+        applyFold(nodes, virtualParts, foldCounter, makeRecord(kindCode::Series, chain, width, height), positiveEnd,
+                  negativeEnd, innerEnds);
         folded = true;
     }
     return folded;
@@ -248,9 +244,8 @@ inline bool foldParallel(NodeList& nodes, VirtualPartTable& virtualParts, int& f
         const QString negativeEnd = partnerTerminal(positiveEnd);
         innerEnds.removeOne(positiveEnd);
         innerEnds.removeOne(negativeEnd);
-        applyFold(nodes, virtualParts, foldCounter,
-                  makeRecord(kindCode::Parallel, group.members, width + 0.5, height), positiveEnd,
-                  negativeEnd, innerEnds);
+        applyFold(nodes, virtualParts, foldCounter, makeRecord(kindCode::Parallel, group.members, width + 0.5, height),
+                  positiveEnd, negativeEnd, innerEnds);
         folded = true;
     }
     return folded;
@@ -273,8 +268,8 @@ inline bool foldBridge(NodeList& nodes, VirtualPartTable& virtualParts, int& fol
             const QString topRightInner = topEnds.at(b == 2 ? 1 : 2);
             const int left = nodeOf(nodes, partnerTerminal(topLeftInner));
             const int right = nodeOf(nodes, partnerTerminal(topRightInner));
-            if (left < 0 || right < 0 || left == right || left == top || left == bottom ||
-                right == top || right == bottom)
+            if (left < 0 || right < 0 || left == right || left == top || left == bottom || right == top ||
+                right == bottom)
                 continue;
             QStringList bottomEnds = nodes.at(bottom).terminals;
             bottomEnds.removeOne(partnerTerminal(bridge));
@@ -309,12 +304,11 @@ inline bool foldBridge(NodeList& nodes, VirtualPartTable& virtualParts, int& fol
             const double height = maxTolerant((topH + bottomH) / 2.0 + h[2] + 1.0, topH + bottomH);
             const QString positiveEnd = members.at(0);
             const QString negativeEnd = partnerTerminal(topRightInner);
-            const QStringList innerEnds{members.at(3), partnerTerminal(bottomRightInner), topLeftInner,
-                                        topRightInner, bridge, partnerTerminal(bridge), bottomLeftInner,
-                                        bottomRightInner};
-            applyFold(nodes, virtualParts, foldCounter,
-                      makeRecord(kindCode::Bridge, members, width, height), positiveEnd, negativeEnd,
-                      innerEnds);
+            const QStringList innerEnds{
+                members.at(3), partnerTerminal(bottomRightInner), topLeftInner,    topRightInner,
+                bridge,        partnerTerminal(bridge),           bottomLeftInner, bottomRightInner};
+            applyFold(nodes, virtualParts, foldCounter, makeRecord(kindCode::Bridge, members, width, height),
+                      positiveEnd, negativeEnd, innerEnds);
             folded = true;
             break;
         }

@@ -144,9 +144,8 @@ TEST(FoldHelpers, PartnerTerminalTurnsOnlyTwoTerminalMarks)
         QString in;
         QString out;
     } cases[] = {
-        {"电灯1∧", "电灯1∨"},   {"拟组件3∨", "拟组件3∧"}, {"∧", "∨"},
-        {"", "※§※"},           {"○", "※§※"},             {"双掷开关1◎", "※§※"},
-        {"电灯1∧x", "※§※"},    {"∨∧", "∨∨"},
+        {"电灯1∧", "电灯1∨"}, {"拟组件3∨", "拟组件3∧"}, {"∧", "∨"},         {"", "※§※"},
+        {"○", "※§※"},         {"双掷开关1◎", "※§※"},    {"电灯1∧x", "※§※"}, {"∨∧", "∨∨"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(partnerTerminal(c.in), c.out) << c.in.toStdString();
@@ -231,8 +230,8 @@ TEST(FoldHelpers, VirtualPartSizeLooksUpTheNumberedRecord)
         double width;
         double height;
     } cases[] = {
-        {"拟组件2", 2.5, 4.0}, {"拟电源1", 3.0, 1.0}, {"拟组件1", 3.0, 1.0}, {"电灯1", 1.0, 1.0},
-        {"拟组件3", 1.0, 1.0}, {"拟组件0", 1.0, 1.0}, {"拟组件", 1.0, 1.0},  {"拟组件x", 1.0, 1.0},
+        {"拟组件2", 2.5, 4.0},           {"拟电源1", 3.0, 1.0},   {"拟组件1", 3.0, 1.0}, {"电灯1", 1.0, 1.0},
+        {"拟组件3", 1.0, 1.0},           {"拟组件0", 1.0, 1.0},   {"拟组件", 1.0, 1.0},  {"拟组件x", 1.0, 1.0},
         {"拟组件99999999999", 1.0, 1.0}, {"拟组件2.7", 2.5, 4.0},
     };
     for (const auto& c : cases) {
@@ -247,8 +246,8 @@ TEST(FoldHelpers, MaxTolerantKeepsTheFirstWithinTolerance)
     const struct {
         double a, b, expected;
     } cases[] = {
-        {1.0, 1.00000005, 1.0}, {1.0, 1.0000002, 1.0000002}, {0.0, 1e-7, 0.0},
-        {0.0, justOver, justOver}, {2.0, 1.0, 2.0},          {1.00000005, 1.0, 1.00000005},
+        {1.0, 1.00000005, 1.0}, {1.0, 1.0000002, 1.0000002},   {0.0, 1e-7, 0.0}, {0.0, justOver, justOver},
+        {2.0, 1.0, 2.0},        {1.00000005, 1.0, 1.00000005},
     };
     for (const auto& c : cases)
         EXPECT_EQ(maxTolerant(c.a, c.b), c.expected) << c.a << " " << c.b;

@@ -87,10 +87,12 @@ struct Folding {
         if (positiveNow == positiveBefore && negativeNow == negativeBefore)
             return {};
         return QStringLiteral("∧ in node %1, was %2; ∨ in node %3, was %4")
-            .arg(positiveNow).arg(positiveBefore).arg(negativeNow).arg(negativeBefore);
+            .arg(positiveNow)
+            .arg(positiveBefore)
+            .arg(negativeNow)
+            .arg(negativeBefore);
     }
 };
-
 
 // Lays a "#" part out as its drawing does, in grid units, entered by "∧" and by "∨" (the mirror),
 // and tells what does not fit: a member box outside the part's box, two member boxes that
@@ -136,8 +138,7 @@ QString bridgeDrawingFaults(const VirtualPart& bridge, const VirtualPartTable& t
             for (int j = i + 1; j < 5; ++j) {
                 const Box& p = boxes[i];
                 const Box& q = boxes[j];
-                if (p.x < q.x + q.w - eps && q.x < p.x + p.w - eps && p.y < q.y + q.h - eps &&
-                    q.y < p.y + p.h - eps)
+                if (p.x < q.x + q.w - eps && q.x < p.x + p.w - eps && p.y < q.y + q.h - eps && q.y < p.y + p.h - eps)
                     faults << variant + p.what + " overlaps " + q.what;
             }
         }
@@ -180,11 +181,10 @@ TEST(LayoutFolds, SeriesChainFoldsIntoOnePartInChainOrder)
     EXPECT_EQ(f.last().members, (QStringList{"电灯3∨", "电灯1∧", "电灯2∧"}));
     EXPECT_EQ(f.last().width, 3.0);
     EXPECT_EQ(f.last().height, 1.0);
-    EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{"拟电源1∧", "拟组件2∧"},
-                                                  {},
-                                                  {},
-                                                  {"拟组件2∨", "拟电源1∨", "电铃1∧"},
-                                                  {"电铃1∨", "电阻8∧", "电阻9∧"}}));
+    EXPECT_EQ(
+        texts(f.nodes),
+        (QList<QStringList>{
+            {"拟电源1∧", "拟组件2∧"}, {}, {}, {"拟组件2∨", "拟电源1∨", "电铃1∧"}, {"电铃1∨", "电阻8∧", "电阻9∧"}}));
     EXPECT_TRUE(f.faults().isEmpty()) << f.faults().join("; ").toStdString();
     EXPECT_EQ(f.misplacedEnds(), "");
 }
@@ -216,9 +216,11 @@ TEST(LayoutFolds, SeriesChainHangingByOneEndHangsByItsPositiveEnd)
         NodeList nodes;
         QStringList members;
     } cases[] = {
-        {"joined at its first end", nodeList({{"电灯1∨", "电灯2∧"}, {"电灯1∧", "电铃1∧", "电铃2∧"}}),
+        {"joined at its first end",
+         nodeList({{"电灯1∨", "电灯2∧"}, {"电灯1∧", "电铃1∧", "电铃2∧"}}),
          {"电灯1∧", "电灯2∧"}},
-        {"joined at its last end", nodeList({{"电灯1∨", "电灯2∧"}, {"电灯2∨", "电铃1∧", "电铃2∧"}}),
+        {"joined at its last end",
+         nodeList({{"电灯1∨", "电灯2∧"}, {"电灯2∨", "电铃1∧", "电铃2∧"}}),
          {"电灯2∨", "电灯1∨"}},
     };
     for (const auto& c : cases) {
@@ -240,9 +242,9 @@ TEST(LayoutFolds, SeriesRingBecomesABypassedPart)
 
 TEST(LayoutFolds, ParallelOfUnequalPartsStacksThem)
 {
-    Folding f(nodeList({{"拟电源1∧", "拟组件2∧", "电灯1∨", "拟组件3∨"},
-                        {"拟组件2∨", "电灯1∧", "拟组件3∧", "拟电源1∨"}}),
-              {{2.0, 1.5}, {1.0, 2.5}});
+    Folding f(
+        nodeList({{"拟电源1∧", "拟组件2∧", "电灯1∨", "拟组件3∨"}, {"拟组件2∨", "电灯1∧", "拟组件3∧", "拟电源1∨"}}),
+        {{2.0, 1.5}, {1.0, 2.5}});
     ASSERT_TRUE(foldParallel(f.nodes, FoldMode::Layout, f.table, f.counter));
     EXPECT_EQ(f.counter, 4);
     EXPECT_EQ(f.last().kindCode, "|");
@@ -330,11 +332,9 @@ TEST(LayoutFolds, BridgeNeedsTwoJunctionsOfThreeAndTwoOuterNodes)
 TEST(LayoutFolds, DanglingChainsLeaveInOrderWithTheirFreeBranches)
 {
     // 拟组件2 (3 x 2) and 电灯3 hang from 电灯2's far end, which hangs from the circuit.
-    Folding f(nodeList({{"拟电源1∧", "电灯1∧", "电灯2∧"},
-                        {"电灯1∨", "拟电源1∨"},
-                        {"电灯2∨", "拟组件2∧", "电灯3∨"},
-                        {}}),
-              {{3.0, 2.0}});
+    Folding f(
+        nodeList({{"拟电源1∧", "电灯1∧", "电灯2∧"}, {"电灯1∨", "拟电源1∨"}, {"电灯2∨", "拟组件2∧", "电灯3∨"}, {}}),
+        {{3.0, 2.0}});
     FreeBranchList branches;
     ASSERT_TRUE(removeDanglingParts(f.nodes, FoldMode::Layout, f.table, branches));
     EXPECT_EQ(branches, (FreeBranchList{{"拟组件2∧", 3.0, 2.0}, {"电灯3∨", 1.0, 1.0}, {"电灯2∧", 1.0, 1.0}}));
@@ -462,10 +462,8 @@ TEST(LayoutFolds, BridgeIsHighEnoughForItsRowsAndItsElement)
         double size[5][2];
         double height;
     } cases[] = {
-        {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, 3.0},
-        {{{1, 3}, {1, 3}, {1, 1}, {1, 3}, {1, 3}}, 6.0},
-        {{{2, 4}, {1, 1}, {1, 1}, {1, 1}, {1, 2}}, 6.0},
-        {{{1, 1}, {1, 1}, {1.5, 5}, {1, 1}, {1, 1}}, 7.0},
+        {{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}, 3.0},   {{{1, 3}, {1, 3}, {1, 1}, {1, 3}, {1, 3}}, 6.0},
+        {{{2, 4}, {1, 1}, {1, 1}, {1, 1}, {1, 2}}, 6.0},   {{{1, 1}, {1, 1}, {1.5, 5}, {1, 1}, {1, 1}}, 7.0},
         {{{1, 2}, {1, 3}, {1, 2}, {3.5, 2}, {1, 1}}, 5.5},
     };
     for (const auto& c : cases) {
@@ -552,7 +550,8 @@ TEST(LayoutFolds, RandomSeriesParallelAndBridgeNetworksFoldToOnePart)
             if (part.kindCode != "#")
                 continue;
             ++bridges;
-            EXPECT_EQ(bridgeDrawingFaults(part, f.table).toStdString(), "") << "round " << round << ", " << part.name.toStdString();
+            EXPECT_EQ(bridgeDrawingFaults(part, f.table).toStdString(), "")
+                << "round " << round << ", " << part.name.toStdString();
         }
     }
     EXPECT_GT(bridges, 20);  // the networks do exercise the bridge rule

@@ -269,7 +269,8 @@ TEST(LayoutFoldsAgainstTheFullScan, AKeptIndexNoticesChangesMadeElsewhere)
             case 3:  // two parts put in parallel with an end, or a node of their own
                 f.changeAll([&](NodeList& l) {
                     l[n].terminals << QStringLiteral("电灯%1∧").arg(changes) << QStringLiteral("电铃%1∧").arg(changes);
-                    l.append(NodeGroup{{QStringLiteral("电灯%1∨").arg(changes), QStringLiteral("电铃%1∨").arg(changes)}});
+                    l.append(
+                        NodeGroup{{QStringLiteral("电灯%1∨").arg(changes), QStringLiteral("电铃%1∨").arg(changes)}});
                 });
                 break;
             default:  // a node's members turned round

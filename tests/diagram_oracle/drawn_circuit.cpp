@@ -231,11 +231,12 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
                                            .arg(std::max(dx, dy))
                                            .arg(a.call, b.call)};
             else if (std::max(dx, dy) <= kNearMiss)
-                nearMisses << NearMiss{i, j,
-                                       QStringLiteral("%1 of %2 px between %3 and %4")
-                                           .arg(dx == 1 && dy == 1 ? QStringLiteral("corner gap") : QStringLiteral("gap"))
-                                           .arg(std::max(dx, dy) - (dx == 1 && dy == 1 ? 0 : 1))
-                                           .arg(a.call, b.call)};
+                nearMisses << NearMiss{
+                    i, j,
+                    QStringLiteral("%1 of %2 px between %3 and %4")
+                        .arg(dx == 1 && dy == 1 ? QStringLiteral("corner gap") : QStringLiteral("gap"))
+                        .arg(std::max(dx, dy) - (dx == 1 && dy == 1 ? 0 : 1))
+                        .arg(a.call, b.call)};
         }
     }
 

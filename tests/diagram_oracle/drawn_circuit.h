@@ -25,7 +25,7 @@ struct Contact {
 
 struct DrawnPicture {
     QString part;  // the part id its label names ("电源1" for the unlabelled source)
-    QRect box;     // 34 x 24
+    QRect box;  // 34 x 24
     QPoint centre() const { return {box.left() + 17, box.top() + 12}; }
 };
 

@@ -40,11 +40,16 @@ struct PartKind {
 const QList<PartKind>& partKinds()
 {
     static const QList<PartKind> kinds{
-        {"电灯", kind::Lamp, 1, false},           {"电阻", kind::Resistor, 1, false},
-        {"开关", kind::Switch, 2, false},         {"电铃", kind::Bell, 1, false},
-        {"电流表", kind::AmmeterSingle, 1, false}, {"电压表", kind::VoltmeterSingle, 1, false},
-        {"二极管", kind::Diode, 1, false},        {"变阻器", kind::Rheostat, 1, true},
-        {"双掷开关", kind::DoubleThrow, 4, true},  {"变阻器", kind::Rheostat, 1, true},
+        {"电灯", kind::Lamp, 1, false},
+        {"电阻", kind::Resistor, 1, false},
+        {"开关", kind::Switch, 2, false},
+        {"电铃", kind::Bell, 1, false},
+        {"电流表", kind::AmmeterSingle, 1, false},
+        {"电压表", kind::VoltmeterSingle, 1, false},
+        {"二极管", kind::Diode, 1, false},
+        {"变阻器", kind::Rheostat, 1, true},
+        {"双掷开关", kind::DoubleThrow, 4, true},
+        {"变阻器", kind::Rheostat, 1, true},
         {"双掷开关", kind::DoubleThrow, 4, true},
     };
     return kinds;
@@ -159,7 +164,8 @@ public:
                 const QString part = componentNameOfTerminal(t);
                 if (!parts_.contains(part))
                     parts_ << part;
-                if (t.endsWith(QStringLiteral("◎")) || t.endsWith(QStringLiteral("○")) || t.endsWith(QStringLiteral("●")))
+                if (t.endsWith(QStringLiteral("◎")) || t.endsWith(QStringLiteral("○")) ||
+                    t.endsWith(QStringLiteral("●")))
                     threeTerminal_.insert(part);
             }
     }
@@ -322,7 +328,7 @@ int fromEnvironment(const char* name, int fallback)
 struct Tally {
     int drawn = 0, tooComplex = 0, nothingDrawn = 0, pairedThreeTerminal = 0, failed = 0;
     int stackedOrSideBySide = 0;  // drawn with a pair stacked with a corner lead or side by side
-    QSet<QString> codes;          // of those pairs
+    QSet<QString> codes;  // of those pairs
     QMap<QString, int> faultKinds;
     QStringList examples;
 };
@@ -345,7 +351,10 @@ void dumpDrawing(const Experiment& e, const QString& stem, const DiagramSymbolPi
     if (text.open(QIODevice::WriteOnly)) {
         QStringList codes;
         for (const VirtualPart& v : std::as_const(d.virtualParts))
-            codes << QStringLiteral("%1 %2 [%3] %4x%5").arg(v.name, v.kindCode, v.members.join(' ')).arg(v.width).arg(v.height);
+            codes << QStringLiteral("%1 %2 [%3] %4x%5")
+                         .arg(v.name, v.kindCode, v.members.join(' '))
+                         .arg(v.width)
+                         .arg(v.height);
         QStringList labels;
         for (auto it = e.labels.cbegin(); it != e.labels.cend(); ++it)
             labels << it.key() + QLatin1Char('=') + it.value();
@@ -399,8 +408,8 @@ void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally&
         QStringList codes;
         for (const VirtualPart& v : std::as_const(d.virtualParts))
             codes << v.kindCode;
-        tally.examples << QStringLiteral("%1\n  codes %2\n  %3").arg(e.describe(), codes.join(QString()),
-                                                                    faults.mid(0, 6).join(QStringLiteral("\n  ")));
+        tally.examples << QStringLiteral("%1\n  codes %2\n  %3")
+                              .arg(e.describe(), codes.join(QString()), faults.mid(0, 6).join(QStringLiteral("\n  ")));
     }
 }
 
@@ -409,8 +418,9 @@ QString summary(const Tally& tally)
     QStringList kinds;
     for (auto it = tally.faultKinds.cbegin(); it != tally.faultKinds.cend(); ++it)
         kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
-    return QStringLiteral("%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed; %4 too "
-                          "complex, %5 nothing drawn, %6 paired three-terminal\n%7")
+    return QStringLiteral(
+               "%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed; %4 too "
+               "complex, %5 nothing drawn, %6 paired three-terminal\n%7")
         .arg(tally.drawn)
         .arg(tally.stackedOrSideBySide)
         .arg(tally.failed)
@@ -574,7 +584,6 @@ TEST(ConnectivityOracle, OpenMiddleLeadUnderABypassWire)
     EXPECT_EQ(oracleFaults(e, pictures, qEnvironmentVariable("QM_ORACLE_DUMP")), QStringList());
 }
 
-
 // An experiment written as the oracle describes one: wires "from-to" and, after "|", the parts'
 // states "id=state"; every part is labelled in the order it first comes up.
 Experiment experimentFrom(const QString& text)
@@ -652,9 +661,9 @@ TEST(ConnectivityOracle, GammaTopWireUnderAWireAbove)
     for (const auto& c : cases) {
         const Experiment e = experimentFrom(QString::fromUtf8(c.experiment));
         FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
-        ASSERT_TRUE(std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(),
-                                [](const VirtualPart& v) { return v.kindCode == QStringLiteral("γ"); }))
-            << c.what;
+        ASSERT_TRUE(std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(), [](const VirtualPart& v) {
+            return v.kindCode == QStringLiteral("γ");
+        })) << c.what;
         EXPECT_EQ(oracleFaults(e, pictures), QStringList()) << c.what;
     }
 }

@@ -41,8 +41,8 @@ inline void lampSwitchResistor(ExperimentDocument& doc)
 {
     doc.componentList = {diagramPart("电源1", kind::PowerSource, "E"), diagramPart("开关1", kind::Switch, "S", 1),
                          diagramPart("电灯1", kind::Lamp, "L"), diagramPart("电阻1", kind::Resistor, "R")};
-    doc.wireList = {diagramWire("电源1∧", "开关1∧"), diagramWire("开关1∨", "电灯1∧"),
-                    diagramWire("电灯1∨", "电阻1∧"), diagramWire("电阻1∨", "电源1∨")};
+    doc.wireList = {diagramWire("电源1∧", "开关1∧"), diagramWire("开关1∨", "电灯1∧"), diagramWire("电灯1∨", "电阻1∧"),
+                    diagramWire("电阻1∨", "电源1∨")};
 }
 
 // Dark pixels in a rectangle of an image.

@@ -27,8 +27,10 @@ TEST_F(DiagramWindowBehaviour, FormHasItsDesignedControls)
     const struct {
         const char* name;
         QRect place;
-    } designed[] = {{"电路图画板", {4, 4, 432, 304}},      {"电源方向标签", {8, 318, 80, 24}},
-                    {"电源方向组合框", {88, 320, 56, 20}}, {"刷新电路图按钮", {268, 316, 64, 27}},
+    } designed[] = {{"电路图画板", {4, 4, 432, 304}},
+                    {"电源方向标签", {8, 318, 80, 24}},
+                    {"电源方向组合框", {88, 320, 56, 20}},
+                    {"刷新电路图按钮", {268, 316, 64, 27}},
                     {"保存电路图按钮", {350, 316, 64, 27}}};
     for (const auto& d : designed) {
         QWidget* w = form.findChild<QWidget*>(QString::fromUtf8(d.name));
@@ -63,11 +65,11 @@ TEST_F(DiagramWindowBehaviour, OpeningDrawsTheExperimentAndSizesTheWindowToIt)
     // The picture kept is the canvas; the top row, the return wires and the source row are drawn.
     EXPECT_EQ(state.diagramPicture, canvasImage());
     const QImage img = canvasImage();
-    EXPECT_GT(darkPixels(img, {30, 30, 288, 56}), 100);    // the lamp and resistor
-    EXPECT_GT(darkPixels(img, {30, 106, 288, 56}), 100);   // the cell and its switch
-    EXPECT_EQ(qGray(img.pixel(30, 100)), 0);               // the left return wire
-    EXPECT_EQ(qGray(img.pixel(318, 100)), 0);              // the right one
-    EXPECT_EQ(darkPixels(img, {0, 170, 348, 30}), 0);      // no free-branch list
+    EXPECT_GT(darkPixels(img, {30, 30, 288, 56}), 100);  // the lamp and resistor
+    EXPECT_GT(darkPixels(img, {30, 106, 288, 56}), 100);  // the cell and its switch
+    EXPECT_EQ(qGray(img.pixel(30, 100)), 0);  // the left return wire
+    EXPECT_EQ(qGray(img.pixel(318, 100)), 0);  // the right one
+    EXPECT_EQ(darkPixels(img, {0, 170, 348, 30}), 0);  // no free-branch list
     EXPECT_TRUE(messages.isEmpty());
 
     const QString path = qEnvironmentVariable("QM_DIAGRAM_WINDOW_PNG");

@@ -26,15 +26,9 @@ bool nothingRead(const qm::BoardDocument& doc)
            doc.boardAnnotations.isEmpty() && doc.boardArrows.isEmpty();
 }
 
-QString documentText(const qm::ExperimentDocument& doc)
-{
-    return qm::experimentDocumentText(doc);
-}
+QString documentText(const qm::ExperimentDocument& doc) { return qm::experimentDocumentText(doc); }
 
-QString documentText(const qm::BoardDocument& doc)
-{
-    return qm::boardDocumentText(doc);
-}
+QString documentText(const qm::BoardDocument& doc) { return qm::boardDocumentText(doc); }
 
 template <typename Document>
 void load(const QByteArray& data, const QString& passPhrase)
@@ -48,8 +42,7 @@ void load(const QByteArray& data, const QString& passPhrase)
     // What was read saves and reads back unchanged.
     const QString text = documentText(doc);
     Document again;
-    if (!qm::readDocumentBytes(qm::encipherText(text, passPhrase), again, passPhrase) ||
-        documentText(again) != text)
+    if (!qm::readDocumentBytes(qm::encipherText(text, passPhrase), again, passPhrase) || documentText(again) != text)
         __builtin_trap();
 }
 

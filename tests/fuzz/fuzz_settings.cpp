@@ -13,15 +13,9 @@
 
 namespace {
 
-bool inRange(int v, int low, int high)
-{
-    return v >= low && v <= high;
-}
+bool inRange(int v, int low, int high) { return v >= low && v <= high; }
 
-bool onOff(int v)
-{
-    return v == 0 || v == 1;
-}
+bool onOff(int v) { return v == 0 || v == 1; }
 
 bool arrowsMakeable(int type, int head, int shaft)
 {
@@ -32,11 +26,11 @@ bool makeable(const qm::SettingsValues& v)
 {
     return inRange(v.wireThickness, 3, 6) && inRange(v.rheostatMarkMode, 0, 2) &&
            arrowsMakeable(v.arrowType, v.arrowHeadLength, v.arrowShaftWidth) &&
-           arrowsMakeable(v.boardArrowType, v.boardArrowHead, v.boardArrowShaft) &&
-           onOff(v.showPoweredClock) && onOff(v.largePanel) && onOff(v.manualZeroing) &&
-           onOff(v.italicResistorLetter) && onOff(v.dialReadingShown) && onOff(v.fireEffect) &&
-           onOff(v.burntLampLook) && onOff(v.dialMeterNameShown) && onOff(v.boardNamesInCircle) &&
-           onOff(v.boardShowPolarity) && onOff(v.boardShowNames) && onOff(v.boardShowSliderMark);
+           arrowsMakeable(v.boardArrowType, v.boardArrowHead, v.boardArrowShaft) && onOff(v.showPoweredClock) &&
+           onOff(v.largePanel) && onOff(v.manualZeroing) && onOff(v.italicResistorLetter) &&
+           onOff(v.dialReadingShown) && onOff(v.fireEffect) && onOff(v.burntLampLook) && onOff(v.dialMeterNameShown) &&
+           onOff(v.boardNamesInCircle) && onOff(v.boardShowPolarity) && onOff(v.boardShowNames) &&
+           onOff(v.boardShowSliderMark);
 }
 
 QStringList storedTexts(const qm::SettingsValues& v)
@@ -79,8 +73,9 @@ void readAndStoreBack(const QString& path, const QByteArray& bytes, bool storeBa
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // In memory where there is such a folder: each write is synced, which a disk makes slow.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/qm-fuzz-XXXXXX")
-                                                                       : QDir::tempPath() + QStringLiteral("/qm-fuzz-XXXXXX"));
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/qm-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/qm-fuzz-XXXXXX"));
     static const QString ini = dir.filePath(QStringLiteral("qmoorapp.conf"));
     static const QString ifo = dir.filePath(qm::settingsFileName());
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

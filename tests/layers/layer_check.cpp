@@ -49,7 +49,7 @@ std::vector<std::string> cells(const std::string& row)
 
 // The library names and link targets of a folder's CMakeLists.txt.
 struct Links {
-    std::set<std::string> libraries;         // targets the folder defines
+    std::set<std::string> libraries;  // targets the folder defines
     std::vector<std::string> dependencies;  // what they link
 };
 

@@ -33,8 +33,7 @@ private:
     fs::path root_;
 };
 
-const char* const kTableHead =
-    "# Architecture\n\n## Layers\n| folder | holds | may use |\n|---|---|---|\n";
+const char* const kTableHead = "# Architecture\n\n## Layers\n| folder | holds | may use |\n|---|---|---|\n";
 
 }  // namespace
 

@@ -31,8 +31,7 @@ inline bool writePlainFile(const QString& path, const QByteArray& data)
 // Every name in the folder, hidden ones included: a left-over temporary file shows here.
 inline QStringList folderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A temporary folder with a read-only subfolder "locked" that holds one file.
@@ -78,8 +77,8 @@ inline void expectHoldsUnprivileged(const std::function<bool()>& condition)
 inline bool plantForeignLink(const QString& target, const QString& link)
 {
     const QByteArray name = QFile::encodeName(link);
-    return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0
-           && ::lchown(name.constData(), 65534, 65534) == 0;
+    return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0 &&
+           ::lchown(name.constData(), 65534, 65534) == 0;
 }
 
 }  // namespace qm::test

@@ -47,8 +47,8 @@ inline ExperimentDocument sampleExperiment()
     addPart(doc.componentList, kind::Switch, kExperimentMode, 1, 200, 300);
     addPart(doc.componentList, kind::Lamp, kExperimentMode, 1, 200, 100);
     addPart(doc.componentList, kind::Multimeter, kExperimentMode, 1, 500, 200);
-    doc.wireList.append(sampleWire(0, {{60, 320}, {60, 200}, {210, 200}}, QStringLiteral("电源1∧"),
-                                   QStringLiteral("电灯1∧")));
+    doc.wireList.append(
+        sampleWire(0, {{60, 320}, {60, 200}, {210, 200}}, QStringLiteral("电源1∧"), QStringLiteral("电灯1∧")));
     doc.wireList.append(sampleWire(0, {{220, 150}, {220, 310}}, QStringLiteral("电灯1∨"), QStringLiteral("开关1∧")));
     doc.annotationList.append(sampleNote(300, 40));
     doc.arrowList.append(Arrow{.x = 320, .y = 90, .dx = -40, .dy = 30});

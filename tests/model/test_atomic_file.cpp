@@ -152,9 +152,11 @@ TEST(AtomicFile, TheNextSaveClearsStaleTemporaryFilesOfItsTarget)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("实验.aie"));
     ASSERT_TRUE(writePlainFile(path, "old"));
-    const QStringList stale{QStringLiteral(".实验.aie.0123456789abcdef.tmp"), QStringLiteral(".实验.aie.fedcba9876543210.tmp")};
-    const QStringList kept{QStringLiteral(".实验.aie.00000000000000aa.tmp.bak"), QStringLiteral(".其他.aie.0123456789abcdef.tmp"),
-                           QStringLiteral(".实验.aie.0123.tmp"), QStringLiteral("实验.aie.0123456789abcdef.tmp")};
+    const QStringList stale{QStringLiteral(".实验.aie.0123456789abcdef.tmp"),
+                            QStringLiteral(".实验.aie.fedcba9876543210.tmp")};
+    const QStringList kept{QStringLiteral(".实验.aie.00000000000000aa.tmp.bak"),
+                           QStringLiteral(".其他.aie.0123456789abcdef.tmp"), QStringLiteral(".实验.aie.0123.tmp"),
+                           QStringLiteral("实验.aie.0123456789abcdef.tmp")};
     const QString fresh = QStringLiteral(".实验.aie.1111111111111111.tmp");
     for (const QString& name : stale + kept + QStringList{fresh}) {
         ASSERT_TRUE(writePlainFile(dir.filePath(name), "left over"));

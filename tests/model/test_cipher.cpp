@@ -10,10 +10,7 @@ using namespace qm;
 
 namespace {
 
-QByteArray hex(const char* digits)
-{
-    return QByteArray::fromHex(digits);
-}
+QByteArray hex(const char* digits) { return QByteArray::fromHex(digits); }
 
 QByteArray keyBytes(const CipherKey& key)
 {
@@ -45,7 +42,9 @@ TEST(CipherKey, FoldsPhrasesShorterAndLongerThanAKey)
 {
     EXPECT_EQ(keyBytes(foldPassPhrase(QByteArray())), hex("0000000000000000"));
     EXPECT_EQ(keyBytes(foldPassPhrase(hex("ff01"))), hex("ff01000000000000"));
-    EXPECT_EQ(keyBytes(foldPassPhrase(hex("0102030405060708" "ff00000000000080" "01"))),
+    EXPECT_EQ(keyBytes(foldPassPhrase(hex("0102030405060708"
+                                          "ff00000000000080"
+                                          "01"))),
               hex("ff02030405060788"));
 }
 
@@ -63,7 +62,8 @@ TEST(CipherDes, KnownAnswersThroughTheKeyPath)
         // still uses it.
         {"weak key", hex("8080808080808080"), kTextbookPlain, hex("617b3a0ce8f07100")},
         {"two blocks are independent (ECB)", kTextbookPass, kTextbookPlain + kTextbookPlain,
-         hex("85e813540f0ab405" "85e813540f0ab405")},
+         hex("85e813540f0ab405"
+             "85e813540f0ab405")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encryptBlocks(c.plain, c.pass).toHex(), c.cipher.toHex()) << c.name;
@@ -96,11 +96,20 @@ TEST(CipherFrame, PrefixesTheLengthAndPadsToWholeBlocks)
         QByteArray text;
         QByteArray framed;
     } cases[] = {
-        {QByteArray(), hex("00000000" "00000000")},
-        {"a", hex("01000000" "61000000")},
-        {"abcd", hex("04000000" "61626364")},
-        {"abcde", hex("05000000" "61626364" "65000000" "00000000")},
-        {"abcdefghijkl", hex("0c000000" "61626364" "65666768" "696a6b6c")},
+        {QByteArray(), hex("00000000"
+                           "00000000")},
+        {"a", hex("01000000"
+                  "61000000")},
+        {"abcd", hex("04000000"
+                     "61626364")},
+        {"abcde", hex("05000000"
+                      "61626364"
+                      "65000000"
+                      "00000000")},
+        {"abcdefghijkl", hex("0c000000"
+                             "61626364"
+                             "65666768"
+                             "696a6b6c")},
         {QByteArray(300, 'x'), hex("2c010000") + QByteArray(300, 'x')},
     };
     for (const auto& c : cases) {
@@ -119,13 +128,27 @@ TEST(CipherFrame, RefusesEveryFrameThatIsNotExact)
     } cases[] = {
         {"empty", QByteArray()},
         {"shorter than the prefix", hex("010000")},
-        {"not whole blocks", hex("01000000" "61000000" "00")},
-        {"prefix beyond the data", hex("05000000" "61626364")},
-        {"prefix far beyond the data", hex("ffffffff" "61626364")},
-        {"a whole block of padding", hex("01000000" "61000000" "00000000" "00000000")},
-        {"length zero with a block of padding", hex("00000000" "00000000" "00000000" "00000000")},
-        {"padding not zero", hex("01000000" "61000001")},
-        {"padding not zero at the last byte", hex("05000000" "61626364" "65000000" "00000020")},
+        {"not whole blocks", hex("01000000"
+                                 "61000000"
+                                 "00")},
+        {"prefix beyond the data", hex("05000000"
+                                       "61626364")},
+        {"prefix far beyond the data", hex("ffffffff"
+                                           "61626364")},
+        {"a whole block of padding", hex("01000000"
+                                         "61000000"
+                                         "00000000"
+                                         "00000000")},
+        {"length zero with a block of padding", hex("00000000"
+                                                    "00000000"
+                                                    "00000000"
+                                                    "00000000")},
+        {"padding not zero", hex("01000000"
+                                 "61000001")},
+        {"padding not zero at the last byte", hex("05000000"
+                                                  "61626364"
+                                                  "65000000"
+                                                  "00000020")},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(unframePlaintext(c.blocks).has_value()) << c.name;

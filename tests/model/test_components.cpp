@@ -26,10 +26,7 @@ struct NewPartCase {
     int picture;
 };
 
-void PrintTo(const NewPartCase& c, std::ostream* os)
-{
-    *os << c.kind.toStdString() << " mode " << c.mode;
-}
+void PrintTo(const NewPartCase& c, std::ostream* os) { *os << c.kind.toStdString() << " mode " << c.mode; }
 
 class NewPart : public testing::TestWithParam<NewPartCase> {};
 
@@ -167,8 +164,8 @@ TEST(NewPart, ManualZeroingDrawsTheNeedlesRestFromTheErrorList)
     initComponent(kind::VoltmeterDual, {}, kBoardMode, 1, 0, 0, c, zeroing);
     initComponent(kind::Lamp, {}, kExperimentMode, 1, 0, 0, c, zeroing);
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_NEAR(needleRestAngle(ZeroingOptions{true, [](int, int) { return 1; }}, zeroErrorsOnBecomingDual()),
-                227.2, 1e-9);
+    EXPECT_NEAR(needleRestAngle(ZeroingOptions{true, [](int, int) { return 1; }}, zeroErrorsOnBecomingDual()), 227.2,
+                1e-9);
 }
 
 TEST(KindTable, HoldsTheTwentyKindsAndEveryCounterSlotOnce)
@@ -193,10 +190,10 @@ TEST(KindTable, HoldsTheTwentyKindsAndEveryCounterSlotOnce)
 TEST(KindTable, BoardCategoriesKeepTheirSlotsAndFirstShapes)
 {
     const QList<std::tuple<QString, int, int>> board{
-        {kind::PowerSource, 1, 1},   {kind::Switch, 2, 5},        {kind::DoubleThrow, 12, 9},
-        {kind::Lamp, 3, 21},         {kind::Bell, 13, 23},        {kind::Resistor, 4, 25},
-        {kind::ResistanceBox, 10, 27}, {kind::Rheostat, 5, 29},   {kind::Motor, 6, 33},
-        {kind::Galvanometer, 9, 35}, {kind::AmmeterDual, 7, 39}, {kind::VoltmeterDual, 8, 43},
+        {kind::PowerSource, 1, 1},     {kind::Switch, 2, 5},       {kind::DoubleThrow, 12, 9},
+        {kind::Lamp, 3, 21},           {kind::Bell, 13, 23},       {kind::Resistor, 4, 25},
+        {kind::ResistanceBox, 10, 27}, {kind::Rheostat, 5, 29},    {kind::Motor, 6, 33},
+        {kind::Galvanometer, 9, 35},   {kind::AmmeterDual, 7, 39}, {kind::VoltmeterDual, 8, 43},
         {kind::Diode, 14, 47}};
     for (const auto& [k, slot, shape] : board) {
         EXPECT_EQ(kindInfo(k)->boardSlot, slot) << k.toStdString();
@@ -208,12 +205,11 @@ TEST(KindTable, IdsFindTheirKindByTheLongestStem)
 {
     const QList<std::tuple<QString, int, int, int>> cases{
         // id, experiment slot, board slot, serial
-        {"电阻12", 4, 4, 12},        {"电阻箱2", 10, 10, 2},    {"电阻测试台5", 17, 0, 5},
-        {"理想电流表7", 7, 7, 7},     {"电流表7", 7, 7, 7},      {"理想电压表1", 8, 8, 1},
-        {"理想电流计4", 9, 9, 4},     {"双掷开关3", 12, 12, 3},  {"开关3", 2, 2, 3},
-        {"温变电灯1", 16, 0, 1},      {"电灯9", 3, 3, 9},        {"电灯x", 3, 3, 0},
-        {"电灯-2", 3, 3, 0},          {"多用表1", 11, 0, 1},     {"拟组件1", 0, 0, 0},
-        {"", 0, 0, 0},               {"电灯99999999999", 3, 3, 0}};
+        {"电阻12", 4, 4, 12},        {"电阻箱2", 10, 10, 2},   {"电阻测试台5", 17, 0, 5}, {"理想电流表7", 7, 7, 7},
+        {"电流表7", 7, 7, 7},        {"理想电压表1", 8, 8, 1}, {"理想电流计4", 9, 9, 4},  {"双掷开关3", 12, 12, 3},
+        {"开关3", 2, 2, 3},          {"温变电灯1", 16, 0, 1},  {"电灯9", 3, 3, 9},        {"电灯x", 3, 3, 0},
+        {"电灯-2", 3, 3, 0},         {"多用表1", 11, 0, 1},    {"拟组件1", 0, 0, 0},      {"", 0, 0, 0},
+        {"电灯99999999999", 3, 3, 0}};
     for (const auto& [id, slot, boardSlot, serial] : cases) {
         EXPECT_EQ(experimentSlotOfId(id), slot) << id.toStdString();
         EXPECT_EQ(boardSlotOfId(id), boardSlot) << id.toStdString();
@@ -232,9 +228,13 @@ TEST(KindTable, MeterIdsKeepOneIdealPrefix)
 
 TEST(Terminals, ComponentNameDropsTheOneMark)
 {
-    const QList<std::pair<QString, QString>> cases{
-        {"电源1∧", "电源1"}, {"双掷开关1○", "双掷开关1"}, {"拟组件7∨", "拟组件7"},
-        {"变阻器1左∧", "变阻器1左"}, {"∧", ""}, {"", ""}, {"电灯1\U0001F600", "电灯1"}};
+    const QList<std::pair<QString, QString>> cases{{"电源1∧", "电源1"},
+                                                   {"双掷开关1○", "双掷开关1"},
+                                                   {"拟组件7∨", "拟组件7"},
+                                                   {"变阻器1左∧", "变阻器1左"},
+                                                   {"∧", ""},
+                                                   {"", ""},
+                                                   {"电灯1\U0001F600", "电灯1"}};
     for (const auto& [terminal, name] : cases)
         EXPECT_EQ(componentNameOfTerminal(terminal), name) << terminal.toStdString();
 }
@@ -367,7 +367,7 @@ TEST(TestBench, ClipOffsetsFollowTheWireLength)
     EXPECT_EQ(lengthToPixels(60), 352);  // 351.75
     EXPECT_EQ(lengthToPixels(50), 293);  // 293.125
     EXPECT_EQ(lengthToPixels(80), 469);  // 469.0
-    EXPECT_EQ(lengthToPixels(2), 12);    // 11.725
+    EXPECT_EQ(lengthToPixels(2), 12);  // 11.725
     EXPECT_EQ(lengthToPixels(0), 0);
     EXPECT_EQ(testBoardClip2Offset(60, 106), 487);
     EXPECT_EQ(testBoardClip2Offset(0, 106), 135);

@@ -90,7 +90,12 @@ public:
         a.height = integer(0, 300);
         a.charWidth = integer(1, 30);
         a.lineHeight = integer(1, 40);
-        a.font = NoteFont{integer(0, 3600), integer(0, 1), integer(0, 1), integer(0, 1), integer(0, 1), integer(5, 72),
+        a.font = NoteFont{integer(0, 3600),
+                          integer(0, 1),
+                          integer(0, 1),
+                          integer(0, 1),
+                          integer(0, 1),
+                          integer(5, 72),
                           integer(0, 1) ? QStringLiteral("宋体") : text()};
         a.colour = integer(0, 0xFFFFFF);
         a.text = text() + text();
@@ -99,8 +104,8 @@ public:
 
     Arrow arrow()
     {
-        return Arrow{integer(0, 1), integer(0, 0xFFFFFF), integer(10, 30), integer(1, 12),
-                     integer(-10, 800), integer(-10, 600), integer(-300, 300), integer(-300, 300)};
+        return Arrow{integer(0, 1),     integer(0, 0xFFFFFF), integer(10, 30),    integer(1, 12),
+                     integer(-10, 800), integer(-10, 600),    integer(-300, 300), integer(-300, 300)};
     }
 
     JunctionNode junction()
@@ -212,8 +217,9 @@ TEST(DocumentText, RealsAndFlagsAreWrittenAsTheFormatSays)
     char ohms[40];
     std::snprintf(ohms, sizeof ohms, "%.13g", c.resistance);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Quenmoor|实验|1|1|0|0|0‖")));
-    EXPECT_TRUE(text.contains(QStringLiteral("元件|电阻测试台1|RX1|真|电阻测试|106|428|10|20|1|%1|0.5|50|0|真|0|0|0|0|0‖")
-                                  .arg(QLatin1StringView(ohms))))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("元件|电阻测试台1|RX1|真|电阻测试|106|428|10|20|1|%1|0.5|50|0|真|0|0|0|0|0‖")
+                          .arg(QLatin1StringView(ohms))))
         << text.toStdString();
 }
 
@@ -469,14 +475,14 @@ TEST_F(MalformedText, EveryTruncationIsRefused)
 TEST_F(MalformedText, BrokenFieldsAreRefused)
 {
     const QList<std::pair<QString, QString>> edits{
-        {"Quenmoor|实验|1|", "Quenmoor|实验|2|"},      // another format version
-        {"Quenmoor|实验|", "Quenmoor|手绘|"},          // another document kind
+        {"Quenmoor|实验|1|", "Quenmoor|实验|2|"},  // another format version
+        {"Quenmoor|实验|", "Quenmoor|手绘|"},  // another document kind
         {"Quenmoor|", "Quenmoer|"},
-        {"|1|1|1|1‖", "|2|1|1|1‖"},                // more parts announced than follow
-        {"|1|1|1|1‖", "|1|1|1|0‖"},                // fewer arrows announced
+        {"|1|1|1|1‖", "|2|1|1|1‖"},  // more parts announced than follow
+        {"|1|1|1|1‖", "|1|1|1|0‖"},  // fewer arrows announced
         {"|1|1|1|1‖", "|1|1|1|-1‖"},
-        {"|1|1|1|1‖", "|1|1|1|1|0‖"},              // a header field too many
-        {"|电灯2|L1|真|电灯|0|0|5|6|", "|电灯2|L1|真|电灯|0|0|5x|6|"},   // not an integer
+        {"|1|1|1|1‖", "|1|1|1|1|0‖"},  // a header field too many
+        {"|电灯2|L1|真|电灯|0|0|5|6|", "|电灯2|L1|真|电灯|0|0|5x|6|"},  // not an integer
         {"|电灯2|L1|真|电灯|0|0|5|6|", "|电灯2|L1|真|电灯|0|0|5.0|6|"},
         {"|电灯2|L1|真|电灯|0|0|5|6|", "|电灯2|L1|真|电灯|0|0||6|"},
         {"|电灯2|L1|真|电灯|0|0|5|6|", "|电灯2|L1|真|电灯|0|0|+5|6|"},
@@ -485,23 +491,23 @@ TEST_F(MalformedText, BrokenFieldsAreRefused)
         {"|电灯2|L1|真|电灯|0|0|5|6|0|10|", "|电灯2|L1|真|电灯|0|0|5|6|0|1O|"},  // not a real
         {"|电灯2|L1|真|电灯|0|0|5|6|0|10|", "|电灯2|L1|真|电灯|0|0|5|6|0|1,5|"},
         {"|电灯2|L1|真|电灯|0|0|5|6|0|10|", "|电灯2|L1|真|电灯|0|0|5|6|0||"},
-        {"|电灯2|L1|真|", "|电灯2|L1|是|"},           // not a boolean
+        {"|电灯2|L1|真|", "|电灯2|L1|是|"},  // not a boolean
         {"|电灯2|L1|真|", "|电灯2|L1|1|"},
         {"|电灯2|L1|真|电灯|", "|电灯2|L1|真|电池|"},  // not a kind
-        {"|电灯2|L1|", "|电灯2|L1|L2|"},             // a field too many
-        {"|电灯2|L1|", "|电灯2|"},                   // a field too few
-        {"|2|1|2|3|4|", "|3|1|2|3|4|"},             // more points announced than follow
+        {"|电灯2|L1|", "|电灯2|L1|L2|"},  // a field too many
+        {"|电灯2|L1|", "|电灯2|"},  // a field too few
+        {"|2|1|2|3|4|", "|3|1|2|3|4|"},  // more points announced than follow
         {"|2|1|2|3|4|", "|1|1|2|3|4|"},
         {"|2|1|2|3|4|", "|-1|1|2|3|4|"},
         {"|2|1|2|3|4|", "|99999999|1|2|3|4|"},
-        {"注\\r\\n释", "注\\x释"},                    // an unknown escape
+        {"注\\r\\n释", "注\\x释"},  // an unknown escape
         {"注\\r\\n释", "注\\u{110000}释"},
         {"注\\r\\n释", "注\\u{}释"},
         {"注\\r\\n释", "注\\u{41释"},
         {"注\\r\\n释", "注\\u{1234567}释"},
-        {"释\\p\\d‖", "释\\p\\‖"},              // an escape cut off
-        {"元件|", "零件|"},                           // an unknown record
-        {"箭头|", "节点|"},                           // junctions belong to the board
+        {"释\\p\\d‖", "释\\p\\‖"},  // an escape cut off
+        {"元件|", "零件|"},  // an unknown record
+        {"箭头|", "节点|"},  // junctions belong to the board
     };
     for (const auto& [from, to] : edits)
         expectRefused(replaced(from, to));
@@ -515,8 +521,8 @@ TEST_F(MalformedText, MangledTextsNeverHalfParse)
 {
     // Random cuts, copies and insertions of fragments of the format: whatever is accepted is a
     // whole document that writes back as it reads; whatever is refused leaves nothing.
-    const QStringList fragments{"‖", "|", "0", "-7", "元件", "导线", "注释", "箭头", "真", "假", "\\", "\\u{4E00}",
-                             "电灯", "1e308", "nan", "inf", "x", "\r\n", "99999999999"};
+    const QStringList fragments{"‖",  "|",         "0",    "-7",    "元件", "导线", "注释", "箭头", "真",         "假",
+                                "\\", "\\u{4E00}", "电灯", "1e308", "nan",  "inf",  "x",    "\r\n", "99999999999"};
     std::mt19937 rng(3);
     auto pick = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(rng)); };
     int accepted = 0;
@@ -525,10 +531,18 @@ TEST_F(MalformedText, MangledTextsNeverHalfParse)
         for (int edits = int(pick(3)) + 1; edits > 0; --edits) {
             const qsizetype at = pick(t.size() + 1);
             switch (pick(4)) {
-            case 0: t.remove(at, pick(8)); break;
-            case 1: t.insert(at, t.mid(pick(t.size() + 1), pick(30))); break;
-            case 2: t.insert(at, fragments.at(pick(fragments.size()))); break;
-            default: if (at < t.size()) t[at] = QChar(u'0' + char16_t(pick(10)));
+            case 0:
+                t.remove(at, pick(8));
+                break;
+            case 1:
+                t.insert(at, t.mid(pick(t.size() + 1), pick(30)));
+                break;
+            case 2:
+                t.insert(at, fragments.at(pick(fragments.size())));
+                break;
+            default:
+                if (at < t.size())
+                    t[at] = QChar(u'0' + char16_t(pick(10)));
             }
         }
         ExperimentDocument d;
@@ -538,8 +552,8 @@ TEST_F(MalformedText, MangledTextsNeverHalfParse)
             ASSERT_TRUE(parseDocument(experimentDocumentText(d), again)) << t.toStdString();
             EXPECT_EQ(experimentDocumentText(again), experimentDocumentText(d));
         } else {
-            EXPECT_TRUE(d.componentList.isEmpty() && d.wireList.isEmpty() && d.annotationList.isEmpty()
-                        && d.arrowList.isEmpty());
+            EXPECT_TRUE(d.componentList.isEmpty() && d.wireList.isEmpty() && d.annotationList.isEmpty() &&
+                        d.arrowList.isEmpty());
         }
     }
     EXPECT_GT(accepted, 0);

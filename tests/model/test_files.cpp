@@ -29,10 +29,7 @@ bool isEmpty(const BoardDocument& doc)
 }
 
 // A file holding exactly these plaintext blocks, enciphered under the default pass phrase.
-QByteArray fileOfBlocks(const QByteArray& blocks)
-{
-    return encryptBlocks(blocks, toGbk(defaultPassPhrase()));
-}
+QByteArray fileOfBlocks(const QByteArray& blocks) { return encryptBlocks(blocks, toGbk(defaultPassPhrase())); }
 
 QByteArray withLengthPrefix(QByteArray blocks, quint32 length)
 {
@@ -163,8 +160,8 @@ TEST(Files, SavingIntoAReadOnlyFolderReportsFailureAndKeepsTheOldFile)
 TEST(Files, FuzzSeedsAreSavedFilesThatLoadAgain)
 {
     QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariableIsSet("QM_FUZZ_SEEDS_DIR") ? qEnvironmentVariable("QM_FUZZ_SEEDS_DIR")
-                                                                            : scratch.path();
+    const QString folder =
+        qEnvironmentVariableIsSet("QM_FUZZ_SEEDS_DIR") ? qEnvironmentVariable("QM_FUZZ_SEEDS_DIR") : scratch.path();
     const QString pass = defaultPassPhrase();
     const QString experiment = folder + QStringLiteral("/experiment.aie");
     const QString board = folder + QStringLiteral("/board.aip");

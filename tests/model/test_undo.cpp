@@ -117,8 +117,8 @@ TEST(BoardUndo, RestoreRebuildsCountersWireNumbersAndSelection)
     }
     doc.boardHighestWireNumber = 7;
     doc.boardWires.append(Wire{.number = 7, .points = {QPoint(1, 1), QPoint(1, 4)}});
-    doc.boardJunctions.append(JunctionNode{.point = QPoint(1, 1), .startingWires = {7},
-                                           .terminals = {QStringLiteral("电阻2∧")}});
+    doc.boardJunctions.append(
+        JunctionNode{.point = QPoint(1, 1), .startingWires = {7}, .terminals = {QStringLiteral("电阻2∧")}});
     doc.boardPendingWire.points = {QPoint(3, 3)};
     doc.boardSelectedPart = 3;
     pushBoardSnapshot(doc);
@@ -163,6 +163,7 @@ TEST(SnapshotDue, OnlyAValueThatReadsDifferentlyAfterTheEditIsDue)
         double before, after;
         bool due;
     };
+    // clang-format off
     const RealCase reals[] = {
         {12.5, 12.5, false},        // the same value entered again
         {12.5, 12.5 + 5e-8, false},  // another spelling of it ("12.50000005")
@@ -172,6 +173,7 @@ TEST(SnapshotDue, OnlyAValueThatReadsDifferentlyAfterTheEditIsDue)
         {0, -0.5, true},            // a sign is a change
         {3.8, 2.5, true},
     };
+    // clang-format on
     for (const RealCase& c : reals)
         EXPECT_EQ(snapshotDue(c.before, c.after), c.due) << c.before << " -> " << c.after;
     // An integer field compared with a recorded real (a state or a range read back as a number).

@@ -14,8 +14,8 @@ namespace qm::test {
 
 // What one panel set shows on its part page.
 struct PanelView {
-    QStringList texts;     // the seven boxes
-    QString enabled;       // '1' / '0' per box
+    QStringList texts;  // the seven boxes
+    QString enabled;  // '1' / '0' per box
     QStringList captions;  // the five value rows
     QString help;
     bool stepsVisible = false;
@@ -60,8 +60,8 @@ protected:
         for (const QString& stem : panelCaptionStems())
             v.captions << controlText(twin(stem, s));
         v.help = controlText(twin(QStringLiteral("说明标签"), s));
-        v.stepsVisible = !control(s + QStringLiteral("加标签"))->isHidden() &&
-                         !control(s + QStringLiteral("减标签"))->isHidden();
+        v.stepsVisible =
+            !control(s + QStringLiteral("加标签"))->isHidden() && !control(s + QStringLiteral("减标签"))->isHidden();
         QWidget* resistance = twin(QStringLiteral("电阻值编辑框"), s);
         resistance->ensurePolished();
         v.resistanceRed = resistance->palette().color(QPalette::Text) == QColor(255, 0, 0);

@@ -72,13 +72,13 @@ TEST_P(StripPixelTest, PressTakesThePixelShownUnderThePointer)
     EXPECT_EQ(colourFromBgr(colour()), app->pictures().colourStrip(large).pixelColor(at));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strips, StripPixelTest,
-    ::testing::Values(StripCase{"实物元件彩条框小", 3, 2}, StripCase{"实物元件彩条框小", 60, 12},
-                      StripCase{"实物注释彩条框小", 129, 23}, StripCase{"实物箭头彩条框小", 40, 5},
-                      StripCase{"实物元件彩条框大", 3, 34}, StripCase{"实物注释彩条框大", 100, 18},
-                      StripCase{"实物箭头彩条框大", 194, 0}, StripCase{"实物箭头彩条框大", 60, 12}),
-    [](const auto& info) { return "strip" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Strips, StripPixelTest,
+                         ::testing::Values(StripCase{"实物元件彩条框小", 3, 2}, StripCase{"实物元件彩条框小", 60, 12},
+                                           StripCase{"实物注释彩条框小", 129, 23}, StripCase{"实物箭头彩条框小", 40, 5},
+                                           StripCase{"实物元件彩条框大", 3, 34}, StripCase{"实物注释彩条框大", 100, 18},
+                                           StripCase{"实物箭头彩条框大", 194, 0},
+                                           StripCase{"实物箭头彩条框大", 60, 12}),
+                         [](const auto& info) { return "strip" + std::to_string(info.index); });
 
 TEST_F(ColourStripTest, SamePointOnTheTwoSizesGivesDifferentColours)
 {
@@ -111,9 +111,9 @@ TEST_F(ColourStripTest, PagesExplainNotesAndArrowsInBothSizes)
 }
 
 struct ToolCase {
-    const char* tool;      // "" select, "删除", or a parts-box entry
+    const char* tool;  // "" select, "删除", or a parts-box entry
     const char* expected;  // the tool after the press
-    const char* checked;   // the tool radio still checked, "" none
+    const char* checked;  // the tool radio still checked, "" none
 };
 
 void PrintTo(const ToolCase& c, std::ostream* os) { *os << "tool '" << c.tool << "'"; }
@@ -251,18 +251,17 @@ TEST_P(ShaftSpinnerTest, ShaftStaysBetweenOneAndTheHeadsCap)
     EXPECT_EQ(arrowShaftCap(c.head), c.cap);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ShaftSpinnerTest,
-    ::testing::Values(ShaftCase{15, "4", "实物箭粗调节器小", true, 4, 4},
-                      ShaftCase{15, "3", "实物箭粗调节器大", true, 4, 4},
-                      ShaftCase{15, "1", "实物箭粗调节器小", false, 1, 4},
-                      ShaftCase{15, "abc", "实物箭粗调节器大", true, 1, 4},
-                      ShaftCase{15, "", "实物箭粗调节器小", false, 1, 4},
-                      ShaftCase{10, "2", "实物箭粗调节器小", true, 2, 2},
-                      ShaftCase{11, "3", "实物箭粗调节器大", true, 2, 2},
-                      ShaftCase{30, "11", "实物箭粗调节器小", true, 12, 12},
-                      ShaftCase{30, "12", "实物箭粗调节器大", false, 11, 12}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Steps, ShaftSpinnerTest,
+                         ::testing::Values(ShaftCase{15, "4", "实物箭粗调节器小", true, 4, 4},
+                                           ShaftCase{15, "3", "实物箭粗调节器大", true, 4, 4},
+                                           ShaftCase{15, "1", "实物箭粗调节器小", false, 1, 4},
+                                           ShaftCase{15, "abc", "实物箭粗调节器大", true, 1, 4},
+                                           ShaftCase{15, "", "实物箭粗调节器小", false, 1, 4},
+                                           ShaftCase{10, "2", "实物箭粗调节器小", true, 2, 2},
+                                           ShaftCase{11, "3", "实物箭粗调节器大", true, 2, 2},
+                                           ShaftCase{30, "11", "实物箭粗调节器小", true, 12, 12},
+                                           ShaftCase{30, "12", "实物箭粗调节器大", false, 11, 12}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ColourStripTest, ShaftStepClearsThePreviewBeforeDrawingIt)
 {

@@ -21,11 +21,13 @@ namespace {
 
 const QStringList& allKinds()
 {
+    // clang-format off
     static const QStringList kinds = {
         kind::PowerSource,   kind::Switch,          kind::DoubleThrow,  kind::Lamp,         kind::TemperatureLamp,
         kind::Bell,          kind::Resistor,        kind::Rheostat,     kind::ResistanceBox, kind::Motor,
         kind::Diode,         kind::TerminalPost,    kind::AmmeterSingle, kind::AmmeterDual, kind::VoltmeterSingle,
         kind::VoltmeterDual, kind::Galvanometer,    kind::Multimeter,   kind::TestBench,    kind::Flask};
+    // clang-format on
     return kinds;
 }
 
@@ -109,13 +111,14 @@ TEST_F(HelpFitTest, EveryKindsHelpTextCanBeReadWholeInBothPanelSizes)
         for (const auto& [what, text] : texts) {
             setControlText(label, text);
             QApplication::processEvents();
-            EXPECT_TRUE(readable(label)) << s.toStdString() << " " << what.toStdString() << ": needs "
-                                         << needed(label) << " of " << label->height();
+            EXPECT_TRUE(readable(label)) << s.toStdString() << " " << what.toStdString() << ": needs " << needed(label)
+                                         << " of " << label->height();
         }
         for (const auto& [stem, text] : {std::pair{QStringLiteral("注释说明标签"), noteUsageText()},
                                          std::pair{QStringLiteral("箭头说明标签"), arrowUsageText()}}) {
             // Its page is shown, so the scroll bar it needs is laid out.
-            control<QTabWidget>(QStringLiteral("实物选择夹") + s)->setCurrentIndex(stem.startsWith(QStringLiteral("注释")) ? 1 : 2);
+            control<QTabWidget>(QStringLiteral("实物选择夹") + s)
+                ->setCurrentIndex(stem.startsWith(QStringLiteral("注释")) ? 1 : 2);
             QApplication::processEvents();
             QWidget* usage = control(stem + s);
             ASSERT_TRUE(usage);

@@ -39,8 +39,8 @@ protected:
 };
 
 struct StyleCase {
-    const char* pressed;     // the control pressed
-    const char* valueStem;   // its pair of captions
+    const char* pressed;  // the control pressed
+    const char* valueStem;  // its pair of captions
     int NoteFont::*member;
 };
 
@@ -67,15 +67,14 @@ TEST_P(NoteStyleTest, PressSwitchesTheStyleInBothPanelsAndTheFont)
     EXPECT_EQ(font(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, NoteStyleTest,
-    ::testing::Values(StyleCase{"粗体标签小", "粗体标签", &NoteFont::bold},
-                      StyleCase{"粗体项目标签大", "粗体标签", &NoteFont::bold},
-                      StyleCase{"倾斜项目标签小", "倾斜标签", &NoteFont::italic},
-                      StyleCase{"倾斜标签大", "倾斜标签", &NoteFont::italic},
-                      StyleCase{"下划线标签小", "下划线标签", &NoteFont::underline},
-                      StyleCase{"下划线项目标签大", "下划线标签", &NoteFont::underline}),
-    [](const auto& info) { return "control" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Controls, NoteStyleTest,
+                         ::testing::Values(StyleCase{"粗体标签小", "粗体标签", &NoteFont::bold},
+                                           StyleCase{"粗体项目标签大", "粗体标签", &NoteFont::bold},
+                                           StyleCase{"倾斜项目标签小", "倾斜标签", &NoteFont::italic},
+                                           StyleCase{"倾斜标签大", "倾斜标签", &NoteFont::italic},
+                                           StyleCase{"下划线标签小", "下划线标签", &NoteFont::underline},
+                                           StyleCase{"下划线项目标签大", "下划线标签", &NoteFont::underline}),
+                         [](const auto& info) { return "control" + std::to_string(info.index); });
 
 TEST_F(NoteFontPageTest, EachPanelReadsItsOwnCaption)
 {

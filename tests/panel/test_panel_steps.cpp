@@ -124,7 +124,7 @@ struct PolarityCase {
     const char* kind;
     bool wired;
     const char* before;  // the contact box as shown
-    const char* after;   // after one release
+    const char* after;  // after one release
     int state2;
     int snapshots;
 };
@@ -221,12 +221,14 @@ TEST_F(PanelStepsTest, PageLabelTurnsThePartsBoxPages)
     press(QStringLiteral("实物上下标签"));
     EXPECT_EQ(app->partsBox().paletteOffset, 20 - rows);
     EXPECT_EQ(window().paletteButtons().first()->toolTip(), app->partsBox().paletteKinds.at(20 - rows));
-    EXPECT_EQ(page->pixmap().toImage(), app->pictures().pageTriangle(false).convertToFormat(page->pixmap().toImage().format()));
+    EXPECT_EQ(page->pixmap().toImage(),
+              app->pictures().pageTriangle(false).convertToFormat(page->pixmap().toImage().format()));
 
     press(QStringLiteral("实物上下标签"));
     EXPECT_EQ(app->partsBox().paletteOffset, 0);
     EXPECT_EQ(window().paletteButtons().first()->toolTip(), firstEntry);
-    EXPECT_EQ(page->pixmap().toImage(), app->pictures().pageTriangle(true).convertToFormat(page->pixmap().toImage().format()));
+    EXPECT_EQ(page->pixmap().toImage(),
+              app->pictures().pageTriangle(true).convertToFormat(page->pixmap().toImage().format()));
 }
 
 TEST_F(PanelStepsTest, PageLabelWithEveryEntryShownKeepsTheFirstPageButShowsTheSecondPicture)
@@ -236,7 +238,8 @@ TEST_F(PanelStepsTest, PageLabelWithEveryEntryShownKeepsTheFirstPageButShowsTheS
     app->panelSteps().onPartsBoxPagePressed();
     EXPECT_EQ(app->partsBox().paletteOffset, 0);
     auto* page = control<QLabel>(QStringLiteral("实物上下标签"));
-    EXPECT_EQ(page->pixmap().toImage(), app->pictures().pageTriangle(false).convertToFormat(page->pixmap().toImage().format()));
+    EXPECT_EQ(page->pixmap().toImage(),
+              app->pictures().pageTriangle(false).convertToFormat(page->pixmap().toImage().format()));
 }
 
 struct MenuCase {

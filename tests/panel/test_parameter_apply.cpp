@@ -44,8 +44,8 @@ TEST_F(ParameterTest, RefusalsKeepTheDialogOpenAndThePartAsItWas)
     const int n = select(addPart(kind::Resistor));
     for (const Refusal& r : cases) {
         SCOPED_TRACE(std::string(r.parameter) + " " + r.entry);
-        part(n).kind = QString::fromUtf8(r.parameter).contains(QStringLiteral("金属丝")) ? kind::TestBench
-                                                                                          : kind::Resistor;
+        part(n).kind =
+            QString::fromUtf8(r.parameter).contains(QStringLiteral("金属丝")) ? kind::TestBench : kind::Resistor;
         const Component before = part(n);
         state().parameterKind = QString::fromUtf8(r.parameter);
         messages.clear();

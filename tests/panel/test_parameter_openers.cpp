@@ -15,19 +15,23 @@ namespace {
 struct OpenerCase {
     const char* kind;
     std::function<void(Component&)> setUp;  // may be empty
-    const char* control;                    // pressed
-    const char* expected;                   // parameterKind, "" when nothing opens
-    std::function<double(const Component&)> oldValue;   // checked when given
+    const char* control;  // pressed
+    const char* expected;  // parameterKind, "" when nothing opens
+    std::function<double(const Component&)> oldValue;  // checked when given
     std::function<double(const Component&)> oldRating;  // checked when given
 };
 
 double field(double Component::*f, const Component& c) { return c.*f; }
-auto valueOf(double Component::*f) { return [f](const Component& c) { return field(f, c); }; }
+auto valueOf(double Component::*f)
+{
+    return [f](const Component& c) { return field(f, c); };
+}
 auto stateOf = [](const Component& c) { return double(c.state); };
 
 TEST_F(ParameterTest, EachBoxAndCaptionOpensItsParameter)
 {
     const auto hidden = [](Component& c) { c.valueHidden = 1; };
+    // clang-format off
     const OpenerCase cases[] = {
         {"电灯", {}, "触点位编辑框小", "修改元件状态", stateOf, {}},
         {"电阻", {}, "触点位标签大", "修改元件状态", stateOf, {}},
@@ -62,6 +66,7 @@ TEST_F(ParameterTest, EachBoxAndCaptionOpensItsParameter)
         {"电源", [](Component& c) { c.label = QStringLiteral("E"); }, "名称编辑框小", "修改元件名称", {}, {}},
         {"电源", {}, "类别编辑框大", "修改元件类别", {}, {}},
     };
+    // clang-format on
     for (const OpenerCase& k : cases) {
         SCOPED_TRACE(std::string(k.kind) + " " + k.control);
         doc().componentList.clear();

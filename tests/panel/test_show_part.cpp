@@ -16,8 +16,8 @@ struct ShowCase {
     std::function<void(Component&)> edit;  // changes to the kind's defaults
     bool wired;
     int hasTemperatureLamp;
-    std::array<const char*, 7> texts;     // name box first; the name is the part's label
-    const char* enabled;                  // name, category, V, R, C, U, I
+    std::array<const char*, 7> texts;  // name box first; the name is the part's label
+    const char* enabled;  // name, category, V, R, C, U, I
     std::array<const char*, 5> captions;  // nullptr: the default caption
     bool red;
     bool hidden;  // the question mark shows
@@ -26,6 +26,7 @@ struct ShowCase {
 
 const char* const L = "<label>";
 
+// clang-format off
 const ShowCase kCases[] = {
     {"high-energy source", "电源", [](Component& c) { c.state = 0; c.value = 6; c.resistance = 0.5; }, false, 0,
      {L, "高能电池", "6", "0.5", "┼", "", ""}, "1111100", {nullptr, nullptr, "左侧极性(L)：", nullptr, nullptr},
@@ -106,6 +107,7 @@ const ShowCase kCases[] = {
     {"flask, rounded", "电热烧瓶", [](Component& c) { c.resistance = 5.0000004; c.valueHidden = 1; }, false, 0,
      {L, "电热烧瓶", "", "5", "", "", ""}, "1001000", {}, false, false, "  电热烧瓶用于探究焦耳定律。"},
 };
+// clang-format on
 
 TEST_F(PanelTest, ShowsEachKindAlikeInBothSets)
 {
@@ -333,8 +335,8 @@ TEST_F(PanelTest, HoveringTheStatePictureExplainsIt)
 {
     auto* picture = control<QLabel>(QStringLiteral("实物问对框小"));
     window().setHint(QStringLiteral("before"));
-    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), picture->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), picture->mapToGlobal(QPointF(4, 4)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(picture, &move);
     EXPECT_EQ(window().hintBox()->toPlainText(), QStringLiteral("before"));  // no part shown yet: no picture
 
@@ -375,7 +377,8 @@ TEST_F(PanelTest, BoardPartsGoToTheBoardsPartBox)
     QTest::mouseClick(boardWindow->frontCanvas(), Qt::LeftButton, {}, middle);
     EXPECT_EQ(board.boardSelectedPart, 2);
     EXPECT_EQ(category->text(), QStringLiteral("双掷开关"));
-    EXPECT_EQ(help->text(), QStringLiteral("  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\n") + usage);
+    EXPECT_EQ(help->text(),
+              QStringLiteral("  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\n") + usage);
     // The help is on the part page, below its four turning labels and above the colour bar.
     EXPECT_TRUE(help->isVisibleTo(boardWindow));
     EXPECT_GT(help->y(), boardWindow->findChild<QLabel*>(QStringLiteral("逆时针标签"))->geometry().bottom());

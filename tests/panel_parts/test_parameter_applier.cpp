@@ -160,8 +160,8 @@ TEST_F(ApplierTest, MeterTurnedSingleRangeClosesItsDialWindowsFirst)
     state.parameterOldText = kind::AmmeterDual;
     EXPECT_FALSE(applier.apply(item(1)).refused());
     EXPECT_EQ(part(n).kind, kind::AmmeterSingle);
-    EXPECT_EQ(neighbours.calls, (QStringList{QStringLiteral("close dials %1").arg(real),
-                                             QStringLiteral("renamed %1 理想%1").arg(real)}));
+    EXPECT_EQ(neighbours.calls,
+              (QStringList{QStringLiteral("close dials %1").arg(real), QStringLiteral("renamed %1 理想%1").arg(real)}));
     EXPECT_EQ(snapshots(), 1);
 }
 
@@ -173,8 +173,8 @@ TEST_F(ApplierTest, WireLengthMovesTheSecondClipsWiresByTheClipsStep)
     state.parameterOldRating = part(n).voltageRating;
     EXPECT_FALSE(applier.apply(typed(QStringLiteral("60"))).refused());
     EXPECT_EQ(part(n).state2, 487);
-    EXPECT_TRUE(neighbours.calls.contains(
-        QStringLiteral("move %1 %2").arg(part(n).id + mark::Negative).arg(487 - clip2Before)))
+    EXPECT_TRUE(
+        neighbours.calls.contains(QStringLiteral("move %1 %2").arg(part(n).id + mark::Negative).arg(487 - clip2Before)))
         << neighbours.calls.join(QLatin1Char(';')).toStdString();
     EXPECT_EQ(snapshots(), 1);
 }

@@ -102,9 +102,9 @@ struct KindCase {
     const char* partKind;
     L layout;
     const char* prompt;
-    const char* items;         // joined by "|"
-    const char* commonCaption; // the first radio's caption in layouts A and B
-    bool text;                 // the entry takes any text
+    const char* items;  // joined by "|"
+    const char* commonCaption;  // the first radio's caption in layouts A and B
+    bool text;  // the entry takes any text
 };
 
 const KindCase kKindCases[] = {
@@ -150,7 +150,7 @@ struct LayoutCase {
     int buttonTop;
     int clientHeight;  // designed outer height less the design frame
     const char* focus;
-    int selected;      // the list's position at the start
+    int selected;  // the list's position at the start
 };
 
 const LayoutCase kLayouts[] = {
@@ -203,8 +203,7 @@ TEST(ParameterDialog, EachKindOpensWithItsLayout)
             EXPECT_EQ(d.commonRadio()->geometry(), QRect(20, 28, 120, 24));
             EXPECT_EQ(d.typedRadio()->geometry(), QRect(20, 56, 80, 24));
             EXPECT_EQ(d.commonRadio()->text(), QString::fromUtf8(c.commonCaption));
-            EXPECT_EQ(d.typedRadio()->text(),
-                      c.layout == L::CommonOrTyped ? QStringLiteral("输入参数") : QString());
+            EXPECT_EQ(d.typedRadio()->text(), c.layout == L::CommonOrTyped ? QStringLiteral("输入参数") : QString());
         }
 
         EXPECT_EQ(d.items(), split(c.items));
@@ -428,8 +427,8 @@ TEST(ParameterDialog, ModalUntilOkClosesItWithoutAnApplyStep)
 {
     Windows w;
     ParameterDialogState state{.parameterKind = param::Resistance, .parameterOldValue = 10};
-    ParameterDialogSetup setup{.state = &state, .partKind = kind::Rheostat, .parent = &w.main,
-                               .experimentCanvas = w.canvas};
+    ParameterDialogSetup setup{
+        .state = &state, .partKind = kind::Rheostat, .parent = &w.main, .experimentCanvas = w.canvas};
     int otherClicks = 0;
     QObject::connect(w.other, &QPushButton::clicked, [&] { ++otherClicks; });
     bool wasOpen = false;
@@ -472,8 +471,8 @@ TEST(ParameterDialog, ClosingReturnsTheFocusToTheCanvasItCameFrom)
         w.main.setFocus();
         w.board.setFocus();
         ParameterDialogState state{.parameterKind = c.kind};
-        ParameterDialogSetup setup{.state = &state, .parent = &w.main, .experimentCanvas = w.canvas,
-                                   .boardCanvas = w.boardCanvas};
+        ParameterDialogSetup setup{
+            .state = &state, .parent = &w.main, .experimentCanvas = w.canvas, .boardCanvas = w.boardCanvas};
         runModal(setup, [&](ParameterDialog& d) {
             if (c.closeWith[0])
                 QTest::mouseClick(d.findChild<QPushButton*>(QString::fromUtf8(c.closeWith)), Qt::LeftButton);

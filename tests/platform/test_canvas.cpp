@@ -14,10 +14,7 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 0x0000FF;  // 0xBBGGRR
 constexpr int kBlue = 0xFF0000;
 
-int at(const Canvas& c, int x, int y)
-{
-    return bgrFromColour(QColor(c.image()->pixel(x, y)));
-}
+int at(const Canvas& c, int x, int y) { return bgrFromColour(QColor(c.image()->pixel(x, y))); }
 
 // All pixels of a colour, as "x,y" texts in row order.
 QStringList inked(const Canvas& c, int colour = kBlack)

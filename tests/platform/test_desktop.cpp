@@ -49,10 +49,16 @@ TEST(Desktop, HooksAnswerInsteadOfAPerson)
     EXPECT_EQ(shown[1].icon, MessageIcon::Information);
 
     FileDialogRequest asked;
-    desktop.setSaveFileHook([&](const FileDialogRequest& r) { asked = r; return QStringLiteral("/tmp/a.aie"); });
+    desktop.setSaveFileHook([&](const FileDialogRequest& r) {
+        asked = r;
+        return QStringLiteral("/tmp/a.aie");
+    });
     desktop.setOpenFileHook([](const FileDialogRequest&) { return QString(); });
     QString opened;
-    desktop.setViewerHook([&](const QString& path) { opened = path; return true; });
+    desktop.setViewerHook([&](const QString& path) {
+        opened = path;
+        return true;
+    });
     EXPECT_EQ(desktop.saveFileName({nullptr, "保存", "电路实验文件(*.aie)|*.aie", "/tmp"}), "/tmp/a.aie");
     EXPECT_EQ(asked.filter, "电路实验文件(*.aie)|*.aie");
     EXPECT_TRUE(desktop.openFileName({}).isEmpty());
@@ -148,8 +154,8 @@ TEST(Desktop, QtSaveDialogStartsInTheFolderWithTheConvertedFilter)
         dialog->selectFile(dir.filePath("图.gif"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    const QString chosen = desktop.saveFileName(
-        {nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()});
+    const QString chosen =
+        desktop.saveFileName({nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()});
     EXPECT_EQ(chosen, dir.filePath("图.gif"));
     EXPECT_EQ(title, "保存当前图片：");
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
@@ -223,8 +229,9 @@ TEST(Desktop, QtSaveDialogAsksBeforeReplacingAFile)
         dialog->selectFile(dir.filePath("图"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    EXPECT_EQ(desktop.saveFileName({nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()}),
-              dir.filePath("图"));
+    EXPECT_EQ(
+        desktop.saveFileName({nullptr, "保存当前图片：", "图片文件(JPG、BMP、GIF)|*.jpg;*.bmp;*.gif", dir.path()}),
+        dir.filePath("图"));
 }
 
 TEST(Desktop, QtOpenDialogIsInChineseAndACancelGivesNothing)

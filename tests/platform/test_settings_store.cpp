@@ -14,11 +14,13 @@ using namespace qm;
 namespace {
 
 // Texts the program stores, and the ones an INI file could mangle.
+// clang-format off
 const QString kTexts[] = {
     QStringLiteral("全部显示"), QStringLiteral("隐藏电源"), QStringLiteral("Z"), QString(),
     QStringLiteral("15"), QStringLiteral("a,b"), QStringLiteral(" 前后有空格 "),
     QStringLiteral("@开头"), QStringLiteral("等号=分号;引号\""), QStringLiteral("两行\r\n文字"),
 };
+// clang-format on
 
 struct StoreUnderTest {
     const char* name;
@@ -28,7 +30,8 @@ struct StoreUnderTest {
 const StoreUnderTest kStores[] = {
     {"memory", [](const QString&) { return makeSettingsStore(SettingsBackend::Memory, {}); }},
     {"file", [](const QString& folder) { return makeSettingsStore(SettingsBackend::File, folder); }},
-    {"ini", [](const QString& folder) {
+    {"ini",
+     [](const QString& folder) {
          return std::unique_ptr<SettingsStore>(new IniSettingsStore(folder + "/sub/qmoorapp.conf"));
      }},
 };
@@ -153,8 +156,7 @@ TEST(SettingsStore, BackendFollowsRunFolderUnlessForced)
         {"/media/pupil/STICK", "registry", SettingsBackend::File},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(chooseSettingsBackend(c.runDirectory, c.forced), c.expected)
-            << c.runDirectory << " / " << c.forced;
+        EXPECT_EQ(chooseSettingsBackend(c.runDirectory, c.forced), c.expected) << c.runDirectory << " / " << c.forced;
 }
 
 TEST(SettingsStore, UserStoreIsPerUserUnderTamblin)

@@ -50,13 +50,13 @@ inline ::testing::AssertionResult matchesGolden(const QImage& actual, const QStr
     }
     const QImage expected(path);
     if (expected.isNull())
-        return ::testing::AssertionFailure() << "no golden picture " << path.toStdString()
-                                             << " (run with QM_UPDATE_GOLDEN=1)";
+        return ::testing::AssertionFailure()
+               << "no golden picture " << path.toStdString() << " (run with QM_UPDATE_GOLDEN=1)";
     const qint64 differing = differingPixels(actual, expected);
     if (differing > allowedDifferences(actual.size())) {
         const QString failed = QDir::temp().absoluteFilePath(QStringLiteral("failed_") + name + QStringLiteral(".png"));
         actual.save(failed);
-        return ::testing::AssertionFailure() << name.toStdString()  << ": " << differing
+        return ::testing::AssertionFailure() << name.toStdString() << ": " << differing
                                              << " pixels differ; drawn picture in " << failed.toStdString();
     }
     return ::testing::AssertionSuccess();

@@ -79,8 +79,8 @@ struct RenderBench {
     explicit RenderBench(int width = 640, int height = 480)
     {
         display.resize(width, height);
-        RepaintSources sources{doc,      settings,      circuit,     gesture,           motion,
-                               pictures, currentColour, clockFrozen, circuitHintsHidden, usageHint};
+        RepaintSources sources{doc,         settings,           circuit,  gesture, motion, pictures, currentColour,
+                               clockFrozen, circuitHintsHidden, usageHint};
         RepaintTargets targets;
         targets.setContactTexts = [this](const QString& text) {
             contactText = text;

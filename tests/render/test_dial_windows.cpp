@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         for (const char* id : {"电流表1", "电流表2", "电流表3", "电流表4"})
-            host.meter(kind::AmmeterSingle, QString::fromUtf8(id), QStringLiteral("A") + QString::fromUtf8(id).right(1));
+            host.meter(kind::AmmeterSingle, QString::fromUtf8(id),
+                       QStringLiteral("A") + QString::fromUtf8(id).right(1));
     }
     QPoint posOf(int window) { return windows.dialWindow(window)->pos(); }
     const QImage& dialImage(int window) { return windows.dialWindow(window)->canvas()->backImage(); }
@@ -120,7 +121,7 @@ TEST_F(DialWindows, NeedleIsDrawnAtTheStoredAngle)
         const char* kind;
         double fraction;
     };
-    const Case cases[] = {{"流表单", 0.0}, {"流表单", 0.5}, {"流表单", 1.0}, {"压表单", 0.5}, {"流表双", 1.0},
+    const Case cases[] = {{"流表单", 0.0}, {"流表单", 0.5},  {"流表单", 1.0}, {"压表单", 0.5}, {"流表双", 1.0},
                           {"压表双", 0.0}, {"流计单", -1.0}, {"流计单", 0.0}, {"流计单", 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.fraction));
@@ -171,12 +172,12 @@ TEST_F(DialWindows, SolvedReadingsOfEveryRangeAreDrawnWhereTheyBelong)
 {
     struct Range {
         const char* kind;
-        int state;          // the dual meters' terminal in use
-        double ownRange;    // currentRange or voltageRating
-        double fullScale;   // what the face reads at the end of the scale
+        int state;  // the dual meters' terminal in use
+        double ownRange;  // currentRange or voltageRating
+        double fullScale;  // what the face reads at the end of the scale
     };
-    const Range ranges[] = {{"流表单", 0, 1.0, 1.0},  {"流表单", 0, 0.6, 0.6}, {"流表双", 1, 3.0, 0.6},
-                            {"流表双", 2, 3.0, 3.0},  {"压表单", 0, 15.0, 15.0}, {"压表双", 1, 15.0, 3.0},
+    const Range ranges[] = {{"流表单", 0, 1.0, 1.0},   {"流表单", 0, 0.6, 0.6},    {"流表双", 1, 3.0, 0.6},
+                            {"流表双", 2, 3.0, 3.0},   {"压表单", 0, 15.0, 15.0},  {"压表双", 1, 15.0, 3.0},
                             {"压表双", 2, 15.0, 15.0}, {"流计单", 0, 0.003, 0.003}};
     for (const Range& r : ranges) {
         for (double fraction : {0.0, 0.5, 1.0, -0.5}) {
@@ -184,7 +185,8 @@ TEST_F(DialWindows, SolvedReadingsOfEveryRangeAreDrawnWhereTheyBelong)
             const bool galvanometer = k == kind::Galvanometer;
             if (fraction < 0 && !galvanometer)
                 continue;
-            SCOPED_TRACE(std::string(r.kind) + " range " + std::to_string(r.fullScale) + " at " + std::to_string(fraction));
+            SCOPED_TRACE(std::string(r.kind) + " range " + std::to_string(r.fullScale) + " at " +
+                         std::to_string(fraction));
             windows.closeAll();
             host.lab.doc.componentList.clear();
             host.lab.doc.wireList.clear();
@@ -205,7 +207,8 @@ TEST_F(DialWindows, SolvedReadingsOfEveryRangeAreDrawnWhereTheyBelong)
                     for (Wire& w : host.lab.doc.wireList)
                         for (QString* t : {&w.startTerminal, &w.endTerminal})
                             if (t->startsWith(QStringLiteral("表1")))
-                                *t = t->endsWith(mark::Positive) ? neg(QStringLiteral("表1")) : pos(QStringLiteral("表1"));
+                                *t = t->endsWith(mark::Positive) ? neg(QStringLiteral("表1"))
+                                                                 : pos(QStringLiteral("表1"));
             }
             host.solveCircuit();
             const double degrees = galvanometer ? 270.0 + 39.2 * fraction : 230.8 + 78.4 * fraction;

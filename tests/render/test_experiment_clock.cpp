@@ -31,7 +31,8 @@ protected:
     int repaints = 0;
     int shown = 1;
     int frozen = 0;
-    ExperimentClock clock{lab.doc, [this](int withHints) {
+    ExperimentClock clock{lab.doc,
+                          [this](int withHints) {
                               EXPECT_EQ(withHints, 0);
                               ++repaints;
                           },
@@ -118,9 +119,9 @@ TEST_F(Clock, ClockFreezesAtSixtyMinutesAndHoldsTheFlasks)
 
 TEST_F(Clock, MotorsStepBySpeedAndDirection)
 {
-    lab.add(kind::Motor, QStringLiteral("电动机1")).motorSpeed = 3;    // fast, clockwise
-    lab.add(kind::Motor, QStringLiteral("电动机2")).motorSpeed = -1;   // slow, anticlockwise
-    lab.add(kind::Motor, QStringLiteral("电动机3"));                    // still
+    lab.add(kind::Motor, QStringLiteral("电动机1")).motorSpeed = 3;  // fast, clockwise
+    lab.add(kind::Motor, QStringLiteral("电动机2")).motorSpeed = -1;  // slow, anticlockwise
+    lab.add(kind::Motor, QStringLiteral("电动机3"));  // still
     ticks(4);
     EXPECT_EQ(clock.motorFrame(QStringLiteral("电动机1")), 0);  // four frames: a full turn
     EXPECT_EQ(clock.motorFrame(QStringLiteral("电动机2")), 3);  // one frame back

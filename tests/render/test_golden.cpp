@@ -76,8 +76,11 @@ TEST(Golden, MetersWithNeedlesAndZeroScrews)
         double fraction;
         int screw;
     };
-    const Case cases[] = {{kind::Galvanometer, -0.5, 1},   {kind::AmmeterSingle, 0.4, 3}, {kind::VoltmeterSingle, 1.3, 5},
-                          {kind::AmmeterDual, 0.75, 7},    {kind::VoltmeterDual, -0.2, 10}};
+    const Case cases[] = {{kind::Galvanometer, -0.5, 1},
+                          {kind::AmmeterSingle, 0.4, 3},
+                          {kind::VoltmeterSingle, 1.3, 5},
+                          {kind::AmmeterDual, 0.75, 7},
+                          {kind::VoltmeterDual, -0.2, 10}};
     for (int i = 0; i < 5; ++i) {
         const int m = b.place(cases[i].kind, 10 + 160 * i, 10);
         Component& c = b.part(m);

@@ -24,13 +24,17 @@ protected:
         ASSERT_NE(windows.multimeterPanel(), nullptr);
     }
     Component& mm() { return host.lab.doc.componentList.at1(1); }
-    BackImageWidget* canvas() { return windows.multimeterPanel()->findChild<BackImageWidget*>(QStringLiteral("多用表面画板")); }
+    BackImageWidget* canvas()
+    {
+        return windows.multimeterPanel()->findChild<BackImageWidget*>(QStringLiteral("多用表面画板"));
+    }
     // Where a position's label stands round the selector.
     static QPoint labelPoint(int position)
     {
         const double a = (selectorDegrees(position) - 90) * std::numbers::pi / 180.0;
         const QPoint c = multimeterSelectorCentre();
-        return {c.x() + static_cast<int>(std::lround(70 * std::cos(a))), c.y() + static_cast<int>(std::lround(70 * std::sin(a)))};
+        return {c.x() + static_cast<int>(std::lround(70 * std::cos(a))),
+                c.y() + static_cast<int>(std::lround(70 * std::sin(a)))};
     }
 };
 
@@ -65,7 +69,8 @@ TEST_F(MultimeterPanel, SelectorClicksReachEveryPosition)
         int from, to;
         MultimeterGroup group;
     };
-    for (const Span& span : {Span{1, 1, groups[0]}, Span{2, 6, groups[1]}, Span{7, 16, groups[2]}, Span{17, 20, groups[3]}})
+    for (const Span& span :
+         {Span{1, 1, groups[0]}, Span{2, 6, groups[1]}, Span{7, 16, groups[2]}, Span{17, 20, groups[3]}})
         for (int p = span.from; p <= span.to; ++p)
             EXPECT_EQ(multimeterRange(p).group, span.group) << p;
     EXPECT_TRUE(host.lab.doc.experimentUndoStack.isEmpty());
@@ -173,7 +178,10 @@ protected:
         host.lab.add(kind::ResistanceBox, QStringLiteral("电阻箱2"), QStringLiteral("R2")).resistance = 47.5;
         box = &host.lab.part(QStringLiteral("电阻箱1"));
     }
-    BackImageWidget* canvas() { return windows.resistanceBoxPanel()->findChild<BackImageWidget*>(QStringLiteral("电阻箱画板")); }
+    BackImageWidget* canvas()
+    {
+        return windows.resistanceBoxPanel()->findChild<BackImageWidget*>(QStringLiteral("电阻箱画板"));
+    }
     void click(int decade, bool up)
     {
         const QRect r = resistanceBoxDialRect(decade);
@@ -188,10 +196,12 @@ TEST(ResistanceBoxDigits, ValuesAndDigitsRoundTrip)
         DecadeDigits digits;
         bool dialable;  // the dials show exactly this value, so it comes back from them
     };
+    // clang-format off
     const Case cases[] = {{0.0, {0, 0, 0, 0, 0}, true},      {9999.9, {9, 9, 9, 9, 9}, true},
                           {1234.5, {1, 2, 3, 4, 5}, true},   {0.1, {0, 0, 0, 0, 1}, true},
                           {47.25, {0, 0, 4, 7, 3}, false},   {12000.0, {9, 9, 9, 9, 9}, false},
                           {-3.0, {0, 0, 0, 0, 0}, false},    {NAN, {0, 0, 0, 0, 0}, false}};
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(resistanceBoxDigits(c.ohms), c.digits) << c.ohms;
         if (c.dialable) {

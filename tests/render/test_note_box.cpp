@@ -40,7 +40,7 @@ TEST_F(NoteMeasureTest, LinesCountTrailingBreaks)
 TEST_F(NoteMeasureTest, WidestLineIsChosenByGbkBytes)
 {
     const QString chinese = QStringLiteral("中文字符");  // 8 bytes
-    const QString latin = QStringLiteral("WWWWWWW");    // 7 bytes, drawn wider
+    const QString latin = QStringLiteral("WWWWWWW");  // 7 bytes, drawn wider
     canvas.setFont(canvasFontOf(font));
     ASSERT_EQ(gbkByteLength(chinese), 8);
     ASSERT_GT(canvas.textWidth(latin), canvas.textWidth(chinese));

@@ -42,12 +42,14 @@ TEST(Labels, VisibilityByKind)
         QString kind;
         bool shown;
     };
+    // clang-format off
     const Case cases[] = {
         {kLabelsAll, kind::PowerSource, true},     {kLabelsAll, kind::Lamp, true},
         {kLabelsNoSource, kind::PowerSource, false}, {kLabelsNoSource, kind::Lamp, true},
         {kLabelsNoSource, kind::Rheostat, true},   {kLabelsNone, kind::PowerSource, false},
         {kLabelsNone, kind::Lamp, false},          {QStringLiteral("乱码"), kind::PowerSource, true},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(partLabelShown(c.kind, c.visibility), c.shown)
             << c.visibility.toStdString() << " " << c.kind.toStdString();
@@ -59,12 +61,12 @@ TEST(Labels, RepaintWritesOnlyTheVisibleLabelsUnderTheirParts)
         QString visibility;
         bool sourceLabel, lampLabel;
     };
-    for (const Case& c : {Case{kLabelsAll, true, true}, Case{kLabelsNoSource, false, true},
-                          Case{kLabelsNone, false, false}}) {
+    for (const Case& c :
+         {Case{kLabelsAll, true, true}, Case{kLabelsNoSource, false, true}, Case{kLabelsNone, false, false}}) {
         RenderBench b(500, 200);
         b.settings.partLabelVisibility = c.visibility;
         b.place(kind::PowerSource, 10, 10);  // three cells, 217 x 35
-        b.place(kind::Lamp, 300, 10);        // 154 x 114
+        b.place(kind::Lamp, 300, 10);  // 154 x 114
         b.repaint->redrawExperiment(0);
         const QRect underSource(10, 46, 217, 22), underLamp(300, 125, 154, 24);
         EXPECT_EQ(inkIn(b.image(), underSource) > 0, c.sourceLabel) << c.visibility.toStdString();
@@ -91,8 +93,16 @@ TEST(Labels, SubscriptLayoutOnTheExperimentAndTheDiagram)
         QStringList expected;  // font and text calls, digits' x left out
     };
     const Case cases[] = {
-        {LabelTarget::Experiment, QStringLiteral("R1"), 1, 0, {"font F 14b 0", "text 50 20 R", "font F 10 0", "20+5 1"}},
-        {LabelTarget::Experiment, QStringLiteral("灯2"), 0, 1, {"font F 11 0", "text 50 20 灯", "font F 10 0", "20+3 2"}},
+        {LabelTarget::Experiment,
+         QStringLiteral("R1"),
+         1,
+         0,
+         {"font F 14b 0", "text 50 20 R", "font F 10 0", "20+5 1"}},
+        {LabelTarget::Experiment,
+         QStringLiteral("灯2"),
+         0,
+         1,
+         {"font F 11 0", "text 50 20 灯", "font F 10 0", "20+3 2"}},
         {LabelTarget::Experiment, QStringLiteral("电源"), 0, 1, {"font F 11 0", "text 50 20 电源"}},
         {LabelTarget::Diagram, QStringLiteral("L3"), 1, 1, {"font F 11 0", "text 50 20 L", "font F 8 0", "20+3 3"}},
         {LabelTarget::Diagram, QStringLiteral("R3"), 1, 1, {"font F 11i 0", "text 49 20 R", "font F 8 0", "20+3 3"}},
@@ -144,8 +154,8 @@ TEST(Hints, FilterHidesOnlyCircuitHintsWhileHidden)
     for (const Case& c : cases)
         EXPECT_EQ(filterCircuitHint(c.hidden, c.text), c.expected) << c.hidden << " " << c.text.toStdString();
     // Every circuit hint the solver gives hides; the part hints never do.
-    for (const QString& circuit : {kHintCircuitClosed, kHintNoClosedPath, kHintNoSource, kHintSourceShortedIdeal,
-                                   hintSourceShorted(3.0)})
+    for (const QString& circuit :
+         {kHintCircuitClosed, kHintNoClosedPath, kHintNoSource, kHintSourceShortedIdeal, hintSourceShorted(3.0)})
         EXPECT_EQ(filterCircuitHint(1, circuit), kCircuitHintsHiddenText) << circuit.toStdString();
     for (const QString& part : {hintLampBurnt(QStringLiteral("L1")), hintReversed(QStringLiteral("V1")),
                                 hintOhmsInLiveCircuit(), kHintUnsolvable})
@@ -214,7 +224,7 @@ TEST(ContactBoxes, TheSelectedLampTellsItsState)
         {kind::Lamp, 4, 0, true, QStringLiteral("正常")},
         {kind::TemperatureLamp, 7, 0, true, QStringLiteral("断路")},
         {kind::TemperatureLamp, -1, 0, true, QStringLiteral("短路")},
-        {kind::Lamp, 7, 1, true, QString()},   // values hidden
+        {kind::Lamp, 7, 1, true, QString()},  // values hidden
         {kind::Lamp, 7, 0, false, QString()},  // not the selected part
         {kind::Resistor, 1, 0, true, QString()},
     };
@@ -291,7 +301,8 @@ TEST(Layers, WiresLieOverPartsAndLabelsOverWires)
     const int r = b.place(kind::Resistor, 50, 50);
     const int post = b.place(kind::TerminalPost, 250, 50);
     b.wire(r, mark::Negative, post, mark::Positive, 0x00C000);
-    b.doc.wireList.last().points = {b.anchorOf(r, mark::Negative), {173, 110}, {299, 110}, b.anchorOf(post, mark::Positive)};
+    b.doc.wireList.last().points = {
+        b.anchorOf(r, mark::Negative), {173, 110}, {299, 110}, b.anchorOf(post, mark::Positive)};
     b.settings.wireThickness = 6;
     b.repaint->redrawExperiment(0);
     // The wire leaves the terminal over the resistor's own picture.
@@ -353,7 +364,10 @@ TEST(Layers, ResistanceBoxKnobsPointAtTheDigits)
         std::array<int, 5> digits;
     };
     const Case cases[] = {
-        {0.0, {0, 0, 0, 0, 0}}, {1234.5, {1, 2, 3, 4, 5}}, {9999.9, {9, 9, 9, 9, 9}}, {12.34, {0, 0, 1, 2, 3}},
+        {0.0, {0, 0, 0, 0, 0}},
+        {1234.5, {1, 2, 3, 4, 5}},
+        {9999.9, {9, 9, 9, 9, 9}},
+        {12.34, {0, 0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         RenderBench b(260, 160);
@@ -441,7 +455,8 @@ TEST(Pictures, MultimeterStopsAndLegendSitWhereTheSelectorPoints)
             return Amperes;  // light green
         return Group(-1);
     };
-    for (auto [position, group] : {std::pair{2, Ohms}, {3, Ohms}, {11, Volts}, {13, Volts}, {15, Volts}, {18, Amperes}}) {
+    for (auto [position, group] :
+         {std::pair{2, Ohms}, {3, Ohms}, {11, Volts}, {13, Volts}, {15, Volts}, {18, Amperes}}) {
         const QPoint centre = at(selectorDegrees(position), 42);
         int inGroup = 0;
         for (int y = centre.y() - 7; y <= centre.y() + 7; ++y)
@@ -592,7 +607,8 @@ TEST(Primitives, ArrowTypesAndDegenerateArrows)
 
     RecordingCanvas solid(100, 100);
     drawArrow(solid, 0, 0xFF, 16, 3, 10, 20, 60, 0);
-    EXPECT_TRUE(solid.calls().contains(QStringLiteral("polygon 70,20 54,28 54,12"))) << solid.calls().join('\n').toStdString();
+    EXPECT_TRUE(solid.calls().contains(QStringLiteral("polygon 70,20 54,28 54,12")))
+        << solid.calls().join('\n').toStdString();
 
     RecordingCanvas open(100, 100);
     drawArrow(open, 1, 0xFF, 16, 3, 10, 20, 60, 0);
@@ -667,7 +683,6 @@ TEST(Motion, RotorsNeverStepMoreThanOnePictureAFrameAndTurnByTheirSign)
     }
     EXPECT_EQ(rotorAfter(5, 0), rotorAfter(0, 0));  // a still motor stays
 }
-
 
 // Every kind in every state and polarity, as the repaint places it: each terminal's anchor (where
 // a wire end attaches) is drawn, not background.
@@ -744,12 +759,15 @@ TEST(Motion, TheThermometerAndTheClockShowWhatTheInstrumentsClockKept)
     ASSERT_EQ(b.circuit.flaskHeating, 1);
 
     int shown = 1, frozen = 0;
-    ExperimentClock clock(b.doc, [](int) {}, nullptr);
+    ExperimentClock clock(
+        b.doc, [](int) {}, nullptr);
     clock.setClockShown(&shown);
     clock.setClockFrozen(&frozen);
     const FlaskThermometer t;
     const QPoint column(100 + t.columnX, 20 + t.columnTop(30.0));
-    auto red = [&] { return qRed(b.pixel(column.x(), column.y())) > 150 && qGreen(b.pixel(column.x(), column.y())) < 90; };
+    auto red = [&] {
+        return qRed(b.pixel(column.x(), column.y())) > 150 && qGreen(b.pixel(column.x(), column.y())) < 90;
+    };
 
     b.motion = motionOf(clock, b.doc);
     b.repaint->redrawExperiment(0);

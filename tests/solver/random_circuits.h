@@ -13,8 +13,22 @@
 
 namespace qm::test {
 
-enum class RandomPart { Resistor, Source, IdealAmmeter, RealAmmeter, IdealVoltmeter, RealVoltmeter, Switch,
-                        Rheostat, DoubleThrow, Lamp, Diode, Motor, Bell, TemperatureLamp };
+enum class RandomPart {
+    Resistor,
+    Source,
+    IdealAmmeter,
+    RealAmmeter,
+    IdealVoltmeter,
+    RealVoltmeter,
+    Switch,
+    Rheostat,
+    DoubleThrow,
+    Lamp,
+    Diode,
+    Motor,
+    Bell,
+    TemperatureLamp
+};
 
 struct PlacedPart {
     RandomPart type;

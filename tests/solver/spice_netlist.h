@@ -63,7 +63,8 @@ inline SpiceDeck spiceDeck(const RandomCircuit& circuit)
                 zeroVolt(j, p.b, p.c, 0.0);
         } else if (c.kind == kind::Rheostat) {
             resistor(rName + QStringLiteral("l"), spiceNode(p.a), spiceNode(p.c), c.resistance * c.state / 100.0);
-            resistor(rName + QStringLiteral("r"), spiceNode(p.c), spiceNode(p.b), c.resistance * (100 - c.state) / 100.0);
+            resistor(rName + QStringLiteral("r"), spiceNode(p.c), spiceNode(p.b),
+                     c.resistance * (100 - c.state) / 100.0);
         } else if (c.kind == kind::AmmeterSingle || c.kind == kind::Galvanometer) {
             if (c.resistance <= 1e-7)
                 zeroVolt(j, p.a, p.b, 0.0);

@@ -340,8 +340,8 @@ TEST_P(SolveMotor, SpeedBandAndDirectionFollowTheVoltage)
 
 INSTANTIATE_TEST_SUITE_P(Voltages, SolveMotor,
                          ::testing::Values(MotorCase{0.0, 0}, MotorCase{1.5, 1}, MotorCase{2.0, 1}, MotorCase{3.0, 2},
-                                           MotorCase{4.0, 2}, MotorCase{4.5, 3}, MotorCase{6.0, 3},
-                                           MotorCase{-3.0, -2}, MotorCase{-6.0, -3}));
+                                           MotorCase{4.0, 2}, MotorCase{4.5, 3}, MotorCase{6.0, 3}, MotorCase{-3.0, -2},
+                                           MotorCase{-6.0, -3}));
 
 TEST(SolveFlask, HeatsWhileCurrentFlows)
 {

@@ -38,8 +38,8 @@ TEST_P(SolveSeries, SharesOneCurrentAndSplitsTheVoltage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveSeries,
-                         ::testing::Values(PairCase{6, 0, 10, 20}, PairCase{6, 1, 10, 20},
-                                           PairCase{1.5, 0.5, 1, 1000}, PairCase{4.5, 0, 5, 5}));
+                         ::testing::Values(PairCase{6, 0, 10, 20}, PairCase{6, 1, 10, 20}, PairCase{1.5, 0.5, 1, 1000},
+                                           PairCase{4.5, 0, 5, 5}));
 
 class SolveParallel : public ::testing::TestWithParam<PairCase> {};
 
@@ -74,8 +74,7 @@ TEST_P(SolveParallel, BranchesShareTheTerminalVoltage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveParallel,
-                         ::testing::Values(PairCase{6, 0, 10, 20}, PairCase{3, 0.5, 5, 5},
-                                           PairCase{12, 2, 100, 1}));
+                         ::testing::Values(PairCase{6, 0, 10, 20}, PairCase{3, 0.5, 5, 5}, PairCase{12, 2, 100, 1}));
 
 TEST(SolveBridge, UnbalancedBridgeCarriesTheCrossCurrent)
 {
@@ -92,8 +91,11 @@ TEST(SolveBridge, UnbalancedBridgeCarriesTheCrossCurrent)
         double ohms;
         QString from, to;
         double expected;
-    } arms[] = {{"电阻1", 10, a, c, 53.0 / 155}, {"电阻2", 20, c, b, 51.0 / 155}, {"电阻3", 30, a, d, 21.0 / 155},
-                {"电阻4", 40, d, b, 23.0 / 155}, {"电阻5", 50, c, d, 2.0 / 155}};
+    } arms[] = {{"电阻1", 10, a, c, 53.0 / 155},
+                {"电阻2", 20, c, b, 51.0 / 155},
+                {"电阻3", 30, a, d, 21.0 / 155},
+                {"电阻4", 40, d, b, 23.0 / 155},
+                {"电阻5", 50, c, d, 2.0 / 155}};
     for (const auto& arm : arms) {
         lab.resistor(QString::fromUtf8(arm.id), arm.ohms);
         lab.across(QString::fromUtf8(arm.id), arm.from, arm.to);
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveRheostatDivider,
                                            DividerCase{50, 50, 6.0 * 25.0 / 75.0}, DividerCase{0, 10, 6.0}));
 
 struct VariableCase {
-    const char* fixedEnd;   // the coil end in use
+    const char* fixedEnd;  // the coil end in use
     const char* sliderEnd;  // either end of the slider bar
     int slider;
     double ohmsInUse;
@@ -255,7 +257,7 @@ TEST(SolveOpenCircuit, PartsOffTheLoopCarryNothing)
     lab.source("电源1", 6.0);
     lab.lamp("电灯1", 12.0, 6.0);
     lab.lamp("电灯2", 12.0, 6.0);  // hangs by one terminal
-    lab.resistor("电阻1", 5.0);     // not wired at all
+    lab.resistor("电阻1", 5.0);  // not wired at all
     lab.loop({"电源1", "电灯1"});
     lab.wire(pos("电灯1"), pos("电灯2"));
     lab.solve();

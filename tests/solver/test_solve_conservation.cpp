@@ -32,11 +32,13 @@ std::vector<Path> paths(const RandomCircuit& circuit)
 
 TEST(SolveConservation, KirchhoffAndPowerBalanceHoldOnRandomCircuits)
 {
+    // clang-format off
     const std::vector<RandomPart> types = {
         RandomPart::Resistor,    RandomPart::Source,     RandomPart::IdealAmmeter, RandomPart::RealAmmeter,
         RandomPart::IdealVoltmeter, RandomPart::RealVoltmeter, RandomPart::Switch, RandomPart::DoubleThrow,
         RandomPart::Lamp,        RandomPart::Diode,      RandomPart::Motor,        RandomPart::Bell,
         RandomPart::TemperatureLamp};
+    // clang-format on
     CircuitGenerator generator(7);
     int burnt = 0, lit = 0, filaments = 0;
     for (int round = 0; round < 300; ++round) {

@@ -20,9 +20,11 @@ TEST(SolveAgainstNgspice, RandomLinearCircuitsAgreeToOnePartInABillion)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
+    // clang-format off
     const std::vector<RandomPart> types = {RandomPart::Resistor,     RandomPart::Source,         RandomPart::IdealAmmeter,
                                            RandomPart::RealAmmeter,  RandomPart::IdealVoltmeter, RandomPart::RealVoltmeter,
                                            RandomPart::Switch,       RandomPart::Rheostat,       RandomPart::DoubleThrow};
+    // clang-format on
     CircuitGenerator generator(20261212);
     int compared = 0;
     for (int round = 0; round < 200; ++round) {
@@ -66,9 +68,11 @@ TEST(SolveAgainstNgspice, RandomLinearCircuitsAgreeToOnePartInABillion)
             }
             ASSERT_NE(part, nullptr);
             EXPECT_NEAR(part->voltage, e.voltage, 1e-9 * std::max(std::fabs(e.voltage), voltageScale))
-                << "round " << round << " " << e.id.toStdString() << "\n" << deck.text.toStdString();
+                << "round " << round << " " << e.id.toStdString() << "\n"
+                << deck.text.toStdString();
             EXPECT_NEAR(part->current, e.current, 1e-9 * std::max(std::fabs(e.current), currentScale))
-                << "round " << round << " " << e.id.toStdString() << "\n" << deck.text.toStdString();
+                << "round " << round << " " << e.id.toStdString() << "\n"
+                << deck.text.toStdString();
             ++compared;
         }
     }

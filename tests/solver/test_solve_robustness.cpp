@@ -70,8 +70,8 @@ TEST(SolveOddWiring, FreeEndsUnknownTerminalsAndSelfWiresAreHarmless)
     lab.source("电源1", 6.0);
     lab.lamp("电灯1", 12.0, 6.0);
     lab.loop({"电源1", "电灯1"});
-    lab.wire(pos("电灯1"), QString());          // a free end
-    lab.wire(pos("电灯1"), pos("电灯1"));        // both ends on one terminal
+    lab.wire(pos("电灯1"), QString());  // a free end
+    lab.wire(pos("电灯1"), pos("电灯1"));  // both ends on one terminal
     lab.wire(neg("电灯1"), QStringLiteral("电阻9∧"));  // a part that is gone
     lab.solve();
     EXPECT_TRUE(near(lab.current("电灯1"), 0.5));
@@ -121,11 +121,21 @@ TEST(SolveOddWiring, RandomDiodeNetworksAlwaysSettle)
         for (int k = 1; k <= parts; ++k) {
             QString id;
             switch (pick(0, 5)) {
-            case 0: id = lab.source(QStringLiteral("电源%1").arg(k), value(rng) / 10.0, 1.0).id; break;
-            case 1: id = lab.source(QStringLiteral("电源%1").arg(k), value(rng) / 10.0).id; break;
-            case 2: id = lab.resistor(QStringLiteral("电阻%1").arg(k), value(rng)).id; break;
-            case 3: id = lab.lamp(QStringLiteral("电灯%1").arg(k), value(rng), 3.0).id; break;
-            default: id = lab.add(kind::Diode, QStringLiteral("二极管%1").arg(k)).id; break;
+            case 0:
+                id = lab.source(QStringLiteral("电源%1").arg(k), value(rng) / 10.0, 1.0).id;
+                break;
+            case 1:
+                id = lab.source(QStringLiteral("电源%1").arg(k), value(rng) / 10.0).id;
+                break;
+            case 2:
+                id = lab.resistor(QStringLiteral("电阻%1").arg(k), value(rng)).id;
+                break;
+            case 3:
+                id = lab.lamp(QStringLiteral("电灯%1").arg(k), value(rng), 3.0).id;
+                break;
+            default:
+                id = lab.add(kind::Diode, QStringLiteral("二极管%1").arg(k)).id;
+                break;
             }
             lab.wire(QStringLiteral("接线柱%1∧").arg(pick(1, posts)), pos(id));
             lab.wire(neg(id), QStringLiteral("接线柱%1∧").arg(pick(1, posts)));

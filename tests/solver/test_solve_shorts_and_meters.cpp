@@ -114,9 +114,9 @@ TEST(SolveShortedSource, UnequalIdealSourcesInParallelDriveAnUnboundedCurrent)
 struct MeterCase {
     const char* name;
     const char* kind;
-    int dualPost;       // dual-range meters: the positive post in use
-    double fullScale;   // the single-range meters' scale
-    bool reversed;      // wired with its ∧ towards the source's ∨
+    int dualPost;  // dual-range meters: the positive post in use
+    double fullScale;  // the single-range meters' scale
+    bool reversed;  // wired with its ∧ towards the source's ∨
     double expectedReading;
     double expectedFraction;  // of the sweep; <= -1 or > 1 for a stop
     bool overRange;
@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MeterCase{"dual 15 V post", "压表双", 2, 99, false, 3.0, 0.2, false}),
     [](const auto& info) {
         std::string name = info.param.name;
-        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return name;
     });
 
@@ -236,8 +237,8 @@ TEST(SolveHints, CircuitHintsAndPartHintsNeverMix)
 
 TEST(SolveHints, OnlyCircuitHintsCarryTheWordsTheHintBoxHides)
 {
-    for (const QString& text : {kHintCircuitClosed, kHintNoClosedPath, kHintNoSource, kHintSourceShortedIdeal,
-                                hintSourceShorted(12.0)})
+    for (const QString& text :
+         {kHintCircuitClosed, kHintNoClosedPath, kHintNoSource, kHintSourceShortedIdeal, hintSourceShorted(12.0)})
         EXPECT_TRUE(isCircuitHint(text)) << text.toStdString();
     for (const QString& text : {hintLampBurnt("电灯L1"), hintOverRange("电流表A1"), hintReversed("电压表V1"),
                                 hintProbesReversed(), hintOhmsInLiveCircuit(), kHintUnsolvable})
