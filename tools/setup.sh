@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quenmoor needs on Debian 12, builds it, then runs the program ("run"),
 # the whole test suite ("test"), the whole test suite under AddressSanitizer and UBSan
-# ("sanitize") or the fuzz targets ("fuzz").
+# ("sanitize"), the fuzz targets ("fuzz") or checks the formatting ("format").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,9 @@ packages=(
 )
 if [ "${1:-}" = fuzz ] || [ "${1:-}" = sanitize ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = format ]; then
+  packages=(git clang-format-14)
 fi
 
 missing=()
@@ -68,8 +71,16 @@ case "${1:-}" in
         -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "build-fuzz/corpus-$target" "$seeds"
     done
     ;;
+  format)
+    # Fails on any source file .clang-format would change; "format fix" rewrites them in place.
+    if [ "${2:-}" = fix ]; then
+      git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
+    else
+      git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+    fi
+    ;;
   *)
-    echo "usage: tools/setup.sh run|test|sanitize|fuzz [seconds]" >&2
+    echo "usage: tools/setup.sh run|test|sanitize|fuzz [seconds]|format [fix]" >&2
     exit 2
     ;;
 esac
