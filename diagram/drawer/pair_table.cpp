@@ -59,8 +59,6 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
     return total;
 }
 
-using Rows = std::vector<TemplateRow>;
-
 double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows = nullptr);
 
 // L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
@@ -361,6 +359,18 @@ GridSum GridSum::withPartWidth(const GridSum& width) const
             out.terms_.push_back(t);
     }
     return out;
+}
+
+Rows operator+(Rows a, const Rows& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TemplateRow leadDown(TemplateRow row)
+{
+    row.middleLeadDown = 1;
+    return row;
 }
 
 TemplateRow hLine(GridSum x, GridSum y, GridSum x2)

@@ -90,6 +90,11 @@ SizeTest notAboveMid(const GridSum& depth);
 // The side a member call is given.
 enum class SideArg { None, First, Second, FirstSwapped, SecondSwapped };
 
+namespace grid {
+inline constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second, s1x = SideArg::FirstSwapped,
+                         s2x = SideArg::SecondSwapped;
+}  // namespace grid
+
 struct TemplateRow {
     // Rail: the centre rail from mid-height to the bands' middles y (upper) and y2 (lower);
     // RailDot: its junction dot, drawn among the dots.
@@ -107,6 +112,10 @@ struct TemplateRow {
     bool threePoint = false;  // a centre rail of the three-point form
 };
 
+// A template's rows, and two lists of them one after the other.
+using Rows = std::vector<TemplateRow>;
+Rows operator+(Rows a, const Rows& b);
+
 TemplateRow hLine(GridSum x, GridSum y, GridSum x2);
 TemplateRow vLine(GridSum x, GridSum y, GridSum y2);
 TemplateRow dot(GridSum x, GridSum y);
@@ -115,6 +124,8 @@ TemplateRow byItself(int i, GridSum x, GridSum y, GridSum width, GridSum height,
 TemplateRow byPartner(int i, GridSum x, GridSum y, GridSum width, GridSum height, SideArg side = SideArg::None);
 // An H-line drawn only where gap (grid units) is wider than the tolerance in pixels.
 TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap);
+// The member row drawn with its three-terminal part's middle lead down.
+TemplateRow leadDown(TemplateRow row);
 // The row drawn only where every test holds.
 TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests);
 // The centre rail at x between the bands' middles a and b, and its dot: the rail spans from the

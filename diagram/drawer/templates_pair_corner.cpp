@@ -10,15 +10,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second, s1x = SideArg::FirstSwapped, s2x = SideArg::SecondSwapped;
-
-using Rows = std::vector<TemplateRow>;
-
-Rows operator+(Rows a, const Rows& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // "┤": m1 over m2 in the column, m3 at the bottom right.
 PairTemplate leftT()

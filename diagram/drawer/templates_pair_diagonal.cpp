@@ -13,21 +13,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second;
-
-using Rows = std::vector<TemplateRow>;
-
-Rows operator+(Rows a, const Rows& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-TemplateRow leadDown(TemplateRow r)
-{
-    r.middleLeadDown = 1;
-    return r;
-}
 
 // ---- crosswise ----
 

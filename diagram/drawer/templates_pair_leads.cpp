@@ -15,12 +15,6 @@ using namespace grid;
 
 const GridSum kMid = 0.5 * H;
 
-TemplateRow leadDown(TemplateRow r)
-{
-    r.middleLeadDown = 1;
-    return r;
-}
-
 // The mirror about the part's width, the member calls in the given order.
 PairTemplate mirrored(char16_t code, std::vector<TemplateRow> rows, std::vector<int> calls)
 {

@@ -14,22 +14,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second, s1x = SideArg::FirstSwapped, s2x = SideArg::SecondSwapped;
-
-using Rows = std::vector<TemplateRow>;
-
-Rows operator+(Rows a, const Rows& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The first part, its middle lead down.
-TemplateRow leadDown(TemplateRow r)
-{
-    r.middleLeadDown = 1;
-    return r;
-}
 
 // The two rails from the top row's middle to the bottom row's.
 Rows rails(const GridSum& top, const GridSum& bottom)

@@ -10,9 +10,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second;
-
-using Rows = std::vector<TemplateRow>;
 
 // The second three-terminal part, its middle lead down.
 TemplateRow leadDown(int i, GridSum x, GridSum y, GridSum width, GridSum height)
@@ -20,12 +17,6 @@ TemplateRow leadDown(int i, GridSum x, GridSum y, GridSum width, GridSum height)
     TemplateRow r = byItself(i, std::move(x), std::move(y), std::move(width), std::move(height), s2);
     r.middleLeadDown = 1;
     return r;
-}
-
-Rows operator+(Rows a, const Rows& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // ---- a top wire and a bottom wire ----

@@ -9,14 +9,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second;
-
-// The first three-terminal part with its middle lead down.
-TemplateRow leadDown(TemplateRow member)
-{
-    member.middleLeadDown = 1;
-    return member;
-}
 
 // ---- both parts in one row ----
 

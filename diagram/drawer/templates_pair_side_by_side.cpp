@@ -10,7 +10,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-constexpr SideArg s1 = SideArg::First, s2 = SideArg::Second;
 
 // "┴": nothing but the bridge.
 PairTemplate upT()

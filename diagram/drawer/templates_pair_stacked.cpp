@@ -11,7 +11,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-using Rows = std::vector<TemplateRow>;
 
 // How one code fills the rows.
 struct StackedCode {

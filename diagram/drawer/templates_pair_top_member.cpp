@@ -18,8 +18,6 @@ namespace {
 
 using namespace grid;
 
-using Rows = std::vector<TemplateRow>;
-
 const GridSum kMid = 0.5 * H;
 constexpr double q = 0.25;  // the rails' inset
 

@@ -16,7 +16,6 @@ namespace qm {
 namespace {
 
 using namespace grid;
-using Rows = std::vector<TemplateRow>;
 
 // Which member stands at each place; 0 where the ends meet by a plain wire. T1 is member 1, T2
 // the last member.
@@ -74,12 +73,6 @@ Rows present(std::initializer_list<std::pair<int, TemplateRow>> places)
         if (member)
             rows.push_back(row);
     return rows;
-}
-
-Rows operator+(Rows a, const Rows& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 PairTemplate topWire(const TopWireRoles& r)

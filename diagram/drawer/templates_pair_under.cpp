@@ -13,15 +13,8 @@ namespace qm {
 namespace {
 
 using namespace grid;
-using Rows = std::vector<TemplateRow>;
 
 const GridSum kMid = 0.5 * H;
-
-TemplateRow leadDown(TemplateRow r)
-{
-    r.middleLeadDown = 1;
-    return r;
-}
 
 GridSum widthSum(std::vector<int> members)
 {
