@@ -215,11 +215,7 @@ public:
     void toggleSettingsPanelSize() override { app_.window_->toggleSettingsPanelSize(); }
 
 private:
-    InstrumentWindows* windows()
-    {
-        Instruments* instruments = app_.views_ ? app_.views_->instruments() : nullptr;
-        return instruments ? &instruments->windows() : nullptr;
-    }
+    InstrumentWindows* windows() { return app_.instrumentWindows(); }
 
     Application& app_;
 };
