@@ -293,8 +293,8 @@ void BoardPainter::drawBoardAnnotation(const Annotation& note, std::optional<QPo
     canvas_.setFont(canvasFontOf(note.font));
     canvas_.setTextColour(note.colour);
     const QStringList lines = note.text.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < lines.size(); ++i)
-        canvas_.text(origin.x(), origin.y() + i * note.lineHeight, lines.at(i));
+    for (int i = 0; i < lines.size(); ++i)  // a line height read from a file may be a million: count in reals
+        canvas_.text(origin.x(), pixelOf(origin.y() + double(i) * note.lineHeight), lines.at(i));
 }
 
 }  // namespace qm
