@@ -893,8 +893,18 @@ void BoardWindow::openBoard()
     const QString path =
         services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
+        // Read apart first: a file that does not open leaves the drawing and its history as they were.
+        BoardDocument loaded;
+        LoadFault fault = LoadFault::Damaged;
+        if (!loadBoardFile(path, loaded, boardPassPhrase(), &fault)) {
+            services_.desktop->inform(this, QStringLiteral("提示"),
+                                      QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+            return;
+        }
         clearHandDrawing();
-        loadBoardFile(path, board_, boardPassPhrase());
+        QStack<Snapshot> history = std::move(board_.boardUndoStack);
+        board_ = std::move(loaded);
+        board_.boardUndoStack = std::move(history);
         selectBoardTool();
         drawBoard();
         markDrawingUnchanged();
