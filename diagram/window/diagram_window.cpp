@@ -108,7 +108,7 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
         return 1;
     }
     state_.threeTerminalTable = d.threeTerminalTable;
-    if (d.outcome == DiagramFoldOutcome::TooManyNodes) {
+    if (d.outcome == DiagramFoldOutcome::TooManyNodes || d.outcome == DiagramFoldOutcome::TooManyParts) {
         state_.diagramPicture = QImage();
         fail(kTooComplexTitle, kTooComplexText);
         return 1;
