@@ -70,6 +70,13 @@ void readAndStoreBack(const QString& path, const QByteArray& bytes, bool storeBa
 
 }  // namespace
 
+// Each input writes every setting back, and every write parses and writes the file anew: some
+// 2 MB of memory taken and given back per input. AddressSanitizer holds what is given back in its
+// quarantine (256 MB by default) and its allocator keeps the pages, so the resident size climbed
+// for as long as the run lasted (1.4 GB after ten minutes) with nothing leaked. A quarantine of a
+// few inputs' worth still catches a use after free within an input and keeps the size flat.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // In memory where there is such a folder: each write is synced, which a disk makes slow.
