@@ -84,6 +84,7 @@ bool IniSettingsStore::write(const QString& key, const QString& text)
         return false;
     {
         QSettings ini(copy, QSettings::IniFormat);
+        ini.setAtomicSyncRequired(false);  // a scratch copy: the atomic write below syncs the file once
         ini.setValue(sectionKey(key), text);
         ini.sync();
         if (ini.status() == QSettings::AccessError)
