@@ -70,12 +70,13 @@ void readAndStoreBack(const QString& path, const QByteArray& bytes, bool storeBa
 
 }  // namespace
 
-// Each input writes every setting back, and every write parses and writes the file anew: some
-// 2 MB of memory taken and given back per input. AddressSanitizer holds what is given back in its
-// quarantine (256 MB by default) and its allocator keeps the pages, so the resident size climbed
-// for as long as the run lasted (1.4 GB after ten minutes) with nothing leaked. A quarantine of a
-// few inputs' worth still catches a use after free within an input and keeps the size flat.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+// Every allocation's stack is kept by AddressSanitizer for its reports, and Qt is built without
+// frame pointers: the fast unwinder reads stray words from Qt's frames as return addresses, so
+// nearly every stack is new and the store of them grew without end (1.4 GB after ten minutes,
+// with some 4 MB of heap alive). No allocation stacks keep the size flat; the stack of a faulty
+// access is still reported, and a run of the one input with ASAN_OPTIONS=malloc_context_size=30
+// gives the rest. A small quarantine (each input frees some 2 MB) still covers several inputs.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=0:quarantine_size_mb=8"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
