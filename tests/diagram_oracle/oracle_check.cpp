@@ -241,14 +241,6 @@ namespace {
 
 // clang-format off
 const KnownOpen kKnownOpen[] = {
-    {"extra connection", "\u3013",
-     "电源1∧-电灯2∨ 电源1∨-电灯1∨ 变阻器1左∧-变阻器2左∨ 变阻器2左∨-电源1∨ 变阻器1左∨-变阻器2左∧ 变阻器2左∧-电灯2∧ "
-     "变阻器1右∨-变阻器2右∨ 变阻器2右∨-电灯1∧",
-     "〓: the wire from the pair's middle end runs down through the first member's right lead end"},
-    {"missing connection", "\u3013",
-     "变阻器1左∨-变阻器2右∧ 变阻器1左∧-变阻器2右∨ 变阻器1右∨-变阻器3左∨ 变阻器3左∨-变阻器4左∧ 变阻器4左∧-变阻器2左∧ "
-     "变阻器3右∨-变阻器4右∨ 变阻器4右∨-电源1∧ 电源1∨-变阻器3左∧ 变阻器3左∧-变阻器4左∨",
-     "〓: as above, and the ends read back from the joined leads come out turned"},
     {"gap", "\u3013",
      "变阻器1右∨-变阻器2右∨ 变阻器2右∨-电源1∨ 电源1∧-双掷开关1左∧ 变阻器1左∨-变阻器2左∧ 变阻器2左∧-双掷开关1左∨ "
      "变阻器1左∧-变阻器2左∨ 变阻器2左∨-双掷开关1右∨ | 双掷开关1=1",

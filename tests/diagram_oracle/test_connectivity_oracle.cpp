@@ -123,16 +123,6 @@ Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes, const Q
     return e;
 }
 
-// The paired three-terminal template runs the wire from the pair's middle terminal down through
-// the first member's right lead end, which joins the middle terminal to the right one. Remove
-// this once that template routes the wire beside the lead end.
-bool usesPairedThreeTerminalCode(const FoldedDiagram& d)
-{
-    return std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(), [](const VirtualPart& v) {
-        return templateGroupOf(v.kindCode) == TemplateGroup::PairedThreeTerminal;
-    });
-}
-
 int fromEnvironment(const char* name, int fallback)
 {
     bool ok = false;
@@ -141,7 +131,7 @@ int fromEnvironment(const char* name, int fallback)
 }
 
 struct Tally {
-    int drawn = 0, tooComplex = 0, nothingDrawn = 0, pairedThreeTerminal = 0, failed = 0, knownOpen = 0;
+    int drawn = 0, tooComplex = 0, nothingDrawn = 0, failed = 0, knownOpen = 0;
     int stackedOrSideBySide = 0;  // drawn with a pair stacked with a corner lead or side by side
     QSet<QString> codes;  // of those pairs
     QMap<QString, int> faultKinds;  // drawings with a fault of the kind, known open ones too
@@ -153,10 +143,6 @@ void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally&
     FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
     if (d.outcome != DiagramFoldOutcome::Folded) {
         ++tally.tooComplex;
-        return;
-    }
-    if (usesPairedThreeTerminalCode(d)) {
-        ++tally.pairedThreeTerminal;
         return;
     }
     const DiagramLayout layout = layoutDiagram(d, powerSide, 96, 56);
@@ -205,17 +191,15 @@ QString summary(const Tally& tally)
     for (auto it = tally.faultKinds.cbegin(); it != tally.faultKinds.cend(); ++it)
         kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
     return QStringLiteral(
-               "%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed, %8 with known "
-               "open faults only; %4 too complex, %5 nothing drawn, %6 paired three-terminal\ndrawings with "
-               "faults by kind: %7")
+               "%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed, %4 with known "
+               "open faults only; %5 too complex, %6 nothing drawn\ndrawings with faults by kind: %7")
         .arg(tally.drawn)
         .arg(tally.stackedOrSideBySide)
         .arg(tally.failed)
+        .arg(tally.knownOpen)
         .arg(tally.tooComplex)
         .arg(tally.nothingDrawn)
-        .arg(tally.pairedThreeTerminal)
-        .arg(kinds.join(QStringLiteral("; ")))
-        .arg(tally.knownOpen);
+        .arg(kinds.join(QStringLiteral("; ")));
 }
 
 // Three-terminal parts whose ends are linked as the fold rules look for them: in pairs, end to end
