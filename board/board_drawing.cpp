@@ -219,9 +219,9 @@ void BoardPainter::drawBoardPart(int index, int x, int y)
         CanvasFont font;
         font.face = QStringLiteral("华文中宋");
         font.pointSize = 17;
-        canvas_.setFont(font);
         canvas_.setTextColour(0);
-        canvas_.text(x + 22, y + 17, part.label);
+        drawTextInCircle(canvas_, font, x + 1 + kBoardCircleCentre, y + 1 + kBoardCircleCentre, kBoardCircleRoom,
+                         part.label);
     }
     if (display_.boardShowNames == 1 && !labelWritten)
         drawBoardPartLabel(index, x, y);
@@ -268,9 +268,16 @@ void BoardPainter::drawBoardPartLabel(int index, int x, int y)
         return;
     const Component& part = board_.boardParts.at1(index);
     const int code = part.picture;
+    if (labelInCircle(part, false)) {
+        canvas_.setTextColour(0);
+        drawSubscriptLabelInCircle(canvas_, LabelTarget::Board, part.label, part.labelIsAscii,
+                                   x + 1 + kBoardCircleCentre, y + 1 + kBoardCircleCentre, kBoardCircleRoom,
+                                   QStringLiteral("宋体"), display_.italicResistorLetter);
+        return;
+    }
     QPoint at;
     if (codeIn(code, {5, 6, 21, 47, 48, 7, 8, 22, 49, 50}) || isCircleCode(code))
-        at = labelInCircle(part, false) ? QPoint(x + 22, y + 20) : QPoint(x + 41, y + 1);
+        at = {x + 41, y + 1};
     else if (codeIn(code, {9, 10, 11, 23, 29, 51, 52}))
         at = {x + 20, y + 40};
     else if (codeIn(code, {12, 13, 14, 25, 27, 30, 53, 54}))

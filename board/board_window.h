@@ -248,6 +248,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QList<QWidget*> pages_;
     QList<QLabel*> colourBars_;
+    QWidget* partHelp_ = nullptr;
     QTextEdit* hintBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QLineEdit* kindBox_ = nullptr;

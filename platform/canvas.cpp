@@ -30,6 +30,18 @@ QImage keyedWhite(const QImage& picture)
     return keyed;
 }
 
+// Text is written with its baseline one ascent below the point given; the ink box follows the
+// same rule so that the two never disagree.
+int baselineOf(const QFontMetrics& fm) { return fm.ascent(); }
+
+QRect inkOfText(const QFont& font, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const QFontMetrics fm(font);
+    return fm.tightBoundingRect(text).translated(0, baselineOf(fm));
+}
+
 }  // namespace
 
 QColor colourFromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -350,12 +362,14 @@ void PainterCanvas::text(int x, int y, const QString& text)
     p.translate(x, y);
     if (font_.angle != 0)
         p.rotate(font_.angle / -10.0);  // negating the int itself overflows at INT_MIN
-    p.drawText(QPoint(0, fm.ascent()), text);
+    p.drawText(QPoint(0, baselineOf(fm)), text);
 }
 
 int PainterCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
 
 int PainterCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
+
+QRect PainterCanvas::textInk(const QString& text) const { return inkOfText(qfont_, text); }
 
 void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {
@@ -512,6 +526,7 @@ void RecordingCanvas::text(int x, int y, const QString& text)
 
 int RecordingCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
 int RecordingCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
+QRect RecordingCanvas::textInk(const QString& text) const { return inkOfText(qfont_, text); }
 
 void RecordingCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {

@@ -6,7 +6,9 @@
 //   draw solid;
 // - a dot is a round-capped zero-length line: a disc of the pen's width centred on the point;
 // - rectangles, rounded rectangles and ellipses fill the box [left, right) x [top, bottom);
-// - text is placed by the top-left corner of its line box, on a transparent background;
+// - text is placed by the top-left corner of its line box, on a transparent background; text set
+//   inside a symbol is centred by its ink instead (textInk), since a stand-in face's line box is
+//   not the designed face's;
 // - pictures are drawn with white as the transparent colour (or their own alpha);
 // - colours are 0xBBGGRR integers, as the records hold them.
 // The board and diagram canvases are pixel-exact (no antialiasing); picture canvases may smooth.
@@ -86,6 +88,9 @@ public:
     virtual void text(int x, int y, const QString& text) = 0;
     virtual int textWidth(const QString& text) const = 0;
     virtual int textHeight() const = 0;
+    // The box of the pixels text() sets for this text written at (0, 0), by the face's own glyph
+    // metrics (empty for blank text).
+    virtual QRect textInk(const QString& text) const = 0;
 
     // A picture with its top-left corner at (x, y), scaled to width x height (-1: its own size;
     // nearest pixel). White, or the picture's own transparency, shows what lies below.
@@ -140,6 +145,7 @@ public:
     void text(int x, int y, const QString& text) override;
     int textWidth(const QString& text) const override;
     int textHeight() const override;
+    QRect textInk(const QString& text) const override;
     void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
     void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
     const QImage* image() const override { return &image_; }
@@ -198,6 +204,7 @@ public:
     void text(int x, int y, const QString& text) override;
     int textWidth(const QString& text) const override;
     int textHeight() const override;
+    QRect textInk(const QString& text) const override;
     void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
     void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
 
