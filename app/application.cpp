@@ -382,10 +382,15 @@ void Application::start(const StartOptions& options)
 void Application::fillNoteFontLists()
 {
     const QStringList families = fontFamilies();
+    const QString face = noteEditor_->noteFont().faceName;
     for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"}) {
         auto* list = window_->client()->findChild<QListWidget*>(QString::fromUtf8(name));
         list->clear();
         list->addItems(families);
+        // The note's face ("宋体" at first) is the chosen item when the list opens.
+        const QList<QListWidgetItem*> current = list->findItems(face, Qt::MatchExactly);
+        if (!current.isEmpty())
+            list->setCurrentItem(current.last());
     }
 }
 

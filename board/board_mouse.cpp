@@ -362,7 +362,7 @@ void BoardWindow::onBoardCanvasMouseMoved(int x, int y, bool leftHeld)
         return;
     }
     g_.boardDragPosition = g_.boardGrabPoint + travel;
-    drawBoard();
+    drawBoardDragMove();
 }
 
 void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
