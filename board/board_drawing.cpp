@@ -53,7 +53,40 @@ bool BoardPainter::labelInCircle(const Component& part, bool requireNamesShown) 
            part.labelIsAscii == 1 && gbkByteLength(part.label) <= 2 && isCircleCode(part.picture);
 }
 
+bool BoardPainter::partMayShow(const Component& part, QPoint at) const
+{
+    // Leads reach a pixel or two before the block, pictures and labels start inside it; a label
+    // runs on right and down by less than a generous width per character.
+    const int w = 2 * grid_.boardCellWidth, h = 2 * grid_.boardCellHeight;
+    const QSize picture =
+        part.picture >= 1 && part.picture <= symbols_.size() ? symbols_.at(part.picture - 1).size() : QSize();
+    const qint64 right = qint64(at.x()) + std::max(w, picture.width() + 1) + 64 + 32 * qint64(part.label.size());
+    const qint64 bottom = qint64(at.y()) + std::max(h, picture.height() + 1) + 96;
+    return qint64(at.x()) - 4 < canvas_.width() && qint64(at.y()) - 4 < canvas_.height() && right >= 0 && bottom >= 0;
+}
+
+bool BoardPainter::wireMayShow(const Wire& wire) const
+{
+    if (wire.points.isEmpty())
+        return false;
+    QPoint low = nodePixel(wire.points.first()), high = low;
+    for (const QPoint& node : wire.points) {
+        const QPoint p = nodePixel(node);
+        low = {std::min(low.x(), p.x()), std::min(low.y(), p.y())};
+        high = {std::max(high.x(), p.x()), std::max(high.y(), p.y())};
+    }
+    return low.x() - 4 < canvas_.width() && low.y() - 4 < canvas_.height() && high.x() + 4 >= 0 && high.y() + 4 >= 0;
+}
+
 void BoardPainter::drawBoard(Canvas* front)
+{
+    drawStill();
+    drawMoving();
+    if (front)
+        front->copyFrom(canvas_);
+}
+
+void BoardPainter::drawStill()
 {
     canvas_.clear(kBackground);
     canvas_.setTextColour(0);
@@ -69,10 +102,12 @@ void BoardPainter::drawBoard(Canvas* front)
             continue;
         const Component& part = board_.boardParts.at1(i);
         const QPoint p = nodePixel({part.x, part.y});
-        drawBoardPart(i, p.x(), p.y());
+        if (partMayShow(part, p))
+            drawBoardPart(i, p.x(), p.y());
     }
     for (const Wire& wire : board_.boardWires)
-        drawWire(wire);
+        if (wireMayShow(wire))
+            drawWire(wire);
     drawWire(board_.boardPendingWire);
 
     canvas_.setPen(PenStyle::Solid, 2, 0);
@@ -81,6 +116,8 @@ void BoardPainter::drawBoard(Canvas* front)
         if (j.dot != 1)
             continue;
         const QPoint p = nodePixel(j.point);
+        if (p.x() + 4 < 0 || p.y() + 4 < 0 || p.x() - 4 >= canvas_.width() || p.y() - 4 >= canvas_.height())
+            continue;
         canvas_.ellipse(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
     }
     canvas_.setNoBrush();
@@ -101,7 +138,10 @@ void BoardPainter::drawBoard(Canvas* front)
         drawArrow(canvas_, gesture_.boardArrowType, gesture_.boardColour, gesture_.boardArrowHead,
                   gesture_.boardArrowShaft, gesture_.boardPressPoint.x(), gesture_.boardPressPoint.y(), v.x(), v.y());
     }
+}
 
+void BoardPainter::drawMoving()
+{
     const QPoint drag = gesture_.boardDragPosition;
     if (gesture_.boardArrowDragging == 1) {
         if (board_.boardArrows.valid1(gesture_.boardArrowHit)) {
@@ -114,9 +154,6 @@ void BoardPainter::drawBoard(Canvas* front)
     } else if (gesture_.boardPartDragging == 1) {
         drawBoardPart(board_.boardSelectedPart, drag.x(), drag.y());
     }
-
-    if (front)
-        front->copyFrom(canvas_);
 }
 
 void BoardPainter::drawGridLines()
@@ -300,8 +337,8 @@ void BoardPainter::drawBoardAnnotation(const Annotation& note, std::optional<QPo
     canvas_.setFont(canvasFontOf(note.font));
     canvas_.setTextColour(note.colour);
     const QStringList lines = note.text.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < lines.size(); ++i)
-        canvas_.text(origin.x(), origin.y() + i * note.lineHeight, lines.at(i));
+    for (int i = 0; i < lines.size(); ++i)  // a line height read from a file may be a million: count in reals
+        canvas_.text(origin.x(), pixelOf(origin.y() + double(i) * note.lineHeight), lines.at(i));
 }
 
 }  // namespace qm

@@ -748,6 +748,14 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BoardWindow::drawBoard()
 {
+    still_.reset();
+    drawBoardFrame(false);
+}
+
+void BoardWindow::drawBoardDragMove() { drawBoardFrame(true); }
+
+void BoardWindow::drawBoardFrame(bool dragMove)
+{
     if (!boardOpen)
         return;
     const int w = std::max(front_->width(), 1);
@@ -773,7 +781,29 @@ void BoardWindow::drawBoard()
     view.boardArrowShaft = values().boardArrowShaft;
     view.boardColour = boardColour;
     BoardPainter painter(*back_, board_, grid_, display_, view, boardSymbolImages, noteFont_);
-    painter.drawBoard();
+    if (!dragMove) {
+        painter.drawBoard();
+    } else {
+        // What a drag leaves where it is, drawn once a drag: each move copies it and draws the
+        // moving item over it.
+        const StillKey key{g_.boardPartDragging,
+                           g_.boardNoteDragging,
+                           g_.boardArrowDragging,
+                           g_.boardNoteHit,
+                           g_.boardArrowHit,
+                           board_.boardSelectedPart,
+                           w,
+                           h};
+        if (!still_ || stillKey_ != key) {
+            painter.drawStill();
+            still_ = std::make_unique<PainterCanvas>(w, h);
+            still_->copyFrom(*back_);
+            stillKey_ = key;
+        } else {
+            back_->copyFrom(*still_);
+        }
+        painter.drawMoving();
+    }
     front_->backImage() = back_->image()->copy();
     front_->present();
 }
@@ -894,8 +924,18 @@ void BoardWindow::openBoard()
     const QString path =
         services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
+        // Read apart first: a file that does not open leaves the drawing and its history as they were.
+        BoardDocument loaded;
+        LoadFault fault = LoadFault::Damaged;
+        if (!loadBoardFile(path, loaded, boardPassPhrase(), &fault)) {
+            services_.desktop->inform(this, QStringLiteral("提示"),
+                                      QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+            return;
+        }
         clearHandDrawing();
-        loadBoardFile(path, board_, boardPassPhrase());
+        QStack<Snapshot> history = std::move(board_.boardUndoStack);
+        board_ = std::move(loaded);
+        board_.boardUndoStack = std::move(history);
         selectBoardTool();
         drawBoard();
         markDrawingUnchanged();

@@ -102,6 +102,11 @@ public:
     virtual const QImage* image() const { return nullptr; }
 };
 
+// A white-filled-to-be picture of the size in the canvases' format. A large one (the diagram's)
+// lies on huge pages where the system offers them: its first touch then costs a few page faults
+// instead of one every 4 KB.
+QImage newCanvasImage(int width, int height);
+
 // Draws into a QImage with QPainter. The image is owned by the canvas.
 class PainterCanvas final : public Canvas {
 public:
@@ -111,6 +116,9 @@ public:
     // Draws on (a copy of) a picture that is already there, such as a control's shown image for
     // a rubber band over it; image() gives the result.
     explicit PainterCanvas(const QImage& image, bool antialiased = false);
+    // Draws into `reuse` in place, cleared to the background, when it is an unshared picture of
+    // this size; otherwise into a new one. A picture drawn again and again keeps its memory.
+    PainterCanvas(QImage&& reuse, int width, int height, int background = 0xFFFFFF);
     ~PainterCanvas() override;
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;
@@ -144,6 +152,8 @@ public:
 
     // Changes the size; the contents are lost and the canvas is cleared to white.
     void resize(int width, int height);
+    // Hands the picture over without a copy; the canvas is left without one.
+    QImage takeImage() { return std::move(image_); }
     bool antialiased() const { return antialiased_; }
     // The image as the bytes of a BMP file.
     QByteArray bmpBytes() const;

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -6,6 +8,7 @@
 
 #include "board/board_drawing.h"
 #include "board/shape_codes.h"
+#include "model/field_ranges.h"
 #include "platform/canvas.h"
 
 namespace qm {
@@ -406,6 +409,34 @@ TEST_F(BoardDrawing, TheDraggedSymbolIsDrawnOnlyAtTheDragPositionOverNotes)
     const int notePos = int(rec.calls().indexOf(QStringLiteral("text 340 355 cd")));
     ASSERT_GE(notePos, 0);  // the note's second line, one lineHeight down
     EXPECT_LT(notePos, int(rec.calls().indexOf(pics.first())));
+}
+
+// A note of 3,000 lines at the largest line height a file may hold: the lines run on down and
+// the farthest ones stop at the end of int instead of wrapping back above the note.
+TEST_F(BoardDrawing, ANoteWithAMillionPixelLinesNeverWrapsAboveItself)
+{
+    Annotation note;
+    note.x = 10;
+    note.y = 10;
+    note.lineHeight = kFarthestCoordinate;
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << QStringLiteral("行");
+    note.text = lines.join(QStringLiteral("\r\n"));
+    board.boardAnnotations.append(note);
+
+    RecordingCanvas rec(621, 502);
+    BoardPainter painter(rec, board, grid, display, gesture, pictures, NoteFont{});
+    painter.drawBoard();
+    const QStringList texts = rec.calls().filter(QRegularExpression(QStringLiteral("^text .* 行$")));
+    ASSERT_EQ(texts.size(), 3000);
+    qint64 last = INT_MIN;
+    for (const QString& call : texts) {
+        const qint64 y = call.section(QLatin1Char(' '), 2, 2).toLongLong();
+        ASSERT_GE(y, last) << call.toStdString();
+        last = y;
+    }
+    EXPECT_EQ(last, INT_MAX);
 }
 
 TEST_F(BoardDrawing, ArrowsAndThePendingWireMoveWithThePanButTheDraggedArrowOnlyWithTheMouse)
