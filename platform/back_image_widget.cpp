@@ -1,6 +1,7 @@
 #include "platform/back_image_widget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace qm {
@@ -27,10 +28,12 @@ void BackImageWidget::resizeBackImage()
     back_ = std::move(next);
 }
 
-void BackImageWidget::paintEvent(QPaintEvent*)
+void BackImageWidget::paintEvent(QPaintEvent* event)
 {
+    // Only what was asked for: a small update need not copy the whole picture.
+    const QRect shown = event->rect();
     QPainter p(this);
-    p.drawImage(0, 0, back_);
+    p.drawImage(shown.topLeft(), back_, shown);
 }
 
 void BackImageWidget::resizeEvent(QResizeEvent*) { resizeBackImage(); }

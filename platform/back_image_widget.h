@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 class QMouseEvent;
@@ -21,6 +22,8 @@ public:
     void resizeBackImage();
     // Copies the back image onto the screen.
     void present() { update(); }
+    // Copies only the part of the back image that changed.
+    void present(const QRegion& changed) { update(changed); }
 
 Q_SIGNALS:
     void mousePressed(QMouseEvent* event);
