@@ -295,7 +295,7 @@ DiagramWindowServices Application::diagramServices()
 
 void Application::openDiagramWindow(int source)
 {
-    qm::openDiagramWindow(diagramWindow_, diagram_, diagramServices(), source);
+    qm::openDiagramWindow(diagramWindow_, diagram_, diagramServices(), source, window_.get());
 }
 
 void Application::openBoardWindow()
