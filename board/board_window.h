@@ -112,6 +112,8 @@ public:
     QString boardUsageHint;
 
     void drawBoard();
+    // A move of a drag: the drawing that stays is kept from the drag's first move.
+    void drawBoardDragMove();
     void switchBoardTool(const QString& tool);
     void selectBoardTool();
     void relabelBoardCategoryButtons();
@@ -201,6 +203,7 @@ private:
     QString boardPassPhrase() const;
     void uncheckTools();
     void drawRubberBand(int x, int y);
+    void drawBoardFrame(bool dragMove);
     void inform(const QString& text);
     NoteBoxSize measureBoardNote(const QString& text);
     void buildNoteFontPage(QWidget* page);
@@ -225,6 +228,13 @@ private:
     BoardDisplay display_;
     NoteFont noteFont_;
     std::unique_ptr<PainterCanvas> back_;
+    // The drawing less the item being dragged, and what it was drawn for.
+    struct StillKey {
+        int part, note, arrow, noteHit, arrowHit, selected, width, height;
+        friend bool operator==(const StillKey&, const StillKey&) = default;
+    };
+    std::unique_ptr<PainterCanvas> still_;
+    StillKey stillKey_{};
     BackImageWidget* front_ = nullptr;
     QWidget* backWidget_ = nullptr;
     QWidget* menuBar_ = nullptr;
@@ -238,6 +248,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QList<QWidget*> pages_;
     QList<QLabel*> colourBars_;
+    QWidget* partHelp_ = nullptr;
     QTextEdit* hintBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QLineEdit* kindBox_ = nullptr;

@@ -101,6 +101,13 @@ public:
 
     RepaintTargets& targets() { return targets_; }
 
+    // The label pictures kept, and their bytes: both held below a bound whatever the labels.
+    qsizetype labelPicturesKept() const { return labelPictures_.size(); }
+    qint64 labelPictureBytes() const { return labelBytes_; }
+    // The widest label picture and the most bytes the kept ones take.
+    static constexpr int kWidestLabel = 4096;
+    static constexpr qint64 kMostLabelBytes = 32 * 1024 * 1024;
+
 private:
     // What the repaint draws, in its order; each item sets the pen, brush and font it uses.
     enum class Layer : quint8 {
@@ -151,6 +158,7 @@ private:
     BackImageWidget& display_;
     RepaintTargets targets_;
     QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
+    qint64 labelBytes_ = 0;
     std::vector<Item> items_;
     // What the back picture holds, item by item, and the image's key when it was left: another
     // key means something else drew on it, and everything is drawn afresh.
