@@ -2,11 +2,17 @@
 // flask. Goal: median <= 8 ms. The tick asks for a repaint every time here (the flask heats); the
 // second case stands a drawing of every part's picture on a back canvas in for that repaint, the
 // third runs the program's own repaint of the experiment onto an offscreen canvas widget.
+// The last ticks a crowd of 100, 300 or 1,000 parts whose motors turn and bells ring, with the
+// program's repaint and the shown canvas painted after it; it reports the share of one core the
+// clock takes while nobody touches the program (a tick every 100 ms). Goal: <= 5 % at 1,000 parts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <functional>
+#include <memory>
 
+#include "bench/random_crowd.h"
+#include "bench/place_part.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
@@ -106,9 +112,9 @@ void BM_ClockTickWithPictureRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_ClockTickWithPictureRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_ClockTickWithExperimentRepaint(benchmark::State& state)
-{
-    ExperimentDocument doc = hundredParts();
+// The program's repaint of an experiment on a canvas widget of a size, for the clock to drive.
+struct RepaintRig {
+    ExperimentDocument& doc;
     SettingsValues settings;
     CircuitState circuit;
     CanvasGesture gesture;
@@ -117,15 +123,54 @@ void BM_ClockTickWithExperimentRepaint(benchmark::State& state)
     const int colour = 0, frozen = 0, hintsHidden = 0;
     const QString usage;
     BackImageWidget display;
-    display.resize(1400, 900);
-    ExperimentRepaint repaint(
-        RepaintSources{doc, settings, circuit, gesture, motion, pictures, colour, frozen, hintsHidden, usage}, display);
-    runTicks(state, doc, [&](const ExperimentClock& clock, int withHints) {
+    std::unique_ptr<ExperimentRepaint> repaint;
+
+    RepaintRig(ExperimentDocument& experiment, QSize size) : doc(experiment)
+    {
+        display.resize(size);
+        repaint = std::make_unique<ExperimentRepaint>(
+            RepaintSources{doc, settings, circuit, gesture, motion, pictures, colour, frozen, hintsHidden, usage},
+            display);
+    }
+    void redraw(const ExperimentClock& clock, int withHints)
+    {
         motion = motionOf(clock, doc);
-        repaint.redrawExperiment(withHints);
-    });
+        repaint->redrawExperiment(withHints);
+    }
+};
+
+void BM_ClockTickWithExperimentRepaint(benchmark::State& state)
+{
+    ExperimentDocument doc = hundredParts();
+    RepaintRig rig(doc, QSize(1400, 900));
+    runTicks(state, doc, [&](const ExperimentClock& clock, int withHints) { rig.redraw(clock, withHints); });
 }
 BENCHMARK(BM_ClockTickWithExperimentRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ClockTickIdleCrowd(benchmark::State& state)
+{
+    ExperimentDocument doc;
+    bench::buildRandomCrowd(doc, int(state.range(0)), int(state.range(0)) * 3 / 2,
+                            [&doc](const QString& k, int x, int y) { return bench::placePart(doc, k, x, y); });
+    RepaintRig rig(doc, QSize(1100, 700));
+    rig.display.show();
+    rig.repaint->redrawExperiment(1);
+    QApplication::processEvents();
+    runTicks(state, doc, [&](const ExperimentClock& clock, int withHints) {
+        rig.redraw(clock, withHints);
+        QApplication::processEvents();  // the canvas shows the new picture
+    });
+    // A tick every 100 ms: the share of a core is the CPU seconds of one tick times a thousand.
+    state.counters["core_percent"] = benchmark::Counter(double(state.iterations()) / 1000.0,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ClockTickIdleCrowd)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,5 +1,9 @@
-// The experiment repaint with hints (redrawExperiment(1)) of a crowded experiment: 100 parts of
-// every kind in varied states, 150 wires, a few notes and arrows, offscreen. Goal: median <= 8 ms.
+// The experiment repaint with hints (redrawExperiment(1)) of a crowded experiment at 1100 x 700:
+// 100, 300 or 1,000 parts of every kind in varied states, one and a half wires a part, a few notes
+// and arrows, offscreen. Each step turns the clock one frame on (bells strike, motors turn), as
+// the 100 ms clock does; the second figure repaints after a change the repaint cannot narrow
+// down (every part moved by a pixel and back), the cost of a whole picture.
+// Goals: 300 parts <= 6 ms, 1,000 parts <= 16 ms.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -8,9 +12,9 @@
 
 namespace {
 
-void buildCrowd(qm::test::RenderBench& b)
+void buildCrowd(qm::test::RenderBench& b, int parts)
 {
-    qm::bench::buildRandomCrowd(b.doc, 100, 150,
+    qm::bench::buildRandomCrowd(b.doc, parts, parts * 3 / 2,
                                 [&b](const QString& kind, int x, int y) { return b.place(kind, x, y); });
     for (int n = 0; n < 5; ++n) {
         qm::Annotation note;
@@ -27,7 +31,7 @@ void buildCrowd(qm::test::RenderBench& b)
 void BM_RedrawExperimentWithHints(benchmark::State& state)
 {
     qm::test::RenderBench b(1100, 700);
-    buildCrowd(b);
+    buildCrowd(b, int(state.range(0)));
     b.repaint->redrawExperiment(1);  // pictures rendered once, as after start-up
     for (auto _ : state) {
         b.motion.frame++;
@@ -35,7 +39,35 @@ void BM_RedrawExperimentWithHints(benchmark::State& state)
         benchmark::DoNotOptimize(b.image().constBits());
     }
 }
-BENCHMARK(BM_RedrawExperimentWithHints)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawExperimentWithHints)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void BM_RedrawWholeExperiment(benchmark::State& state)
+{
+    qm::test::RenderBench b(1100, 700);
+    buildCrowd(b, int(state.range(0)));
+    b.repaint->redrawExperiment(1);
+    int shift = 1;
+    for (auto _ : state) {
+        for (qm::Component& c : b.doc.componentList)
+            c.x += shift;
+        shift = -shift;
+        b.repaint->redrawExperiment(1);
+        benchmark::DoNotOptimize(b.image().constBits());
+    }
+}
+BENCHMARK(BM_RedrawWholeExperiment)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // Start-up time of the program: from starting the process to its main window shown
-// (offscreen), and the in-process part of it (building and starting the application).
+// (offscreen), beside a bare Qt window started the same way in the same run (this program itself,
+// run with QM_BARE_WINDOW=1), and the in-process part of it (building and starting the
+// application). Goal: the program's start at most twice the bare window's.
 #include <QApplication>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include "bench/offscreen_main.h"
@@ -26,6 +29,8 @@ std::string programPath()
         return p;
     return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "quenmoor").string();
 }
+
+std::string selfPath() { return std::filesystem::canonical("/proc/self/exe").string(); }
 
 // Runs the program until it reports its window shown; returns the seconds from the
 // spawn to that report, or a negative value when it did not report.
@@ -85,6 +90,28 @@ BENCHMARK(BM_ProcessStartToMainWindowShown)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
+void BM_ProcessStartToBareQtWindowShown(benchmark::State& state)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QM_BARE_WINDOW", "1", 1);
+    const std::string program = selfPath();
+    for (auto _ : state) {
+        const double seconds = timeOneStart(program);
+        if (seconds < 0) {
+            state.SkipWithError("the bare window did not report itself shown");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    unsetenv("QM_BARE_WINDOW");
+}
+BENCHMARK(BM_ProcessStartToBareQtWindowShown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
 void BM_ApplicationStartInProcess(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -99,4 +126,29 @@ BENCHMARK(BM_ApplicationStartInProcess)->Unit(benchmark::kMillisecond)->Repetiti
 
 }  // namespace
 
-int main(int argc, char** argv) { return qm::runOffscreenBenchmarks(argc, argv); }
+// The peer: a bare window of the main window's size, reporting itself shown as the program does.
+int runBareWindow(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1024, 700);
+    window.show();
+    QMetaObject::invokeMethod(
+        &app,
+        [] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("shown %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+            QApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+    return app.exec();
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIntValue("QM_BARE_WINDOW") == 1)
+        return runBareWindow(argc, argv);
+    return qm::runOffscreenBenchmarks(argc, argv);
+}

@@ -354,14 +354,25 @@ void ExperimentCanvas::placePart(int x, int y)
     session_.pushExperimentSnapshot();
 }
 
-void ExperimentCanvas::drawPendingTrail()
+void ExperimentCanvas::drawPendingTrail(qsizetype from)
 {
+    // The trail before `from` is on the back picture already (drawn by earlier moves, or by a
+    // repaint, which draws the whole trail), so only the new segments are drawn, in place: the
+    // cost of a move does not grow with the trail, and the picture is never copied.
+    const QList<QPoint>& points = g().pendingWirePoints;
+    from = std::clamp<qsizetype>(from, 0, std::max<qsizetype>(0, points.size() - 1));
+    if (points.size() - from < 2)
+        return;
+    const QList<QPoint> fresh = points.mid(from);
     const int width = b_.settings->wireThickness;
-    PainterCanvas trail(canvas_->backImage());
+    PainterCanvas trail(&canvas_->backImage());
     trail.setPen(PenStyle::Solid, width, colour());
-    trail.polyline(g().pendingWirePoints);
-    canvas_->backImage() = *trail.image();
-    canvas_->present();
+    trail.polyline(fresh);
+    QRect changed;
+    for (const QPoint& p : fresh)
+        changed |= QRect(p, QSize(1, 1));
+    const int reach = width / 2 + 2;  // the round caps and the smoothed edge
+    canvas_->present(changed.adjusted(-reach, -reach, reach, reach));
 }
 
 void ExperimentCanvas::wireToolPressed(int x, int y)
@@ -429,7 +440,7 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
             s.wirePending = 1;
             s.pendingWirePoints = {QPoint(ax, ay), QPoint(x, y)};
             s.pendingWireStart = terminal;
-            drawPendingTrail();
+            drawPendingTrail(0);
         }
     }
     if (d.multimeterIndex > 0 && !found && d.componentList.valid1(d.multimeterIndex)) {
@@ -689,8 +700,9 @@ void ExperimentCanvas::onExperimentCanvasMouseMoved(int x, int y)
 
 void ExperimentCanvas::growPendingWire(int x, int y)
 {
-    g().pendingWirePoints.append(QPoint(x, y));
-    drawPendingTrail();
+    QList<QPoint>& trail = g().pendingWirePoints;
+    trail.append(QPoint(x, y));
+    drawPendingTrail(trail.size() - 2);
 }
 
 void ExperimentCanvas::stretchArrow(int x, int y)

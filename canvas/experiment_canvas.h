@@ -119,7 +119,8 @@ private:
     void setPanelBoxesEnabled(const char* box, bool enabled);
     void checkToolButtons(const char* checked);
     void hint(const QString& text);
-    void drawPendingTrail();
+    // Draws the pending trail from its point `from` (0-based) on, over the picture shown.
+    void drawPendingTrail(qsizetype from);
     void showPart(int index);
     bool isHoverResetControl(const QObject* watched, const QEvent* event) const;
     bool canvasMouseEvent(QMouseEvent* event);

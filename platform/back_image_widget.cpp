@@ -64,7 +64,9 @@ void BackImageWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     if (!onScreenOnly_ || !paintsToWindow(*this, redirected(nullptr))) {
-        p.drawImage(0, 0, back_);
+        // Only what was asked for: a small update need not copy the whole picture.
+        const QRect shown = event->rect();
+        p.drawImage(shown.topLeft(), back_, shown);
         return;
     }
     for (const QRect& r : offScreen_.shown(*this, event->region()))

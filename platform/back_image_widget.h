@@ -40,6 +40,8 @@ public:
     void resizeBackImage();
     // Copies the back image onto the screen.
     void present() { update(); }
+    // Copies only the part of the back image that changed.
+    void present(const QRegion& changed) { update(changed); }
     // For a control far larger than any screen (the diagram's): the window paints only what lies
     // on a screen, so the rest of its buffer is never filled; showOnScreenParts() paints what a
     // move of the window brought onto one. A grab still gets the whole picture.

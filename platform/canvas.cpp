@@ -93,42 +93,50 @@ QImage newCanvasImage(int width, int height)
 // ---------------------------------------------------------------- PainterCanvas
 
 PainterCanvas::PainterCanvas(int width, int height, bool antialiased, int background)
-    : image_(newCanvasImage(width, height)), antialiased_(antialiased)
+    : own_(newCanvasImage(width, height)), image_(&own_), antialiased_(antialiased)
 {
-    image_.fill(colourFromBgr(background));
+    own_.fill(colourFromBgr(background));
     setFont(font_);
 }
 
-PainterCanvas::PainterCanvas(QImage&& reuse, int width, int height, int background) : antialiased_(false)
+PainterCanvas::PainterCanvas(QImage&& reuse, int width, int height, int background) : image_(&own_), antialiased_(false)
 {
     const QSize size(std::max(1, width), std::max(1, height));
     // A picture still shared (a kept or saved copy) would be copied by the first stroke anyway.
     if (reuse.size() == size && reuse.format() == QImage::Format_RGB32 && reuse.isDetached())
-        image_ = std::move(reuse);
+        own_ = std::move(reuse);
     else
-        image_ = newCanvasImage(size.width(), size.height());
-    image_.fill(colourFromBgr(background));
+        own_ = newCanvasImage(size.width(), size.height());
+    own_.fill(colourFromBgr(background));
     setFont(font_);
 }
 
 PainterCanvas::PainterCanvas(const QImage& image, bool antialiased)
-    : image_(image.isNull() ? QImage(1, 1, QImage::Format_RGB32) : image.convertToFormat(QImage::Format_RGB32)),
-      antialiased_(antialiased)
+    : own_(image.isNull() ? QImage(1, 1, QImage::Format_RGB32) : image.convertToFormat(QImage::Format_RGB32)),
+      image_(&own_), antialiased_(antialiased)
 {
     if (image.isNull())
-        image_.fill(Qt::white);
+        own_.fill(Qt::white);
     setFont(font_);
 }
 
-PainterCanvas::~PainterCanvas() = default;
+PainterCanvas::PainterCanvas(QImage* target, bool antialiased) : image_(target), antialiased_(antialiased)
+{
+    if (image_->isNull() || image_->format() != QImage::Format_RGB32)
+        resize(image_->width(), image_->height());
+    setFont(font_);
+}
 
-int PainterCanvas::width() const { return image_.width(); }
-int PainterCanvas::height() const { return image_.height(); }
+PainterCanvas::~PainterCanvas() { endBatch(); }
+
+int PainterCanvas::width() const { return image_->width(); }
+int PainterCanvas::height() const { return image_->height(); }
 
 void PainterCanvas::resize(int width, int height)
 {
-    image_ = newCanvasImage(width, height);
-    image_.fill(Qt::white);
+    endBatch();
+    *image_ = newCanvasImage(width, height);
+    image_->fill(Qt::white);
 }
 
 void PainterCanvas::setPen(PenStyle style, int width, int colour)
@@ -156,13 +164,60 @@ void PainterCanvas::setFont(const CanvasFont& font)
         qfont_.setStyleStrategy(QFont::NoAntialias);
 }
 
-void PainterCanvas::clear(int colour) { image_.fill(colourFromBgr(colour)); }
+void PainterCanvas::clear(int colour)
+{
+    if (!clipped_) {
+        image_->fill(colourFromBgr(colour));
+        return;
+    }
+    QPainter own;
+    QPainter& p = painter(own);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(image_->rect(), colourFromBgr(colour));
+}
+
+void PainterCanvas::setClip(const QRegion& region)
+{
+    clip_ = region;
+    clipped_ = !region.isEmpty();
+    if (batch_)
+        batch_->setClipRegion(clip_, clipped_ ? Qt::ReplaceClip : Qt::NoClip);
+}
+
+QPainter& PainterCanvas::painter(QPainter& own)
+{
+    if (batch_) {
+        // Each call sets the pen, brush and font it uses; the rest goes back to a new painter's.
+        batch_->resetTransform();
+        batch_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        batch_->setRenderHints(batch_->renderHints(), false);
+        batch_->setRenderHints(batchHints_, true);
+        return *batch_;
+    }
+    own.begin(image_);
+    if (clipped_)
+        own.setClipRegion(clip_);
+    return own;
+}
+
+void PainterCanvas::beginBatch()
+{
+    if (batch_)
+        return;
+    batch_ = std::make_unique<QPainter>(image_);
+    batchHints_ = batch_->renderHints();
+    if (clipped_)
+        batch_->setClipRegion(clip_);
+}
+
+void PainterCanvas::endBatch() { batch_.reset(); }
 
 void PainterCanvas::fillRect(int left, int top, int right, int bottom, int colour)
 {
     if (right <= left || bottom <= top)
         return;
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     p.fillRect(QRect(left, top, right - left, bottom - top), colourFromBgr(colour));
 }
 
@@ -198,11 +253,12 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
     const qint64 dx = std::abs(qint64(x2) - x1), dy = -std::abs(qint64(y2) - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     const qint64 steps = std::max(dx, -dy);
-    const int w = image_.width(), h = image_.height();
+    const int w = image_->width(), h = image_->height();
     if (steps > 4 * qint64(w + h) + 64) {
         // Too long to walk pixel by pixel: the painter clips it (solid; the far-off dots of a
         // dotted pen are not worth walking to).
-        QPainter p(&image_);
+        QPainter own;
+        QPainter& p = painter(own);
         QPen pen(colourFromBgr(penColour_), 1);
         pen.setCosmetic(true);
         if (dotted)
@@ -211,16 +267,16 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
         p.translate(0.5, 0.5);
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         dotPhase_ = int((dotPhase_ + steps) % kDotPeriod);
-        if (lastPixelDrawn_ && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h)
-            reinterpret_cast<QRgb*>(image_.scanLine(y2))[x2] = rgb;
+        if (lastPixelDrawn_ && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h && inClip(x2, y2))
+            reinterpret_cast<QRgb*>(image_->scanLine(y2))[x2] = rgb;
         return;
     }
     qint64 err = dx + dy;
     qint64 x = x1, y = y1;
     while (x != x2 || y != y2) {
         const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
-        if (on && x >= 0 && y >= 0 && x < w && y < h)
-            reinterpret_cast<QRgb*>(image_.scanLine(int(y)))[x] = rgb;
+        if (on && x >= 0 && y >= 0 && x < w && y < h && inClip(int(x), int(y)))
+            reinterpret_cast<QRgb*>(image_->scanLine(int(y)))[x] = rgb;
         dotPhase_ = (dotPhase_ + 1) % kDotPeriod;
         const qint64 e2 = 2 * err;
         if (e2 >= dy) {
@@ -233,8 +289,8 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
         }
     }
     const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
-    if (lastPixelDrawn_ && steps > 0 && on && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h)
-        reinterpret_cast<QRgb*>(image_.scanLine(y2))[x2] = rgb;
+    if (lastPixelDrawn_ && steps > 0 && on && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h && inClip(x2, y2))
+        reinterpret_cast<QRgb*>(image_->scanLine(y2))[x2] = rgb;
 }
 
 void PainterCanvas::setLastPixelDrawn(bool drawn) { lastPixelDrawn_ = drawn; }
@@ -247,7 +303,8 @@ void PainterCanvas::line(int x1, int y1, int x2, int y2)
     }
     if (x1 == x2 && y1 == y2)
         return;  // a zero-length line draws nothing; dot() draws the round cap
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     preparePainter(p, true);
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -261,7 +318,8 @@ void PainterCanvas::polyline(const QList<QPoint>& points)
             onePixelLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
         return;
     }
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     preparePainter(p, true);
     p.drawPolyline(points.constData(), static_cast<int>(points.size()));
 }
@@ -271,7 +329,8 @@ void PainterCanvas::polygon(const QList<QPoint>& points)
     if (points.size() < 2)
         return;
     if (hasBrush_) {
-        QPainter p(&image_);
+        QPainter own;
+        QPainter& p = painter(own);
         preparePainter(p, false);
         p.drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
     }
@@ -293,7 +352,8 @@ void PainterCanvas::roundedRect(int left, int top, int right, int bottom, int co
 {
     if (right - left < 1 || bottom - top < 1)
         return;
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     preparePainter(p, true);
     p.drawRoundedRect(QRectF(left, top, right - left - 1, bottom - top - 1), cornerWidth / 2.0, cornerHeight / 2.0);
 }
@@ -302,7 +362,8 @@ void PainterCanvas::ellipse(int left, int top, int right, int bottom)
 {
     if (right - left < 1 || bottom - top < 1)
         return;
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     preparePainter(p, true);
     p.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
@@ -311,7 +372,8 @@ void PainterCanvas::arc(int left, int top, int right, int bottom, double startDe
 {
     if (right - left < 1 || bottom - top < 1)
         return;
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     preparePainter(p, true);
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(left, top, right - left - 1, bottom - top - 1), static_cast<int>(std::lround(startDegrees * 16)),
@@ -326,7 +388,8 @@ void PainterCanvas::dot(int x, int y)
     }
     const double r = penWidth_ / 2.0;
     if (antialiased_) {
-        QPainter p(&image_);
+        QPainter own;
+        QPainter& p = painter(own);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(colourFromBgr(penColour_));
@@ -345,16 +408,17 @@ void PainterCanvas::dot(int x, int y)
 
 void PainterCanvas::setPixel(int x, int y, int colour)
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height() || !inClip(x, y))
         return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colourFromBgr(colour).rgb();
+    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = colourFromBgr(colour).rgb();
 }
 
 void PainterCanvas::text(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     p.setRenderHint(QPainter::TextAntialiasing, antialiased_);
     p.setFont(qfont_);
     p.setPen(colourFromBgr(textColour_));
@@ -379,7 +443,8 @@ void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, 
     const int h = height < 0 ? picture.height() : height;
     if (w == 0 || h == 0)
         return;
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     const QImage& source = picture.hasAlphaChannel() ? picture : keyedWhite(picture);
     if (w == picture.width() && h == picture.height())
         p.drawImage(QPoint(x, y), source);
@@ -390,9 +455,10 @@ void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, 
 void PainterCanvas::copyFrom(const Canvas& source, int x, int y)
 {
     const QImage* from = source.image();
-    if (!from || from == &image_)
+    if (!from || from == image_)
         return;
-    QPainter p(&image_);
+    QPainter own;
+    QPainter& p = painter(own);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(x, y), *from);
 }
@@ -402,7 +468,7 @@ QByteArray PainterCanvas::bmpBytes() const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image_.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    image_->convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     return bytes;
 }
 
@@ -540,6 +606,304 @@ void RecordingCanvas::drawPicture(int x, int y, const QImage& picture, int width
 void RecordingCanvas::copyFrom(const Canvas& source, int x, int y)
 {
     calls_ << QStringLiteral("copy %1x%2 %3 %4").arg(source.width()).arg(source.height()).arg(x).arg(y);
+}
+
+// ---------------------------------------------------------------- FootprintCanvas
+
+namespace {
+
+enum : quint64 {
+    kMixPen = 1,
+    kMixClear,
+    kMixFill,
+    kMixLine,
+    kMixPolyline,
+    kMixPolygon,
+    kMixRect,
+    kMixRounded,
+    kMixEllipse,
+    kMixArc,
+    kMixDot,
+    kMixPixel,
+    kMixText,
+    kMixPicture,
+    kMixCopy,
+};
+
+// Smoothed edges, round caps and glyphs that overhang their box reach this far past the geometry.
+constexpr qint64 kSmoothing = 2;
+
+quint64 fontDigestOf(const CanvasFont& f)
+{
+    return quint64(qHash(f.face)) ^ (quint64(quint32(f.pointSize)) << 32) ^ (quint64(f.bold) << 40) ^
+           (quint64(f.italic) << 41) ^ (quint64(f.underline) << 42) ^ (quint64(f.strikeOut) << 43) ^
+           (quint64(quint32(f.angle)) << 44);
+}
+
+}  // namespace
+
+FootprintCanvas::FootprintCanvas(int width, int height) : width_(width), height_(height)
+{
+    setFont(font_);
+    reset();
+}
+
+void FootprintCanvas::reset()
+{
+    digest_ = 0x9E3779B97F4A7C15ull;
+    stateMixed_ = false;
+    left_ = top_ = 0;
+    right_ = bottom_ = -1;
+}
+
+QRect FootprintCanvas::bounds() const
+{
+    const qint64 l = std::max<qint64>(left_, 0), t = std::max<qint64>(top_, 0);
+    const qint64 r = std::min<qint64>(right_, width_ - 1), b = std::min<qint64>(bottom_, height_ - 1);
+    if (r < l || b < t)
+        return {};
+    return QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
+}
+
+void FootprintCanvas::mix(quint64 value)
+{
+    // splitmix64 over the running digest: order-sensitive and well spread.
+    quint64 z = digest_ + 0x9E3779B97F4A7C15ull + value;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    digest_ = z ^ (z >> 31);
+}
+
+void FootprintCanvas::mixState()
+{
+    if (stateMixed_)
+        return;
+    stateMixed_ = true;
+    mix(kMixPen);
+    mix((quint64(penStyle_ == PenStyle::Dotted) << 32) ^ quint64(quint32(penWidth_)));
+    mix((quint64(quint32(penColour_)) << 32) ^ quint64(quint32(brushColour_)));
+    mix((quint64(hasBrush_) << 32) ^ (quint64(lastPixelDrawn_) << 33) ^ quint64(quint32(textColour_)));
+    mix(fontDigest_);
+}
+
+qint64 FootprintCanvas::penReach() const { return std::max(1, penWidth_) / 2 + kSmoothing; }
+
+void FootprintCanvas::cover(qint64 left, qint64 top, qint64 right, qint64 bottom, qint64 margin)
+{
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    left -= margin;
+    top -= margin;
+    right += margin;
+    bottom += margin;
+    if (right_ < left_ || bottom_ < top_) {
+        left_ = left;
+        top_ = top;
+        right_ = right;
+        bottom_ = bottom;
+        return;
+    }
+    left_ = std::min(left_, left);
+    top_ = std::min(top_, top);
+    right_ = std::max(right_, right);
+    bottom_ = std::max(bottom_, bottom);
+}
+
+void FootprintCanvas::coverPoints(const QList<QPoint>& points, qint64 margin)
+{
+    for (const QPoint& p : points) {
+        mix((quint64(quint32(p.x())) << 32) ^ quint64(quint32(p.y())));
+        cover(p.x(), p.y(), p.x(), p.y(), margin);
+    }
+}
+
+void FootprintCanvas::setPen(PenStyle style, int width, int colour)
+{
+    penStyle_ = style;
+    penWidth_ = std::max(0, width);
+    penColour_ = colour;
+    stateMixed_ = false;
+}
+
+void FootprintCanvas::setBrush(int colour)
+{
+    hasBrush_ = true;
+    brushColour_ = colour;
+    stateMixed_ = false;
+}
+
+void FootprintCanvas::setNoBrush()
+{
+    hasBrush_ = false;
+    stateMixed_ = false;
+}
+
+void FootprintCanvas::setTextColour(int colour)
+{
+    textColour_ = colour;
+    stateMixed_ = false;
+}
+
+void FootprintCanvas::setFont(const CanvasFont& font)
+{
+    if (font == font_ && fontDigest_ != 0)
+        return;
+    font_ = font;
+    qfont_ = font.toQFont();
+    fontDigest_ = fontDigestOf(font);
+    stateMixed_ = false;
+}
+
+void FootprintCanvas::setLastPixelDrawn(bool drawn)
+{
+    lastPixelDrawn_ = drawn;
+    stateMixed_ = false;
+}
+
+void FootprintCanvas::clear(int colour)
+{
+    mix(kMixClear);
+    mix(quint64(quint32(colour)));
+    cover(0, 0, width_ - 1, height_ - 1);
+}
+
+void FootprintCanvas::fillRect(int left, int top, int right, int bottom, int colour)
+{
+    if (right <= left || bottom <= top)
+        return;
+    mix(kMixFill);
+    mix((quint64(quint32(left)) << 32) ^ quint64(quint32(top)));
+    mix((quint64(quint32(right)) << 32) ^ quint64(quint32(bottom)));
+    mix(quint64(quint32(colour)));
+    cover(left, top, qint64(right) - 1, qint64(bottom) - 1);
+}
+
+void FootprintCanvas::line(int x1, int y1, int x2, int y2)
+{
+    mixState();
+    mix(kMixLine);
+    mix((quint64(quint32(x1)) << 32) ^ quint64(quint32(y1)));
+    mix((quint64(quint32(x2)) << 32) ^ quint64(quint32(y2)));
+    cover(x1, y1, x2, y2, penReach());
+}
+
+void FootprintCanvas::polyline(const QList<QPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    mixState();
+    mix(kMixPolyline);
+    mix(quint64(points.size()));
+    coverPoints(points, penReach());
+}
+
+void FootprintCanvas::polygon(const QList<QPoint>& points)
+{
+    if (points.size() < 2)
+        return;
+    mixState();
+    mix(kMixPolygon);
+    mix(quint64(points.size()));
+    coverPoints(points, penReach());
+}
+
+void FootprintCanvas::outlined(quint64 call, int left, int top, int right, int bottom, quint64 extra)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    mixState();
+    mix(call);
+    mix((quint64(quint32(left)) << 32) ^ quint64(quint32(top)));
+    mix((quint64(quint32(right)) << 32) ^ quint64(quint32(bottom)));
+    mix(extra);
+    cover(left, top, right, bottom, penReach());
+}
+
+void FootprintCanvas::rectangle(int left, int top, int right, int bottom)
+{
+    outlined(kMixRect, left, top, right, bottom, 0);
+}
+
+void FootprintCanvas::roundedRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
+{
+    outlined(kMixRounded, left, top, right, bottom,
+             (quint64(quint32(cornerWidth)) << 32) ^ quint64(quint32(cornerHeight)));
+}
+
+void FootprintCanvas::ellipse(int left, int top, int right, int bottom)
+{
+    outlined(kMixEllipse, left, top, right, bottom, 0);
+}
+
+void FootprintCanvas::arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees)
+{
+    outlined(kMixArc, left, top, right, bottom, qHash(startDegrees) ^ (quint64(qHash(spanDegrees)) << 32));
+}
+
+void FootprintCanvas::dot(int x, int y)
+{
+    mixState();
+    mix(kMixDot);
+    mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
+    cover(x, y, x, y, penReach());
+}
+
+void FootprintCanvas::setPixel(int x, int y, int colour)
+{
+    mix(kMixPixel);
+    mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
+    mix(quint64(quint32(colour)));
+    cover(x, y, x, y);
+}
+
+void FootprintCanvas::text(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    mixState();
+    mix(kMixText);
+    mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
+    mix(qHash(text));
+    const QFontMetrics fm(qfont_);
+    // Glyphs may lean or hang past their advance (italics, wide CJK marks): half a line spare.
+    const qint64 w = fm.horizontalAdvance(text), h = fm.height(), spare = h / 2 + kSmoothing;
+    if (font_.angle == 0) {
+        cover(x, y, x + w, y + h, spare);
+        return;
+    }
+    // A turned line stays within the circle its box sweeps about (x, y).
+    const qint64 reach = qint64(std::ceil(std::hypot(double(w), double(h)))) + spare;
+    cover(x, y, x, y, reach);
+}
+
+int FootprintCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
+int FootprintCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
+QRect FootprintCanvas::textInk(const QString& text) const { return inkOfText(qfont_, text); }
+
+void FootprintCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
+{
+    if (picture.isNull())
+        return;
+    const int w = width < 0 ? picture.width() : width;
+    const int h = height < 0 ? picture.height() : height;
+    if (w == 0 || h == 0)
+        return;
+    mix(kMixPicture);
+    mix(quint64(picture.cacheKey()));
+    mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
+    mix((quint64(quint32(w)) << 32) ^ quint64(quint32(h)));
+    cover(x, y, qint64(x) + w - 1, qint64(y) + h - 1);
+}
+
+void FootprintCanvas::copyFrom(const Canvas& source, int x, int y)
+{
+    mix(kMixCopy);
+    const QImage* from = source.image();
+    mix(from ? quint64(from->cacheKey()) : 0);
+    mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
+    cover(x, y, qint64(x) + source.width() - 1, qint64(y) + source.height() - 1);
 }
 
 }  // namespace qm

@@ -17,13 +17,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
-
-class QPainter;
+#include <memory>
 
 namespace qm {
 
@@ -116,6 +117,9 @@ public:
     // Draws on (a copy of) a picture that is already there, such as a control's shown image for
     // a rubber band over it; image() gives the result.
     explicit PainterCanvas(const QImage& image, bool antialiased = false);
+    // Draws straight onto an image kept elsewhere (a control's back image), without copying it;
+    // the image must outlive the canvas. An image that is not RGB32 is replaced by a white one.
+    explicit PainterCanvas(QImage* target, bool antialiased = false);
     // Draws into `reuse` in place, cleared to the background, when it is an unshared picture of
     // this size; otherwise into a new one. A picture drawn again and again keeps its memory.
     PainterCanvas(QImage&& reuse, int width, int height, int background = 0xFFFFFF);
@@ -148,12 +152,24 @@ public:
     QRect textInk(const QString& text) const override;
     void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
     void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
-    const QImage* image() const override { return &image_; }
+    const QImage* image() const override { return image_; }
 
     // Changes the size; the contents are lost and the canvas is cleared to white.
     void resize(int width, int height);
+    // Every drawing, clear() included, changes only pixels inside the region from now on; an
+    // empty region lifts the limit.
+    void setClip(const QRegion& region);
+    // Between these, every call draws with one painter instead of one each, which is cheaper for
+    // many small drawings. The image must not be copied or shared until the batch ends (resize()
+    // and the destructor end it).
+    void beginBatch();
+    void endBatch();
     // Hands the picture over without a copy; the canvas is left without one.
-    QImage takeImage() { return std::move(image_); }
+    QImage takeImage()
+    {
+        endBatch();
+        return std::move(*image_);
+    }
     bool antialiased() const { return antialiased_; }
     // The image as the bytes of a BMP file.
     QByteArray bmpBytes() const;
@@ -161,8 +177,12 @@ public:
 private:
     void onePixelLine(int x1, int y1, int x2, int y2);
     void preparePainter(QPainter& painter, bool withPen) const;
+    // The painter a call draws with: the batch's, or `own` begun on the image.
+    QPainter& painter(QPainter& own);
+    bool inClip(int x, int y) const { return !clipped_ || clip_.contains(QPoint(x, y)); }
 
-    QImage image_;
+    QImage own_;
+    QImage* image_;  // own_, or the image drawn on in place
     bool antialiased_;
     PenStyle penStyle_ = PenStyle::Solid;
     int penWidth_ = 1;
@@ -174,6 +194,10 @@ private:
     QFont qfont_;
     int dotPhase_ = 0;  // where the dot pattern stands, carried along a polyline
     bool lastPixelDrawn_ = false;
+    QRegion clip_;
+    bool clipped_ = false;
+    std::unique_ptr<QPainter> batch_;
+    QFlags<QPainter::RenderHint> batchHints_;
 };
 
 // Records every call as one line of text, for tests of drawing code ("line 1 2 30 2").
@@ -217,6 +241,74 @@ private:
     CanvasFont font_;
     QFont qfont_;
     QStringList calls_;
+};
+
+// Draws nothing: keeps where the calls since reset() would have drawn (a box that holds every
+// pixel they could touch, smoothed edges included) and a digest of everything that decides those
+// pixels (the calls, their arguments, the pen, brush, font and the pictures' identities). Two runs
+// of drawing code with the same digest and box draw the same pixels. For repaints that redraw only
+// what changed.
+class FootprintCanvas final : public Canvas {
+public:
+    FootprintCanvas(int width, int height);
+
+    // Forgets the box and the digest; the pen, brush and font stay, as on a real canvas.
+    void reset();
+    // The box, within the canvas; empty when nothing could show.
+    QRect bounds() const;
+    quint64 digest() const { return digest_; }
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void setPen(PenStyle style, int width, int colour) override;
+    void setBrush(int colour) override;
+    void setNoBrush() override;
+    void setTextColour(int colour) override;
+    void setFont(const CanvasFont& font) override;
+    void setLastPixelDrawn(bool drawn) override;
+    void clear(int colour) override;
+    void fillRect(int left, int top, int right, int bottom, int colour) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void polyline(const QList<QPoint>& points) override;
+    void polygon(const QList<QPoint>& points) override;
+    void rectangle(int left, int top, int right, int bottom) override;
+    void roundedRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    void arc(int left, int top, int right, int bottom, double startDegrees, double spanDegrees) override;
+    void dot(int x, int y) override;
+    void setPixel(int x, int y, int colour) override;
+    void text(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) const override;
+    int textHeight() const override;
+    QRect textInk(const QString& text) const override;
+    void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
+    void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
+
+private:
+    void mix(quint64 value);
+    void mixState();
+    // Widens the box by [left, right] x [top, bottom] (inclusive), grown by `margin` on every side.
+    void cover(qint64 left, qint64 top, qint64 right, qint64 bottom, qint64 margin = 0);
+    void coverPoints(const QList<QPoint>& points, qint64 margin);
+    // A shape drawn with the pen (and the brush) in the box, `extra` its other arguments.
+    void outlined(quint64 call, int left, int top, int right, int bottom, quint64 extra);
+    qint64 penReach() const;
+
+    int width_;
+    int height_;
+    PenStyle penStyle_ = PenStyle::Solid;
+    int penWidth_ = 1;
+    int penColour_ = 0;
+    bool hasBrush_ = false;
+    int brushColour_ = 0xFFFFFF;
+    int textColour_ = 0;
+    bool lastPixelDrawn_ = false;
+    CanvasFont font_;
+    QFont qfont_;
+    quint64 fontDigest_ = 0;
+    bool stateMixed_ = false;  // the pen, brush and font are in the digest since the last change
+    quint64 digest_ = 0;
+    qint64 left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
 };
 
 }  // namespace qm

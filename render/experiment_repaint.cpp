@@ -62,6 +62,69 @@ QList<QPoint> cablePoints(QPoint from, QPoint to)
 
 }  // namespace
 
+// The back canvas in square tiles, each marked when something in it changed; drawing again a
+// tile at a time keeps the region simple however many items changed.
+class ExperimentRepaint::ChangedTiles {
+public:
+    explicit ChangedTiles(QSize canvas)
+        : columns_((canvas.width() + kTile - 1) / kTile), rows_((canvas.height() + kTile - 1) / kTile),
+          marked_(size_t(columns_) * size_t(rows_), 0)
+    {}
+
+    void mark(const QRect& box)
+    {
+        if (box.isEmpty())
+            return;
+        for (int row = box.top() / kTile; row <= std::min(box.bottom() / kTile, rows_ - 1); ++row)
+            for (int column = box.left() / kTile; column <= std::min(box.right() / kTile, columns_ - 1); ++column) {
+                quint8& cell = marked_[size_t(row) * size_t(columns_) + size_t(column)];
+                if (!cell) {
+                    cell = 1;
+                    ++count_;
+                }
+            }
+    }
+
+    bool touches(const QRect& box) const
+    {
+        if (box.isEmpty() || count_ == 0)
+            return false;
+        for (int row = box.top() / kTile; row <= std::min(box.bottom() / kTile, rows_ - 1); ++row)
+            for (int column = box.left() / kTile; column <= std::min(box.right() / kTile, columns_ - 1); ++column)
+                if (marked_[size_t(row) * size_t(columns_) + size_t(column)])
+                    return true;
+        return false;
+    }
+
+    QRegion region() const
+    {
+        // Runs of marked tiles, row by row: bands sorted top to bottom and left to right.
+        QList<QRect> runs;
+        for (int row = 0; row < rows_; ++row) {
+            for (int column = 0; column < columns_;) {
+                if (!marked_[size_t(row) * size_t(columns_) + size_t(column)]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns_ && marked_[size_t(row) * size_t(columns_) + size_t(column)])
+                    ++column;
+                runs << QRect(first * kTile, row * kTile, (column - first) * kTile, kTile);
+            }
+        }
+        QRegion region;
+        region.setRects(runs.constData(), int(runs.size()));
+        return region;
+    }
+
+private:
+    static constexpr int kTile = 32;
+    int columns_;
+    int rows_;
+    std::vector<quint8> marked_;
+    qsizetype count_ = 0;
+};
+
 QPoint clockFacePosition(int canvasWidth) { return {canvasWidth - kClockFaceSize.width() - 8, 3}; }
 
 ApparatusMotion motionOf(const ExperimentClock& clock, const ExperimentDocument& experiment)
@@ -87,37 +150,211 @@ bool sourceShorted(const Component& source)
 }
 
 ExperimentRepaint::ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets)
-    : src_(sources), display_(display), targets_(std::move(targets)),
-      back_(std::make_unique<PainterCanvas>(std::max(1, display.width()), std::max(1, display.height()), true,
-                                            kBackground))
+    : src_(sources), display_(display), targets_(std::move(targets))
 {}
 
 ExperimentRepaint::~ExperimentRepaint() = default;
 
-const QImage& ExperimentRepaint::backImage() const { return *back_->image(); }
+const QImage& ExperimentRepaint::backImage() const { return display_.backImage(); }
+
+void ExperimentRepaint::listItems()
+{
+    const ExperimentDocument& e = src_.experiment;
+    const SettingsValues& s = src_.settings;
+    const auto& parts = e.componentList;
+    items_.clear();
+    for (int i = 1; i <= parts.size(); ++i)
+        items_.push_back({Layer::Part, i});
+    for (int i = 1; i <= e.wireList.size(); ++i) {
+        if (!e.wireList.at1(i).points.isEmpty())
+            items_.push_back({Layer::Wire, i});
+    }
+    if (parts.valid1(e.multimeterIndex) && parts.at1(e.multimeterIndex).kind == kind::Multimeter)
+        items_.push_back({Layer::Probes, e.multimeterIndex});
+    for (int i = 1; i <= parts.size(); ++i) {
+        if (parts.at1(i).kind == kind::Flask)
+            items_.push_back({Layer::Thermometer, i});
+    }
+    if (s.fireEffect == 1) {
+        for (int i = 1; i <= parts.size(); ++i) {
+            if (sourceShorted(parts.at1(i)))
+                items_.push_back({Layer::Fire, i});
+        }
+    }
+    for (int i = 1; i <= parts.size(); ++i) {
+        const Component& c = parts.at1(i);
+        if (!c.label.isEmpty() && partLabelShown(c.kind, s.partLabelVisibility))
+            items_.push_back({Layer::Label, i});
+    }
+    if (s.rheostatMarkMode == 1 || s.rheostatMarkMode == 2) {
+        for (int i = 1; i <= parts.size(); ++i) {
+            if (parts.at1(i).kind == kind::Rheostat)
+                items_.push_back({Layer::RheostatMarks, i});
+        }
+    }
+    for (int i = 1; i <= e.annotationList.size(); ++i)
+        items_.push_back({Layer::Note, i});
+    for (int i = 1; i <= e.arrowList.size(); ++i)
+        items_.push_back({Layer::Arrow, i});
+    items_.push_back({Layer::Clock, 0});
+    items_.push_back({Layer::Gesture, 0});
+}
+
+void ExperimentRepaint::drawItem(Canvas& canvas, Item item)
+{
+    const ExperimentDocument& e = src_.experiment;
+    switch (item.layer) {
+    case Layer::Part:
+        drawPart(canvas, e.componentList.at1(item.index));
+        break;
+    case Layer::Wire: {
+        const Wire& wire = e.wireList.at1(item.index);
+        drawPolyline(canvas, wire.points, src_.settings.wireThickness, wire.colour);
+        break;
+    }
+    case Layer::Probes:
+        drawProbes(canvas);
+        break;
+    case Layer::Thermometer:
+        drawThermometer(canvas, e.componentList.at1(item.index));
+        break;
+    case Layer::Fire:
+        drawFire(canvas, e.componentList.at1(item.index));
+        break;
+    case Layer::Label:
+        drawLabel(canvas, e.componentList.at1(item.index));
+        break;
+    case Layer::RheostatMarks:
+        drawRheostatMarks(canvas, e.componentList.at1(item.index));
+        break;
+    case Layer::Note:
+        drawNote(canvas, e.annotationList.at1(item.index));
+        break;
+    case Layer::Arrow: {
+        const Arrow& a = e.arrowList.at1(item.index);
+        drawArrow(canvas, a.style, a.colour, a.headLength, a.shaftWidth, a.x, a.y, a.dx, a.dy);
+        break;
+    }
+    case Layer::Clock:
+        drawClock(canvas);
+        break;
+    case Layer::Gesture:
+        drawGesture(canvas);
+        break;
+    }
+}
+
+bool ExperimentRepaint::markChanges(const std::vector<Footprint>& next, ChangedTiles& changed) const
+{
+    // An item drawn alike in the same place needs no drawing, as long as the items it overlaps
+    // keep their order: match each item to the first unused alike one of last time, in order.
+    auto keyOf = [](const Footprint& f) {
+        return f.digest ^ (quint64(qHash(f.bounds.topLeft())) << 17) ^ quint64(qHash(f.bounds.bottomRight())) ^
+               (quint64(f.layer) << 56);
+    };
+    auto alike = [](const Footprint& a, const Footprint& b) {
+        return a.digest == b.digest && a.bounds == b.bounds && a.layer == b.layer;
+    };
+    QHash<quint64, std::vector<int>> before;
+    before.reserve(qsizetype(shown_.size()));
+    for (int i = 0; i < int(shown_.size()); ++i)
+        before[keyOf(shown_[size_t(i)])].push_back(i);
+    QHash<quint64, size_t> used;
+    std::vector<bool> matched(shown_.size(), false);
+    int last = -1;
+    for (const Footprint& f : next) {
+        const quint64 key = keyOf(f);
+        int found = -1;
+        if (auto it = before.constFind(key); it != before.constEnd()) {
+            size_t& cursor = used[key];
+            while (cursor < it->size() && !alike(shown_[size_t((*it)[cursor])], f))
+                ++cursor;
+            if (cursor < it->size())
+                found = (*it)[cursor++];
+        }
+        if (found < 0) {
+            changed.mark(f.bounds);
+            continue;
+        }
+        if (found < last && !f.bounds.isEmpty())
+            return false;
+        last = std::max(last, found);
+        matched[size_t(found)] = true;
+    }
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        if (!matched[i])
+            changed.mark(shown_[i].bounds);
+    }
+    return true;
+}
 
 void ExperimentRepaint::redrawExperiment(int withHints)
 {
-    // A fresh white image every time: the last one is shared with the display, and painting
-    // over it would first copy it.
+    QImage& back = display_.backImage();
+    const QSize size(std::max(1, display_.width()), std::max(1, display_.height()));
+    listItems();
+
+    // Where each item draws now, and what.
+    std::vector<Footprint> next;
+    next.reserve(items_.size());
+    {
+        FootprintCanvas footprint(size.width(), size.height());
+        for (const Item& item : items_) {
+            footprint.reset();
+            drawItem(footprint, item);
+            next.push_back({footprint.bounds(), footprint.digest(), item.layer});
+        }
+    }
+
     static_assert(kBackground == 0xFFFFFF, "resize() clears to white");
-    back_->resize(std::max(1, display_.width()), std::max(1, display_.height()));
-    Canvas& canvas = *back_;
+    bool whole =
+        !painted_ || back.size() != size || back.format() != QImage::Format_RGB32 || back.cacheKey() != shownKey_;
+    ChangedTiles changedTiles(size);
+    std::vector<size_t> touched;
+    if (!whole && markChanges(next, changedTiles)) {
+        for (size_t i = 0; i < next.size(); ++i) {
+            if (changedTiles.touches(next[i].bounds))
+                touched.push_back(i);
+        }
+        // When most items must be drawn anyway, drawing them all unclipped is cheaper.
+        whole = touched.size() * 10 > next.size() * 6;
+    } else {
+        whole = true;
+    }
+    const QRegion changed = whole ? QRegion() : changedTiles.region();
+    if (whole) {
+        PainterCanvas canvas(&back, true);
+        if (back.size() != size)
+            canvas.resize(size.width(), size.height());
+        else
+            canvas.clear(kBackground);
+        canvas.beginBatch();
+        for (const Item& item : items_)
+            drawItem(canvas, item);
+        display_.present();
+        lastDrawn_ = QRegion(QRect(QPoint(0, 0), size));
+    } else if (!changed.isEmpty()) {
+        PainterCanvas canvas(&back, true);
+        canvas.setClip(changed);
+        canvas.beginBatch();
+        canvas.clear(kBackground);
+        for (size_t i : touched)
+            drawItem(canvas, items_[i]);
+        display_.present(changed);
+        lastDrawn_ = changed;
+    } else {
+        lastDrawn_ = QRegion();
+    }
+    shown_ = std::move(next);
+    shownKey_ = back.cacheKey();
+    painted_ = true;
 
-    drawParts(canvas);
-    drawWires(canvas);
-    drawProbes(canvas);
-    drawThermometers(canvas);
-    drawFire(canvas);
-    drawLabels(canvas);
-    drawRheostatMarks(canvas);
-    drawNotes(canvas);
-    drawArrows(canvas);
-    drawClock(canvas);
-    drawGesture(canvas);
-
-    display_.backImage() = *back_->image();
-    display_.present();
+    const ExperimentDocument& e = src_.experiment;
+    if (e.componentList.valid1(e.selectedComponent) && targets_.setContactTexts) {
+        const Component& selected = e.componentList.at1(e.selectedComponent);
+        if (isLamp(selected.kind) && selected.valueHidden == 0)
+            targets_.setContactTexts(lampStateText(selected.state));
+    }
 
     const bool wired = !src_.experiment.wireList.isEmpty();
     if (withHints == 1) {
@@ -130,14 +367,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
         targets_.setHint(wired ? filterCircuitHint(src_.circuitHintsHidden, src_.circuit.hintText) : src_.usageHint);
 }
 
-void ExperimentRepaint::drawParts(Canvas& canvas)
-{
-    const auto& parts = src_.experiment.componentList;
-    for (int i = 1; i <= parts.size(); ++i)
-        drawPart(canvas, parts.at1(i), i == src_.experiment.selectedComponent);
-}
-
-void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool selected)
+void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c)
 {
     PartLook look;
     look.kind = c.kind;
@@ -180,17 +410,6 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
             drawMeterNeedle(canvas, c.x, c.y, c.kind, storedNeedleRadians(c, src_.settings.manualZeroing));
         }
     }
-
-    if (selected && isLamp(c.kind) && c.valueHidden == 0 && targets_.setContactTexts)
-        targets_.setContactTexts(lampStateText(c.state));
-}
-
-void ExperimentRepaint::drawWires(Canvas& canvas)
-{
-    for (const Wire& wire : src_.experiment.wireList) {
-        if (!wire.points.isEmpty())
-            drawPolyline(canvas, wire.points, src_.settings.wireThickness, wire.colour);
-    }
 }
 
 void ExperimentRepaint::drawProbes(Canvas& canvas)
@@ -218,21 +437,17 @@ void ExperimentRepaint::drawProbes(Canvas& canvas)
     }
 }
 
-void ExperimentRepaint::drawThermometers(Canvas& canvas)
+void ExperimentRepaint::drawThermometer(Canvas& canvas, const Component& c)
 {
     const FlaskThermometer t;
-    for (const Component& c : src_.experiment.componentList) {
-        if (c.kind != kind::Flask)
-            continue;
-        const double kept = src_.motion.celsius(c.id);
-        const double celsius = std::isfinite(kept) ? kept : ApparatusMotion::kRoomCelsius;
-        const int x = c.x + t.columnX;
-        const int top = c.y + t.columnTop(celsius);
-        canvas.setPen(PenStyle::Solid, 3, kThermometerRed);
-        canvas.line(x, c.y + t.bulbY, x, top);
-        if (c.state2 != 0)
-            drawThermometerCloseUp(canvas, c, celsius);
-    }
+    const double kept = src_.motion.celsius(c.id);
+    const double celsius = std::isfinite(kept) ? kept : ApparatusMotion::kRoomCelsius;
+    const int x = c.x + t.columnX;
+    const int top = c.y + t.columnTop(celsius);
+    canvas.setPen(PenStyle::Solid, 3, kThermometerRed);
+    canvas.line(x, c.y + t.bulbY, x, top);
+    if (c.state2 != 0)
+        drawThermometerCloseUp(canvas, c, celsius);
 }
 
 void ExperimentRepaint::drawThermometerCloseUp(Canvas& canvas, const Component& flask, double celsius)
@@ -276,19 +491,13 @@ void ExperimentRepaint::drawThermometerCloseUp(Canvas& canvas, const Component& 
     canvas.line(stemX, boxTop + z.height - 3, stemX, std::max(midY, boxTop + 3));
 }
 
-void ExperimentRepaint::drawFire(Canvas& canvas)
+void ExperimentRepaint::drawFire(Canvas& canvas, const Component& c)
 {
-    if (src_.settings.fireEffect != 1)
-        return;
     const QImage& fire = src_.pictures.fire(src_.motion.frame);
-    for (const Component& c : src_.experiment.componentList) {
-        if (!sourceShorted(c))
-            continue;
-        const QSize size = partPictureSize(c.kind, c.state);
-        // Flames rise from the middle of the source's top.
-        canvas.drawPicture(c.x + size.width() / 2 - fire.width() / 2, c.y + std::min(size.height(), 60) - fire.height(),
-                           fire);
-    }
+    const QSize size = partPictureSize(c.kind, c.state);
+    // Flames rise from the middle of the source's top.
+    canvas.drawPicture(c.x + size.width() / 2 - fire.width() / 2, c.y + std::min(size.height(), 60) - fire.height(),
+                       fire);
 }
 
 const QImage& ExperimentRepaint::labelPicture(const Component& c)
@@ -340,65 +549,47 @@ const QImage& ExperimentRepaint::labelPicture(const Component& c)
     return *labelPictures_.insert(key, std::move(kept));
 }
 
-void ExperimentRepaint::drawLabels(Canvas& canvas)
+void ExperimentRepaint::drawLabel(Canvas& canvas, const Component& c)
 {
-    for (const Component& c : src_.experiment.componentList) {
-        if (c.label.isEmpty() || !partLabelShown(c.kind, src_.settings.partLabelVisibility))
-            continue;
-        const QImage& label = labelPicture(c);
-        if (label.isNull())
-            continue;
-        const QSize size = partPictureSize(c.kind, c.state);
-        // Centred under the picture.
-        canvas.drawPicture(c.x + (size.width() - (label.width() - 4)) / 2 - 1, c.y + size.height() + 1, label);
-    }
+    const QImage& label = labelPicture(c);
+    if (label.isNull())
+        return;
+    const QSize size = partPictureSize(c.kind, c.state);
+    // Centred under the picture.
+    canvas.drawPicture(c.x + (size.width() - (label.width() - 4)) / 2 - 1, c.y + size.height() + 1, label);
 }
 
-void ExperimentRepaint::drawRheostatMarks(Canvas& canvas)
+void ExperimentRepaint::drawRheostatMarks(Canvas& canvas, const Component& c)
 {
     const int mode = src_.settings.rheostatMarkMode;
-    if (mode != 1 && mode != 2)
-        return;
     CanvasFont font;
     font.face = kAsciiFace;
     font.pointSize = 10;
     font.bold = true;
     canvas.setFont(font);
     canvas.setTextColour(kMarkColour);
-    for (const Component& c : src_.experiment.componentList) {
-        if (c.kind != kind::Rheostat)
-            continue;
-        // P beside the slider's knob; A and B under the coil's end posts, C and D over the bar's.
-        canvas.text(c.x + std::clamp(c.state, 0, 100) + kRheostatKnobDx + 29, c.y - 2, QStringLiteral("P"));
-        if (mode == 2) {
-            canvas.text(c.x + 43, c.y + 75, QStringLiteral("A"));
-            canvas.text(c.x + 155, c.y + 75, QStringLiteral("B"));
-            canvas.text(c.x + 4, c.y - 16, QStringLiteral("C"));
-            canvas.text(c.x + 195, c.y - 16, QStringLiteral("D"));
-        }
+    // P beside the slider's knob; A and B under the coil's end posts, C and D over the bar's.
+    canvas.text(c.x + std::clamp(c.state, 0, 100) + kRheostatKnobDx + 29, c.y - 2, QStringLiteral("P"));
+    if (mode == 2) {
+        canvas.text(c.x + 43, c.y + 75, QStringLiteral("A"));
+        canvas.text(c.x + 155, c.y + 75, QStringLiteral("B"));
+        canvas.text(c.x + 4, c.y - 16, QStringLiteral("C"));
+        canvas.text(c.x + 195, c.y - 16, QStringLiteral("D"));
     }
 }
 
-void ExperimentRepaint::drawNotes(Canvas& canvas)
+void ExperimentRepaint::drawNote(Canvas& canvas, const Annotation& note)
 {
-    for (const Annotation& note : src_.experiment.annotationList) {
-        canvas.setFont(canvasFontOf(note.font));
-        canvas.setTextColour(note.colour);
-        const int step = note.lineHeight > 0 ? note.lineHeight : canvas.textHeight();
-        // Lines follow one another down the text's own slant.
-        const double a = note.font.angle / 10.0 * M_PI / 180.0;
-        const QStringList lines = note.text.split(QStringLiteral("\r\n"));
-        for (int i = 0; i < lines.size(); ++i) {
-            const double along = double(i) * step;  // a line height read from a file may be anything
-            canvas.text(pixelOf(note.x + along * std::sin(a)), pixelOf(note.y + along * std::cos(a)), lines.at(i));
-        }
+    canvas.setFont(canvasFontOf(note.font));
+    canvas.setTextColour(note.colour);
+    const int step = note.lineHeight > 0 ? note.lineHeight : canvas.textHeight();
+    // Lines follow one another down the text's own slant.
+    const double a = note.font.angle / 10.0 * M_PI / 180.0;
+    const QStringList lines = note.text.split(QStringLiteral("\r\n"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const double along = double(i) * step;  // a line height read from a file may be anything
+        canvas.text(pixelOf(note.x + along * std::sin(a)), pixelOf(note.y + along * std::cos(a)), lines.at(i));
     }
-}
-
-void ExperimentRepaint::drawArrows(Canvas& canvas)
-{
-    for (const Arrow& a : src_.experiment.arrowList)
-        drawArrow(canvas, a.style, a.colour, a.headLength, a.shaftWidth, a.x, a.y, a.dx, a.dy);
 }
 
 void ExperimentRepaint::drawClock(Canvas& canvas)

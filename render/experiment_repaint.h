@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/document.h"
 #include "platform/settings_values.h"
@@ -86,11 +89,15 @@ public:
     ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets = {});
     ~ExperimentRepaint();
 
-    // Repaints everything on the back canvas and shows it; withHints 1 also rebuilds the hint
-    // text and redraws the instrument windows.
+    // Repaints the experiment on the back canvas (the display's back image, drawn in place) and
+    // shows it; withHints 1 also rebuilds the hint text and redraws the instrument windows.
+    // Only what changed since the last repaint is drawn again: the picture comes out as a
+    // repaint of everything would draw it.
     void redrawExperiment(int withHints = 0);
     // The back canvas as last drawn.
     const QImage& backImage() const;
+    // What the last repaint drew again: the whole canvas, only what changed, or nothing.
+    const QRegion& lastDrawnRegion() const { return lastDrawn_; }
 
     RepaintTargets& targets() { return targets_; }
 
@@ -102,27 +109,63 @@ public:
     static constexpr qint64 kMostLabelBytes = 32 * 1024 * 1024;
 
 private:
-    void drawParts(Canvas& canvas);
-    void drawPart(Canvas& canvas, const Component& c, bool selected);
-    void drawWires(Canvas& canvas);
+    // What the repaint draws, in its order; each item sets the pen, brush and font it uses.
+    enum class Layer : quint8 {
+        Part,
+        Wire,
+        Probes,
+        Thermometer,
+        Fire,
+        Label,
+        RheostatMarks,
+        Note,
+        Arrow,
+        Clock,
+        Gesture,
+    };
+    struct Item {
+        Layer layer;
+        int index;  // 1-based into the layer's list, where it has one
+    };
+    // Where an item drew on the back canvas and what it drew there.
+    struct Footprint {
+        QRect bounds;
+        quint64 digest;
+        Layer layer;
+    };
+
+    class ChangedTiles;
+
+    void listItems();
+    void drawItem(Canvas& canvas, Item item);
+    // Marks what to draw again: everything that was drawn last time and is not drawn alike now,
+    // and everything new. False when unchanged items changed their order (draw everything).
+    bool markChanges(const std::vector<Footprint>& next, ChangedTiles& changed) const;
+
+    void drawPart(Canvas& canvas, const Component& c);
     void drawProbes(Canvas& canvas);
-    void drawThermometers(Canvas& canvas);
+    void drawThermometer(Canvas& canvas, const Component& flask);
     void drawThermometerCloseUp(Canvas& canvas, const Component& flask, double celsius);
-    void drawFire(Canvas& canvas);
-    void drawLabels(Canvas& canvas);
+    void drawFire(Canvas& canvas, const Component& source);
+    void drawLabel(Canvas& canvas, const Component& c);
     const QImage& labelPicture(const Component& c);
-    void drawRheostatMarks(Canvas& canvas);
-    void drawNotes(Canvas& canvas);
-    void drawArrows(Canvas& canvas);
+    void drawRheostatMarks(Canvas& canvas, const Component& rheostat);
+    void drawNote(Canvas& canvas, const Annotation& note);
     void drawClock(Canvas& canvas);
     void drawGesture(Canvas& canvas);
 
     RepaintSources src_;
     BackImageWidget& display_;
     RepaintTargets targets_;
-    std::unique_ptr<PainterCanvas> back_;
     QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
     qint64 labelBytes_ = 0;
+    std::vector<Item> items_;
+    // What the back picture holds, item by item, and the image's key when it was left: another
+    // key means something else drew on it, and everything is drawn afresh.
+    std::vector<Footprint> shown_;
+    qint64 shownKey_ = 0;
+    bool painted_ = false;
+    QRegion lastDrawn_;
 };
 
 }  // namespace qm
