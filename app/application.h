@@ -25,7 +25,7 @@
 #include "panel/panel_steps.h"
 #include "panel/settings_panel.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
 #include "render/experiment_session.h"

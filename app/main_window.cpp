@@ -27,7 +27,7 @@
 #include "platform/scrolling_label.h"
 #include "platform/spinner.h"
 // The parts box and the colour strips show these pictures.
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 
 namespace qm {

@@ -9,7 +9,7 @@
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 #include "render/experiment_clock.h"
 #include "render/experiment_repaint.h"

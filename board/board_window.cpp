@@ -23,7 +23,7 @@
 #include "platform/picture_button.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
 #include "drawing/drawing.h"

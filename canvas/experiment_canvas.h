@@ -13,7 +13,7 @@
 
 #include "model/document.h"
 #include "canvas/gesture_state.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 
 class QMouseEvent;

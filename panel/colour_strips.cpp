@@ -9,7 +9,7 @@
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
 #include "drawing/drawing.h"

@@ -10,7 +10,7 @@
 #include "model/undo.h"
 #include "panel/panel_neighbours.h"
 #include "panel/settings_panel.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 #include "render/hint_texts.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "model/components.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 
 namespace qm {

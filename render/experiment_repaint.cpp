@@ -6,7 +6,7 @@
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "drawing/drawing.h"
 #include "render/experiment_clock.h"
 #include "render/instrument_faces.h"

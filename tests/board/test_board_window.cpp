@@ -22,7 +22,7 @@
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 
 namespace qm {

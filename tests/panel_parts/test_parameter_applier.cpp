@@ -11,7 +11,7 @@
 #include "panel/panel_sets.h"
 #include "panel/parameter_apply.h"
 #include "panel/settings_panel.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 #include "support/qstring_printer.h"
 

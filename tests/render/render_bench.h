@@ -12,7 +12,7 @@
 #include "model/components.h"
 #include "model/document.h"
 #include "platform/back_image_widget.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 #include "render/experiment_repaint.h"
 #include "solver/circuit_solver.h"
