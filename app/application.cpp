@@ -82,21 +82,19 @@ QString unopenedFileReason(const QString& path)
 }
 
 Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
-                         ShellHooks hooks, const QString& runDirectory)
-    : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
+                         ShellSeam* seam, const QString& runDirectory)
+    : store_(std::move(store)), documents_(std::move(documents)), seam_(seam ? *seam : noSeam_),
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, *this, pictures_);
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, *this, *this, pictures_);
     connectWindow();
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
     connectParameterDialog();
     connectPanelPages();
-    connectBoard();
-    connectDiagram();
     clock_.setInterval(100);
-    connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
+    connect(&clock_, &QTimer::timeout, this, &Application::clockTick);
 }
 
 Application::~Application()
@@ -111,23 +109,6 @@ void Application::connectWindow()
     MainWindow& w = *window_;
     w.clockFrozen = &clockFrozen;
     w.currentColour = &currentColour;
-    w.mayClose = [this] { return mayClose(); };
-    // The toolbar's and the menu's 开始 and 打开 first ask about unsaved changes.
-    w.newExperiment = [this] {
-        if (mayDiscardExperiment())
-            newExperiment();
-    };
-    w.openExperiment = [this] {
-        if (mayDiscardExperiment())
-            openExperiment();
-    };
-    w.saveExperiment = [this] { saveExperiment(); };
-    w.undo = [this] { undoExperiment(); };
-    w.showAbout = [this] { showAbout(); };
-    w.savePicture = [this] {
-        qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
-    };
-    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder(), showHelpWindow); };
     connectCanvas();
     connect(&w, &MainWindow::paletteEntryChosen, this,
             [this](const QString& entry) { canvas_->selectPartTool(entry); });
@@ -148,11 +129,6 @@ void Application::connectPanel()
 {
     MainWindow& w = *window_;
     panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_, *this);
-    // The shell's hook shows the selected part; a hook given from outside still runs after.
-    hooks_.showComponentSettings = [this, outer = hooks_.showComponentSettings] {
-        panel_->showComponentSettings(1, experiment_.selectedComponent);
-        callHook(outer);
-    };
     auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
     noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, *this, noteEditorFieldsOf(gesture_),
                                                currentColour);
@@ -164,7 +140,7 @@ public:
     explicit PanelLinks(Application& app) : app_(app) {}
 
     void pushBoardSnapshot() override { qm::pushBoardSnapshot(app_.board_); }
-    void drawBoard() override { callHook(app_.hooks_.drawBoard); }
+    void drawBoard() override { app_.drawBoard(); }
     void meterRenamed(const QString& oldId, const QString& newId) override
     {
         if (InstrumentWindows* w = windows())
@@ -220,9 +196,54 @@ private:
     Application& app_;
 };
 
+// The board's host is the application: its settings, dialogs and pictures, and the panel, the
+// parameter dialog, the diagram and the main window for the commands beyond the board.
+class Application::BoardLinks : public BoardHost {
+public:
+    explicit BoardLinks(Application& app) : app_(app) {}
+
+    SettingsStore& settingsStore() override { return *app_.store_; }
+    SettingsValues& settings() override { return app_.settings_; }
+    const DesktopServices& desktop() override { return app_.desktop_; }
+    PictureCache& pictures() override { return app_.pictures_; }
+    QString passPhrase() override { return app_.passPhrase(); }
+    void showBoardPart(int n) override { app_.panel_->showComponentSettings(2, n); }
+    void openNameDialog() override
+    {
+        const BoardDocument& board = app_.board_;
+        if (!board.boardParts.valid1(board.boardSelectedPart))
+            return;
+        app_.parameterDialog_.parameterKind = param::BoardPartName;
+        app_.parameterDialog_.parameterOldText = board.boardParts.at1(board.boardSelectedPart).label;
+        app_.openParameterDialog();
+    }
+    void saveBoardPicture() override
+    {
+        if (BoardWindow* board = app_.boardWindow_)
+            qm::savePicture(app_.desktop_, board, board->frontCanvas()->backImage(), PictureTarget::Board);
+    }
+    void openBoardDiagram() override { app_.openDiagramWindow(diagramSource::Board); }
+    void showLaboratory() override
+    {
+        MainWindow& w = *app_.window_;
+        w.showNormal();
+        w.raise();
+        w.activateWindow();
+    }
+    void openHelp() override
+    {
+        qm::openHelp(app_.desktop_, app_.boardWindow_, app_.runDirectory_, helpDataFolder(), showHelpWindow);
+    }
+    void focusExperimentCanvas() override { app_.window_->experimentCanvas()->setFocus(); }
+
+private:
+    Application& app_;
+};
+
 void Application::connectParameterDialog()
 {
     panelLinks_ = std::make_unique<PanelLinks>(*this);
+    boardLinks_ = std::make_unique<BoardLinks>(*this);
     applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(), *this,
                                                   *panelLinks_);
     parameterApplyStep = applier_.get();
@@ -244,28 +265,68 @@ void Application::connectPanelPages()
         *this);
 }
 
-void Application::connectBoard()
+void Application::runCommand(WindowCommand command)
 {
-    // A hook given from outside wins; the shell's own opens the board window.
-    if (!hooks_.openBoardWindow)
-        hooks_.openBoardWindow = [this] { openBoardWindow(); };
-    if (!hooks_.drawBoard)
-        hooks_.drawBoard = [this] {
-            if (boardWindow_)
-                boardWindow_->drawBoard();
-        };
+    switch (command) {
+    case WindowCommand::NewExperiment:
+        // 开始 and 打开 first ask about unsaved changes.
+        if (mayDiscardExperiment())
+            newExperiment();
+        break;
+    case WindowCommand::OpenExperiment:
+        if (mayDiscardExperiment())
+            openExperiment();
+        break;
+    case WindowCommand::SaveExperiment:
+        saveExperiment();
+        break;
+    case WindowCommand::SavePicture:
+        qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
+        break;
+    case WindowCommand::Undo:
+        undoExperiment();
+        break;
+    case WindowCommand::OpenDiagram:
+        openDiagramWindow(diagramSource::Experiment);
+        break;
+    case WindowCommand::OpenBoard:
+        if (!seam_.openBoardWindow())
+            openBoardWindow();
+        break;
+    case WindowCommand::OpenHelp:
+        qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder(), showHelpWindow);
+        break;
+    case WindowCommand::ShowAbout:
+        showAbout();
+        break;
+    case WindowCommand::Quit:
+        window_->close();
+        break;
+    }
 }
 
-void Application::connectDiagram()
+void Application::redrawDiagramAndBoard()
 {
-    // A hook given from outside wins; the shell's own opens the diagram window.
-    if (!hooks_.openDiagramWindow)
-        hooks_.openDiagramWindow = [this](int source) { openDiagramWindow(source); };
-    if (!hooks_.redrawDiagram)
-        hooks_.redrawDiagram = [this] {
-            if (diagramWindow_ && diagram_.diagramWindowOpen == 1)
-                diagramWindow_->drawSimplifiedDiagram(diagram_.diagramSource);
-        };
+    redrawDiagram();
+    drawBoard();
+}
+
+void Application::redrawDiagram()
+{
+    if (diagramWindow_ && diagram_.diagramWindowOpen == 1)
+        diagramWindow_->drawSimplifiedDiagram(diagram_.diagramSource);
+}
+
+void Application::drawBoard()
+{
+    if (!seam_.drawBoard() && boardWindow_)
+        boardWindow_->drawBoard();
+}
+
+void Application::clockTick()
+{
+    if (!seam_.clockTick() && views_)
+        views_->tick();
 }
 
 DiagramWindowServices Application::diagramServices()
@@ -306,32 +367,7 @@ void Application::openBoardWindow()
         boardWindow_->activateWindow();
         return;
     }
-    BoardWindowServices s;
-    s.store = store_.get();
-    s.settings = &settings_;
-    s.desktop = &desktop_;
-    s.pictures = &pictures_;
-    s.passPhrase = [this] { return passPhrase(); };
-    s.showComponentSettings = [this](int n) { panel_->showComponentSettings(2, n); };
-    s.openNameDialog = [this] {
-        if (!board_.boardParts.valid1(board_.boardSelectedPart))
-            return;
-        parameterDialog_.parameterKind = param::BoardPartName;
-        parameterDialog_.parameterOldText = board_.boardParts.at1(board_.boardSelectedPart).label;
-        openParameterDialog();
-    };
-    s.savePicture = [this] {
-        if (boardWindow_)
-            qm::savePicture(desktop_, boardWindow_, boardWindow_->frontCanvas()->backImage(), PictureTarget::Board);
-    };
-    s.openDiagram = [this] { callHook(hooks_.openDiagramWindow, 2); };
-    s.showLaboratory = [this] {
-        window_->showNormal();
-        window_->raise();
-        window_->activateWindow();
-    };
-    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder(), showHelpWindow); };
-    boardWindow_ = new BoardWindow(board_, std::move(s));
+    boardWindow_ = new BoardWindow(board_, *boardLinks_);
     panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
     // The panel must not keep the closed window.
     connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr, nullptr); });
@@ -350,9 +386,6 @@ void Application::start(const StartOptions& options)
     // file, instead of killing the program with the open experiment.
     std::signal(SIGXFSZ, SIG_IGN);
     MainWindow& w = *window_;
-    // Whoever draws the experiment may bring its own solve; else the solver runs here.
-    if (!hooks_.solveCircuit)
-        hooks_.solveCircuit = [this] { solve(); };
     // The window is built at the designed client size and stays hidden and unlaid-out
     // until it is complete; the store was chosen for the program's folder by the caller.
     w.setLayoutActive(false);
@@ -366,7 +399,7 @@ void Application::start(const StartOptions& options)
     w.setWindowTitle(QStringLiteral("Quenmoor 电学实验室"));
     usageHint_ = placingUsageHint();
 
-    callHook(hooks_.loadPictures);
+    seam_.picturesLoading();
     partsBox_.paletteKinds = paletteKinds();
     partsBox_.paletteEntryCount = int(partsBox_.paletteKinds.size());
     partsBox_.paletteOffset = 0;
@@ -413,7 +446,8 @@ void Application::openCommandLineFile(const QString& path)
         break;
     case CommandLineFile::Board:
         opened = documents_->loadBoardFile(path, board_, passPhrase());
-        callHook(hooks_.openBoardWindow);
+        if (!seam_.openBoardWindow())
+            openBoardWindow();
         break;
     case CommandLineFile::None:
         return;  // not a document: nothing to open
@@ -449,9 +483,24 @@ InstrumentWindows* Application::instrumentWindows()
     return instruments ? &instruments->windows() : nullptr;
 }
 
-void Application::solveCircuit() { callHook(hooks_.solveCircuit); }
-void Application::redrawExperiment(int withHints) { callHook(hooks_.redrawExperiment, withHints); }
-void Application::showComponentSettings() { callHook(hooks_.showComponentSettings); }
+void Application::solveCircuit()
+{
+    if (!seam_.solveCircuit())
+        solve();
+}
+
+void Application::redrawExperiment(int withHints)
+{
+    // Nothing is drawn before the views exist or after they went.
+    if (!seam_.redrawExperiment(withHints) && views_)
+        views_->redrawExperiment(withHints);
+}
+
+void Application::showComponentSettings()
+{
+    panel_->showComponentSettings(1, experiment_.selectedComponent);
+    seam_.componentSettingsShown();
+}
 void Application::refreshPanelAfterEdit() { panel_->refreshPanelAfterEdit(); }
 void Application::commitNoteEdit() { noteEditor_->commitNoteEdit(); }
 void Application::setHint(const QString& text) { window_->setHint(text); }
@@ -546,7 +595,8 @@ void Application::resetSettingsPanel()
 
 void Application::clearExperiment()
 {
-    callHook(hooks_.releaseExperimentViews);
+    if (views_)
+        views_->release();
     resetSettingsPanel();
     documents_->clearExperiment(experiment_);
     canvas_->forgetExperiment();

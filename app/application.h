@@ -11,7 +11,8 @@
 
 #include "app/document_services.h"
 #include "app/parts_box.h"
-#include "app/shell_hooks.h"
+#include "app/main_window.h"
+#include "app/shell_seam.h"
 #include "board/board_window.h"
 #include "canvas/canvas_host.h"
 #include "canvas/canvas_toggles.h"
@@ -61,12 +62,14 @@ struct StartOptions {
 };
 
 // The application is the experiment session the editors and instruments call, and the host of
-// the experiment canvas.
-class Application : public QObject, public ExperimentSession, public CanvasHost {
+// the experiment canvas and the main window.
+class Application : public QObject, public ExperimentSession, public CanvasHost, public MainWindowHost {
     Q_OBJECT
 public:
+    // seam: where a test stands in for the solve, the repaint, the board or the clock (see
+    // ShellSeam); null for none. It outlives the application.
     Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
-                ShellHooks hooks = {}, const QString& runDirectory = QString());
+                ShellSeam* seam = nullptr, const QString& runDirectory = QString());
     ~Application() override;
 
     void start(const StartOptions& options);
@@ -81,7 +84,6 @@ public:
     ExperimentCanvas& canvas() { return *canvas_; }
     // The double click, right press and release and wheel of the experiment canvas.
     CanvasToggles& toggles() { return canvas_->toggles(); }
-    ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
     SettingsPanel& settingsPanel() { return *panel_; }
     NoteEditor& noteEditor() { return *noteEditor_; }
@@ -111,7 +113,7 @@ public:
     // Asks about unsaved changes of the experiment and, at closing, of the drawing; true when
     // the caller may go on.
     bool mayDiscardExperiment();
-    bool mayClose();
+    bool mayClose() override;
     // True when written; a failure is reported in a message box and leaves the old file.
     bool saveExperiment();
     void undoExperiment();
@@ -137,8 +139,18 @@ public:
     DiagramWindow* diagramWindow() const { return diagramWindow_.data(); }
     // A toolbar's "电路图" button: source 1 the experiment, 2 the board.
     void openDiagramWindow(int source);
+    // Draws the open diagram again after an option it shows has changed.
+    void redrawDiagram();
+    // Repaints the hand-drawing board while its window is open.
+    void drawBoard();
+    // One tick of the 100 ms clock.
+    void clockTick();
 
-    // The session: solve and repaint go through the shell's hooks, so a test may bring its own.
+    // The main window's host.
+    void runCommand(WindowCommand command) override;
+    void redrawDiagramAndBoard() override;
+
+    // The session; a seam given at construction may stand in for the solve and the repaint.
     void solveCircuit() override;
     void redrawExperiment(int withHints) override;
     void pushExperimentSnapshot() override;
@@ -166,8 +178,6 @@ private:
     void connectPanel();
     void connectParameterDialog();
     void connectPanelPages();
-    void connectBoard();
-    void connectDiagram();
     DiagramWindowServices diagramServices();
     void fillNoteFontLists();
     void resetSettingsPanel();
@@ -177,7 +187,8 @@ private:
 
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DocumentServices> documents_;
-    ShellHooks hooks_;
+    ShellSeam noSeam_;
+    ShellSeam& seam_;
     DesktopServices desktop_;
     PictureCache pictures_;
     QString runDirectory_;
@@ -194,6 +205,9 @@ private:
     // What the panel's handlers ask of the program besides the session.
     class PanelLinks;
     std::unique_ptr<PanelLinks> panelLinks_;
+    // What the board window asks of the program.
+    class BoardLinks;
+    std::unique_ptr<BoardLinks> boardLinks_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
     std::unique_ptr<PanelSteps> panelSteps_;

@@ -47,11 +47,46 @@ W* placed(QWidget* parent, const char* name, QRect r, const QString& text = QStr
     return w;
 }
 
+// The menus' commands, in their order.
+struct MenuCommand {
+    const char* text;
+    WindowCommand command;
+};
+constexpr MenuCommand kFileCommands[] = {
+    {"开始新的实验", WindowCommand::NewExperiment},
+    {"打开实验文件", WindowCommand::OpenExperiment},
+    {"保存实验文件", WindowCommand::SaveExperiment},
+    {"保存当前图片", WindowCommand::SavePicture},
+};
+constexpr MenuCommand kHelpCommands[] = {
+    {"使用帮助", WindowCommand::OpenHelp},
+    {"关于", WindowCommand::ShowAbout},
+};
+
+// The toolbar's buttons, in their order; a group ends in a separator.
+struct ToolbarCommand {
+    const char* text;
+    const char* tip;
+    WindowCommand command;
+    bool endsGroup = false;
+};
+constexpr ToolbarCommand kToolbarCommands[] = {
+    {"开始", "清空并开始新的实验", WindowCommand::NewExperiment},
+    {"打开", "打开实验文件", WindowCommand::OpenExperiment},
+    {"保存", "保存实验文件", WindowCommand::SaveExperiment},
+    {"后退", "后退一步", WindowCommand::Undo, true},
+    {"存图片", "保存当前图片", WindowCommand::SavePicture},
+    {"电路图", "生成简化电路图", WindowCommand::OpenDiagram},
+    {"手绘板", "打开电路图手绘板", WindowCommand::OpenBoard, true},
+    {"帮助", "详细使用帮助", WindowCommand::OpenHelp},
+    {"退出", "退出程序", WindowCommand::Quit},
+};
+
 }  // namespace
 
-MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
+MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, MainWindowHost& host,
                        ExperimentSession& session, PictureCache& pictures, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), hooks_(hooks), session_(session),
+    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), host_(host), session_(session),
       pictures_(pictures)
 {
     setObjectName(QStringLiteral("实物主窗口"));
@@ -158,13 +193,10 @@ QAction* MainWindow::addCheckItem(QMenu* menu, const QString& text, QActionGroup
 
 void MainWindow::buildMenus()
 {
-    auto item = [this](QMenu* menu, const QString& text, std::function<void()>* target) {
-        QAction* a = menu->addAction(text);
-        connect(a, &QAction::triggered, this, [target] {
-            if (*target)
-                (*target)();
-        });
-        actions_.insert(text, a);
+    auto item = [this](QMenu* menu, const MenuCommand& entry) {
+        QAction* a = menu->addAction(QString::fromUtf8(entry.text));
+        connect(a, &QAction::triggered, this, [this, command = entry.command] { runCommand(command); });
+        actions_.insert(a->text(), a);
     };
     // A group of items of which exactly one carries the check mark.
     auto choices = [this](QMenu* parent, const QString& title, QList<std::pair<QString, std::function<void()>>> items) {
@@ -176,10 +208,8 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件&F"));
-    item(file, QStringLiteral("开始新的实验"), &newExperiment);
-    item(file, QStringLiteral("打开实验文件"), &openExperiment);
-    item(file, QStringLiteral("保存实验文件"), &saveExperiment);
-    item(file, QStringLiteral("保存当前图片"), &savePicture);
+    for (const MenuCommand& entry : kFileCommands)
+        item(file, entry);
     file->addSeparator();
     file->addSeparator();
     choices(file, QStringLiteral("导线粗细设置"),
@@ -224,8 +254,8 @@ void MainWindow::buildMenus()
     actions_.insert(QStringLiteral("退出程序"), file->addAction(QStringLiteral("退出程序"), this, &QWidget::close));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助&H"));
-    item(help, QStringLiteral("使用帮助"), &openHelp);
-    item(help, QStringLiteral("关于"), &showAbout);
+    for (const MenuCommand& entry : kHelpCommands)
+        item(help, entry);
 }
 
 void MainWindow::buildToolbar()
@@ -233,31 +263,24 @@ void MainWindow::buildToolbar()
     toolbar_ = placed<QToolBar>(client_, "实物工具条", {0, 0, kDesignedClientWidth, 58});
     toolbar_->setMovable(false);
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto button = [this](const QString& text, const QString& tip, std::function<void()> call) {
+    toolbar_->addSeparator();
+    for (const ToolbarCommand& entry : kToolbarCommands) {
+        const QString text = QString::fromUtf8(entry.text);
         QAction* a = toolbar_->addAction(text);
-        a->setToolTip(tip);
-        connect(a, &QAction::triggered, this, [call = std::move(call)] { call(); });
+        a->setToolTip(QString::fromUtf8(entry.tip));
+        connect(a, &QAction::triggered, this, [this, command = entry.command] { runCommand(command); });
         actions_.insert(QStringLiteral("工具条:") + text, a);
-    };
-    auto run = [](std::function<void()>* f) {
-        return [f] {
-            if (*f)
-                (*f)();
-        };
-    };
-    toolbar_->addSeparator();
-    button(QStringLiteral("开始"), QStringLiteral("清空并开始新的实验"), run(&newExperiment));
-    button(QStringLiteral("打开"), QStringLiteral("打开实验文件"), run(&openExperiment));
-    button(QStringLiteral("保存"), QStringLiteral("保存实验文件"), run(&saveExperiment));
-    button(QStringLiteral("后退"), QStringLiteral("后退一步"), run(&undo));
-    toolbar_->addSeparator();
-    button(QStringLiteral("存图片"), QStringLiteral("保存当前图片"), run(&savePicture));
-    button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"),
-           [this] { callHook(hooks_.openDiagramWindow, 1); });
-    button(QStringLiteral("手绘板"), QStringLiteral("打开电路图手绘板"), [this] { callHook(hooks_.openBoardWindow); });
-    toolbar_->addSeparator();
-    button(QStringLiteral("帮助"), QStringLiteral("详细使用帮助"), run(&openHelp));
-    button(QStringLiteral("退出"), QStringLiteral("退出程序"), [this] { close(); });
+        if (entry.endsGroup)
+            toolbar_->addSeparator();
+    }
+}
+
+void MainWindow::runCommand(WindowCommand command)
+{
+    if (command == WindowCommand::Quit)
+        close();
+    else
+        host_.runCommand(command);
 }
 
 int MainWindow::windowWidth() const { return client_->width() + kDesignFrameWidth; }
@@ -536,8 +559,7 @@ void MainWindow::setItalicResistorLetter(int on)
 {
     setOnOff(&kItalicR, on);
     // The diagram and the board write their "R" labels the same way.
-    callHook(hooks_.redrawDiagram);
-    callHook(hooks_.drawBoard);
+    host_.redrawDiagramAndBoard();
 }
 void MainWindow::setDialReadingShown(int on) { setOnOff(&kDialReading, on); }
 void MainWindow::setFireEffect(int on) { setOnOff(&kFire, on); }
@@ -645,7 +667,7 @@ void MainWindow::dockResistanceBoxPanel(QWidget* panel)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (mayClose && !mayClose()) {
+    if (!host_.mayClose()) {
         event->ignore();
         return;
     }

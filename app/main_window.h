@@ -9,7 +9,6 @@
 #include <QPointer>
 
 #include "app/parts_box.h"
-#include "app/shell_hooks.h"
 #include "platform/settings_values.h"
 
 class QAction;
@@ -36,11 +35,38 @@ inline constexpr int kDesignedClientHeight = 621;
 inline constexpr int kDesignFrameWidth = 5;
 inline constexpr int kDesignFrameHeight = 29;
 
+// The commands of the toolbar and the menus.
+enum class WindowCommand {
+    NewExperiment,
+    OpenExperiment,
+    SaveExperiment,
+    SavePicture,
+    Undo,
+    OpenDiagram,
+    OpenBoard,
+    OpenHelp,
+    ShowAbout,
+    Quit,
+};
+
+// What the main window asks of the program around it. The application implements it.
+class MainWindowHost {
+public:
+    virtual ~MainWindowHost() = default;
+
+    // Runs a toolbar or menu command (all but Quit, which the window carries out itself).
+    virtual void runCommand(WindowCommand command) = 0;
+    // Asked before the window closes; false keeps it open.
+    virtual bool mayClose() = 0;
+    // The diagram and the board write their "R" labels as the settings say: both are drawn again.
+    virtual void redrawDiagramAndBoard() = 0;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // session: the solve, repaint and undo snapshot a setting change asks for.
-    MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
+    MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, MainWindowHost& host,
                ExperimentSession& session, PictureCache& pictures, QWidget* parent = nullptr);
 
     QWidget* client() const { return client_; }
@@ -100,10 +126,7 @@ public:
     void dockMultimeterPanel(QWidget* panel);
     void dockResistanceBoxPanel(QWidget* panel);
 
-    // Toolbar and menu commands, filled by the application.
-    // Asked before the window closes; false keeps it open.
-    std::function<bool()> mayClose;
-    std::function<void()> newExperiment, openExperiment, saveExperiment, undo, showAbout, savePicture, openHelp;
+    void runCommand(WindowCommand command);
     // A clock freeze flag that the powered-clock setter clears.
     int* clockFrozen = nullptr;
     // The current colour, which the arrow previews take.
@@ -139,7 +162,7 @@ private:
     SettingsValues& settings_;
     SettingsStore& store_;
     PartsBoxState& partsBox_;
-    ShellHooks& hooks_;
+    MainWindowHost& host_;
     ExperimentSession& session_;
     PictureCache& pictures_;
     QWidget* client_ = nullptr;

@@ -109,8 +109,8 @@ QString boardUsageHintText()
         .join(QStringLiteral("\r\n"));
 }
 
-BoardWindow::BoardWindow(BoardDocument& board, BoardWindowServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), board_(board), services_(std::move(services))
+BoardWindow::BoardWindow(BoardDocument& board, BoardHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), board_(board), host_(host)
 {
     setObjectName(QStringLiteral("电路图手绘板"));
     setWindowTitle(QStringLiteral("电路图手绘板"));
@@ -369,28 +369,22 @@ void BoardWindow::onBoardCreated()
 
 void BoardWindow::applyBoardSettings()
 {
-    if (services_.store && services_.settings) {
-        for (const SettingDefinition& d : settingDefinitions())
-            if (d.board)
-                d.apply(*services_.settings, services_.store->read(d.key, d.defaultText));
-        const SettingsValues& s = *services_.settings;
-        display_.boardNamesInCircle = s.boardNamesInCircle;
-        display_.boardShowPolarity = s.boardShowPolarity;
-        display_.boardShowNames = s.boardShowNames;
-        display_.boardShowSliderMark = s.boardShowSliderMark;
-    }
+    SettingsValues& s = host_.settings();
+    for (const SettingDefinition& d : settingDefinitions())
+        if (d.board)
+            d.apply(s, host_.settingsStore().read(d.key, d.defaultText));
+    display_.boardNamesInCircle = s.boardNamesInCircle;
+    display_.boardShowPolarity = s.boardShowPolarity;
+    display_.boardShowNames = s.boardShowNames;
+    display_.boardShowSliderMark = s.boardShowSliderMark;
     checkDisplayItems();
-    const SettingsValues fallback;
-    const SettingsValues& s = services_.settings ? *services_.settings : fallback;
     arrowHeadBox_->setText(QString::number(s.boardArrowHead));
     arrowShaftBox_->setText(QString::number(s.boardArrowShaft));
 }
 
 void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
 {
-    if (!services_.settings)
-        return;
-    SettingsValues& s = *services_.settings;
+    SettingsValues& s = host_.settings();
     const int v = on ? 1 : 0;
     if (key == QStringLiteral("XSDBDJ"))
         s.boardNamesInCircle = display_.boardNamesInCircle = v;
@@ -402,8 +396,7 @@ void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
         s.boardShowSliderMark = display_.boardShowSliderMark = v;
     else
         return;
-    if (services_.store)
-        storeSetting(*services_.store, s, key);  // a failed write is not reported
+    storeSetting(host_.settingsStore(), s, key);  // a failed write is not reported
     checkDisplayItems();
     drawBoard();
 }
@@ -546,12 +539,7 @@ void BoardWindow::uncheckTools()
 
 void BoardWindow::setTabPage(int page) { tabs_->setCurrentIndex(page); }
 
-// Without the application's setting the files still take the program's own pass phrase, so that
-// they open anywhere else.
-QString BoardWindow::boardPassPhrase() const
-{
-    return services_.passPhrase ? services_.passPhrase() : defaultPassPhrase();
-}
+QString BoardWindow::boardPassPhrase() const { return host_.passPhrase(); }
 
 void BoardWindow::setHint(const QString& text)
 {
@@ -711,8 +699,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (watched->objectName() == QStringLiteral("名称编辑框")) {
-                if (board_.boardParts.valid1(board_.boardSelectedPart) && services_.openNameDialog)
-                    services_.openNameDialog();
+                if (board_.boardParts.valid1(board_.boardSelectedPart))
+                    host_.openNameDialog();
                 return true;
             }
             for (QLabel* bar : colourBars_)
@@ -794,17 +782,12 @@ void BoardWindow::drawRubberBand(int x, int y)
     front_->present();
 }
 
-void BoardWindow::inform(const QString& text)
-{
-    if (services_.desktop)
-        services_.desktop->inform(this, QStringLiteral("提示："), text);
-}
+void BoardWindow::inform(const QString& text) { host_.desktop().inform(this, QStringLiteral("提示："), text); }
 
 void BoardWindow::selectPart(int n)
 {
     board_.boardSelectedPart = n;
-    if (services_.showComponentSettings)
-        services_.showComponentSettings(n);
+    host_.showBoardPart(n);
 }
 
 int BoardWindow::isBoardEmpty() const
@@ -849,9 +832,8 @@ bool BoardWindow::drawingChanged() const { return boardDocumentText(board_) != u
 
 bool BoardWindow::mayDiscardDrawing()
 {
-    return !services_.desktop ||
-           services_.desktop->mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"), drawingChanged(),
-                                                [this] { return saveBoard(); });
+    return host_.desktop().mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"), drawingChanged(),
+                                             [this] { return saveBoard(); });
 }
 
 void BoardWindow::newBoard()
@@ -865,9 +847,7 @@ void BoardWindow::newBoard()
 
 bool BoardWindow::saveBoard()
 {
-    if (!services_.desktop)
-        return false;
-    QString path = services_.desktop->saveFileName({this, QStringLiteral("保存电路手绘文件"), kBoardFileFilter, {}});
+    QString path = host_.desktop().saveFileName({this, QStringLiteral("保存电路手绘文件"), kBoardFileFilter, {}});
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
@@ -881,17 +861,15 @@ bool BoardWindow::saveBoard()
     QString text = QStringLiteral("手绘文件保存失败，原有文件未被改动。");
     if (!error.isEmpty())
         text += QStringLiteral("\n") + error;
-    if (services_.desktop)
-        services_.desktop->inform(this, QStringLiteral("提示"), text);
+    host_.desktop().inform(this, QStringLiteral("提示"), text);
     return false;
 }
 
 void BoardWindow::openBoard()
 {
-    if (!services_.desktop || !mayDiscardDrawing())
+    if (!mayDiscardDrawing())
         return;
-    const QString path =
-        services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
+    const QString path = host_.desktop().openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
         clearHandDrawing();
         loadBoardFile(path, board_, boardPassPhrase());
@@ -912,21 +890,15 @@ void BoardWindow::buildToolbars()
         const char* tip;
         std::function<void()> run;
     };
-    auto call = [](const std::function<void()>& f) {
-        return [&f] {
-            if (f)
-                f();
-        };
-    };
     const QList<Button> buttons{
         {"手绘开始按钮", "开始", "清空并开始新的手绘", [this] { newBoard(); }},
         {"手绘打开按钮", "打开", "打开手绘文件", [this] { openBoard(); }},
         {"手绘保存按钮", "保存", "保存手绘文件", [this] { saveBoard(); }},
         {"手绘后退按钮", "后退", "后退一步", [this] { undoBoardStep(); }},
-        {"手绘存图片按钮", "存图片", "保存当前图片", call(services_.savePicture)},
-        {"手绘电路图按钮", "电路图", "生成简化电路图", call(services_.openDiagram)},
-        {"手绘实验室按钮", "实验室", "转回实验室", call(services_.showLaboratory)},
-        {"手绘帮助按钮", "帮助", "详细使用帮助", call(services_.openHelp)},
+        {"手绘存图片按钮", "存图片", "保存当前图片", [this] { host_.saveBoardPicture(); }},
+        {"手绘电路图按钮", "电路图", "生成简化电路图", [this] { host_.openBoardDiagram(); }},
+        {"手绘实验室按钮", "实验室", "转回实验室", [this] { host_.showLaboratory(); }},
+        {"手绘帮助按钮", "帮助", "详细使用帮助", [this] { host_.openHelp(); }},
         {"手绘退出按钮", "退出", "退出手绘板", [this] { close(); }},
     };
     int bx = 4;
@@ -981,7 +953,7 @@ void BoardWindow::buildToolbars()
     habits->addAction(QStringLiteral("一键恢复默认值"), this, [this] { restoreBoardDefaults(); });
     auto* helpMenu = new QMenu(QStringLiteral("帮助&H"), this);
     helpMenu->setObjectName(QStringLiteral("帮助&H"));
-    helpMenu->addAction(QStringLiteral("使用帮助"), this, call(services_.openHelp));
+    helpMenu->addAction(QStringLiteral("使用帮助"), this, [this] { host_.openHelp(); });
     int mx = 2;
     for (QMenu* menu : {fileMenu, helpMenu}) {
         auto* button = new QPushButton(menu == fileMenu ? QStringLiteral("文件") : QStringLiteral("帮助"), menuBar_);
@@ -1054,11 +1026,7 @@ void BoardWindow::onBoardClosed()
     boardCategoryButtons.clear();
     boardCategoryPictures.clear();
     boardSymbolImages.clear();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (QWidget* canvas = top->findChild<QWidget*>(QStringLiteral("显示画板"))) {
-            canvas->setFocus();
-            break;
-        }
+    host_.focusExperimentCanvas();
 }
 
 }  // namespace qm

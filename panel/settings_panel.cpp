@@ -200,6 +200,8 @@ void SettingsPanel::showBoardPart(int n)
         setControlText(help, *lead + QLatin1Char('\n') + usage);
 }
 
+void SettingsPanel::showContactTexts(const QString& text) { twins_.setText(QStringLiteral("触点位编辑框"), text); }
+
 void SettingsPanel::refreshPanelAfterEdit()
 {
     const QList<Wire>& wires = experiment_.wireList;

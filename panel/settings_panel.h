@@ -64,6 +64,8 @@ public:
     // The state picture's double click: hides or shows the selected part's values.
     void togglePartValueHidden();
     void onStatePictureHover(QWidget* picture);
+    // The selected lamp's state in both contact boxes, as the repaint reads it.
+    void showContactTexts(const QString& text);
 
     // The hand-drawing board, once its window exists (null: target 2 only selects).
     void setBoard(BoardDocument* board, QWidget* boardWindow, const QString* boardUsageHint);

@@ -86,8 +86,8 @@ bool sourceShorted(const Component& source)
     return source.voltage == 0.0 && std::abs(source.current) > 1e-9 && sourceEmf(source) > 0.0;
 }
 
-ExperimentRepaint::ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets)
-    : src_(sources), display_(display), targets_(std::move(targets)),
+ExperimentRepaint::ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets* targets)
+    : src_(sources), display_(display), targets_(targets),
       back_(std::make_unique<PainterCanvas>(std::max(1, display.width()), std::max(1, display.height()), true,
                                             kBackground))
 {}
@@ -123,11 +123,11 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     if (withHints == 1) {
         if (wired)
             src_.circuit.hintText = composeHintText(src_.circuit.hints);
-        if (targets_.redrawInstrumentViews)
-            targets_.redrawInstrumentViews();
+        if (targets_)
+            targets_->redrawInstrumentViews();
     }
-    if (targets_.setHint)
-        targets_.setHint(wired ? filterCircuitHint(src_.circuitHintsHidden, src_.circuit.hintText) : src_.usageHint);
+    if (targets_)
+        targets_->setHint(wired ? filterCircuitHint(src_.circuitHintsHidden, src_.circuit.hintText) : src_.usageHint);
 }
 
 void ExperimentRepaint::drawParts(Canvas& canvas)
@@ -181,8 +181,8 @@ void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c, bool select
         }
     }
 
-    if (selected && isLamp(c.kind) && c.valueHidden == 0 && targets_.setContactTexts)
-        targets_.setContactTexts(lampStateText(c.state));
+    if (selected && isLamp(c.kind) && c.valueHidden == 0 && targets_)
+        targets_->setContactTexts(lampStateText(c.state));
 }
 
 void ExperimentRepaint::drawWires(Canvas& canvas)

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "model/document.h"
@@ -66,13 +65,16 @@ struct RepaintSources {
     const QString& usageHint;
 };
 
-// Where the repaint's texts go; an empty slot is skipped.
-struct RepaintTargets {
-    // Both contact boxes of the settings panel (触点位编辑框小, 触点位编辑框大).
-    std::function<void(const QString&)> setContactTexts;
-    std::function<void(const QString&)> setHint;
+// Where the repaint's texts go besides the back image. The application implements it; a repaint
+// without one writes only its image.
+class RepaintTargets {
+public:
+    virtual ~RepaintTargets() = default;
+    // The selected lamp's state, for both contact boxes of the settings panel.
+    virtual void setContactTexts(const QString& text) = 0;
+    virtual void setHint(const QString& text) = 0;
     // Redraws the open enlarged dial windows and the open multimeter panel.
-    std::function<void()> redrawInstrumentViews;
+    virtual void redrawInstrumentViews() = 0;
 };
 
 // The clock corner of the experiment canvas: the clock face's top-left for a canvas width.
@@ -83,7 +85,7 @@ bool sourceShorted(const Component& source);
 
 class ExperimentRepaint final {
 public:
-    ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets = {});
+    ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets* targets = nullptr);
     ~ExperimentRepaint();
 
     // Repaints everything on the back canvas and shows it; withHints 1 also rebuilds the hint
@@ -91,8 +93,6 @@ public:
     void redrawExperiment(int withHints = 0);
     // The back canvas as last drawn.
     const QImage& backImage() const;
-
-    RepaintTargets& targets() { return targets_; }
 
 private:
     void drawParts(Canvas& canvas);
@@ -112,7 +112,7 @@ private:
 
     RepaintSources src_;
     BackImageWidget& display_;
-    RepaintTargets targets_;
+    RepaintTargets* targets_;
     std::unique_ptr<PainterCanvas> back_;
     QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
 };

@@ -54,7 +54,7 @@ protected:
         move(to.x(), to.y());
         release(to.x(), to.y());
     }
-    void solveNow() { app->hooks().solveCircuit(); }
+    void solveNow() { app->solveCircuit(); }
 };
 
 TEST_F(DragTest, APartTakesItsWiresAlongAndPushesOneSnapshotOnlyWhenItMoved)
@@ -662,7 +662,7 @@ TEST_F(RepaintedDragTest, ThePanRepaintsTheWiresWhereTheyWentAtEveryMove)
     addWire({100, 450}, {300, 450}, QString(), QString());
     selectTool();
     auto pixel = [this](int x, int y) { return canvasWidget()->backImage().pixelColor(x, y); };
-    app->hooks().redrawExperiment(0);
+    app->redrawExperiment(0);
     ASSERT_EQ(pixel(200, 450), QColor(Qt::black));
     press(400, 300);
     move(400, 280);
