@@ -217,4 +217,38 @@ std::vector<std::string> violations(const fs::path& root, const Table& table)
     return found;
 }
 
+std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
+{
+    std::vector<std::string> found;
+    static const std::regex painterInclude(
+        R"re(^\s*#\s*include\s*<(?:\w+/)?(QPainter\w*|QSvgRenderer|QFontDatabase)>)re");
+    static const std::regex topLevelScan(R"(\btopLevelWidgets\s*\()");
+    for (const auto& entry : table.mayUse) {
+        const std::string& folder = entry.first;
+        const fs::path dir = root / folder;
+        if (!fs::is_directory(dir))
+            continue;
+        std::set<fs::path> files;
+        for (const auto& file : fs::directory_iterator(dir)) {
+            if (file.is_regular_file() && isSourceFile(file.path()))
+                files.insert(file.path());
+        }
+        for (const fs::path& file : files) {
+            const std::string where = folder + "/" + file.filename().string() + ":";
+            std::istringstream text(readText(file));
+            std::string line;
+            for (int number = 1; std::getline(text, line); ++number) {
+                std::smatch m;
+                if (folder != "platform" && std::regex_search(line, m, painterInclude))
+                    found.push_back(where + std::to_string(number) + " includes <" + m[1].str() +
+                                    "> outside platform/");
+                const std::string code = line.substr(0, line.find("//"));  // comments may name it
+                if (folder != "app" && std::regex_search(code, topLevelScan))
+                    found.push_back(where + std::to_string(number) + " scans the top-level windows outside app/");
+            }
+        }
+    }
+    return found;
+}
+
 }  // namespace qm::layers
