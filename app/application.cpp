@@ -159,22 +159,11 @@ public:
         }
     }
     // The clip's wires move as in a drag of the clip: a probe on it is lifted off.
-    void moveClipWires(const QString& terminal, int dx) override
-    {
-        GestureState& g = app_.gesture_;
-        g.dragActive = 1;
-        collectTerminalWires(app_.experiment_.wireList, terminal, g.followerWiresAtStart, g.followerWiresAtEnd,
-                             g.followerWiresWhole);
-        app_.canvas_->drags().moveFollowerWires(terminal, dx);
-        g.followerWiresAtStart.clear();
-        g.followerWiresAtEnd.clear();
-        g.followerWiresWhole.clear();
-    }
+    void moveClipWires(const QString& terminal, int dx) override { app_.canvas_->drags().moveClipWires(terminal, dx); }
     void showBoardLabel(const QString& label) override
     {
-        if (QWidget* canvas = findBoardCanvas())
-            if (auto* box = canvas->window()->findChild<QLineEdit*>(QStringLiteral("名称编辑框")))
-                box->setText(label);
+        if (BoardWindow* board = app_.boardWindow_)
+            board->showNameBoxText(label);
     }
     void inform(const QString& title, const QString& text) override
     {
@@ -198,7 +187,7 @@ private:
 
 // The board's host is the application: its settings, dialogs and pictures, and the panel, the
 // parameter dialog, the diagram and the main window for the commands beyond the board.
-class Application::BoardLinks : public BoardHost {
+class Application::BoardLinks : public BoardHost, public BoardPartPage {
 public:
     explicit BoardLinks(Application& app) : app_(app) {}
 
@@ -235,6 +224,14 @@ public:
         qm::openHelp(app_.desktop_, app_.boardWindow_, app_.runDirectory_, helpDataFolder(), showHelpWindow);
     }
     void focusExperimentCanvas() override { app_.window_->experimentCanvas()->setFocus(); }
+
+    // The panel's view of the board's part page.
+    QString usageHint() const override { return app_.boardWindow_ ? app_.boardWindow_->usageHint() : QString(); }
+    void showPart(const QString& label, const QString& category, const QString& help) override
+    {
+        if (app_.boardWindow_)
+            app_.boardWindow_->showPartPage(label, category, help);
+    }
 
 private:
     Application& app_;
@@ -359,6 +356,8 @@ void Application::openDiagramWindow(int source)
     qm::openDiagramWindow(diagramWindow_, diagram_, diagramServices(), source);
 }
 
+QWidget* Application::boardCanvas() const { return boardWindow_ ? boardWindow_->frontCanvas() : nullptr; }
+
 void Application::openBoardWindow()
 {
     if (boardWindow_) {
@@ -368,9 +367,9 @@ void Application::openBoardWindow()
         return;
     }
     boardWindow_ = new BoardWindow(board_, *boardLinks_);
-    panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
+    panel_->setBoard(&board_, boardLinks_.get());
     // The panel must not keep the closed window.
-    connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr, nullptr); });
+    connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr); });
     if (!boardWindow_->isBoardEmpty()) {
         boardWindow_->selectBoardTool();  // a drawing opened from the command line
         if (board_.boardUndoStack.isEmpty())
@@ -483,6 +482,12 @@ InstrumentWindows* Application::instrumentWindows()
     return instruments ? &instruments->windows() : nullptr;
 }
 
+void Application::showSettingsPage(int page) { panel_->showPage(page); }
+void Application::setColourStripCursor(int page, const QCursor& cursor) { panel_->setColourStripCursor(page, cursor); }
+void Application::showContactText(const QString& text) { panel_->showContactTexts(text); }
+void Application::setContactBoxEnabled(bool enabled) { panel_->setContactBoxEnabled(enabled); }
+void Application::setKindBoxEnabled(bool enabled) { panel_->setKindBoxEnabled(enabled); }
+
 void Application::solveCircuit()
 {
     if (!seam_.solveCircuit())
@@ -589,8 +594,7 @@ bool Application::saveExperiment()
 void Application::resetSettingsPanel()
 {
     panel_->emptyPanel();
-    for (const char* set : {"实物选择夹小", "实物选择夹大"})
-        window_->client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+    panel_->showPage(0);
 }
 
 void Application::clearExperiment()
@@ -610,10 +614,8 @@ void Application::selectPowerSourceTool()
     MainWindow& w = *window_;
     w.setCurrentPaletteTool(kind::PowerSource);
     w.experimentCanvas()->setCursor(Qt::CrossCursor);
-    for (const char* strip : {"实物元件彩条框小", "实物元件彩条框大"})
-        w.client()->findChild<QWidget*>(QString::fromUtf8(strip))->setCursor(pictures_.brushCursor());
-    for (const char* set : {"实物选择夹小", "实物选择夹大"})
-        w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+    panel_->setColourStripCursor(0, pictures_.brushCursor());
+    panel_->showPage(0);
     w.setHint(usageHint_);
 }
 
@@ -659,7 +661,7 @@ void Application::openParameterDialog()
         setup.partKind = experiment_.componentList.at1(experiment_.selectedComponent).kind;
     setup.frameHeightCorrection = window_->frameHeightCorrection;
     setup.experimentCanvas = window_->experimentCanvas();
-    setup.boardCanvas = findBoardCanvas();
+    setup.boardCanvas = boardCanvas();
     setup.parent = board && setup.boardCanvas ? setup.boardCanvas->window() : window_.get();
     setup.applyStep = parameterApplyStep;
     runParameterDialog(setup);

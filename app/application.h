@@ -133,6 +133,8 @@ public:
     ParameterOpeners& parameterOpeners() { return *openers_; }
     // The hand-drawing board while its window is open, else null.
     BoardWindow* boardWindow() const { return boardWindow_.data(); }
+    // The board's drawing canvas (前绘画板) while its window is open, else null.
+    QWidget* boardCanvas() const;
     void openBoardWindow();
     // The simplified diagram: what it keeps, and its window while open (else null).
     DiagramState& diagram() { return diagram_; }
@@ -168,6 +170,11 @@ public:
     void setPoweredClockShown(int shown) override;
     void openResistanceDialog(double oldValue) override;
     InstrumentWindows* instrumentWindows() override;
+    void showSettingsPage(int page) override;
+    void setColourStripCursor(int page, const QCursor& cursor) override;
+    void showContactText(const QString& text) override;
+    void setContactBoxEnabled(bool enabled) override;
+    void setKindBoxEnabled(bool enabled) override;
 
 Q_SIGNALS:
     void mainWindowShown();

@@ -94,6 +94,11 @@ struct CanvasRig final : ExperimentSession, CanvasHost {
     void setPoweredClockShown(int) override {}
     void openResistanceDialog(double) override {}
     InstrumentWindows* instrumentWindows() override { return nullptr; }
+    void showSettingsPage(int) override {}
+    void setColourStripCursor(int, const QCursor&) override {}
+    void showContactText(const QString&) override {}
+    void setContactBoxEnabled(bool) override {}
+    void setKindBoxEnabled(bool) override {}
 };
 
 }  // namespace qm

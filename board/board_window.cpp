@@ -266,11 +266,11 @@ void BoardWindow::buildControls()
         turnTop += 24;
     }
     // The part page's help: the usage hint and the selected kind's own lines, written by the panel.
-    auto* partHelp = new QLabel(pages_[0]);
-    partHelp->setObjectName(QStringLiteral("手绘元说明标签"));
-    partHelp->setWordWrap(true);
-    partHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    partHelp->setGeometry(4, turnTop + 6, 126, 270);
+    partHelp_ = new QLabel(pages_[0]);
+    partHelp_->setObjectName(QStringLiteral("手绘元说明标签"));
+    partHelp_->setWordWrap(true);
+    partHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    partHelp_->setGeometry(4, turnTop + 6, 126, 270);
     buildNoteFontPage(pages_[1]);
     const QString crlf = QStringLiteral("\r\n");
     auto* noteHelp =
@@ -538,6 +538,15 @@ void BoardWindow::uncheckTools()
 }
 
 void BoardWindow::setTabPage(int page) { tabs_->setCurrentIndex(page); }
+
+void BoardWindow::showNameBoxText(const QString& label) { nameBox_->setText(label); }
+
+void BoardWindow::showPartPage(const QString& label, const QString& category, const QString& help)
+{
+    nameBox_->setText(label);
+    kindBox_->setText(category);
+    partHelp_->setText(help);
+}
 
 QString BoardWindow::boardPassPhrase() const { return host_.passPhrase(); }
 

@@ -94,6 +94,10 @@ public:
     QString boardUsageHint;
 
     void drawBoard();
+    // The part page: the name box alone (a part renamed), or the selected part's name, category
+    // and help.
+    void showNameBoxText(const QString& label);
+    void showPartPage(const QString& label, const QString& category, const QString& help);
     void switchBoardTool(const QString& tool);
     void selectBoardTool();
     void relabelBoardCategoryButtons();
@@ -223,6 +227,7 @@ private:
     QTextEdit* hintBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QLineEdit* kindBox_ = nullptr;
+    QLabel* partHelp_ = nullptr;
     QTextEdit* noteEditor_ = nullptr;
     BackImageWidget* arrowPreview_ = nullptr;
     QListWidget* sizeList_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+class QCursor;
 class QTextEdit;
 
 namespace qm {
@@ -35,6 +36,15 @@ public:
     virtual void openResistanceDialog(double oldValue) = 0;
     // The dial windows and instrument panels; nullptr while there are none.
     virtual InstrumentWindows* instrumentWindows() = 0;
+
+    // The settings panel beside the canvas: the page both sets show (0 the part page, 1 the
+    // note page, 2 the arrow page), the pointer over a page's colour strip, and the part page's
+    // contact box (the slider's position while it is dragged) and kind box.
+    virtual void showSettingsPage(int page) = 0;
+    virtual void setColourStripCursor(int page, const QCursor& cursor) = 0;
+    virtual void showContactText(const QString& text) = 0;
+    virtual void setContactBoxEnabled(bool enabled) = 0;
+    virtual void setKindBoxEnabled(bool enabled) = 0;
 };
 
 }  // namespace qm

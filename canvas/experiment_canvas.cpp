@@ -105,7 +105,7 @@ const QStringList& hoverResetControls()
 ExperimentCanvas::ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas,
                                    DesktopServices& desktop, ExperimentSession& session, CanvasHost& host)
     : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), session_(session), host_(host),
-      drags_(std::make_unique<CanvasDrags>(b_, session_, client, canvas, desktop)),
+      drags_(std::make_unique<CanvasDrags>(b_, session_, canvas, desktop, host)),
       toggles_(std::make_unique<CanvasToggles>(b_, *this, client, canvas, session_, host_))
 {
     canvas_->installEventFilter(this);
@@ -143,27 +143,8 @@ void ExperimentCanvas::beginToolChoice()
     session_.commitNoteEdit();
 }
 
-void ExperimentCanvas::setTab(int page)
-{
-    for (const QString& s : {kSmall, kLarge})
-        if (auto* tabs = client_->findChild<QTabWidget*>(QStringLiteral("实物选择夹") + s))
-            tabs->setCurrentIndex(page);
-}
-
-void ExperimentCanvas::setStripCursors(int page, const QCursor& cursor)
-{
-    static const char* const strips[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"};
-    for (const QString& s : {kSmall, kLarge})
-        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(strips[page]) + s))
-            w->setCursor(cursor);
-}
-
-void ExperimentCanvas::setPanelBoxesEnabled(const char* box, bool enabled)
-{
-    for (const QString& s : {kSmall, kLarge})
-        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(box) + s))
-            w->setEnabled(enabled);
-}
+void ExperimentCanvas::setTab(int page) { host_.showSettingsPage(page); }
+void ExperimentCanvas::setStripCursors(int page, const QCursor& cursor) { host_.setColourStripCursor(page, cursor); }
 
 void ExperimentCanvas::checkToolButtons(const char* checked)
 {
@@ -387,13 +368,13 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
             terminal = t;
             showPart(i);
             if (c.kind == kind::PowerSource) {
-                setPanelBoxesEnabled("类别编辑框", false);
-                setPanelBoxesEnabled("触点位编辑框", false);
+                host_.setKindBoxEnabled(false);
+                host_.setContactBoxEnabled(false);
             } else if (c.kind == kind::Galvanometer || c.kind == kind::AmmeterSingle ||
                        c.kind == kind::VoltmeterSingle || c.kind == kind::Resistor) {
-                setPanelBoxesEnabled("类别编辑框", false);
+                host_.setKindBoxEnabled(false);
             } else if (c.kind == kind::Diode) {
-                setPanelBoxesEnabled("触点位编辑框", false);
+                host_.setContactBoxEnabled(false);
             }
             break;
         }
@@ -419,7 +400,7 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
             }
         }
         showPart(i);
-        setPanelBoxesEnabled("类别编辑框", false);
+        host_.setKindBoxEnabled(false);
         break;
     }
     if (found && !terminal.isEmpty()) {

@@ -116,7 +116,6 @@ private:
     void makeSelectToolCurrent();
     void setTab(int page);
     void setStripCursors(int page, const QCursor& cursor);
-    void setPanelBoxesEnabled(const char* box, bool enabled);
     void checkToolButtons(const char* checked);
     void hint(const QString& text);
     void drawPendingTrail();

@@ -42,6 +42,11 @@ public:
     void setPoweredClockShown(int shown) override { calls << QStringLiteral("clock %1").arg(shown); }
     void openResistanceDialog(double oldValue) override { calls << QStringLiteral("resistance %1").arg(oldValue); }
     InstrumentWindows* instrumentWindows() override { return nullptr; }
+    void showSettingsPage(int) override {}
+    void setColourStripCursor(int, const QCursor&) override {}
+    void showContactText(const QString&) override {}
+    void setContactBoxEnabled(bool) override {}
+    void setKindBoxEnabled(bool) override {}
 };
 
 class CanvasAloneTest : public ::testing::Test {
