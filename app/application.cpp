@@ -122,16 +122,16 @@ void Application::connectCanvas()
                      &currentColour, &usageHint_, &pictures_};
     b.clockFrozen = &clockFrozen;
     b.flaskHeating = &circuit_.flaskHeating;
-    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, *this);
+    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, *this,
+                                                 w.canvasControls());
 }
 
 void Application::connectPanel()
 {
     MainWindow& w = *window_;
     panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_, *this);
-    auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
-    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, *this, noteEditorFieldsOf(gesture_),
-                                               currentColour);
+    noteEditor_ = std::make_unique<NoteEditor>(w.noteEditor(), w.hintBox(), experiment_, *this,
+                                               noteEditorFieldsOf(gesture_), currentColour);
 }
 
 // The panel's neighbours are the application's windows and the canvas.
@@ -604,7 +604,7 @@ void Application::clearExperiment()
     resetSettingsPanel();
     documents_->clearExperiment(experiment_);
     canvas_->forgetExperiment();
-    window_->experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))->hide();
+    window_->noteEditor()->hide();
     window_->refreshPartPalette();
     redrawExperiment(0);
 }

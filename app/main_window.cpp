@@ -94,9 +94,9 @@ MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxS
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
     canvas_ = placed<BackImageWidget>(client_, "显示画板", {84, 69, 621, 502});
-    auto* noteEditor = placed<QTextEdit>(canvas_, "实物注释编辑框", {0, 0, 60, 20});
-    noteEditor->setFrameShape(QFrame::NoFrame);
-    noteEditor->hide();
+    noteEditor_ = placed<QTextEdit>(canvas_, "实物注释编辑框", {0, 0, 60, 20});
+    noteEditor_->setFrameShape(QFrame::NoFrame);
+    noteEditor_->hide();
     buildToolBox();
     buildPanels();
     buildHintBox();
@@ -135,12 +135,12 @@ void MainWindow::buildToolBox()
         b->setAutoExclusive(false);  // the handlers set every check mark themselves
         return b;
     };
-    tool("实物_选择", 98, QStringLiteral("选择"));
-    tool("实物_删除", 122, QStringLiteral("删除"));
-    tool("实物_导线", 146, QStringLiteral("导线"));
-    auto* wireLabel = placed<QLabel>(client_, "实物导线标签", {14, 156, 30, 2});
-    wireLabel->setAutoFillBackground(true);
-    wireLabel->setStyleSheet(QStringLiteral("background:black;"));
+    selectTool_ = tool("实物_选择", 98, QStringLiteral("选择"));
+    deleteTool_ = tool("实物_删除", 122, QStringLiteral("删除"));
+    wireTool_ = tool("实物_导线", 146, QStringLiteral("导线"));
+    wireLabel_ = placed<QLabel>(client_, "实物导线标签", {14, 156, 30, 2});
+    wireLabel_->setAutoFillBackground(true);
+    wireLabel_->setStyleSheet(QStringLiteral("background:black;"));
 
     firstPaletteButton_ = tool("实物父按钮", 220, QString());
     firstPaletteButton_->setProperty("tag", QStringLiteral("1"));
@@ -427,6 +427,17 @@ void MainWindow::refreshPartPalette()
     }
 }
 
+CanvasControls MainWindow::canvasControls()
+{
+    CanvasControls c{selectTool_, deleteTool_, wireTool_, wireLabel_, noteEditor_, {}};
+    c.hoverResetControls = {this, client_, toolbar_, hintBox_, selectTool_, deleteTool_, wireTool_};
+    for (const char* frame : {"工具箱顶标签", "工具箱底标签", "元件箱顶标签", "元件箱底标签"})
+        c.hoverResetControls += find<QWidget>(QString::fromUtf8(frame));
+    c.hoverResetControls += client_->findChildren<QWidget*>(QStringLiteral("实物父按钮"));
+    c.hoverResetControls += panelHoverResetControls(client_);
+    return c;
+}
+
 void MainWindow::showPartsBoxPage()
 {
     find<QLabel>(QStringLiteral("实物上下标签"))
@@ -436,8 +447,8 @@ void MainWindow::showPartsBoxPage()
 void MainWindow::setCurrentPaletteTool(const QString& tool)
 {
     partsBox_.currentTool = tool;
-    for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
-        find<QRadioButton>(QString::fromUtf8(name))->setChecked(false);
+    for (QRadioButton* b : {selectTool_, deleteTool_, wireTool_})
+        b->setChecked(false);
     refreshPartPalette();
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "app/parts_box.h"
+#include "canvas/experiment_canvas.h"
 #include "platform/settings_values.h"
 
 class QAction;
@@ -76,6 +77,9 @@ public:
     // A menu item or toolbar button by its text.
     QAction* action(const QString& text) const { return actions_.value(text); }
     const QList<QRadioButton*>& paletteButtons() const { return paletteButtons_; }
+    QTextEdit* noteEditor() const { return noteEditor_; }
+    // The tool box, the note editor and the controls around the canvas, as the canvas answers them.
+    CanvasControls canvasControls();
 
     // The outer size the layouts read.
     int windowWidth() const;
@@ -171,6 +175,11 @@ private:
     QToolBar* toolbar_ = nullptr;
     QTabWidget* smallPanel_ = nullptr;
     QTabWidget* largePanel_ = nullptr;
+    QTextEdit* noteEditor_ = nullptr;
+    QRadioButton* selectTool_ = nullptr;
+    QRadioButton* deleteTool_ = nullptr;
+    QRadioButton* wireTool_ = nullptr;
+    QLabel* wireLabel_ = nullptr;
     QRadioButton* firstPaletteButton_ = nullptr;
     QList<QRadioButton*> paletteButtons_;
     QHash<QString, QAction*> actions_;

@@ -50,8 +50,7 @@ bool CanvasToggles::selectToolReady() const
 {
     if (tool() != kToolSelect || b_.gesture->wirePending != 0)
         return false;
-    const auto* radio = client_ ? client_->findChild<QRadioButton*>(QStringLiteral("实物_选择")) : nullptr;
-    return radio && radio->isChecked();
+    return owner_.selectToolChecked();
 }
 
 void CanvasToggles::showPart(int n)

@@ -5,9 +5,11 @@
 // the drags (press, drag step, release) and the toggles (double click, right button, wheel).
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -17,6 +19,8 @@
 #include "platform/settings_values.h"
 
 class QMouseEvent;
+class QRadioButton;
+class QTextEdit;
 
 namespace qm {
 
@@ -57,15 +61,29 @@ struct CanvasBindings {
     const int* flaskHeating = nullptr;
 };
 
+// The main window's controls the canvas answers and keeps in step; any may be missing (null).
+struct CanvasControls {
+    QRadioButton* selectTool = nullptr;
+    QRadioButton* deleteTool = nullptr;
+    QRadioButton* wireTool = nullptr;
+    QWidget* wireLabel = nullptr;  // a press chooses the wire tool
+    QTextEdit* noteEditor = nullptr;  // on the canvas, where a new note is typed
+    // The controls whose mouse move drops the pending press, drag and wire (later copies under
+    // the same names count too).
+    QList<QWidget*> hoverResetControls;
+};
+
 class ExperimentCanvas : public QObject {
     Q_OBJECT
 public:
-    // client: the main window's client area, where the controls are found by name; canvas: 显示画板.
+    // client: the main window's client area; canvas: 显示画板.
     ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas, DesktopServices& desktop,
-                     ExperimentSession& session, CanvasHost& host);
+                     ExperimentSession& session, CanvasHost& host, CanvasControls controls = {});
     ~ExperimentCanvas() override;
 
     CanvasDrags& drags() { return *drags_; }
+    // True when the select tool's button carries its check mark.
+    bool selectToolChecked() const;
     CanvasToggles& toggles() { return *toggles_; }
 
     // Tools.
@@ -116,7 +134,7 @@ private:
     void makeSelectToolCurrent();
     void setTab(int page);
     void setStripCursors(int page, const QCursor& cursor);
-    void checkToolButtons(const char* checked);
+    void checkToolButtons(const QRadioButton* checked);
     void hint(const QString& text);
     void drawPendingTrail();
     void showPart(int index);
@@ -130,6 +148,8 @@ private:
     int colour() const { return *b_.currentColour; }
 
     CanvasBindings b_;
+    CanvasControls controls_;
+    QSet<QString> hoverResetNames_;
     QPointer<QWidget> client_;
     QPointer<BackImageWidget> canvas_;
     DesktopServices& desktop_;

@@ -2,6 +2,7 @@
 // the part, the notes and the arrows, every control named and placed as the main window shows it.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@ class QWidget;
 namespace qm {
 
 QTabWidget* makePanelSet(const QString& name, QRect geometry, bool large, QWidget* parent);
+// The part page's group box and captions of both sets under root: a mouse move over them drops
+// what the experiment canvas holds pending.
+QList<QWidget*> panelHoverResetControls(QWidget* root);
 // The group boxes of a set's three pages, by name.
 QStringList panelPageGroups(bool large);
 
