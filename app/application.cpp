@@ -179,6 +179,48 @@ public:
     void cancelPendingActions() override { app_.canvas_->cancelPendingActions(); }
     void toggleSettingsPanelSize() override { app_.window_->toggleSettingsPanelSize(); }
 
+    void setReleasePushesSnapshot(bool due) override { app_.gesture_.dragChanged = due ? 1 : 0; }
+    void endNoteEditing() override { app_.gesture_.noteEditing = 0; }
+    void focusExperimentCanvas() override { app_.window_->experimentCanvas()->setFocus(); }
+    QWidget* hintBoxViewport() override { return app_.window_->hintBox()->viewport(); }
+    QString shownHint() override { return app_.window_->hintBox()->toPlainText(); }
+    bool circuitHintsHidden() override { return app_.views_->circuitHintsHidden() == 1; }
+    void setCircuitHintsHidden(bool hidden) override
+    {
+        app_.views_->circuitHintsHidden() = hidden ? 1 : 0;
+        app_.window_->showCircuitHintsMark(hidden);
+    }
+    QString circuitHintText() override { return app_.circuit_.hintText; }
+    QString usageHint() override { return app_.usageHint_; }
+    QWidget* partsBoxPageLabel() override { return app_.window_->partsBoxPageLabel(); }
+    void turnPartsBoxPage() override
+    {
+        PartsBoxState& box = app_.partsBox_;
+        bool firstPage = true;
+        if (box.paletteOffset != 0) {
+            box.paletteOffset = 0;
+        } else {
+            const int buttons = paletteButtonCount();
+            box.paletteOffset = std::max(0, box.paletteEntryCount - buttons);
+            // Shown as the second page even when every entry has a button and nothing moved.
+            firstPage = false;
+        }
+        app_.window_->showPartsBoxPageTriangle(firstPage);
+    }
+
+    QString currentTool() override { return app_.partsBox_.currentTool; }
+    int currentColour() override { return app_.currentColour; }
+    void pickColour(int colour) override
+    {
+        app_.currentColour = colour;
+        app_.window_->showPickedColour(colour);
+    }
+    void chooseColourTool() override
+    {
+        app_.partsBox_.currentTool = QStringLiteral("染色");
+        app_.window_->showColourTool();
+    }
+
 private:
     InstrumentWindows* windows() { return app_.instrumentWindows(); }
 
@@ -251,15 +293,10 @@ void Application::connectParameterDialog()
 void Application::connectPanelPages()
 {
     MainWindow& w = *window_;
-    PanelStepBindings b{
-        &experiment_,       &gesture_.dragChanged, &gesture_.noteEditing,    &views_->circuitHintsHidden(),
-        &circuit_.hintText, &usageHint_,           &partsBox_.paletteOffset, &partsBox_.paletteEntryCount,
-        &pictures_};
-    panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, *this, *panelLinks_);
+    panelSteps_ = std::make_unique<PanelSteps>(w.client(), experiment_, *this, *panelLinks_);
     noteFontPage_ = std::make_unique<NoteFontPage>(w.client(), *noteEditor_);
     colourStrips_ = std::make_unique<ColourStrips>(
-        w.client(), ColourStripBindings{&settings_, store_.get(), &partsBox_.currentTool, &currentColour, &pictures_},
-        *this);
+        w.client(), ColourStripBindings{&settings_, store_.get(), &pictures_}, *this, *panelLinks_);
 }
 
 void Application::runCommand(WindowCommand command)

@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <cmath>
@@ -436,6 +439,35 @@ CanvasControls MainWindow::canvasControls()
     c.hoverResetControls += client_->findChildren<QWidget*>(QStringLiteral("实物父按钮"));
     c.hoverResetControls += panelHoverResetControls(client_);
     return c;
+}
+
+void MainWindow::showCircuitHintsMark(bool shown) { find<QLabel>(QStringLiteral("提示状态标签"))->setVisible(shown); }
+
+QLabel* MainWindow::partsBoxPageLabel() const { return find<QLabel>(QStringLiteral("实物上下标签")); }
+
+void MainWindow::showPartsBoxPageTriangle(bool firstPage)
+{
+    partsBoxPageLabel()->setPixmap(QPixmap::fromImage(pictures_.pageTriangle(firstPage)));
+}
+
+void MainWindow::showPickedColour(int colour)
+{
+    const QColor c = colourFromBgr(colour);
+    wireLabel_->setStyleSheet(QStringLiteral("background:%1;").arg(c.name()));
+    // The text typed so far takes the colour too, and so does what is typed next.
+    QTextCursor all(noteEditor_->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setForeground(c);
+    all.mergeCharFormat(format);
+    noteEditor_->setTextColor(c);
+}
+
+void MainWindow::showColourTool()
+{
+    canvas_->setCursor(pictures_.brushCursor());
+    for (QRadioButton* b : {selectTool_, deleteTool_, wireTool_})
+        b->setChecked(false);
 }
 
 void MainWindow::showPartsBoxPage()

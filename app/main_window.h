@@ -124,6 +124,15 @@ public:
     void showPartsBoxPage();
 
     void setHint(const QString& text);
+    // The mark beside the hint box that says the circuit hints are hidden.
+    void showCircuitHintsMark(bool shown);
+    // The parts box's page label and the way its triangle points (down on the first page).
+    QLabel* partsBoxPageLabel() const;
+    void showPartsBoxPageTriangle(bool firstPage);
+    // A picked colour: the wire tool's bar and the note being typed take it (0xBBGGRR).
+    void showPickedColour(int colour);
+    // The colour tool became current: the canvas shows the brush, no tool button is checked.
+    void showColourTool();
     void setCurrentPaletteTool(const QString& tool);
 
     // Docks a floating panel beside the experiment canvas (nothing when panel is null).

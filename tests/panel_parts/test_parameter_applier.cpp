@@ -59,6 +59,21 @@ public:
     int paletteButtonCount() override { return 0; }
     void cancelPendingActions() override {}
     void toggleSettingsPanelSize() override {}
+    void setReleasePushesSnapshot(bool) override {}
+    void endNoteEditing() override {}
+    void focusExperimentCanvas() override {}
+    QWidget* hintBoxViewport() override { return nullptr; }
+    QString shownHint() override { return {}; }
+    bool circuitHintsHidden() override { return false; }
+    void setCircuitHintsHidden(bool) override {}
+    QString circuitHintText() override { return {}; }
+    QString usageHint() override { return {}; }
+    QWidget* partsBoxPageLabel() override { return nullptr; }
+    void turnPartsBoxPage() override {}
+    QString currentTool() override { return {}; }
+    int currentColour() override { return 0; }
+    void pickColour(int) override {}
+    void chooseColourTool() override {}
 
     QStringList calls;
 };
