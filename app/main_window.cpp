@@ -155,8 +155,8 @@ void MainWindow::buildToolBox()
 
 void MainWindow::buildPanels()
 {
-    smallPanel_ = makePanelSet(QStringLiteral("实物选择夹小"), {707, 62, 135, 528}, false, client_);
-    largePanel_ = makePanelSet(QStringLiteral("实物选择夹大"), {464, 40, 200, 528}, true, client_);
+    smallPanel_ = makePanelSet({707, 62, 135, 528}, false, client_);
+    largePanel_ = makePanelSet({464, 40, 200, 528}, true, client_);
     for (const char* strip : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"}) {
         find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("小"))
             ->setPixmap(QPixmap::fromImage(pictures_.colourStrip(false)));

@@ -191,10 +191,10 @@ QList<QWidget*> panelHoverResetControls(QWidget* root)
     return controls;
 }
 
-QTabWidget* makePanelSet(const QString& name, QRect geometry, bool large, QWidget* parent)
+QTabWidget* makePanelSet(QRect geometry, bool large, QWidget* parent)
 {
     auto* tabs = new QTabWidget(parent);
-    tabs->setObjectName(name);
+    tabs->setObjectName(large ? QStringLiteral("实物选择夹大") : QStringLiteral("实物选择夹小"));
     tabs->setDocumentMode(true);
     // The pages are switched by the tools, never by hand; the page's group box fills the set.
     tabs->tabBar()->hide();

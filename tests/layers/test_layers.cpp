@@ -107,3 +107,31 @@ TEST(Layers, PainterOutsidePlatformAndWindowScansOutsideAppAreEachReported)
                                      "render/r.cpp:6 scans the top-level windows outside app/",
                                      "app/a.cpp:2 includes <QPainter> outside platform/"));
 }
+
+TEST(Layers, LookingUpAnotherFoldersWidgetByNameIsReported)
+{
+    Tree tree;
+    tree.write("ARCHITECTURE.md", std::string(kTableHead) +
+                                      "| `app/` | | `canvas/` `panel/` |\n| `canvas/` `panel/` | | `Qt6::Widgets` |\n");
+    // The panel names its twins and finds them by stem; the app puts the window together.
+    tree.write("panel/sets.cpp",
+               "box->setObjectName(QStringLiteral(\"触点位编辑框小\"));\n"
+               "twin->setObjectName(\"触点位编辑框大\");\n");
+    tree.write("panel/steps.cpp", "root->findChild<QWidget*>(QStringLiteral(\"触点位编辑框\") + s);\n");
+    tree.write("app/window.cpp",
+               "auto* tool = placed<QRadioButton>(client, \"实物_选择\", r, \"选择\");\n"
+               "client->findChild<QLineEdit*>(QStringLiteral(\"触点位编辑框小\"));\n");
+    tree.write("canvas/drag.cpp",
+               "#include \"canvas/drag.h\"\n"
+               "for (const char* size : {\"小\", \"大\"})\n"
+               "    client->findChild<QLineEdit*>(QString::fromUtf8(\"触点位编辑框\") + size);\n"
+               "auto* radio = client->findChild<QRadioButton*>(\"实物_选择\");  // \"显示画板\"\n"
+               "hint(QStringLiteral(\"选择\"));\n");
+    // Spelling a name without looking widgets up is no lookup.
+    tree.write("canvas/filter.cpp", "if (watched->objectName() == QStringLiteral(\"触点位编辑框小\"))\n");
+
+    const Table table = readTable(tree.root() / "ARCHITECTURE.md");
+    EXPECT_THAT(roomFaults(tree.root(), table),
+                UnorderedElementsAre("canvas/drag.cpp:3 looks up 触点位编辑框, a widget of panel/",
+                                     "canvas/drag.cpp:4 looks up 实物_选择, a widget of app/"));
+}

@@ -82,8 +82,8 @@ class ApplierTest : public ::testing::Test {
 protected:
     ApplierTest()
     {
-        makePanelSet(QStringLiteral("实物选择夹小"), {707, 62, 135, 528}, false, &root);
-        makePanelSet(QStringLiteral("实物选择夹大"), {464, 40, 200, 528}, true, &root);
+        makePanelSet({707, 62, 135, 528}, false, &root);
+        makePanelSet({464, 40, 200, 528}, true, &root);
         panel = new SettingsPanel(&root, doc, pictures, session, &root);
     }
 
