@@ -5,6 +5,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
+
+#include <functional>
+#include <numeric>
 
 #include "part_probe.h"
 #include "rendered_check.h"
@@ -39,15 +43,15 @@ TEST(PairedThreeTerminalTemplate, FourLayouts)
     };
     // clang-format off
     const Case cases[] = {
-        {0, "左", {"line 54 72 54 128", "line 174 72 174 156", "line 114 30 114 44", "line 102 44 150 44",
-                   "line 150 72 174 72", "line 102 156 174 156", "line 150 44 150 128", "dot 54 96", "dot 174 96",
-                   "dot 114 44"}},
-        {0, "右", {"line 174 72 174 128", "line 54 72 54 156", "line 114 30 114 44", "line 126 44 78 44",
-                   "line 78 72 54 72", "line 126 156 54 156", "line 78 44 78 128", "dot 174 96", "dot 54 96",
-                   "dot 114 44"}},
-        {1, "左", {"line 54 65 54 121", "line 174 37 174 121", "line 114 163 114 149", "line 102 149 150 149",
-                   "line 150 121 174 121", "line 102 37 174 37", "line 150 149 150 65", "dot 54 96", "dot 174 96",
-                   "dot 114 149"}},
+        {0, "左", {"line 54 72 54 128", "line 174 72 174 156", "line 114 30 114 44", "line 102 44 162 44",
+                   "line 150 72 174 72", "line 102 156 174 156", "line 162 44 162 128", "line 162 128 150 128",
+                   "dot 54 96", "dot 174 96", "dot 114 44"}},
+        {0, "右", {"line 174 72 174 128", "line 54 72 54 156", "line 114 30 114 44", "line 126 44 66 44",
+                   "line 78 72 54 72", "line 126 156 54 156", "line 66 44 66 128", "line 66 128 78 128",
+                   "dot 174 96", "dot 54 96", "dot 114 44"}},
+        {1, "左", {"line 54 65 54 121", "line 174 37 174 121", "line 114 163 114 149", "line 102 149 162 149",
+                   "line 150 121 174 121", "line 102 37 174 37", "line 162 149 162 65", "line 162 65 150 65",
+                   "dot 54 96", "dot 174 96", "dot 114 149"}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -105,6 +109,106 @@ TEST(PairedThreeTerminalTemplate, MembersMirroredWithLeadDown)
     alone.draw("变阻器2○", 78, 37, 96, 56, 0, 0, "左");
     alone.draw("变阻器1○", 78, 93, 96, 56, 0, 1, "右");
     EXPECT_EQ(mirroredPictures, alone.pictureCalls());
+}
+
+// The drawing read back as joined ends: lines meet where an end of one lies on the other (a line
+// crossing another with neither ending there joins nothing). Each of the pair's three terminals
+// (its end leads' outer ends and its middle lead's) lists the members' lead ends it reaches, "<"
+// the left, ">" the right and "^" the middle one; an end no terminal reaches is listed as "alone".
+QString terminalsReached(const DrawerRig& rig, const QStringList& terminals)
+{
+    struct Segment {
+        QPoint a, b;
+    };
+    const auto segment = [](const QString& call) {
+        const QStringList f = call.split(' ');
+        return Segment{{f.at(1).toInt(), f.at(2).toInt()}, {f.at(3).toInt(), f.at(4).toInt()}};
+    };
+    const auto touches = [](const Segment& s, QPoint p) {
+        const int dx = std::max({0, std::min(s.a.x(), s.b.x()) - p.x(), p.x() - std::max(s.a.x(), s.b.x())});
+        const int dy = std::max({0, std::min(s.a.y(), s.b.y()) - p.y(), p.y() - std::max(s.a.y(), s.b.y())});
+        return dx + dy <= 1;
+    };
+    QList<Segment> lines;
+    for (const QString& call : ownLines(rig))
+        if (call.startsWith("line "))
+            lines << segment(call);
+    // The members' lead ends, named by label and side.
+    QList<QPair<QString, QPoint>> ends;
+    const QStringList calls = rig.canvas.calls();
+    for (const LeadRun& run : leadRuns(calls)) {
+        if (run.picture < 0)
+            continue;
+        ends << qMakePair(run.label + "<", segment(calls.at(run.first)).a)
+             << qMakePair(run.label + ">", segment(calls.at(run.first + 1)).b);
+        if (run.end - run.first == 3)
+            ends << qMakePair(run.label + "^", segment(calls.at(run.first + 2)).a);
+    }
+    std::vector<int> group(lines.size());
+    std::iota(group.begin(), group.end(), 0);
+    const std::function<int(int)> root = [&](int i) { return group[i] == i ? i : group[i] = root(group[i]); };
+    for (int i = 0; i < lines.size(); ++i)
+        for (int j = 0; j < lines.size(); ++j)
+            if (touches(lines.at(j), lines.at(i).a) || touches(lines.at(j), lines.at(i).b))
+                group[root(i)] = root(j);
+    const auto groupOf = [&](QPoint p) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (touches(lines.at(i), p))
+                return root(i);
+        return -1;
+    };
+    QStringList out;
+    QSet<QString> reached;
+    for (const QString& terminal : terminals) {
+        const QStringList f = terminal.split(' ');
+        const int g = groupOf({f.at(1).toInt(), f.at(2).toInt()});
+        QStringList names;
+        for (const auto& [name, at] : ends)
+            if (g >= 0 && groupOf(at) == g) {
+                names << name;
+                reached << name;
+            }
+        names.sort();
+        out << f.at(0) + ":" + names.join(',');
+    }
+    QStringList alone;
+    for (const auto& [name, at] : ends)
+        if (!reached.contains(name))
+            alone << name;
+    alone.sort();
+    if (!alone.isEmpty())
+        out << "alone:" + alone.join(',');
+    return out.join(' ');
+}
+
+// With real rheostats in all four layouts, each terminal reaches one end of each member and no
+// other terminal: the wire from the middle terminal down (or up) to the second member's right end
+// passes the first member's right lead end without touching it. Facing right the drawing is the
+// mirror image, so the left terminal takes the ends the right one takes facing left.
+TEST(PairedThreeTerminalTemplate, EveryTerminalJoinsItsOwnEndsOnly)
+{
+    struct Case {
+        int middleLeadDown;
+        const char* side;
+        const char* middleTerminal;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {0, "左", "M 114 30", "L:P<,Q< R:P>,Q^ M:P^,Q>"},
+        {0, "右", "M 114 30", "L:P<,Q^ R:P>,Q> M:P^,Q<"},
+        {1, "左", "M 114 163", "L:P<,Q< R:P>,Q^ M:P^,Q>"},
+        {1, "右", "M 114 163", "L:P<,Q^ R:P>,Q> M:P^,Q<"},
+    };
+    for (const Case& c : cases) {
+        DrawerRig rig;
+        rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q")};
+        rig.table.append({"变阻器1", 0, 0, 0});
+        rig.table.append({"变阻器2", 0, 0, 0});
+        rig.virtualParts << virtualRecord("拟组件9", kPaired, {"变阻器1○", "变阻器2●"}, 1.75, 2.375, {"左", "左"});
+        drawPaired(rig, c.middleLeadDown, c.side);
+        EXPECT_EQ(terminalsReached(rig, {"L 30 96", "R 198 96", c.middleTerminal}).toStdString(), c.reached)
+            << c.middleLeadDown << c.side;
+    }
 }
 
 // Painted in its four layouts with real rheostats: every recorded line black, nothing outside the

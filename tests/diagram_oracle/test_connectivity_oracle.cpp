@@ -142,16 +142,6 @@ Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes, const Q
     return e;
 }
 
-// The paired three-terminal template runs the wire from the pair's middle terminal down through
-// the first member's right lead end, which joins the middle terminal to the right one. Remove
-// this once that template routes the wire beside the lead end.
-bool usesPairedThreeTerminalCode(const FoldedDiagram& d)
-{
-    return std::any_of(d.virtualParts.cbegin(), d.virtualParts.cend(), [](const VirtualPart& v) {
-        return templateGroupOf(v.kindCode) == TemplateGroup::PairedThreeTerminal;
-    });
-}
-
 // The prepared netlist: the node of every terminal; a terminal in no node is alone.
 class Netlist {
 public:
@@ -326,7 +316,7 @@ int fromEnvironment(const char* name, int fallback)
 }
 
 struct Tally {
-    int drawn = 0, tooComplex = 0, nothingDrawn = 0, pairedThreeTerminal = 0, failed = 0;
+    int drawn = 0, tooComplex = 0, nothingDrawn = 0, failed = 0;
     int stackedOrSideBySide = 0;  // drawn with a pair stacked with a corner lead or side by side
     QSet<QString> codes;  // of those pairs
     QMap<QString, int> faultKinds;
@@ -369,10 +359,6 @@ void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally&
     FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
     if (d.outcome != DiagramFoldOutcome::Folded) {
         ++tally.tooComplex;
-        return;
-    }
-    if (usesPairedThreeTerminalCode(d)) {
-        ++tally.pairedThreeTerminal;
         return;
     }
     const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
@@ -420,13 +406,12 @@ QString summary(const Tally& tally)
         kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
     return QStringLiteral(
                "%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed; %4 too "
-               "complex, %5 nothing drawn, %6 paired three-terminal\n%7")
+               "complex, %5 nothing drawn\n%6")
         .arg(tally.drawn)
         .arg(tally.stackedOrSideBySide)
         .arg(tally.failed)
         .arg(tally.tooComplex)
         .arg(tally.nothingDrawn)
-        .arg(tally.pairedThreeTerminal)
         .arg(kinds.join(QStringLiteral("; ")));
 }
 
