@@ -390,7 +390,7 @@ DiagramWindowServices Application::diagramServices()
 
 void Application::openDiagramWindow(int source)
 {
-    qm::openDiagramWindow(diagramWindow_, diagram_, diagramServices(), source);
+    qm::openDiagramWindow(diagramWindow_, diagram_, diagramServices(), source, window_.get());
 }
 
 QWidget* Application::boardCanvas() const { return boardWindow_ ? boardWindow_->frontCanvas() : nullptr; }

@@ -21,8 +21,23 @@ int InstrumentHost::screenWidth() const
 
 // ---- InstrumentWindow ----
 
+namespace {
+// An instrument window asked for again comes to the front, even from behind the main window or
+// out of the task bar.
+void bringForward(QWidget* w)
+{
+    if (w->isMinimized())
+        w->showNormal();
+    w->raise();
+    w->activateWindow();
+}
+}  // namespace
+
+// A dialog-type window: window managers keep it above the main window it belongs to (X11 names the
+// owner of dialogs only, never of plain windows). No minimise button: a window manager minimises
+// the owner with it, and the lesson would vanish.
 InstrumentWindow::InstrumentWindow(const QString& canvasName, QSize canvasSize, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     canvas_ = new BackImageWidget(this);
@@ -122,6 +137,7 @@ void InstrumentWindows::openDialWindow(const QString& meterId)
             continue;
         state_.currentDialWindow = shown;
         placeDialWindows(shown);
+        bringForward(dialWindow(shown));
         int& hover = shown == 1 ? state_.zeroScrewHover1 : state_.zeroScrewHover2;
         if (hover != 0) {
             hover = 0;
@@ -136,8 +152,7 @@ void InstrumentWindows::openDialWindow(const QString& meterId)
     QPointer<InstrumentWindow>& w = dial_[window - 1];
     if (w) {
         placeDialWindows(window);
-        w->raise();
-        w->activateWindow();
+        bringForward(w);
     } else {
         // Loading: the created handler sets the open flag and places the window at the top.
         w = new InstrumentWindow(window == 1 ? QStringLiteral("前面画板1") : QStringLiteral("前面画板2"),
@@ -279,8 +294,7 @@ void InstrumentWindows::openMultimeterPanel()
     if (!mm)
         return;
     if (multimeter_) {
-        multimeter_->raise();
-        multimeter_->activateWindow();
+        bringForward(multimeter_);
     } else {
         multimeter_ = new InstrumentWindow(QStringLiteral("多用表面画板"), multimeterPanelSize(), windowParent_);
         connect(multimeter_, &InstrumentWindow::closing, this, &InstrumentWindows::closeMultimeterPanel);
@@ -393,8 +407,7 @@ void InstrumentWindows::showResistanceBoxPanel(const QString& boxId, BoxOpener o
     state_.resistanceBoxShown = boxId;
     if (resistanceBox_) {
         drawResistanceBoxDials(box->resistance);
-        resistanceBox_->raise();
-        resistanceBox_->activateWindow();
+        bringForward(resistanceBox_);
     } else {
         resistanceBox_ = new InstrumentWindow(QStringLiteral("电阻箱画板"), resistanceBoxPanelSize(), windowParent_);
         connect(resistanceBox_, &InstrumentWindow::closing, this, &InstrumentWindows::closeResistanceBoxPanel);

@@ -39,7 +39,12 @@ const Component* firstPowerSource(const QList<Component>& parts)
 }  // namespace
 
 DiagramWindow::DiagramWindow(DiagramState& state, DiagramWindowServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), services_(std::move(services))
+    : QWidget(parent,
+              // Dialog-type, so that a window manager keeps it above its owner (X11 names the owner of
+              // dialogs only). No minimise button: a window manager minimises the owner with it.
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                  Qt::WindowCloseButtonHint),
+      state_(state), services_(std::move(services))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("简化电路图"));
@@ -261,11 +266,11 @@ void DiagramWindow::closeEvent(QCloseEvent* event)
 }
 
 void openDiagramWindow(QPointer<DiagramWindow>& window, DiagramState& state, const DiagramWindowServices& services,
-                       int source)
+                       int source, QWidget* owner)
 {
     if (state.diagramWindowOpen == 0 || !window) {
         state.diagramSource = source;
-        window = new DiagramWindow(state, services);
+        window = new DiagramWindow(state, services, owner);
         window->onDiagramWindowCreated();
         return;
     }

@@ -88,8 +88,9 @@ private:
 };
 
 // A toolbar's "电路图" button for a source (1 the experiment, 2 the board): opens a new window,
-// or brings the open one forward, switches it to the source and draws it again.
+// or brings the open one forward, switches it to the source and draws it again. A new window
+// belongs to owner (stays above it, never lost behind it).
 void openDiagramWindow(QPointer<DiagramWindow>& window, DiagramState& state, const DiagramWindowServices& services,
-                       int source);
+                       int source, QWidget* owner = nullptr);
 
 }  // namespace qm

@@ -1,6 +1,10 @@
 // Operating the apparatus: double clicks, right clicks and the wheel on the real 显示画板,
 // through Qt's own delivery.
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <functional>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -443,6 +447,54 @@ TEST_F(TogglesTest, ARightReleaseOnTheMultimeterOpensItsPanel)
     rightClick(150, 100);  // open: it only gets the focus
     EXPECT_EQ(dials().multimeterPanelOpen, 1);
     EXPECT_EQ(snapshots(), snapshotsBefore + 2);
+}
+
+// The instrument windows belong to the main window, so a window manager keeps them above it; asking
+// for one that is open (behind the main window, or minimised) brings that same window forward.
+TEST_F(TogglesTest, InstrumentWindowsBelongToTheMainWindowAndComeForwardWhenAskedAgain)
+{
+    const int meter = add(kind::AmmeterSingle, 20, 60);
+    const int mm = add(kind::Multimeter, 200, 60);
+    const int box = add(kind::ResistanceBox, 400, 60);
+    doc().multimeterIndex = mm;
+    const struct {
+        const char* name;
+        std::function<void()> open, openAgain;
+        std::function<QWidget*()> shown;
+    } cases[] = {
+        {"dial window", [&] { rightClick(70, 100); }, [&] { rightClick(70, 100); },
+         [&] { return windows().dialWindow(1); }},
+        {"multimeter panel", [&] { rightClick(250, 100); }, [&] { rightClick(250, 100); },
+         [&] { return windows().multimeterPanel(); }},
+        // A second right release would close the panel: the value box is the other opener.
+        {"resistance-box panel", [&] { rightClick(420, 80); }, [&] { windows().showResistanceBoxPanel(part(box).id); },
+         [&] { return windows().resistanceBoxPanel(); }},
+    };
+    window().show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        QPointer<QWidget> first = c.shown();
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+        ASSERT_NE(first->windowHandle(), nullptr);
+        EXPECT_EQ(first->windowHandle()->transientParent(), window().windowHandle());
+        EXPECT_EQ(first->windowType(), Qt::Dialog) << "X11 names the owner of dialogs only";
+
+        for (bool minimised : {false, true}) {
+            window().activateWindow();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), &window());
+            if (minimised)
+                first->showMinimized();
+            c.openAgain();
+            QApplication::processEvents();
+            EXPECT_EQ(c.shown(), first.data());
+            EXPECT_FALSE(first->isMinimized()) << "minimised " << minimised;
+            EXPECT_EQ(QApplication::activeWindow(), first.data()) << "minimised " << minimised;
+        }
+    }
+    EXPECT_EQ(dials().dialWindow1Meter, part(meter).id);
 }
 
 TEST_F(TogglesTest, RightReleasesShortPartsAndShowTheFlasksThermometer)

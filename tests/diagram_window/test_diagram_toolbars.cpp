@@ -1,6 +1,7 @@
 // The two toolbars' "电路图" buttons and the letter-R option, through the application.
 #include <QAction>
 #include <QTest>
+#include <QWindow>
 
 #include "app/shell_fixture.h"
 #include "board/board_window.h"
@@ -44,6 +45,29 @@ TEST_F(DiagramToolbars, MainButtonOpensTheExperimentsDiagramOnce)
     window().experimentCanvas()->clearFocus();
     diagram->close();
     EXPECT_EQ(window().focusWidget(), window().experimentCanvas());
+}
+
+// The diagram window belongs to the main window (a window manager keeps it above it); a press with
+// the main window in front brings the same diagram window forward and gives it the focus.
+TEST_F(DiagramToolbars, TheDiagramWindowBelongsToTheMainWindowAndComesForward)
+{
+    start();
+    lampSwitchResistor(app->experiment());
+    window().show();
+    pressMainButton();
+    QPointer<DiagramWindow> diagram = app->diagramWindow();
+    ASSERT_TRUE(diagram);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagram));
+    EXPECT_EQ(diagram->windowHandle()->transientParent(), window().windowHandle());
+    EXPECT_EQ(diagram->windowType(), Qt::Dialog) << "X11 names the owner of dialogs only";
+    window().activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &window());
+    pressMainButton();
+    QApplication::processEvents();
+    EXPECT_EQ(app->diagramWindow(), diagram.data());
+    EXPECT_EQ(QApplication::activeWindow(), diagram.data());
+    diagram->close();
 }
 
 TEST_F(DiagramToolbars, BoardButtonSwitchesTheWindowAndClosingReturnsTheFocusToTheBoard)
