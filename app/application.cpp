@@ -69,18 +69,6 @@ CommandLineFile commandLineFileKind(const QString& path)
     return CommandLineFile::None;
 }
 
-QString unopenedFileReason(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("文件不存在。");
-    if (!info.isFile())
-        return QStringLiteral("这不是一个文件。");
-    if (!info.isReadable())
-        return QStringLiteral("没有读取该文件的权限。");
-    return QStringLiteral("文件已损坏，或不是用当前密码保存的实验或手绘文件。");
-}
-
 Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
                          ShellSeam* seam, const QString& runDirectory)
     : store_(std::move(store)), documents_(std::move(documents)), seam_(seam ? *seam : noSeam_),
@@ -463,35 +451,55 @@ void Application::start(const StartOptions& options)
 void Application::fillNoteFontLists()
 {
     const QStringList families = fontFamilies();
+    const QString face = noteEditor_->noteFont().faceName;
     for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"}) {
         auto* list = window_->client()->findChild<QListWidget*>(QString::fromUtf8(name));
         list->clear();
         list->addItems(families);
+        // The note's face ("宋体" at first) is the chosen item when the list opens.
+        const QList<QListWidgetItem*> current = list->findItems(face, Qt::MatchExactly);
+        if (!current.isEmpty())
+            list->setCurrentItem(current.last());
     }
 }
 
 void Application::openCommandLineFile(const QString& path)
 {
-    bool opened = false;
     switch (commandLineFileKind(path)) {
     case CommandLineFile::Experiment:
-        clearExperiment();
-        opened = documents_->loadExperimentFile(path, experiment_, passPhrase());
+        replaceExperimentFrom(path);
         selectTool();
         solveCircuit();
         break;
-    case CommandLineFile::Board:
-        opened = documents_->loadBoardFile(path, board_, passPhrase());
+    case CommandLineFile::Board: {
+        LoadFault fault = LoadFault::Damaged;
+        const bool opened = documents_->loadBoardFile(path, board_, passPhrase(), &fault);
         if (!seam_.openBoardWindow())
             openBoardWindow();
+        if (!opened)
+            desktop_.inform(window_.get(), QStringLiteral("提示"),
+                            QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
         break;
+    }
     case CommandLineFile::None:
         return;  // not a document: nothing to open
     }
-    // Nobody chose the file in a dialog here, so an empty window alone would not say why.
-    if (!opened)
+}
+
+bool Application::replaceExperimentFrom(const QString& path)
+{
+    ExperimentDocument loaded;
+    LoadFault fault = LoadFault::Damaged;
+    if (!documents_->loadExperimentFile(path, loaded, passPhrase(), &fault)) {
         desktop_.inform(window_.get(), QStringLiteral("提示"),
-                        QStringLiteral("无法打开“%1”：%2").arg(path, unopenedFileReason(path)));
+                        QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+        return false;
+    }
+    clearExperiment();
+    QStack<Snapshot> history = std::move(experiment_.experimentUndoStack);
+    experiment_ = std::move(loaded);
+    experiment_.experimentUndoStack = std::move(history);
+    return true;
 }
 
 QString Application::passPhrase() const
@@ -598,9 +606,8 @@ void Application::openExperiment()
         desktop_.openFileName({window_.get(), QStringLiteral("打开电路实验文件"), kExperimentFilter, QString()});
     if (path.isEmpty())
         return;
-    clearExperiment();
-    // An unreadable file leaves the experiment empty, without a message.
-    documents_->loadExperimentFile(path, experiment_, passPhrase());
+    if (!replaceExperimentFrom(path))
+        return;
     selectTool();
     solveCircuit();
     experiment_.experimentUndoStack.clear();

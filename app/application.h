@@ -49,8 +49,6 @@ void installProgramFont();
 // How a command-line argument is opened: by its last three characters.
 enum class CommandLineFile { None, Experiment, Board };
 CommandLineFile commandLineFileKind(const QString& path);
-// Why a file named to be opened gave nothing, for the pupil.
-QString unopenedFileReason(const QString& path);
 
 inline const QString kExperimentFilter = QStringLiteral("电路实验文件(*.aie)|*.aie");
 inline const QString kBoardFilter = QStringLiteral("电路手绘文件(*.aip)|*.aip");
@@ -118,6 +116,9 @@ public:
     bool saveExperiment();
     void undoExperiment();
     void clearExperiment() override;
+    // Reads the file into a fresh experiment and only then replaces the open one; a file that does
+    // not open is named in a message with the reason, and the experiment stays as it was.
+    bool replaceExperimentFrom(const QString& path);
     void selectPowerSourceTool() override;
     void selectTool();
     void showAbout();

@@ -15,18 +15,19 @@ public:
     void pushExperimentSnapshot(ExperimentDocument& doc) const override { qm::pushExperimentSnapshot(doc); }
     QString experimentText(const ExperimentDocument& doc) const override { return experimentDocumentText(doc); }
     bool undoExperiment(ExperimentDocument& doc) const override { return qm::undoExperiment(doc); }
-    bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass) const override
+    bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass,
+                            LoadFault* fault) const override
     {
-        return qm::loadExperimentFile(path, doc, pass);
+        return qm::loadExperimentFile(path, doc, pass, fault);
     }
     bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& pass,
                             QString* error) const override
     {
         return qm::saveExperimentFile(path, doc, pass, error);
     }
-    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& pass) const override
+    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& pass, LoadFault* fault) const override
     {
-        return qm::loadBoardFile(path, doc, pass);
+        return qm::loadBoardFile(path, doc, pass, fault);
     }
 };
 

@@ -361,7 +361,9 @@ void layoutPanel(MainWindow& w, QTabWidget* set, const PanelMetrics& m, const QS
 
 void MainWindow::layoutLargePanel()
 {
-    layoutPanel(*this, largePanel_, {205, 36, 291, 311}, QStringLiteral("大"), canvas_);
+    // The help ends where the colour strip begins (302 + G - 338 = G - 36): a longer label would
+    // run under the strip and hide its last lines.
+    layoutPanel(*this, largePanel_, {205, 36, 291, 338}, QStringLiteral("大"), canvas_);
 }
 void MainWindow::layoutSmallPanel()
 {

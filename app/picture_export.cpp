@@ -25,8 +25,9 @@ int writeGifBytes(GifFileType* gif, const GifByteType* bytes, int length)
 
 QString gifError(int code)
 {
-    const char* text = GifErrorString(code);
-    return QStringLiteral("GIF: ") + QString::fromLatin1(text ? text : "unknown error");
+    if (code == E_GIF_ERR_NOT_ENOUGH_MEM)
+        return QStringLiteral("内存不足，无法编成 GIF 图片。");
+    return QStringLiteral("无法编成 GIF 图片（错误 %1）。").arg(code);
 }
 
 // Qt picks the palette: the image's own colours when there are at most 256 (the usual case
@@ -34,7 +35,7 @@ QString gifError(int code)
 bool writeGif(const QImage& image, QIODevice* device, QString* error)
 {
     if (image.width() > 0xFFFF || image.height() > 0xFFFF) {
-        *error = QStringLiteral("GIF: picture larger than 65535 pixels");
+        *error = QStringLiteral("图片的宽或高超过 65535 像素，GIF 图片容纳不下。");
         return false;
     }
     QImage indexed =
@@ -85,7 +86,10 @@ bool writeWithQt(const QImage& image, QIODevice* device, const char* format, int
         writer.setQuality(quality);
     if (writer.write(image))
         return true;
-    *error = writer.errorString();
+    *error = image.width() > 0xFFFF || image.height() > 0xFFFF
+                 ? QStringLiteral("图片的宽或高超过 65535 像素，%1 图片容纳不下。")
+                       .arg(QString::fromLatin1(format).toUpper())
+                 : QStringLiteral("无法编成 %1 图片。").arg(QString::fromLatin1(format).toUpper());
     return false;
 }
 
@@ -112,11 +116,11 @@ bool writePicture(const QImage& image, const QString& path, int jpegQuality, QSt
         error = &reason;
     const PictureFormat format = pictureFormatForPath(path);
     if (format == PictureFormat::None) {
-        *error = QStringLiteral("not a picture name: ") + path;
+        *error = QStringLiteral("文件名须以 .jpg、.jpeg、.bmp 或 .gif 结尾。");
         return false;
     }
     if (image.isNull()) {
-        *error = QStringLiteral("no picture to write");
+        *error = QStringLiteral("没有可以保存的图片。");
         return false;
     }
     // Encoded in memory first, then written by the rule every file of the program follows.
@@ -154,8 +158,11 @@ SavePictureOutcome savePicture(const DesktopServices& desktop, QWidget* parent, 
         desktop.inform(parent, kTitle, QStringLiteral("图片没有保存：文件名须以 .jpg、.jpeg、.bmp 或 .gif 结尾。"));
         return SavePictureOutcome::NotAPictureName;
     }
-    if (!writePicture(image, path, jpegQualityFor(target))) {
-        desktop.inform(parent, kTitle, QStringLiteral("图片保存失败，请检查该位置是否可以写入，或文件是否为只读。"));
+    // The general advice, then what actually went wrong.
+    QString reason;
+    if (!writePicture(image, path, jpegQualityFor(target), &reason)) {
+        desktop.inform(parent, kTitle,
+                       QStringLiteral("图片保存失败，请检查该位置是否可以写入，或文件是否为只读。\n") + reason);
         return SavePictureOutcome::Failed;
     }
     if (desktop.askYesNo(parent, kTitle, QStringLiteral("成功保存图片，是否查看？")) && !desktop.openWithViewer(path))

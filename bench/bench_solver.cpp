@@ -1,9 +1,11 @@
 // solveCircuit at scale. Goals, each measured in one run on one machine:
 // - the 300-part bench circuit with 10 nonlinear parts (lamps that may burn, a temperature lamp,
-//   diodes), fresh (no lamp burnt yet): median at most ngspice's time per analysis of the same
-//   netlist, taken as (`ngspice -b` with 1,001 `op` analyses - with one) / 1,000, printed after the
-//   benchmarks with the ratio, both as CPU time (ngspice's process, the solves' thread) so that
-//   other load on the machine moves the ratio little;
+//   diodes), fresh (no lamp burnt yet): median at most half ngspice's time per operating point of
+//   the same netlist, taken as (`ngspice -b` with 1,000 more `op` analyses, each one's results
+//   destroyed before the next - with one) / 1,000, printed after the benchmarks with the ratio,
+//   both as CPU time (ngspice's process, the solves' thread) so that other load on the machine
+//   moves the ratio little. Each analysis keeps a plot until it is destroyed and ngspice's cost
+//   per `op` grows with the plots it keeps, so an analysis that keeps them is no fair peer;
 // - 1,000 parts with wire loops (parallel rails closed by extra wires; the repaint bench's random
 //   crowd): median at most 5 ms; the 3,000-part bench circuit fresh: at most 30 ms;
 // - the bench circuit at 30 … 3,000 parts: the growth fitted to the CPU-time medians is printed.
@@ -264,9 +266,10 @@ void compareWithNgspice()
         std::printf("ngspice not found: no ratio\n");
         return;
     }
+    // A thousand operating points more, each one's plot destroyed, then the deck's own op and print.
     QString repeated = single;
     const QString op = QStringLiteral("\nop\n");
-    repeated.replace(op, QStringLiteral("\n") + QStringLiteral("op\n").repeated(1001));
+    repeated.replace(op, QStringLiteral("\nrepeat 1000\nop\ndestroy all\nend\nop\n"));
     const QString onePath = dir.filePath(QStringLiteral("one.cir"));
     const QString manyPath = dir.filePath(QStringLiteral("many.cir"));
     if (!single.contains(op) || !writeDeck(onePath, single) || !writeDeck(manyPath, repeated))
@@ -276,11 +279,11 @@ void compareWithNgspice()
     const NgspiceTimes many = ngspiceMilliseconds(ngspice, manyPath, solvedMany);
     const double perAnalysis = (many.cpu - one.cpu) / 1000.0;
     std::printf(
-        "ngspice -b: 1 op %.1f ms CPU (%.1f ms wall), 1,001 op %.1f ms CPU (%.1f ms wall)%s: %.4f ms CPU per "
-        "analysis\n",
+        "ngspice -b: 1 op %.1f ms CPU (%.1f ms wall), 1,001 op with destroy all %.1f ms CPU (%.1f ms wall)%s: "
+        "%.4f ms CPU per operating point\n",
         one.cpu, one.wall, many.cpu, many.wall, solvedOne && solvedMany ? "" : " (no operating point printed)",
         perAnalysis);
-    std::printf("solveCircuit / ngspice per analysis = %.2f (goal <= 1)\n", ours / perAnalysis);
+    std::printf("solveCircuit / ngspice per operating point = %.2f (goal <= 0.5)\n", ours / perAnalysis);
 }
 
 }  // namespace

@@ -53,7 +53,40 @@ bool BoardPainter::labelInCircle(const Component& part, bool requireNamesShown) 
            part.labelIsAscii == 1 && gbkByteLength(part.label) <= 2 && isCircleCode(part.picture);
 }
 
+bool BoardPainter::partMayShow(const Component& part, QPoint at) const
+{
+    // Leads reach a pixel or two before the block, pictures and labels start inside it; a label
+    // runs on right and down by less than a generous width per character.
+    const int w = 2 * grid_.boardCellWidth, h = 2 * grid_.boardCellHeight;
+    const QSize picture =
+        part.picture >= 1 && part.picture <= symbols_.size() ? symbols_.at(part.picture - 1).size() : QSize();
+    const qint64 right = qint64(at.x()) + std::max(w, picture.width() + 1) + 64 + 32 * qint64(part.label.size());
+    const qint64 bottom = qint64(at.y()) + std::max(h, picture.height() + 1) + 96;
+    return qint64(at.x()) - 4 < canvas_.width() && qint64(at.y()) - 4 < canvas_.height() && right >= 0 && bottom >= 0;
+}
+
+bool BoardPainter::wireMayShow(const Wire& wire) const
+{
+    if (wire.points.isEmpty())
+        return false;
+    QPoint low = nodePixel(wire.points.first()), high = low;
+    for (const QPoint& node : wire.points) {
+        const QPoint p = nodePixel(node);
+        low = {std::min(low.x(), p.x()), std::min(low.y(), p.y())};
+        high = {std::max(high.x(), p.x()), std::max(high.y(), p.y())};
+    }
+    return low.x() - 4 < canvas_.width() && low.y() - 4 < canvas_.height() && high.x() + 4 >= 0 && high.y() + 4 >= 0;
+}
+
 void BoardPainter::drawBoard(Canvas* front)
+{
+    drawStill();
+    drawMoving();
+    if (front)
+        front->copyFrom(canvas_);
+}
+
+void BoardPainter::drawStill()
 {
     canvas_.clear(kBackground);
     canvas_.setTextColour(0);
@@ -69,10 +102,12 @@ void BoardPainter::drawBoard(Canvas* front)
             continue;
         const Component& part = board_.boardParts.at1(i);
         const QPoint p = nodePixel({part.x, part.y});
-        drawBoardPart(i, p.x(), p.y());
+        if (partMayShow(part, p))
+            drawBoardPart(i, p.x(), p.y());
     }
     for (const Wire& wire : board_.boardWires)
-        drawWire(wire);
+        if (wireMayShow(wire))
+            drawWire(wire);
     drawWire(board_.boardPendingWire);
 
     canvas_.setPen(PenStyle::Solid, 2, 0);
@@ -81,6 +116,8 @@ void BoardPainter::drawBoard(Canvas* front)
         if (j.dot != 1)
             continue;
         const QPoint p = nodePixel(j.point);
+        if (p.x() + 4 < 0 || p.y() + 4 < 0 || p.x() - 4 >= canvas_.width() || p.y() - 4 >= canvas_.height())
+            continue;
         canvas_.ellipse(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
     }
     canvas_.setNoBrush();
@@ -101,7 +138,10 @@ void BoardPainter::drawBoard(Canvas* front)
         drawArrow(canvas_, gesture_.boardArrowType, gesture_.boardColour, gesture_.boardArrowHead,
                   gesture_.boardArrowShaft, gesture_.boardPressPoint.x(), gesture_.boardPressPoint.y(), v.x(), v.y());
     }
+}
 
+void BoardPainter::drawMoving()
+{
     const QPoint drag = gesture_.boardDragPosition;
     if (gesture_.boardArrowDragging == 1) {
         if (board_.boardArrows.valid1(gesture_.boardArrowHit)) {
@@ -114,9 +154,6 @@ void BoardPainter::drawBoard(Canvas* front)
     } else if (gesture_.boardPartDragging == 1) {
         drawBoardPart(board_.boardSelectedPart, drag.x(), drag.y());
     }
-
-    if (front)
-        front->copyFrom(canvas_);
 }
 
 void BoardPainter::drawGridLines()
@@ -182,9 +219,9 @@ void BoardPainter::drawBoardPart(int index, int x, int y)
         CanvasFont font;
         font.face = QStringLiteral("华文中宋");
         font.pointSize = 17;
-        canvas_.setFont(font);
         canvas_.setTextColour(0);
-        canvas_.text(x + 22, y + 17, part.label);
+        drawTextInCircle(canvas_, font, x + 1 + kBoardCircleCentre, y + 1 + kBoardCircleCentre, kBoardCircleRoom,
+                         part.label);
     }
     if (display_.boardShowNames == 1 && !labelWritten)
         drawBoardPartLabel(index, x, y);
@@ -231,9 +268,16 @@ void BoardPainter::drawBoardPartLabel(int index, int x, int y)
         return;
     const Component& part = board_.boardParts.at1(index);
     const int code = part.picture;
+    if (labelInCircle(part, false)) {
+        canvas_.setTextColour(0);
+        drawSubscriptLabelInCircle(canvas_, LabelTarget::Board, part.label, part.labelIsAscii,
+                                   x + 1 + kBoardCircleCentre, y + 1 + kBoardCircleCentre, kBoardCircleRoom,
+                                   QStringLiteral("宋体"), display_.italicResistorLetter);
+        return;
+    }
     QPoint at;
     if (codeIn(code, {5, 6, 21, 47, 48, 7, 8, 22, 49, 50}) || isCircleCode(code))
-        at = labelInCircle(part, false) ? QPoint(x + 22, y + 20) : QPoint(x + 41, y + 1);
+        at = {x + 41, y + 1};
     else if (codeIn(code, {9, 10, 11, 23, 29, 51, 52}))
         at = {x + 20, y + 40};
     else if (codeIn(code, {12, 13, 14, 25, 27, 30, 53, 54}))
@@ -293,8 +337,8 @@ void BoardPainter::drawBoardAnnotation(const Annotation& note, std::optional<QPo
     canvas_.setFont(canvasFontOf(note.font));
     canvas_.setTextColour(note.colour);
     const QStringList lines = note.text.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < lines.size(); ++i)
-        canvas_.text(origin.x(), origin.y() + i * note.lineHeight, lines.at(i));
+    for (int i = 0; i < lines.size(); ++i)  // a line height read from a file may be a million: count in reals
+        canvas_.text(origin.x(), pixelOf(origin.y() + double(i) * note.lineHeight), lines.at(i));
 }
 
 }  // namespace qm

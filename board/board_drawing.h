@@ -50,6 +50,10 @@ public:
     // Clears and redraws the back canvas (recomputing the grid), then copies it onto `front`
     // when one is given.
     void drawBoard(Canvas* front = nullptr);
+    // The two halves of drawBoard: everything but the item a drag moves, then that item over it.
+    // A drag keeps the first half's picture and redraws only the second on each move.
+    void drawStill();
+    void drawMoving();
 
     void drawBoardPart(int index, int x, int y);
     void drawBoardPartLabel(int index, int x, int y);
@@ -63,6 +67,9 @@ public:
 
 private:
     QPoint nodePixel(QPoint node) const;
+    // Whether anything a symbol or wire draws can fall on the canvas: the rest is not drawn.
+    bool partMayShow(const Component& part, QPoint at) const;
+    bool wireMayShow(const Wire& wire) const;
     bool labelInCircle(const Component& part, bool requireNamesShown) const;
     void drawGridLines();
     void drawWire(const Wire& wire);

@@ -166,7 +166,7 @@ void BoardWindow::placeSymbol(int x, int y)
         selectBoardTool();
         return;
     }
-    const int serial = ++board_.boardKindCounter(slot);
+    const int serial = takeNextSerial(board_.boardKindCounter(slot));
     Component part;
     initComponent(boardTool, board_.boardParts, 2, serial, column, row, part);
     board_.boardParts.append(part);
@@ -362,7 +362,7 @@ void BoardWindow::onBoardCanvasMouseMoved(int x, int y, bool leftHeld)
         return;
     }
     g_.boardDragPosition = g_.boardGrabPoint + travel;
-    drawBoard();
+    drawBoardDragMove();
 }
 
 void BoardWindow::onBoardCanvasLeftReleased(int x, int y)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/shape_codes.h"
+#include "drawing/drawing.h"
 #include "platform/canvas.h"
 
 namespace qm {
@@ -273,9 +274,8 @@ void drawBody(Canvas& c, Frame& f, const Placement& p, int code)
             font.face = QStringLiteral("Arial");
             font.pointSize = 12;
             font.bold = true;
-            c.setFont(font);
             c.setTextColour(0);
-            c.text(kCentre - c.textWidth(p.letter) / 2, kCentre - c.textHeight() / 2, p.letter);
+            drawTextInCircle(c, font, kBoardCircleCentre, kBoardCircleCentre, kBoardCircleRoom, p.letter);
         }
         return;
     case Family::Diode:

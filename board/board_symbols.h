@@ -9,6 +9,10 @@
 namespace qm {
 
 inline constexpr int kBoardSymbolSize = 58;
+// Text inside a circle symbol (meters, motor): centred on the picture's middle pixel (the lead
+// axis), and kept within this many pixels of it, one short of the ring.
+inline constexpr int kBoardCircleCentre = 29;
+inline constexpr int kBoardCircleRoom = 10;
 
 // Picture for shape code n at [n - 1], n = 1..64.
 using BoardSymbolImages = QList<QImage>;

@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/desktop.h"
 #include "render/pictures.h"
+#include "platform/scrolling_label.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
 #include "drawing/drawing.h"
@@ -266,10 +267,9 @@ void BoardWindow::buildControls()
         turnTop += 24;
     }
     // The part page's help: the usage hint and the selected kind's own lines, written by the panel.
-    partHelp_ = new QLabel(pages_[0]);
+    // It reaches down to the colour strip (the resize follows the strip) and scrolls what is longer.
+    partHelp_ = new ScrollingLabel(QString(), pages_[0]);
     partHelp_->setObjectName(QStringLiteral("手绘元说明标签"));
-    partHelp_->setWordWrap(true);
-    partHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     partHelp_->setGeometry(4, turnTop + 6, 126, 270);
     buildNoteFontPage(pages_[1]);
     const QString crlf = QStringLiteral("\r\n");
@@ -447,6 +447,7 @@ void BoardWindow::onBoardResized()
         pages_[i]->resize(pages_[i]->width(), h - 143 - dH);
         colourBars_[i]->move(colourBars_[i]->x(), h - 143 - dH - 24 - tabs_->tabBar()->height());
     }
+    partHelp_->resize(partHelp_->width(), std::max(colourBars_[0]->y() - 2 - partHelp_->y(), 0));
     backWidget_->resize(w - 226 - dW, h - 148 - dH);
     front_->resize(w - 226 - dW, h - 148 - dH);
     hintBox_->setGeometry(hintBox_->x(), h - 77 - dH, w - 15 - dW, hintBox_->height());
@@ -543,8 +544,11 @@ void BoardWindow::showNameBoxText(const QString& label) { nameBox_->setText(labe
 
 void BoardWindow::showPartPage(const QString& label, const QString& category, const QString& help)
 {
+    // A value too long for its box shows its beginning.
     nameBox_->setText(label);
+    nameBox_->setCursorPosition(0);
     kindBox_->setText(category);
+    kindBox_->setCursorPosition(0);
     partHelp_->setText(help);
 }
 
@@ -744,6 +748,14 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 
 void BoardWindow::drawBoard()
 {
+    still_.reset();
+    drawBoardFrame(false);
+}
+
+void BoardWindow::drawBoardDragMove() { drawBoardFrame(true); }
+
+void BoardWindow::drawBoardFrame(bool dragMove)
+{
     if (!boardOpen)
         return;
     const int w = std::max(front_->width(), 1);
@@ -769,7 +781,29 @@ void BoardWindow::drawBoard()
     view.boardArrowShaft = values().boardArrowShaft;
     view.boardColour = boardColour;
     BoardPainter painter(*back_, board_, grid_, display_, view, boardSymbolImages, noteFont_);
-    painter.drawBoard();
+    if (!dragMove) {
+        painter.drawBoard();
+    } else {
+        // What a drag leaves where it is, drawn once a drag: each move copies it and draws the
+        // moving item over it.
+        const StillKey key{g_.boardPartDragging,
+                           g_.boardNoteDragging,
+                           g_.boardArrowDragging,
+                           g_.boardNoteHit,
+                           g_.boardArrowHit,
+                           board_.boardSelectedPart,
+                           w,
+                           h};
+        if (!still_ || stillKey_ != key) {
+            painter.drawStill();
+            still_ = std::make_unique<PainterCanvas>(w, h);
+            still_->copyFrom(*back_);
+            stillKey_ = key;
+        } else {
+            back_->copyFrom(*still_);
+        }
+        painter.drawMoving();
+    }
     front_->backImage() = back_->image()->copy();
     front_->present();
 }
@@ -880,8 +914,18 @@ void BoardWindow::openBoard()
         return;
     const QString path = host_.desktop().openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
+        // Read apart first: a file that does not open leaves the drawing and its history as they were.
+        BoardDocument loaded;
+        LoadFault fault = LoadFault::Damaged;
+        if (!loadBoardFile(path, loaded, boardPassPhrase(), &fault)) {
+            host_.desktop().inform(this, QStringLiteral("提示"),
+                                   QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+            return;
+        }
         clearHandDrawing();
-        loadBoardFile(path, board_, boardPassPhrase());
+        QStack<Snapshot> history = std::move(board_.boardUndoStack);
+        board_ = std::move(loaded);
+        board_.boardUndoStack = std::move(history);
         selectBoardTool();
         drawBoard();
         markDrawingUnchanged();

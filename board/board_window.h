@@ -33,6 +33,7 @@ class QMouseEvent;
 namespace qm {
 
 class BackImageWidget;
+class ScrollingLabel;
 class DesktopServices;
 class PictureCache;
 class PainterCanvas;
@@ -98,6 +99,8 @@ public:
     // and help.
     void showNameBoxText(const QString& label);
     void showPartPage(const QString& label, const QString& category, const QString& help);
+    // A move of a drag: the drawing that stays is kept from the drag's first move.
+    void drawBoardDragMove();
     void switchBoardTool(const QString& tool);
     void selectBoardTool();
     void relabelBoardCategoryButtons();
@@ -187,6 +190,7 @@ private:
     QString boardPassPhrase() const;
     void uncheckTools();
     void drawRubberBand(int x, int y);
+    void drawBoardFrame(bool dragMove);
     void inform(const QString& text);
     NoteBoxSize measureBoardNote(const QString& text);
     void buildNoteFontPage(QWidget* page);
@@ -211,6 +215,13 @@ private:
     BoardDisplay display_;
     NoteFont noteFont_;
     std::unique_ptr<PainterCanvas> back_;
+    // The drawing less the item being dragged, and what it was drawn for.
+    struct StillKey {
+        int part, note, arrow, noteHit, arrowHit, selected, width, height;
+        friend bool operator==(const StillKey&, const StillKey&) = default;
+    };
+    std::unique_ptr<PainterCanvas> still_;
+    StillKey stillKey_{};
     BackImageWidget* front_ = nullptr;
     QWidget* backWidget_ = nullptr;
     QWidget* menuBar_ = nullptr;
@@ -224,10 +235,10 @@ private:
     QTabWidget* tabs_ = nullptr;
     QList<QWidget*> pages_;
     QList<QLabel*> colourBars_;
+    ScrollingLabel* partHelp_ = nullptr;
     QTextEdit* hintBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QLineEdit* kindBox_ = nullptr;
-    QLabel* partHelp_ = nullptr;
     QTextEdit* noteEditor_ = nullptr;
     BackImageWidget* arrowPreview_ = nullptr;
     QListWidget* sizeList_ = nullptr;

@@ -302,15 +302,14 @@ void ExperimentCanvas::placePart(int x, int y)
         showRefusal(oneInstanceRefusal(k));
         return;
     }
-    d.kindCounter(info->slot) += 1;
+    const int serial = takeNextSerial(d.kindCounter(info->slot));
     if (k == kind::TemperatureLamp)
         d.hasTemperatureLamp = 1;
     ZeroingOptions zeroing;
     zeroing.manualZeroing = b_.settings->manualZeroing == 1;
     zeroing.randomInt = [](int low, int high) { return int(QRandomGenerator::global()->bounded(low, high + 1)); };
     Component part;
-    initComponent(k, d.componentList, kExperimentMode, d.kindCounter(info->slot), x - info->placeDx, y - info->placeDy,
-                  part, zeroing);
+    initComponent(k, d.componentList, kExperimentMode, serial, x - info->placeDx, y - info->placeDy, part, zeroing);
     d.componentList.append(part);
     d.selectedComponent = int(d.componentList.size());
     if (k == kind::Multimeter)

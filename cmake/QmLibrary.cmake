@@ -1,3 +1,11 @@
+# CMake 3.25's moc step reruns only when a list file it read changed, not when the glob found a new
+# header: an old build folder then failed to link a new Q_OBJECT class. The glob's result goes into
+# a list file of its own, rewritten only when it changes, so a new or removed file reruns moc.
+macro(_qm_autogen_follows name sources)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake CONTENT "# ${sources}\n")
+  include(${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake)
+endmacro()
+
 # Each source folder is one library whose files are picked up by glob, so adding a
 # file never means touching a shared list.
 function(qm_library name)
@@ -5,6 +13,7 @@ function(qm_library name)
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  _qm_autogen_follows(${name} "${_src}")
   set(_cpp ${_src})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
@@ -28,6 +37,7 @@ function(qm_test_folder name)
   if(NOT _src)
     return()
   endif()
+  _qm_autogen_follows(${name} "${_src}")
   if(ARG_GUI)
     add_executable(${name} ${_src} ${PROJECT_SOURCE_DIR}/tests/support/gui_main.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)

@@ -108,6 +108,10 @@ FoldedDiagram foldDiagram(int source, const QList<Component>& parts, const QList
         d.outcome = DiagramFoldOutcome::NoPowerSource;
         return d;
     }
+    if (parts.size() > kMostDiagramParts) {
+        d.outcome = DiagramFoldOutcome::TooManyParts;
+        return d;
+    }
     d.preparedNodes =
         source == diagramSource::Board ? prepareBoardNodes(wires, junctions) : prepareExperimentNodes(wires);
     classifyThreeTerminalParts(d.preparedNodes, d.threeTerminalTable);

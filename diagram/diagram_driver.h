@@ -29,6 +29,12 @@ struct DiagramRuleSets {
     DiagramRuleSet threeTerminalJunctions;  // tried only when nothing else folded in a pass
 };
 
+// The most parts a diagram is folded for: some twenty times a crowded experiment, and a picture of
+// them would be many screens wide. The folds' work grows with the square of the parts (a random
+// circuit of 3,000 takes a third of a second, of 1,000 a twentieth), so a larger circuit is told
+// it is beyond the drawing at once instead of after a fold of seconds.
+inline constexpr int kMostDiagramParts = 1000;
+
 // The rule sets the program has.
 DiagramRuleSets builtDiagramRuleSets();
 
@@ -42,6 +48,7 @@ enum class DiagramFoldOutcome {
     Folded,
     NoPowerSource,  // no part of kind "电源": nothing to draw from
     TooManyNodes,  // folding stopped with three or more nodes
+    TooManyParts,  // more parts than the largest picture holds: refused before any folding
 };
 
 inline const QString kNoPowerSourceTitle = QStringLiteral("提示：");

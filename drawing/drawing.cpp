@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include <QRect>
+
 #include "platform/canvas.h"
 
 namespace qm {
@@ -116,22 +118,97 @@ int subscriptLabelWidth(Canvas& canvas, LabelTarget target, const QString& label
     return width;
 }
 
+namespace {
+
+// The label's letters, its digits and their fonts; italicR moves the letters 1 px left.
+struct LabelLayout {
+    LabelParts parts;
+    LabelFonts fonts;
+    int lettersX = 0;
+};
+
+LabelLayout labelLayout(LabelTarget target, const QString& label, int style, const QString& face,
+                        int italicResistorLetter, int sizePoints)
+{
+    LabelLayout l;
+    l.parts = splitLabel(label);
+    const bool italicR = italicResistorLetter == 1 && l.parts.letters == QLatin1String("R");
+    l.fonts = labelFonts(target, style, face, italicR, sizePoints);
+    l.lettersX = italicR ? -1 : 0;
+    return l;
+}
+
+// Writes the label with its corner at (x, y); with write false it only measures. Returns the box
+// of the pixels the label sets.
+QRect writeLabel(Canvas& canvas, const LabelLayout& l, int x, int y, bool write)
+{
+    const int lx = x + l.lettersX;
+    canvas.setFont(l.fonts.letters);
+    if (write)
+        canvas.text(lx, y, l.parts.letters);
+    QRect ink = canvas.textInk(l.parts.letters).translated(lx, y);
+    if (l.parts.digits.isEmpty())
+        return ink;
+    const int digitsX = lx + canvas.textWidth(l.parts.letters);
+    canvas.setFont(l.fonts.digits);
+    if (write)
+        canvas.text(digitsX, y + l.fonts.drop, l.parts.digits);
+    return ink | canvas.textInk(l.parts.digits).translated(digitsX, y + l.fonts.drop);
+}
+
+// The corner that puts the middle of an ink box measured at the corner (0, 0) on the pixel
+// (cx, cy); an even width or height leaves the extra pixel right or below.
+QPoint cornerCentring(const QRect& ink, int cx, int cy)
+{
+    return {cx - ink.left() - (ink.width() - 1) / 2, cy - ink.top() - (ink.height() - 1) / 2};
+}
+
+// Whether an ink box centred on a pixel keeps its corner pixels within `room` of it.
+bool inkFits(const QRect& ink, int room)
+{
+    const double halfWidth = (ink.width() - 1) / 2.0, halfHeight = (ink.height() - 1) / 2.0;
+    return halfWidth * halfWidth + halfHeight * halfHeight <= double(room) * room;
+}
+
+constexpr int kSmallestFittedPoints = 6;
+
+}  // namespace
+
 void drawSubscriptLabel(Canvas& canvas, LabelTarget target, const QString& label, int style, int x, int y,
                         const QString& face, int italicResistorLetter, int sizePoints)
 {
     if (label.isEmpty())
         return;
-    const LabelParts parts = splitLabel(label);
-    const bool italicR = italicResistorLetter == 1 && parts.letters == QLatin1String("R");
-    const LabelFonts f = labelFonts(target, style, face, italicR, sizePoints);
-    const int lx = italicR ? x - 1 : x;
-    canvas.setFont(f.letters);
-    canvas.text(lx, y, parts.letters);
-    if (parts.digits.isEmpty())
+    writeLabel(canvas, labelLayout(target, label, style, face, italicResistorLetter, sizePoints), x, y, true);
+}
+
+void drawSubscriptLabelInCircle(Canvas& canvas, LabelTarget target, const QString& label, int style, int cx, int cy,
+                                int room, const QString& face, int italicResistorLetter)
+{
+    if (label.isEmpty())
         return;
-    const int digitsX = lx + canvas.textWidth(parts.letters);
-    canvas.setFont(f.digits);
-    canvas.text(digitsX, y + f.drop, parts.digits);
+    LabelLayout l = labelLayout(target, label, style, face, italicResistorLetter, 0);
+    QRect ink = writeLabel(canvas, l, 0, 0, false);
+    while (!inkFits(ink, room) && l.fonts.digits.pointSize > kSmallestFittedPoints) {
+        --l.fonts.letters.pointSize;
+        --l.fonts.digits.pointSize;
+        ink = writeLabel(canvas, l, 0, 0, false);
+    }
+    const QPoint at = cornerCentring(ink, cx, cy);
+    writeLabel(canvas, l, at.x(), at.y(), true);
+}
+
+void drawTextInCircle(Canvas& canvas, CanvasFont font, int cx, int cy, int room, const QString& text)
+{
+    canvas.setFont(font);
+    QRect ink = canvas.textInk(text);
+    while (!inkFits(ink, room) && font.pointSize > kSmallestFittedPoints) {
+        --font.pointSize;
+        canvas.setFont(font);
+        ink = canvas.textInk(text);
+    }
+    const QPoint at = cornerCentring(ink, cx, cy);
+    canvas.text(at.x(), at.y(), text);
 }
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 namespace qm {
 
 class Canvas;
+struct CanvasFont;
 
 // A computed coordinate as a pixel, truncated toward zero and held to the int range: records read
 // from a file may place things anywhere.
@@ -32,6 +33,17 @@ enum class LabelTarget { Experiment, Board, Diagram };
 // before; sizePoints > 0 overrides the letters' size.
 void drawSubscriptLabel(Canvas& canvas, LabelTarget target, const QString& label, int style, int x, int y,
                         const QString& face, int italicResistorLetter, int sizePoints = 0);
+
+// Text inside a circle symbol. The designed corners and sizes assume the designed face, whose
+// line box and half-width letters a stand-in face does not share; so the text is placed by its
+// own ink (the face's glyph metrics): the middle of the ink on the pixel (cx, cy), and, when the
+// ink at the designed size reaches further than `room` pixels from that pixel, one point smaller
+// at a time until it does not.
+// The label as drawSubscriptLabel writes it, letters and subscript shrinking together.
+void drawSubscriptLabelInCircle(Canvas& canvas, LabelTarget target, const QString& label, int style, int cx, int cy,
+                                int room, const QString& face, int italicResistorLetter);
+// Plain text in the given font; the canvas keeps the font it was written in.
+void drawTextInCircle(Canvas& canvas, CanvasFont font, int cx, int cy, int room, const QString& text);
 
 // The width drawSubscriptLabel takes for a label (it sets the canvas's font).
 int subscriptLabelWidth(Canvas& canvas, LabelTarget target, const QString& label, int style, const QString& face,

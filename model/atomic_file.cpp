@@ -22,10 +22,41 @@ constexpr int kMostLinks = 40;
 // A temporary file younger than this may belong to a save still running in another window.
 constexpr qint64 kStaleTempSeconds = 60;
 
+// The system's reason in the words of the program's messages.
+QString reasonOf(int errorCode)
+{
+    switch (errorCode) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有写入权限");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("磁盘空间不足");
+    case EROFS:
+        return QStringLiteral("磁盘是只读的");
+    case EFBIG:
+        return QStringLiteral("文件超过了这里允许的大小");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("文件夹不存在");
+    case ENAMETOOLONG:
+        return QStringLiteral("文件名太长");
+    case EISDIR:
+        return QStringLiteral("已有同名的文件夹");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("文件正被使用");
+    case EIO:
+        return QStringLiteral("磁盘读写出错");
+    default:
+        return QStringLiteral("系统错误 %1").arg(errorCode);
+    }
+}
+
 bool fail(QString* error, const QString& what, int errorCode)
 {
     if (error)
-        *error = QStringLiteral("%1: %2").arg(what, qt_error_string(errorCode));
+        *error = QStringLiteral("%1：%2。").arg(what, reasonOf(errorCode));
     return false;
 }
 
@@ -153,7 +184,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
         // 0666 under the umask, as for any new file; O_EXCL never reuses another's file.
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt >= 16))
-            return fail(error, QStringLiteral("cannot create a file in %1").arg(targetInfo.absolutePath()), errno);
+            return fail(error, QStringLiteral("无法在“%1”中建立文件").arg(targetInfo.absolutePath()), errno);
     }
 
     struct stat old;
@@ -164,18 +195,18 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
         const int code = errno;
         ::close(fd);
         ::unlink(tempName.constData());
-        return fail(error, QStringLiteral("cannot write %1").arg(target), code);
+        return fail(error, QStringLiteral("无法写入“%1”").arg(target), code);
     }
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(tempName.constData());
-        return fail(error, QStringLiteral("cannot write %1").arg(target), code);
+        return fail(error, QStringLiteral("无法写入“%1”").arg(target), code);
     }
     // rename() replaces the name itself and never follows a link put there since the check.
     if (::rename(tempName.constData(), targetName.constData()) != 0) {
         const int code = errno;
         ::unlink(tempName.constData());
-        return fail(error, QStringLiteral("cannot replace %1").arg(target), code);
+        return fail(error, QStringLiteral("无法替换“%1”").arg(target), code);
     }
 
     // Make the rename itself durable; the new content is in place either way.

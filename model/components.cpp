@@ -116,6 +116,13 @@ int serialOfId(const QString& id)
     return std::max(0, plainNumber(QStringView(bare).mid(k->idStem.size())));
 }
 
+int takeNextSerial(int& counter)
+{
+    if (counter < INT_MAX)
+        ++counter;
+    return counter;
+}
+
 int experimentSlotOfId(const QString& id)
 {
     const KindInfo* k = kindInfoOfId(id);
@@ -289,7 +296,7 @@ void switchLampCategory(ExperimentDocument& doc, Component& lamp)
     doc.kindCounter(temperature.slot) = toTemperature ? 1 : 0;
     // The temperature lamp is always the first of its kind; a normal lamp takes the next number.
     const QString newId = toTemperature ? temperature.idStem + QStringLiteral("1")
-                                        : normal.idStem + QString::number(++doc.kindCounter(normal.slot));
+                                        : normal.idStem + QString::number(takeNextSerial(doc.kindCounter(normal.slot)));
     renameWireTerminals(doc.wireList, lamp.id, newId);
     lamp.id = newId;
     takeCategoryDefaults(lamp, toTemperature ? kind::TemperatureLamp : kind::Lamp);

@@ -36,6 +36,9 @@ const KindInfo* kindInfo(const QString& kind);
 const KindInfo* kindInfoOfId(const QString& id);
 // The serial number after the id's stem; 0 when the rest is not a plain decimal number.
 int serialOfId(const QString& id);
+// The serial a new part of a counted kind takes: one past the counter, which keeps it. The
+// counter stops at INT_MAX instead of wrapping (a file's ids are held far below it).
+int takeNextSerial(int& counter);
 // Counter slots by id: 0 when the id names no counted kind.
 int experimentSlotOfId(const QString& id);
 int boardSlotOfId(const QString& id);

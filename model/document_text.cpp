@@ -270,14 +270,28 @@ int hexDigit(char16_t c)
     return -1;
 }
 
+// What the whole text may still hold, counted down as records are read.
+struct Allowance {
+    qsizetype text = limit::allText;
+    qsizetype wirePoints = limit::allWirePoints;
+};
+
 // Reads the fields of one record in order; any misfit clears ok and every later read
 // gives a neutral value, so a record is checked once, at its end.
 class FieldReader {
 public:
-    explicit FieldReader(const QList<QStringView>& fields) : f_(fields) {}
+    FieldReader(const QList<QStringView>& fields, Allowance& left) : f_(fields), left_(left) {}
 
     bool ok() const { return ok_; }
     bool done() const { return ok_ && i_ == f_.size(); }
+    bool beyondLimits() const { return beyond_; }
+    // Past a limit: refused like a misfit, but told apart.
+    int beyond()
+    {
+        beyond_ = true;
+        ok_ = false;
+        return 0;
+    }
     qsizetype remaining() const { return f_.size() - i_; }
 
     int integer()
@@ -318,10 +332,12 @@ public:
         return std::clamp(n, range.low, range.high);
     }
 
-    // A count of items that follow, each taking `width` fields.
-    int count(int width)
+    // A count of at most `most` items that follow, each taking `width` fields.
+    int count(int width, int most)
     {
         const int n = integer(field::count);
+        if (ok_ && n > most)
+            return beyond();
         if (ok_ && qsizetype(n) * width > remaining())
             return fail();
         return n;
@@ -360,13 +376,20 @@ public:
         return fail();
     }
 
-    QString text()
+    // A text of at most `longest` characters; an escape is one of them, and no escape is longer
+    // than ten.
+    QString text(qsizetype longest = limit::textLength)
     {
         QStringView v = next();
         if (!ok_)
             return QString();
-        if (!v.contains(kEscape))
+        if (v.size() > 10 * longest)
+            return beyondText();
+        if (!v.contains(kEscape)) {
+            if (!take(v.size(), longest))
+                return beyondText();
             return v.toString();
+        }
         QString out;
         out.reserve(v.size());
         for (qsizetype i = 0; i < v.size(); ++i) {
@@ -418,10 +441,24 @@ public:
                 return failText();
             }
         }
+        if (!take(out.size(), longest))
+            return beyondText();
         return out;
     }
 
+    // Wire points, from what the whole text may hold.
+    bool takePoints(qsizetype n)
+    {
+        left_.wirePoints -= n;
+        return left_.wirePoints >= 0 || beyond();
+    }
+
 private:
+    bool take(qsizetype length, qsizetype longest)
+    {
+        left_.text -= length;
+        return length <= longest && left_.text >= 0;
+    }
     QStringView next()
     {
         if (!ok_ || i_ >= f_.size()) {
@@ -435,15 +472,23 @@ private:
         ok_ = false;
         return 0;
     }
+
     QString failText()
     {
         ok_ = false;
         return QString();
     }
+    QString beyondText()
+    {
+        beyond();
+        return QString();
+    }
 
     const QList<QStringView>& f_;
+    Allowance& left_;
     qsizetype i_ = 1;  // field 0 is the record's tag
     bool ok_ = true;
+    bool beyond_ = false;
 };
 
 bool readComponent(FieldReader& r, Component& c)
@@ -467,13 +512,17 @@ bool readComponent(FieldReader& r, Component& c)
     c.probe1Y = r.integer(field::coordinate);
     c.probe2X = r.integer(field::coordinate);
     c.probe2Y = r.integer(field::coordinate);
+    if (r.ok() && serialOfId(c.id) > limit::serial)
+        r.beyond();
     return r.done() && kindInfo(c.kind) != nullptr;
 }
 
 bool readWire(FieldReader& r, Wire& w)
 {
     w.number = r.integer(field::wireNumber);
-    const int n = r.count(2);
+    const int n = r.count(2, limit::wirePoints);
+    if (!r.ok() || !r.takePoints(n))
+        return false;
     w.points.reserve(n);
     for (int i = 0; i < n && r.ok(); ++i) {
         const int x = r.integer(field::coordinate);
@@ -502,7 +551,7 @@ bool readAnnotation(FieldReader& r, Annotation& a)
     a.font.size = r.integer(field::fontSize);
     a.font.faceName = r.text();
     a.colour = r.integer(field::colour);
-    a.text = r.text();
+    a.text = r.text(limit::noteLength);
     return r.done();
 }
 
@@ -526,11 +575,15 @@ bool readJunction(FieldReader& r, JunctionNode& j)
     j.point = QPoint(x, y);
     j.dot = r.boolean();
     for (QList<int>* list : {&j.startingWires, &j.endingWires}) {
-        const int n = r.count(1);
+        const int n = r.count(1, limit::junctionEnds);
+        if (!r.ok() || !r.takePoints(n))
+            return false;
         for (int i = 0; i < n && r.ok(); ++i)
             list->append(r.integer(field::wireNumber));
     }
-    const int n = r.count(1);
+    const int n = r.count(1, limit::junctionEnds);
+    if (!r.ok() || !r.takePoints(n))
+        return false;
     for (int i = 0; i < n && r.ok(); ++i)
         j.terminals.append(r.text());
     return r.done();
@@ -545,7 +598,11 @@ struct ParsedText {
     QList<Arrow> arrows;
 };
 
-bool parseText(const QString& text, DocumentKind kind, ParsedText& out)
+// The most fields a record can have: a wire of the most points, or a junction of the most ends.
+constexpr qsizetype kMostFields =
+    std::max(5 + 2 * qsizetype(limit::wirePoints), 6 + 3 * qsizetype(limit::junctionEnds));
+
+ParseResult parseText(const QString& text, DocumentKind kind, ParsedText& out)
 {
     const bool board = kind == DocumentKind::Board;
     const QStringView all(text);
@@ -553,16 +610,19 @@ bool parseText(const QString& text, DocumentKind kind, ParsedText& out)
     qsizetype pos = 0;
     bool headerSeen = false;
     QList<int> expected;  // record counts the header announces, in list order
+    Allowance left;
     while (pos < all.size()) {
         const qsizetype end = all.indexOf(QChar(kRecordEnd), pos);
         if (end < 0)
-            return false;  // a record not closed: truncated
+            return ParseResult::Damaged;  // a record not closed: truncated
         const QStringView record = all.sliced(pos, end - pos);
         pos = end + 1;
 
         fields.clear();
         qsizetype from = 0;
         for (;;) {
+            if (fields.size() > kMostFields)
+                return ParseResult::BeyondLimits;
             const qsizetype sep = record.indexOf(QChar(kFieldSep), from);
             if (sep < 0) {
                 fields.append(record.sliced(from));
@@ -572,41 +632,50 @@ bool parseText(const QString& text, DocumentKind kind, ParsedText& out)
             from = sep + 1;
         }
 
-        FieldReader r(fields);
+        FieldReader r(fields, left);
         const QStringView tag = fields.first();
         if (!headerSeen) {
             if (tag != kMagic || r.text() != (board ? kBoardName : kExperimentName) || r.integer() != kFormatVersion)
-                return false;
-            const int lists = board ? 5 : 4;
-            for (int i = 0; i < lists; ++i)
+                return ParseResult::Damaged;
+            const QList<int> most =
+                board ? QList<int>{limit::parts, limit::wires, limit::junctions, limit::notes, limit::arrows}
+                      : QList<int>{limit::parts, limit::wires, limit::notes, limit::arrows};
+            for (int m : most) {
                 expected.append(r.integer(field::count));
+                if (r.ok() && expected.last() > m)
+                    return ParseResult::BeyondLimits;
+            }
             if (!r.done())
-                return false;
+                return ParseResult::Damaged;
             headerSeen = true;
             continue;
         }
+        // More records of a list than the header announced: damaged, known at once.
+        const auto room = [&](qsizetype have, int list) { return have < expected.at(list); };
         bool ok = false;
-        if (tag == kComponentTag) {
+        if (tag == kComponentTag && room(out.parts.size(), 0)) {
             out.parts.append(Component{});
             ok = readComponent(r, out.parts.last());
-        } else if (tag == kWireTag) {
+        } else if (tag == kWireTag && room(out.wires.size(), 1)) {
             out.wires.append(Wire{});
             ok = readWire(r, out.wires.last());
-        } else if (tag == kNoteTag) {
+        } else if (tag == kNoteTag && room(out.notes.size(), board ? 3 : 2)) {
             out.notes.append(Annotation{});
             ok = readAnnotation(r, out.notes.last());
-        } else if (tag == kArrowTag) {
+        } else if (tag == kArrowTag && room(out.arrows.size(), board ? 4 : 3)) {
             out.arrows.append(Arrow{});
             ok = readArrow(r, out.arrows.last());
-        } else if (tag == kJunctionTag && board) {
+        } else if (tag == kJunctionTag && board && room(out.junctions.size(), 2)) {
             out.junctions.append(JunctionNode{});
             ok = readJunction(r, out.junctions.last());
         }
+        if (r.beyondLimits())
+            return ParseResult::BeyondLimits;
         if (!ok)
-            return false;
+            return ParseResult::Damaged;
     }
     if (!headerSeen)
-        return false;
+        return ParseResult::Damaged;
     QList<qsizetype> got{out.parts.size(), out.wires.size()};
     if (board)
         got.append(out.junctions.size());
@@ -614,8 +683,8 @@ bool parseText(const QString& text, DocumentKind kind, ParsedText& out)
     got.append(out.arrows.size());
     for (int i = 0; i < got.size(); ++i)
         if (got.at(i) != expected.at(i))
-            return false;
-    return true;
+            return ParseResult::Damaged;
+    return ParseResult::Read;
 }
 
 // Raises a counter from a part read: a one-instance slot to 1, another to the serial.
@@ -674,10 +743,13 @@ QString boardDocumentText(const BoardDocument& doc)
     return w.take();
 }
 
-bool parseDocument(const QString& text, ExperimentDocument& doc)
+bool parseDocument(const QString& text, ExperimentDocument& doc, ParseResult* result)
 {
     ParsedText parsed;
-    if (!parseText(text, DocumentKind::Experiment, parsed))
+    const ParseResult r = parseText(text, DocumentKind::Experiment, parsed);
+    if (result)
+        *result = r;
+    if (r != ParseResult::Read)
         return false;
     const int base = int(doc.componentList.size());
     for (int i = 0; i < parsed.parts.size(); ++i) {
@@ -696,10 +768,13 @@ bool parseDocument(const QString& text, ExperimentDocument& doc)
     return true;
 }
 
-bool parseDocument(const QString& text, BoardDocument& doc)
+bool parseDocument(const QString& text, BoardDocument& doc, ParseResult* result)
 {
     ParsedText parsed;
-    if (!parseText(text, DocumentKind::Board, parsed))
+    const ParseResult r = parseText(text, DocumentKind::Board, parsed);
+    if (result)
+        *result = r;
+    if (r != ParseResult::Read)
         return false;
     for (const Component& c : parsed.parts)
         if (const KindInfo* info = kindInfoOfId(c.id))

@@ -11,13 +11,35 @@ namespace qm {
 // The built-in pass phrase (seven GBK symbol characters); the settings may replace it.
 QString defaultPassPhrase();
 
+// Why a file did not open.
+enum class LoadFault {
+    Missing,
+    NameUnreadable,  // the name held bytes that are no text: the file cannot be reached by it
+    NotAFile,  // a folder, a device, a pipe
+    NoPermission,
+    TooLarge,  // beyond the largest file an experiment or drawing could need
+    BeyondLimits,  // a count or a length past model/field_ranges.h's limits
+    Damaged,  // not deciphered with the pass phrase, or not a whole document
+};
+
+// The largest file read: far beyond any real drawing (500 parts and 1,000 wires take well under
+// 1 MiB) and above the largest text within the limits of model/field_ranges.h (under 14 MiB even
+// with every text character escaped), so a larger file is refused unread.
+inline constexpr qint64 kLargestDocumentFile = 16 * 1024 * 1024;
+
 // Read, decipher and parse into the (already cleared) document. Any failure leaves the
-// document as it was and returns false; no message is shown.
-bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase);
-bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase);
+// document as it was and returns false with the fault; no message is shown.
+bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase,
+                        LoadFault* fault = nullptr);
+bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadFault* fault = nullptr);
 // The same for the bytes of a file already read.
-bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase);
-bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase);
+bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase,
+                       LoadFault* fault = nullptr);
+bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase,
+                       LoadFault* fault = nullptr);
+
+// What a message says of the fault, a whole sentence.
+QString loadFaultText(LoadFault fault);
 
 // Write through a temporary file in the same folder renamed into place, so a failed
 // save leaves the old file intact. Returns false with a reason on failure.

@@ -174,6 +174,10 @@ void NoteFontPage::toggleFontList(QListWidget* list, QWidget* label)
         return;
     list->setFocus();
     if (list->isHidden()) {
+        // It opens on the face the caption shows, whichever panel set chose it.
+        const QList<QListWidgetItem*> current = list->findItems(controlText(label), Qt::MatchExactly);
+        if (!current.isEmpty())
+            list->setCurrentItem(current.last());
         list->move(label->x() - 10, label->y() + 20);
         list->raise();
         list->show();

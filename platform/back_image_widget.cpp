@@ -1,7 +1,11 @@
 #include "platform/back_image_widget.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace qm {
 
@@ -27,10 +31,51 @@ void BackImageWidget::resizeBackImage()
     back_ = std::move(next);
 }
 
-void BackImageWidget::paintEvent(QPaintEvent*)
+namespace {
+
+QRegion onScreen(const QWidget& widget)
+{
+    QRegion screens;
+    const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
+    for (const QScreen* s : QGuiApplication::screens())
+        screens |= s->geometry().translated(-origin);
+    return screens & widget.rect();
+}
+
+}  // namespace
+
+QRegion OffScreenParts::shown(const QWidget& widget, const QRegion& wanted)
+{
+    const QRegion seen = wanted & onScreen(widget);
+    unpainted_ = (unpainted_ - wanted) | (wanted - seen);
+    return seen;
+}
+
+QRegion OffScreenParts::due(const QWidget& widget) const { return unpainted_ & onScreen(widget); }
+
+bool paintsToWindow(QWidget& widget, const QPaintDevice* redirectedTo)
+{
+    // The window's own paints are redirected into its buffer; a grab's into its picture.
+    QBackingStore* store = widget.backingStore();
+    return store && redirectedTo == store->paintDevice();
+}
+
+void BackImageWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.drawImage(0, 0, back_);
+    if (!onScreenOnly_ || !paintsToWindow(*this, redirected(nullptr))) {
+        p.drawImage(0, 0, back_);
+        return;
+    }
+    for (const QRect& r : offScreen_.shown(*this, event->region()))
+        p.drawImage(r.topLeft(), back_, r);
+}
+
+void BackImageWidget::showOnScreenParts()
+{
+    const QRegion due = offScreen_.due(*this);
+    if (!due.isEmpty())
+        update(due);
 }
 
 void BackImageWidget::resizeEvent(QResizeEvent*) { resizeBackImage(); }

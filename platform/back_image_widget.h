@@ -3,12 +3,31 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 class QMouseEvent;
 class QWheelEvent;
 
 namespace qm {
+
+// The parts of a widget far larger than any screen that its paints left off-screen: such a
+// window's buffer is then never filled beyond what can be seen. Painting only where shown()
+// says, and painting due() when the window moves, the widget shows the same as if painted whole.
+class OffScreenParts {
+public:
+    // The part of a paint's region that lies on a screen; the rest is kept for later.
+    QRegion shown(const QWidget& widget, const QRegion& wanted);
+    // What a move of the window brought onto a screen.
+    QRegion due(const QWidget& widget) const;
+
+private:
+    QRegion unpainted_;  // in the widget's pixels
+};
+
+// Whether a paint event of the widget, redirected to `redirectedTo` (its redirected(nullptr)),
+// goes to its window's buffer rather than to a grab or render.
+bool paintsToWindow(QWidget& widget, const QPaintDevice* redirectedTo);
 
 class BackImageWidget : public QWidget {
     Q_OBJECT
@@ -21,6 +40,11 @@ public:
     void resizeBackImage();
     // Copies the back image onto the screen.
     void present() { update(); }
+    // For a control far larger than any screen (the diagram's): the window paints only what lies
+    // on a screen, so the rest of its buffer is never filled; showOnScreenParts() paints what a
+    // move of the window brought onto one. A grab still gets the whole picture.
+    void setPaintsOnScreenOnly(bool onScreenOnly) { onScreenOnly_ = onScreenOnly; }
+    void showOnScreenParts();
 
 Q_SIGNALS:
     void mousePressed(QMouseEvent* event);
@@ -40,6 +64,8 @@ protected:
 
 private:
     QImage back_;
+    bool onScreenOnly_ = false;
+    OffScreenParts offScreen_;
 };
 
 }  // namespace qm

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <sys/mman.h>
+
 namespace qm {
 
 namespace {
@@ -28,6 +30,18 @@ QImage keyedWhite(const QImage& picture)
     return keyed;
 }
 
+// Text is written with its baseline one ascent below the point given; the ink box follows the
+// same rule so that the two never disagree.
+int baselineOf(const QFontMetrics& fm) { return fm.ascent(); }
+
+QRect inkOfText(const QFont& font, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const QFontMetrics fm(font);
+    return fm.tightBoundingRect(text).translated(0, baselineOf(fm));
+}
+
 }  // namespace
 
 QColor colourFromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -46,11 +60,53 @@ QFont CanvasFont::toQFont() const
     return f;
 }
 
+QImage newCanvasImage(int width, int height)
+{
+    width = std::max(1, width);
+    height = std::max(1, height);
+    constexpr qsizetype kHugePage = qsizetype(2) << 20;
+    const qsizetype bytes = qsizetype(width) * height * 4;
+    if (bytes < 4 * kHugePage)
+        return QImage(width, height, QImage::Format_RGB32);
+    // One huge page more, so that the picture can start on a huge-page boundary.
+    const size_t mapped = size_t((bytes + kHugePage - 1) / kHugePage * kHugePage + kHugePage);
+    void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return QImage(width, height, QImage::Format_RGB32);
+    const auto start = (reinterpret_cast<quintptr>(memory) + quintptr(kHugePage) - 1) & ~quintptr(kHugePage - 1);
+    madvise(reinterpret_cast<void*>(start), mapped - size_t(start - reinterpret_cast<quintptr>(memory)),
+            MADV_HUGEPAGE);  // advice only: small pages still work
+    struct Mapping {
+        void* memory;
+        size_t length;
+    };
+    return QImage(
+        reinterpret_cast<uchar*>(start), width, height, qsizetype(width) * 4, QImage::Format_RGB32,
+        [](void* info) {
+            auto* m = static_cast<Mapping*>(info);
+            munmap(m->memory, m->length);
+            delete m;
+        },
+        new Mapping{memory, mapped});
+}
+
 // ---------------------------------------------------------------- PainterCanvas
 
 PainterCanvas::PainterCanvas(int width, int height, bool antialiased, int background)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32), antialiased_(antialiased)
+    : image_(newCanvasImage(width, height)), antialiased_(antialiased)
 {
+    image_.fill(colourFromBgr(background));
+    setFont(font_);
+}
+
+PainterCanvas::PainterCanvas(QImage&& reuse, int width, int height, int background) : antialiased_(false)
+{
+    const QSize size(std::max(1, width), std::max(1, height));
+    // A picture still shared (a kept or saved copy) would be copied by the first stroke anyway.
+    if (reuse.size() == size && reuse.format() == QImage::Format_RGB32 && reuse.isDetached())
+        image_ = std::move(reuse);
+    else
+        image_ = newCanvasImage(size.width(), size.height());
     image_.fill(colourFromBgr(background));
     setFont(font_);
 }
@@ -71,7 +127,7 @@ int PainterCanvas::height() const { return image_.height(); }
 
 void PainterCanvas::resize(int width, int height)
 {
-    image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image_ = newCanvasImage(width, height);
     image_.fill(Qt::white);
 }
 
@@ -306,12 +362,14 @@ void PainterCanvas::text(int x, int y, const QString& text)
     p.translate(x, y);
     if (font_.angle != 0)
         p.rotate(font_.angle / -10.0);  // negating the int itself overflows at INT_MIN
-    p.drawText(QPoint(0, fm.ascent()), text);
+    p.drawText(QPoint(0, baselineOf(fm)), text);
 }
 
 int PainterCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
 
 int PainterCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
+
+QRect PainterCanvas::textInk(const QString& text) const { return inkOfText(qfont_, text); }
 
 void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {
@@ -468,6 +526,7 @@ void RecordingCanvas::text(int x, int y, const QString& text)
 
 int RecordingCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
 int RecordingCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
+QRect RecordingCanvas::textInk(const QString& text) const { return inkOfText(qfont_, text); }
 
 void RecordingCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {

@@ -6,7 +6,9 @@
 //   draw solid;
 // - a dot is a round-capped zero-length line: a disc of the pen's width centred on the point;
 // - rectangles, rounded rectangles and ellipses fill the box [left, right) x [top, bottom);
-// - text is placed by the top-left corner of its line box, on a transparent background;
+// - text is placed by the top-left corner of its line box, on a transparent background; text set
+//   inside a symbol is centred by its ink instead (textInk), since a stand-in face's line box is
+//   not the designed face's;
 // - pictures are drawn with white as the transparent colour (or their own alpha);
 // - colours are 0xBBGGRR integers, as the records hold them.
 // The board and diagram canvases are pixel-exact (no antialiasing); picture canvases may smooth.
@@ -86,6 +88,9 @@ public:
     virtual void text(int x, int y, const QString& text) = 0;
     virtual int textWidth(const QString& text) const = 0;
     virtual int textHeight() const = 0;
+    // The box of the pixels text() sets for this text written at (0, 0), by the face's own glyph
+    // metrics (empty for blank text).
+    virtual QRect textInk(const QString& text) const = 0;
 
     // A picture with its top-left corner at (x, y), scaled to width x height (-1: its own size;
     // nearest pixel). White, or the picture's own transparency, shows what lies below.
@@ -97,6 +102,11 @@ public:
     virtual const QImage* image() const { return nullptr; }
 };
 
+// A white-filled-to-be picture of the size in the canvases' format. A large one (the diagram's)
+// lies on huge pages where the system offers them: its first touch then costs a few page faults
+// instead of one every 4 KB.
+QImage newCanvasImage(int width, int height);
+
 // Draws into a QImage with QPainter. The image is owned by the canvas.
 class PainterCanvas final : public Canvas {
 public:
@@ -106,6 +116,9 @@ public:
     // Draws on (a copy of) a picture that is already there, such as a control's shown image for
     // a rubber band over it; image() gives the result.
     explicit PainterCanvas(const QImage& image, bool antialiased = false);
+    // Draws into `reuse` in place, cleared to the background, when it is an unshared picture of
+    // this size; otherwise into a new one. A picture drawn again and again keeps its memory.
+    PainterCanvas(QImage&& reuse, int width, int height, int background = 0xFFFFFF);
     ~PainterCanvas() override;
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;
@@ -132,12 +145,15 @@ public:
     void text(int x, int y, const QString& text) override;
     int textWidth(const QString& text) const override;
     int textHeight() const override;
+    QRect textInk(const QString& text) const override;
     void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
     void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
     const QImage* image() const override { return &image_; }
 
     // Changes the size; the contents are lost and the canvas is cleared to white.
     void resize(int width, int height);
+    // Hands the picture over without a copy; the canvas is left without one.
+    QImage takeImage() { return std::move(image_); }
     bool antialiased() const { return antialiased_; }
     // The image as the bytes of a BMP file.
     QByteArray bmpBytes() const;
@@ -188,6 +204,7 @@ public:
     void text(int x, int y, const QString& text) override;
     int textWidth(const QString& text) const override;
     int textHeight() const override;
+    QRect textInk(const QString& text) const override;
     void drawPicture(int x, int y, const QImage& picture, int width = -1, int height = -1) override;
     void copyFrom(const Canvas& source, int x = 0, int y = 0) override;
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
@@ -215,6 +216,25 @@ QString qtFileFilter(const QString& systemFilter)
     return entries.join(QStringLiteral(";;"));
 }
 
+QStringList noteFontFamilies(const QStringList& families, const QString& songtiStandIn)
+{
+    const QString songti = QStringLiteral("宋体");
+    QStringList names;
+    for (QString family : families) {
+        if (family.endsWith(QLatin1Char(']'))) {
+            const qsizetype tag = family.lastIndexOf(QLatin1String(" ["));
+            if (tag > 0)
+                family.truncate(tag);
+        }
+        if (family.compare(songtiStandIn, Qt::CaseInsensitive) == 0)
+            family = songti;
+        if (!names.contains(family, Qt::CaseInsensitive))
+            names << family;
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 QStringList fontFamilies()
 {
     QStringList families;
@@ -222,8 +242,8 @@ QStringList fontFamilies()
         if (!QFontDatabase::isPrivateFamily(family))
             families << family;
     }
-    families.sort(Qt::CaseInsensitive);
-    return families;
+    // The start-up substitution names the stand-in; without one a real 宋体 stands for itself.
+    return noteFontFamilies(families, QFont::substitute(QStringLiteral("宋体")));
 }
 
 QString desktopFolder()

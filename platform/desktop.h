@@ -80,8 +80,12 @@ QString qtFileFilter(const QString& systemFilter);
 // the name as typed, so a caller that adds the extension asks about the new name (mayReplace).
 QString withFirstExtension(const QString& path, const QString& systemFilter);
 
-// The font families a note may use, sorted, without the desktop's private ones.
+// The font families a note may use, sorted, without the desktop's private ones: one plain name per
+// family, and the family standing in for "宋体" listed as "宋体", so a note's default face is there.
 QStringList fontFamilies();
+// The same for a given list of families: a "[foundry]" tag is dropped (Qt tags a family several
+// foundries make), each name appears once, and songtiStandIn becomes "宋体".
+QStringList noteFontFamilies(const QStringList& families, const QString& songtiStandIn);
 // The user's desktop folder, or the home folder when there is none.
 QString desktopFolder();
 // The folder the program runs from.

@@ -3,9 +3,12 @@
 #include "model/atomic_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace qm {
 
@@ -35,14 +38,26 @@ QString settingsFileName() { return QStringLiteral("设置信息.ifo"); }
 
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
 
-// A fresh QSettings for every call: its status is sticky, so one failed write would
-// otherwise make every later write look failed too.
+IniSettingsStore::~IniSettingsStore() = default;
+
+const QSettings& IniSettingsStore::reader() const
+{
+    const QFileInfo info(filePath_);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime stamp = info.exists() ? info.lastModified() : QDateTime();
+    if (!reader_ || size != readSize_ || stamp != readStamp_) {
+        reader_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
+        readSize_ = size;
+        readStamp_ = stamp;
+    }
+    return *reader_;
+}
+
 QString IniSettingsStore::read(const QString& key, const QString& defaultText) const
 {
     if (!isUsableKey(key))
         return defaultText;
-    const QSettings ini(filePath_, QSettings::IniFormat);
-    const QVariant value = ini.value(sectionKey(key));
+    const QVariant value = reader().value(sectionKey(key));
     return value.isValid() ? textOf(value) : defaultText;
 }
 
@@ -51,18 +66,45 @@ bool IniSettingsStore::write(const QString& key, const QString& text)
     if (!isUsableKey(key))
         return false;
     // The file follows the rule of every file the program writes: no link planted by another
-    // user, no read-only file (QSettings would write both).
+    // user, no read-only file.
     if (!checkWriteTarget(filePath_).refusal.isEmpty())
         return false;
-    QSettings ini(filePath_, QSettings::IniFormat);
-    if (!ini.isWritable())
+    // The per-user folder may not be there yet.
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
         return false;
-    ini.setValue(sectionKey(key), text);
-    ini.sync();
-    // A damaged line anywhere in the file leaves the status at FormatError although the file was
-    // written, and a sticky FormatError hides a failed write: what the file now holds decides.
-    const QSettings check(filePath_, QSettings::IniFormat);
-    return check.contains(sectionKey(key)) && textOf(check.value(sectionKey(key))) == text;
+    // QSettings edits a copy in a folder of our own, so the only lock it takes is one nobody else
+    // can have made; the copy then replaces the file whole.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
+    if (QFileInfo::exists(filePath_) && !QFile::copy(filePath_, copy))
+        return false;
+    {
+        QSettings ini(copy, QSettings::IniFormat);
+        ini.setAtomicSyncRequired(false);  // a scratch copy: the atomic write below syncs the file once
+        ini.setValue(sectionKey(key), text);
+        ini.sync();
+        if (ini.status() == QSettings::AccessError)
+            return false;
+    }
+    // A damaged line anywhere leaves the status at FormatError although the copy was written:
+    // what the copy now holds decides.
+    {
+        const QSettings check(copy, QSettings::IniFormat);
+        if (!check.contains(sectionKey(key)) || textOf(check.value(sectionKey(key))) != text)
+            return false;
+    }
+    QFile written(copy);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    if (written.error() != QFileDevice::NoError || !writeFileAtomically(filePath_, bytes))
+        return false;
+    reader_.reset();
+    return true;
 }
 
 QString MemorySettingsStore::read(const QString& key, const QString& defaultText) const

@@ -2,9 +2,12 @@
 // beside the program when it runs from removable media. Both hold the same keys and texts.
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <memory>
+
+class QSettings;
 
 namespace qm {
 
@@ -27,15 +30,28 @@ QString settingsFileName();
 // Texts kept in an INI file, section qmoorapp, written as plain UTF-8 ("XSYJBQ=隐藏电源").
 // Keys are short Latin names; QSettings would write other key letters %U-escaped (they still
 // read back), and a "/" or "\" would be taken for a sub-section, so such keys are refused.
+// The file is read once and again only when it changes, so reading all settings from a large
+// file costs one parse. Another program's lock on it is waited for a moment, then the write
+// gives up and says so: a folder of the lock's name, a lock that cannot be removed or one left
+// by another computer would otherwise freeze the window.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);
+    ~IniSettingsStore() override;
     QString read(const QString& key, const QString& defaultText = QString()) const override;
     bool write(const QString& key, const QString& text) override;
     const QString& filePath() const { return filePath_; }
 
+    // How long a write waits for another program's lock.
+    static constexpr int kLockWaitMs = 1000;
+
 private:
+    const QSettings& reader() const;
+
     QString filePath_;
+    mutable std::unique_ptr<QSettings> reader_;
+    mutable QDateTime readStamp_;  // the file's modification time and size when reader_ read it
+    mutable qint64 readSize_ = -1;
 };
 
 // Texts kept only while the program runs (tests, and a fall-back nobody else sees).

@@ -301,14 +301,21 @@ const QImage& ExperimentRepaint::labelPicture(const Component& c)
     // Shaping text is the dearest thing the repaint does; a label is drawn once onto white, and its
     // coverage becomes the alpha of a picture in the label colour.
     const QString& face = c.labelIsAscii == 1 ? kAsciiFace : kChineseFace;
+    // No letter is narrower than a pixel, so letters past the widest picture never show: they
+    // are left unshaped, and the picture stops at the widest (a canvas is narrower still).
+    const QString text = c.label.left(kWidestLabel);
     PainterCanvas scratch(1, 1, true);
-    const int width = subscriptLabelWidth(scratch, LabelTarget::Experiment, c.label, c.labelIsAscii, face) + 4;
+    const int width =
+        std::min(subscriptLabelWidth(scratch, LabelTarget::Experiment, text, c.labelIsAscii, face) + 4, kWidestLabel);
     constexpr int kHeight = 40;
+    static const QImage none;
     PainterCanvas ink(width, kHeight, true);
-    ink.setTextColour(0);
-    drawSubscriptLabel(ink, LabelTarget::Experiment, c.label, c.labelIsAscii, 1, 0, face, italic);
-    const QImage& drawn = *ink.image();
     QImage picture(width, kHeight, QImage::Format_ARGB32_Premultiplied);
+    if (!ink.image() || ink.image()->isNull() || picture.isNull())
+        return none;  // out of memory: the label is left out, the rest still drawn
+    ink.setTextColour(0);
+    drawSubscriptLabel(ink, LabelTarget::Experiment, text, c.labelIsAscii, 1, 0, face, italic);
+    const QImage& drawn = *ink.image();
     const QColor colour = colourFromBgr(kLabelColour);
     int bottom = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -321,7 +328,16 @@ const QImage& ExperimentRepaint::labelPicture(const Component& c)
                 bottom = y + 1;
         }
     }
-    return *labelPictures_.insert(key, picture.copy(0, 0, width, std::max(1, bottom)));
+    QImage kept = picture.copy(0, 0, width, std::max(1, bottom));
+    if (kept.isNull())
+        return none;
+    // Labels change as the pupil types; past the bound the kept ones are dropped and drawn anew.
+    if (labelBytes_ + kept.sizeInBytes() > kMostLabelBytes) {
+        labelPictures_.clear();
+        labelBytes_ = 0;
+    }
+    labelBytes_ += kept.sizeInBytes();
+    return *labelPictures_.insert(key, std::move(kept));
 }
 
 void ExperimentRepaint::drawLabels(Canvas& canvas)
@@ -330,6 +346,8 @@ void ExperimentRepaint::drawLabels(Canvas& canvas)
         if (c.label.isEmpty() || !partLabelShown(c.kind, src_.settings.partLabelVisibility))
             continue;
         const QImage& label = labelPicture(c);
+        if (label.isNull())
+            continue;
         const QSize size = partPictureSize(c.kind, c.state);
         // Centred under the picture.
         canvas.drawPicture(c.x + (size.width() - (label.width() - 4)) / 2 - 1, c.y + size.height() + 1, label);

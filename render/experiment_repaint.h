@@ -94,6 +94,13 @@ public:
     // The back canvas as last drawn.
     const QImage& backImage() const;
 
+    // The label pictures kept, and their bytes: both held below a bound whatever the labels.
+    qsizetype labelPicturesKept() const { return labelPictures_.size(); }
+    qint64 labelPictureBytes() const { return labelBytes_; }
+    // The widest label picture and the most bytes the kept ones take.
+    static constexpr int kWidestLabel = 4096;
+    static constexpr qint64 kMostLabelBytes = 32 * 1024 * 1024;
+
 private:
     void drawParts(Canvas& canvas);
     void drawPart(Canvas& canvas, const Component& c, bool selected);
@@ -115,6 +122,7 @@ private:
     RepaintTargets* targets_;
     std::unique_ptr<PainterCanvas> back_;
     QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
+    qint64 labelBytes_ = 0;
 };
 
 }  // namespace qm

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "model/records.h"
 #include "platform/canvas.h"
 
@@ -40,6 +42,12 @@ public:
     // Virtual parts the drawer had no template for (or nested deeper than the table allows):
     // their places stayed blank, so the picture must not be shown as the circuit.
     int undrawnParts = 0;
+
+    // Told of every part the drawer enters, real ones with an empty code: the checks of the
+    // drawing count by it which ways each template has been entered.
+    std::function<void(const QString& kindCode, const QString& terminal, int middleLeadDown, const QString& side,
+                       int depth)>
+        partEntered;
 
     // The canvas sets a pen's width and colour together; the diagram changes them one at a time.
     void setPenWidth(int width)

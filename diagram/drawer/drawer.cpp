@@ -185,6 +185,8 @@ void drawPart(DrawerFrame& f)
     }
     f.m = boxMetrics(f.w, f.h, f.W, f.H);
     f.mark = entryMark(f.terminal);
+    if (f.context.partEntered)
+        f.context.partEntered(f.kindCode, f.terminal, f.middleLeadDown, f.side, f.depth);
     if (!virtualPart) {
         drawRealPart(f, partName);
         return;

@@ -215,7 +215,9 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
     case TemplateRow::Kind::Member: {
         const QString text = f.member(r.member);
         const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
-        f.drawMember(entered, atX(r.x, f, &rows), atY(r.y, f), spanX(r.x2, f), spanY(r.y2, f), r.middleLeadDown,
+        const double top = atY(r.y, f), height = spanY(r.y2, f);
+        const double cutTop = r.keepsCentre ? pixel(top) : top;
+        f.drawMember(entered, atX(r.x, f, &rows), cutTop, spanX(r.x2, f), height + 2 * (top - cutTop), r.middleLeadDown,
                      sideFor(f, r.side));
         return;
     }
@@ -370,6 +372,12 @@ Rows operator+(Rows a, const Rows& b)
 TemplateRow leadDown(TemplateRow row)
 {
     row.middleLeadDown = 1;
+    return row;
+}
+
+TemplateRow centred(TemplateRow row)
+{
+    row.keepsCentre = true;
     return row;
 }
 

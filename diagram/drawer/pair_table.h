@@ -110,6 +110,7 @@ struct TemplateRow {
     GridSum condition;  // a filler line is drawn when this many grid units exceed the tolerance
     std::vector<SizeTest> tests;  // the row is drawn only where all of them hold
     bool threePoint = false;  // a centre rail of the three-point form
+    bool keepsCentre = false;  // a member whose box, its top cut to a whole pixel, keeps its middle
 };
 
 // A template's rows, and two lists of them one after the other.
@@ -126,6 +127,9 @@ TemplateRow byPartner(int i, GridSum x, GridSum y, GridSum width, GridSum height
 TemplateRow filler(GridSum x, GridSum y, GridSum x2, GridSum gap);
 // The member row drawn with its three-terminal part's middle lead down.
 TemplateRow leadDown(TemplateRow row);
+// The member row's box made as much taller as its top was cut to a whole pixel, so that the
+// member's leads run on the row the table puts its middle on.
+TemplateRow centred(TemplateRow row);
 // The row drawn only where every test holds.
 TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests);
 // The centre rail at x between the bands' middles a and b, and its dot: the rail spans from the

@@ -108,12 +108,16 @@ void drawBridge(DrawerFrame& f)
     f.dots({{L, mid}, {railRight, mid}, {C, upperJunction}, {C + midW, lowerJunction}});
 }
 
-// "@": a part whose two ends share a node, drawn with the wire that bypasses it underneath.
+// "@": a part whose two ends share a node, drawn with the wire that bypasses it underneath. The
+// member keeps an eighth of a unit clear above the wire, so that a wire along its own bottom (a
+// nested bypass wire) stands well apart from this one; its top is cut to a whole pixel and its
+// height made to match, which keeps its middle, where its leads run, on the box's own.
 void drawBypassed(DrawerFrame& f)
 {
     const double left = f.x + f.m.quarterUnitX, right = f.x + f.w;
     const double mid = f.y + f.m.halfHeight, wire = f.y + f.h - f.m.unitY / 32;
-    f.drawMember(f.member(1), left, f.y + f.m.sixteenthUnitY, f.w - f.m.quarterUnitX, f.h - f.m.eighthUnitY);
+    const int top = pixel(f.y + f.m.eighthUnitY);
+    f.drawMember(f.member(1), left, top, f.w - f.m.quarterUnitX, 2 * (mid - top));
     f.penWidth(0);
     f.hLine(f.x, left, mid);
     f.vLine(left, mid, wire);

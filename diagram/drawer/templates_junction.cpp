@@ -74,14 +74,16 @@ QString entered(const DrawerFrame& f, int i, bool byPartner)
 }
 
 // "┿": the part over the member across its outer ends, both as wide as the column between the
-// buses; the part's own middle lead reaches the edge at the box's centre.
+// buses; the part's own middle lead reaches the edge at the box's centre. Turned upside down the
+// part's box is cut to a whole pixel at its top, so its height is made up to the box's bottom
+// edge: there its middle lead meets the wire below instead of stopping a pixel short.
 void drawAcrossOuterEnds(const Placement& p, bool byPartner)
 {
     const DrawerFrame& f = p.f;
     const double q = f.m.quarterUnitX, h = f.h;
     const double C = maxTolerant(f.memberWidth(1), f.memberWidth(2)) * f.m.unitX;
     const double h1 = f.memberPixelHeight(1), h2 = f.memberPixelHeight(2);
-    p.part(q, 0, C, h1);
+    p.part(q, 0, C, p.upsideDown ? f.y + h - pixel(f.y + h - h1) : h1);
     p.member(entered(f, 2, byPartner), q, h1, C, h2);
     p.vLine(q, h1 / 2, h - h2 / 2);
     p.vLine(f.w - q, h1 / 2, h - h2 / 2);

@@ -196,20 +196,22 @@ void drawEndLeads(DrawerFrame& f)
     f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
 }
 
-// α: one row between a top wire and a bottom wire; the top wire feeds the middle lead.
+// α: one row between a top wire and a bottom wire; the top wire feeds the middle lead. As in γ,
+// both wires keep an eighth of a unit inside the box's edges, clear of wires that run along them
+// outside, and the row is centred between them.
 void layAlpha(Layout& g)
 {
     const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
     g.hLine(0, 0.5 * H, 0.25);
-    g.vLine(0.25, 0.5 * H, 0.0625);
-    g.member(1, 0.5, 0.125, W1, H - 0.25);
-    g.hLine(0.25, 0.0625, 0.5 + 0.5 * W1);
-    g.vLine(0.5 + 0.5 * W1, 0.0625, 0.125);
-    g.member(2, 0.5 + W1, 0.125, W2, H - 0.25);
+    g.vLine(0.25, 0.5 * H, 0.125);
+    g.centredMember(1, 0.5, 0.1875, W1);
+    g.hLine(0.25, 0.125, 0.5 + 0.5 * W1);
+    g.vLine(0.5 + 0.5 * W1, 0.125, 0.1875);
+    g.centredMember(2, 0.5 + W1, 0.1875, W2);
     g.hLine(W - 0.25, 0.5 * H, W);
-    g.vLine(0.5, 0.5 * H, H - 0.0625);
-    g.vLine(W - 0.25, 0.5 * H, H - 0.0625);
-    g.hLine(0.5, H - 0.0625, W - 0.25);
+    g.vLine(0.5, 0.5 * H, H - 0.125);
+    g.vLine(W - 0.25, 0.5 * H, H - 0.125);
+    g.hLine(0.5, H - 0.125, W - 0.25);
     g.dot(W - 0.25, 0.5 * H);
 }
 
@@ -261,21 +263,21 @@ void layZeta(Layout& g)
     g.dot(W - 0.25, 0.5 * H);
 }
 
-// β: one row m2, m1, m3 between a top wire and a bottom wire.
+// β: one row m2, m1, m3 between a top wire and a bottom wire; the top wire and the row as in α.
 void layBeta(Layout& g)
 {
     const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W3 = g.Wm(3);
     g.hLine(0, 0.5 * H, 0.25);
-    g.vLine(0.25, 0.5 * H, 0.0625);
-    g.member(2, 0.5, 0.125, W2, H - 0.25);
-    g.vLine(0.5, 0.5 * H, H - 0.0625);
-    g.member(1, 0.5 + W2, 0.125, W1, H - 0.25);
+    g.vLine(0.25, 0.5 * H, 0.125);
+    g.centredMember(2, 0.5, 0.1875, W2);
+    g.vLine(0.5, 0.5 * H, H - 0.125);
+    g.centredMember(1, 0.5 + W2, 0.1875, W1);
     const double tap = g.fromMember(1, 0.5 * W1);
-    g.vLineAt(tap, 0.0625, 0.125);
-    g.hLineAt(g.at(0.25), 0.0625, tap);
-    g.member(3, 0.5 + W1 + W2, 0.125, W3, H - 0.25);
-    g.vLine(W - 0.25, 0.5 * H, H - 0.0625);
-    g.hLine(0.5, H - 0.0625, W - 0.25);
+    g.vLineAt(tap, 0.125, 0.1875);
+    g.hLineAt(g.at(0.25), 0.125, tap);
+    g.centredMember(3, 0.5 + W1 + W2, 0.1875, W3);
+    g.vLine(W - 0.25, 0.5 * H, H - 0.125);
+    g.hLine(0.5, H - 0.125, W - 0.25);
     g.hLine(W - 0.25, 0.5 * H, W);
     g.dot(W - 0.25, 0.5 * H);
 }

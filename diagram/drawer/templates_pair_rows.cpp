@@ -12,24 +12,26 @@ using namespace grid;
 
 // ---- both parts in one row ----
 
+// θ and μ have no end leads: their members' leads are the part's, so the members keep their
+// middles on the box's own, where the wires of the part around them meet those leads.
 PairTemplate theta()  // θ: no end leads, the row hung from the top wire
 {
     const GridSum R = mx(H1, H2);
-    return {
-        u'\u03b8',
-        {byItself(1, 0, 0.0625, W1, R, s1), byItself(2, W1, 0.0625, W2, R, s2), hLine(0.5 * W1, 0.0625, W1 + 0.5 * W2)},
-        {},
-        W,
-        {2, 1},
-        false};
+    return {u'\u03b8',
+            {centred(byItself(1, 0, 0.0625, W1, R, s1)), centred(byItself(2, W1, 0.0625, W2, R, s2)),
+             hLine(0.5 * W1, 0.0625, W1 + 0.5 * W2)},
+            {},
+            W,
+            {2, 1},
+            false};
 }
 
 PairTemplate mu()  // μ: no end leads either
 {
     const GridSum R = mx(H1, H2, H3);
     return {u'\u03bc',
-            {byItself(1, 0, 0.0625, W1, R, s1), byItself(2, W1, 0.0625, W2, R), byItself(3, W1 + W2, 0.0625, W3, R, s2),
-             hLine(0.5 * W1, 0.0625, W1 + W2 + 0.5 * W3)},
+            {centred(byItself(1, 0, 0.0625, W1, R, s1)), centred(byItself(2, W1, 0.0625, W2, R)),
+             centred(byItself(3, W1 + W2, 0.0625, W3, R, s2)), hLine(0.5 * W1, 0.0625, W1 + W2 + 0.5 * W3)},
             {},
             W,
             {3, 2, 1},

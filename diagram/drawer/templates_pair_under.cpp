@@ -166,13 +166,16 @@ PairTemplate q()  // ㄑ
     const GridSum R1 = mx(H2, mx(H1, H3));
     const GridSum top = 0.125, middle = 0.125 + 0.5 * R1, bottom = H - 0.125;
     // Mirrored, the members swap places but the lines stay: the part at the left takes the lower line.
+    // The top and bottom wires run along the row's edges, over and under m2: m2 keeps a sixteenth of
+    // a unit clear of each, its middle on the row's, so wires along its own edges stand apart.
     const auto rows = [&](int right, SideArg rightSide, int left, SideArg leftSide, bool mirrored) {
         const GridSum rightW = Wm(right), leftW = Wm(left);
         return Rows{vLine(0.25, top, middle),
                     vLine(W - 0.25, bottom, middle),
                     byItself(right, 0.25 + W2 + leftW, 0.125, rightW, R1, rightSide),
                     hLine(0.25, top, 0.25 + W2 + leftW + 0.5 * rightW),
-                    mirrored ? byPartner(2, 0.25 + leftW, 0.125, W2, R1) : byItself(2, 0.25 + leftW, 0.125, W2, R1),
+                    centred(mirrored ? byPartner(2, 0.25 + leftW, 0.1875, W2, R1 - 0.125)
+                                     : byItself(2, 0.25 + leftW, 0.1875, W2, R1 - 0.125)),
                     leadDown(byItself(left, 0.25, 0.125, leftW, R1, leftSide)),
                     hLine(W - 0.25, bottom, 0.25 + 0.5 * leftW),
                     dot(0.25, kMid),

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include "diagram/drawer/diagram_context.h"
@@ -49,6 +51,10 @@ DiagramWindow::DiagramWindow(DiagramState& state, DiagramWindowServices services
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("简化电路图"));
     canvas_ = placed<BackImageWidget>(this, "电路图画板", 4, 4, 432, 304);
+    // A large diagram's window reaches far beyond the screen: only what is seen is painted, the
+    // window's own background included.
+    canvas_->setPaintsOnScreenOnly(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     sideLabel_ = placed<QLabel>(this, "电源方向标签", 8, 318, 80, 24);
     sideLabel_->setText(QStringLiteral("电源正极指向："));
     sideBox_ = placed<QComboBox>(this, "电源方向组合框", 88, 320, 56, 20);
@@ -113,7 +119,7 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
         return 1;
     }
     state_.threeTerminalTable = d.threeTerminalTable;
-    if (d.outcome == DiagramFoldOutcome::TooManyNodes) {
+    if (d.outcome == DiagramFoldOutcome::TooManyNodes || d.outcome == DiagramFoldOutcome::TooManyParts) {
         state_.diagramPicture = QImage();
         fail(kTooComplexTitle, kTooComplexText);
         return 1;
@@ -129,12 +135,13 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
     }
     // The picture takes the diagram's size even while the window system is still resizing.
     QSize size = canvas_->size();
-    if (layout.sized) {
+    if (layout.sized)
         size = QSize(layout.canvasWidth, layout.canvasHeight);
-        setOuterSize(layout.canvasWidth + 15, layout.canvasHeight + services_.frameHeightCorrection + 77);
-    }
 
-    PainterCanvas canvas(size.width(), size.height());
+    // The diagram is drawn into the shown image itself: the kept picture lets go of it first, so
+    // that a refresh of the same size reuses its memory instead of copying it.
+    state_.diagramPicture = QImage();
+    PainterCanvas canvas(std::move(canvas_->backImage()), size.width(), size.height());
     DiagramContext context(canvas, state_.diagramSymbolPictures, state_.threeTerminalTable);
     context.diagramSource = board ? diagramSource::Board : diagramSource::Experiment;
     context.powerSide = state_.powerSide;
@@ -147,12 +154,16 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
     drawFoldedDiagram(context, d, layout, unitWidth, unitHeight);
     // A part left blank would show wires ending in the air as if that were the circuit.
     if (context.undrawnParts > 0) {
-        state_.diagramPicture = QImage();
+        canvas_->backImage() = canvas.takeImage();
         fail(kTooComplexTitle, kTooComplexText);
         return 1;
     }
 
-    canvas_->backImage() = canvas.image()->convertToFormat(QImage::Format_RGB32);
+    canvas_->backImage() = canvas.takeImage();
+    // Sized once the canvas holds the picture of its new size: the control then keeps it as it
+    // is rather than copying it into an image of the size.
+    if (layout.sized)
+        setOuterSize(layout.canvasWidth + 15, layout.canvasHeight + services_.frameHeightCorrection + 77);
     canvas_->present();
     state_.diagramPicture = canvas_->backImage();
     show();
@@ -243,6 +254,10 @@ void DiagramWindow::resizeEvent(QResizeEvent* event)
 void DiagramWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
+    canvas_->showOnScreenParts();
+    const QRegion due = offScreen_.due(*this);
+    if (!due.isEmpty())
+        update(due);
     onDiagramWindowMoved();
 }
 
@@ -257,6 +272,15 @@ void DiagramWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         onDiagramWindowMoved();
+}
+
+void DiagramWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const QRegion wanted = event->region();
+    const QRegion region = paintsToWindow(*this, redirected(nullptr)) ? offScreen_.shown(*this, wanted) : wanted;
+    for (const QRect& r : region)
+        p.fillRect(r, palette().brush(backgroundRole()));
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event)

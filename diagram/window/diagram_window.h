@@ -11,6 +11,7 @@
 #include "diagram/diagram_driver.h"
 #include "diagram/window/diagram_state.h"
 #include "model/document.h"
+#include "platform/back_image_widget.h"
 
 class QComboBox;
 class QLabel;
@@ -73,6 +74,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fail(const QString& title, const QString& text);
@@ -85,6 +87,7 @@ private:
     QPushButton* refreshButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     bool closed_ = false;
+    OffScreenParts offScreen_;  // of the window's background
 };
 
 // A toolbar's "电路图" button for a source (1 the experiment, 2 the board): opens a new window,

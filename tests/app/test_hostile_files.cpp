@@ -2,9 +2,16 @@
 // experiment is solved and drawn, the board drawn, and the mouse swept and dragged over both.
 // The loader holds each field to its range, so under the sanitizer build nothing overflows.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <unistd.h>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/application.h"
@@ -12,6 +19,8 @@
 #include "board/board_window.h"
 #include "model/components.h"
 #include "model/field_ranges.h"
+#include "model/cipher.h"
+#include "model/document_text.h"
 #include "model/files.h"
 #include "platform/back_image_widget.h"
 #include "platform/settings_store.h"
@@ -152,6 +161,217 @@ TEST(HostileFiles, AHandDrawingWithEveryIntegerAtTheEndsOfIntOpensAndDraws)
         EXPECT_LE(std::abs(qint64(c.x)), kFarthestCoordinate) << c.id.toStdString();
     sweep(board->frontCanvas());
     EXPECT_FALSE(shell.app->board().boardParts.isEmpty());
+}
+
+// ---- sizes no experiment needs ----
+
+ExperimentDocument resistors(int n)
+{
+    ExperimentDocument doc;
+    for (int i = 1; i <= n; ++i) {
+        Component c;
+        initComponent(kind::Resistor, doc.componentList, kExperimentMode, i, 10, 10, c);
+        doc.componentList.append(c);
+    }
+    return doc;
+}
+
+Wire wireOf(int points)
+{
+    Wire w;
+    for (int i = 0; i < points; ++i)
+        w.points.append(QPoint(i % 1000, i / 1000));
+    return w;
+}
+
+// Wires of the most points each, as many as all wires may hold together, and `more` points besides.
+QString wiresOfAllPoints(int more)
+{
+    ExperimentDocument d;
+    for (qsizetype n = 0; n < limit::allWirePoints; n += limit::wirePoints)
+        d.wireList.append(wireOf(limit::wirePoints));
+    if (more > 0)
+        d.wireList.append(wireOf(more));
+    return experimentDocumentText(d);
+}
+
+QString withNote(qsizetype length)
+{
+    ExperimentDocument doc;
+    Annotation note;
+    note.text = QString(length, QChar(u'注'));
+    doc.annotationList.append(note);
+    return experimentDocumentText(doc);
+}
+
+QString withLabel(const QString& label)
+{
+    ExperimentDocument doc = resistors(1);
+    doc.componentList.first().label = label;
+    return experimentDocumentText(doc);
+}
+
+// A text of one resistor whose id carries this number.
+QString numbered(const QString& number)
+{
+    ExperimentDocument doc = resistors(1);
+    doc.componentList.first().id = kindInfo(kind::Resistor)->idStem + number;
+    return experimentDocumentText(doc);
+}
+
+struct SizeCase {
+    const char* name;
+    std::function<QString()> text;
+    std::optional<LoadFault> fault;  // none: the file opens
+};
+
+// Each limit once at its value, where the file opens, and once past it, where it is refused;
+// the texts are made here, a few megabytes at most.
+TEST(HostileFiles, FilesPastTheLimitsAreRefusedAndThoseAtThemOpen)
+{
+    const QString escapedLabel = QString(limit::textLength + 1, QChar(char16_t(0x2603)));  // ☃ is escaped as \u{2603}
+    const std::vector<SizeCase> cases = {
+        {"the most parts", [] { return experimentDocumentText(resistors(limit::parts)); }, std::nullopt},
+        {"one part more", [] { return experimentDocumentText(resistors(limit::parts + 1)); }, LoadFault::BeyondLimits},
+        {"a wire of the most points",
+         [] {
+             ExperimentDocument d;
+             d.wireList.append(wireOf(limit::wirePoints));
+             return experimentDocumentText(d);
+         },
+         std::nullopt},
+        {"a wire of one point more",
+         [] {
+             ExperimentDocument d;
+             d.wireList.append(wireOf(limit::wirePoints + 1));
+             return experimentDocumentText(d);
+         },
+         LoadFault::BeyondLimits},
+        {"a wire of two million points",  // beyond the most fields a record has, before any is read
+         [] {
+             ExperimentDocument d;
+             d.wireList.append(wireOf(2'000'000));
+             return experimentDocumentText(d);
+         },
+         LoadFault::BeyondLimits},
+        {"wires of the most points together", [] { return wiresOfAllPoints(0); }, std::nullopt},
+        {"one point more over all the wires", [] { return wiresOfAllPoints(1); }, LoadFault::BeyondLimits},
+        {"notes of more text together than any experiment",
+         [] {
+             ExperimentDocument d;
+             for (qsizetype n = 0; n <= limit::allText; n += limit::noteLength)
+                 d.annotationList.append(Annotation{.text = QString(limit::noteLength, QChar(u'注'))});
+             return experimentDocumentText(d);
+         },
+         LoadFault::BeyondLimits},
+        {"the longest label", [] { return withLabel(QString(limit::textLength, QChar(u'长'))); }, std::nullopt},
+        {"a label one letter longer", [] { return withLabel(QString(limit::textLength + 1, QChar(u'长'))); },
+         LoadFault::BeyondLimits},
+        {"a label of escapes one longer", [escapedLabel] { return withLabel(escapedLabel); }, LoadFault::BeyondLimits},
+        {"the longest note", [] { return withNote(limit::noteLength); }, std::nullopt},
+        {"a note one letter longer", [] { return withNote(limit::noteLength + 1); }, LoadFault::BeyondLimits},
+        {"the highest part number", [] { return numbered(QString::number(limit::serial)); }, std::nullopt},
+        {"a part numbered near the end of int", [] { return numbered(QStringLiteral("2147483646")); },
+         LoadFault::BeyondLimits},
+        {"more notes than any experiment",
+         [] {
+             ExperimentDocument d;
+             for (int i = 0; i <= limit::notes; ++i)
+                 d.annotationList.append(Annotation{});
+             return experimentDocumentText(d);
+         },
+         LoadFault::BeyondLimits},
+        {"more part records than the header announces",
+         [] {
+             QString t = experimentDocumentText(resistors(3));
+             return t.replace(QStringLiteral("Quenmoor|实验|1|3|"), QStringLiteral("Quenmoor|实验|1|2|"));
+         },
+         LoadFault::Damaged},
+    };
+    const QString pass = defaultPassPhrase();
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = encipherText(c.text(), pass);
+        ASSERT_FALSE(bytes.isEmpty());
+        ExperimentDocument open = resistors(2);  // what is open already
+        LoadFault fault = LoadFault::Missing;
+        const bool read = readDocumentBytes(bytes, open, pass, &fault);
+        if (c.fault) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(int(fault), int(*c.fault));
+            EXPECT_EQ(open.componentList.size(), 2);  // nothing of it appended
+        } else {
+            EXPECT_TRUE(read);
+        }
+    }
+
+    // The board's own list: a junction where more wires meet than any drawing has.
+    BoardDocument drawing;
+    JunctionNode crowded;
+    for (int i = 1; i <= limit::junctionEnds + 1; ++i)
+        crowded.startingWires.append(i);
+    drawing.boardJunctions.append(crowded);
+    BoardDocument board;
+    LoadFault fault = LoadFault::Missing;
+    EXPECT_FALSE(readDocumentBytes(encipherText(boardDocumentText(drawing), pass), board, pass, &fault));
+    EXPECT_EQ(int(fault), int(LoadFault::BeyondLimits));
+}
+
+// What is wrong with the file, named: not "damaged" for every cause.
+TEST(HostileFiles, AFileThatDoesNotOpenIsRefusedForItsOwnReason)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("七十兆.aie"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(70 * 1024 * 1024));  // sparse: no 70 MB written
+    }
+    const QString folder = dir.filePath(QStringLiteral("文件夹.aie"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // A name whose bytes are no UTF-8: the program gets U+FFFD in their place.
+    const QByteArray rawName = QFile::encodeName(dir.path()) + "/\xff\xfe.aie";
+    {
+        const int fd = ::open(rawName.constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const struct {
+        QString path;
+        LoadFault fault;
+        QString says;
+    } cases[] = {
+        {big, LoadFault::TooLarge, QStringLiteral("超过 16 MB")},
+        {folder, LoadFault::NotAFile, QStringLiteral("不是一个文件")},
+        {dir.filePath(QStringLiteral("没有.aie")), LoadFault::Missing, QStringLiteral("不存在")},
+        {QString::fromLocal8Bit(rawName), LoadFault::NameUnreadable, QStringLiteral("文件名")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ExperimentDocument doc;
+        LoadFault fault = LoadFault::Damaged;
+        EXPECT_FALSE(loadExperimentFile(c.path, doc, defaultPassPhrase(), &fault));
+        EXPECT_EQ(int(fault), int(c.fault));
+        EXPECT_TRUE(loadFaultText(fault).contains(c.says)) << loadFaultText(fault).toStdString();
+    }
+}
+
+// Opening a file past the limits over an experiment: the experiment stays and the message says why.
+TEST(HostileFiles, ARefusedFileLeavesTheOpenExperimentAsItWas)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("好.aie"));
+    ASSERT_TRUE(saveExperimentFile(good, resistors(3), defaultPassPhrase()));
+    const QString huge = dir.filePath(QStringLiteral("多.aie"));
+    ASSERT_TRUE(saveExperimentFile(huge, resistors(limit::parts + 1), defaultPassPhrase()));
+
+    RealShell shell(good);
+    ASSERT_EQ(shell.app->experiment().componentList.size(), 3);
+    shell.app->desktop().setOpenFileHook([&](const FileDialogRequest&) { return huge; });
+    shell.app->openExperiment();
+    EXPECT_EQ(shell.app->experiment().componentList.size(), 3);
+    ASSERT_EQ(shell.messages.size(), 1);
+    EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("过多"))) << shell.messages.first().toStdString();
 }
 
 }  // namespace

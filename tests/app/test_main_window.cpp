@@ -113,7 +113,8 @@ TEST_P(LayoutTest, PanelCanvasHintAndPartsBoxFollowTheWindow)
     auto* canvas = window().experimentCanvas();
     EXPECT_EQ(canvas->geometry(), QRect(84, 69, W - (c.large ? 291 : 226), H - 148));
     EXPECT_EQ(canvas->backImage().size(), canvas->size());
-    EXPECT_EQ(control(QStringLiteral("说明标签") + s)->height(), G - (c.large ? 311 : 235));
+    // The help ends where the colour strip begins (large: 302 + G - 338 = G - 36), never under it.
+    EXPECT_EQ(control(QStringLiteral("说明标签") + s)->height(), G - (c.large ? 338 : 235));
     EXPECT_EQ(window().hintBox()->y(), H - 77);
     EXPECT_EQ(window().hintBox()->width(), W - 15);
 

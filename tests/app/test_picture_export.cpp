@@ -265,4 +265,5 @@ TEST(PictureExport, SaveCommandAsksOnTheDesktopThenOffersToOpen)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
     EXPECT_TRUE(messages[0].text.contains("失败"));
+    EXPECT_TRUE(messages[0].text.contains("文件夹不存在")) << messages[0].text.toStdString();  // the real cause
 }

@@ -269,6 +269,9 @@ TEST(ShellWithModel, FailedSaveSaysSo)
     EXPECT_FALSE(shell.app->saveExperiment());
     ASSERT_EQ(shell.messages.size(), 1);
     EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|实验文件保存失败")));
+    // The cause in the message's own language, not the system's English.
+    EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("文件夹不存在")))
+        << shell.messages.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(shell.nextPath));
 }
 

@@ -1,7 +1,14 @@
+#include <QRegularExpression>
+#include <climits>
 #include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QSet>
 
 #include "board/board_drawing.h"
 #include "board/shape_codes.h"
+#include "model/field_ranges.h"
 #include "platform/canvas.h"
 
 namespace qm {
@@ -11,6 +18,14 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlack = 0;
 
 int pixel(const Canvas& c, int x, int y) { return bgrFromColour(c.image()->pixelColor(x, y)); }
+
+// The board writes its names in 宋体; the program stands Noto Serif CJK SC in for it at start-up,
+// whose line box is taller than 宋体's. Set before any test uses a font, so no cached face differs.
+class ProgramFaces : public ::testing::Environment {
+public:
+    void SetUp() override { QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")); }
+};
+[[maybe_unused]] const auto* const kProgramFaces = ::testing::AddGlobalTestEnvironment(new ProgramFaces);
 
 bool anyOf(const Canvas& c, QRect box, int colour)
 {
@@ -231,9 +246,9 @@ TEST_F(BoardDrawing, MetersAndMotorsWriteShortNamesInsideTheirCircle)
         const char* textCall;  // a text call expected, empty for none
     };
     const Row rows[] = {
-        {"A1", 61, "text 22 20 A"},
+        {"A1", 61, "text "},  // centred on the circle: TextInsideCirclesIsCentredOnIt
         {"A", 39, ""},
-        {"X", 61, "text 22 17 X"},
+        {"X", 61, "text "},
         {"电流表", 39, "text 41 1"},
     };
     for (const Row& r : rows) {
@@ -261,6 +276,72 @@ TEST_F(BoardDrawing, MetersAndMotorsWriteShortNamesInsideTheirCircle)
     addPart(QStringLiteral("电流表1"), QStringLiteral("A1"), 39, 0, 0);
     draw();
     EXPECT_EQ(pictureAt(node(0, 0)), 39);
+}
+
+// The names inside meter and motor circles, the large single letter and the pictures' own letters
+// lie inside the circle with a pixel to spare and are centred on it, whatever the face's line box.
+TEST_F(BoardDrawing, TextInsideCirclesIsCentredOnIt)
+{
+    ASSERT_EQ(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("Noto Serif CJK SC"));
+    pictures = makeBoardSymbolImages();
+    grid.boardGridShown = 0;
+    struct Row {
+        int code;
+        const char* label;
+        int emptyCircle;  // the letterless circle of the same orientation
+    };
+    const Row rows[] = {
+        {39, "A1", 61}, {43, "V1", 61}, {35, "G1", 61}, {33, "M1", 59}, {34, "M2", 60}, {41, "A3", 63}, {46, "V2", 64},
+        {40, "A1", 62}, {39, "X", 61},  {39, "A", 61},  {33, "M", 59},  {43, "V", 61},  {36, "G", 62},  {45, "V", 63},
+    };
+    const QPoint at = node(4, 4);
+    const QRect box(at.x() + 2, at.y() + 2, 56, 56);  // the picture, without the leads at the nodes
+    auto isInk = [](const Canvas& c, QPoint p) { return pixel(c, p.x(), p.y()) != kWhite; };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.code) + " " + r.label);
+        board.boardParts.clear();
+        addPart(QStringLiteral("表1"), QString::fromUtf8(r.label), r.code, 4, 4);
+        draw();
+        PainterCanvas labelled(back.width(), back.height());
+        labelled.copyFrom(back);
+        board.boardParts.clear();
+        addPart(QStringLiteral("表1"), QString(), r.emptyCircle, 4, 4);
+        draw();
+
+        // The circle's inside: the white pixels reached from its middle without crossing the ring.
+        QSet<QPoint> inside;
+        QList<QPoint> todo{at + QPoint(30, 30)};
+        while (!todo.isEmpty()) {
+            const QPoint p = todo.takeLast();
+            if (!box.contains(p) || inside.contains(p) || isInk(back, p))
+                continue;
+            inside.insert(p);
+            todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+        }
+        ASSERT_LT(inside.size(), 600);  // a closed ring
+        QRect circle, ink;
+        for (const QPoint& p : inside)
+            circle |= QRect(p, QSize(1, 1));
+        int outside = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QPoint p(x, y);
+                if (!isInk(labelled, p) || isInk(back, p))
+                    continue;
+                ink |= QRect(p, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        outside += inside.contains(p + QPoint(dx, dy)) ? 0 : 1;
+            }
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_EQ(outside, 0) << "ink " << ink.left() - at.x() << "," << ink.top() - at.y() << " " << ink.width() << "x"
+                              << ink.height();
+        // Middles as twice the coordinate, so that half pixels compare exactly: within 1.5 px.
+        EXPECT_LE(std::abs((ink.left() + ink.right()) - (circle.left() + circle.right())), 3)
+            << ink.left() - at.x() << ".." << ink.right() - at.x();
+        EXPECT_LE(std::abs((ink.top() + ink.bottom()) - (circle.top() + circle.bottom())), 3)
+            << ink.top() - at.y() << ".." << ink.bottom() - at.y();
+    }
 }
 
 TEST_F(BoardDrawing, LabelPositionsByGroupAndNoneForTheSource)
@@ -328,6 +409,34 @@ TEST_F(BoardDrawing, TheDraggedSymbolIsDrawnOnlyAtTheDragPositionOverNotes)
     const int notePos = int(rec.calls().indexOf(QStringLiteral("text 340 355 cd")));
     ASSERT_GE(notePos, 0);  // the note's second line, one lineHeight down
     EXPECT_LT(notePos, int(rec.calls().indexOf(pics.first())));
+}
+
+// A note of 3,000 lines at the largest line height a file may hold: the lines run on down and
+// the farthest ones stop at the end of int instead of wrapping back above the note.
+TEST_F(BoardDrawing, ANoteWithAMillionPixelLinesNeverWrapsAboveItself)
+{
+    Annotation note;
+    note.x = 10;
+    note.y = 10;
+    note.lineHeight = kFarthestCoordinate;
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << QStringLiteral("行");
+    note.text = lines.join(QStringLiteral("\r\n"));
+    board.boardAnnotations.append(note);
+
+    RecordingCanvas rec(621, 502);
+    BoardPainter painter(rec, board, grid, display, gesture, pictures, NoteFont{});
+    painter.drawBoard();
+    const QStringList texts = rec.calls().filter(QRegularExpression(QStringLiteral("^text .* 行$")));
+    ASSERT_EQ(texts.size(), 3000);
+    qint64 last = INT_MIN;
+    for (const QString& call : texts) {
+        const qint64 y = call.section(QLatin1Char(' '), 2, 2).toLongLong();
+        ASSERT_GE(y, last) << call.toStdString();
+        last = y;
+    }
+    EXPECT_EQ(last, INT_MAX);
 }
 
 TEST_F(BoardDrawing, ArrowsAndThePendingWireMoveWithThePanButTheDraggedArrowOnlyWithTheMouse)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <climits>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "board/board_window.h"
 #include "model/files.h"
 #include "board/junctions.h"
+#include "model/components.h"
 #include "board/shape_codes.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
@@ -259,6 +261,21 @@ TEST_F(BoardWindowTest, ASecondPowerSourceIsRefusedUntilTheFirstIsDeleted)
     press(11, 5);
     ASSERT_EQ(board.boardParts.size(), 1);
     EXPECT_EQ(board.boardParts.at1(1).id.right(1), QStringLiteral("1"));
+}
+
+// A counter one short of the end of int (a drawing whose last part was numbered there): the next
+// parts take the last number there is and the counter stays at it instead of wrapping.
+TEST_F(BoardWindowTest, APartCounterStopsAtTheEndOfIntInsteadOfWrapping)
+{
+    open();
+    const int slot = kindInfo(kind::Resistor)->boardSlot;
+    board.boardKindCounter(slot) = INT_MAX - 1;
+    placeResistor(5, 5);
+    placeResistor(11, 5);
+    ASSERT_EQ(board.boardParts.size(), 2);
+    EXPECT_EQ(board.boardKindCounter(slot), INT_MAX);
+    for (const Component& c : board.boardParts)
+        EXPECT_TRUE(c.id.endsWith(QString::number(INT_MAX))) << c.id.toStdString();
 }
 
 // Two resistors joined by a wire, and a second wire from the middle of the first: three wire

@@ -2,11 +2,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <climits>
 
 #include "app/experiment_views.h"
 #include "canvas_fixture.h"
 #include "render/instruments.h"
 #include "canvas/hit_tests.h"
+#include "model/components.h"
 
 namespace qm::test {
 namespace {
@@ -285,6 +287,20 @@ TEST_F(CanvasTest, DeletingTheLastPartWithANoteLeftOnlyRepaints)
     EXPECT_TRUE(doc().componentList.isEmpty());
     EXPECT_EQ(doc().annotationList.size(), 1);
     EXPECT_EQ(tool(), QStringLiteral("删除元件及导线"));
+}
+
+// A counter one short of the end of int (an experiment whose last resistor was numbered there):
+// the next resistors take the last number there is and the counter stays at it instead of wrapping.
+TEST_F(CanvasTest, APartCounterStopsAtTheEndOfIntInsteadOfWrapping)
+{
+    const int slot = kindInfo(kind::Resistor)->slot;
+    doc().kindCounter(slot) = INT_MAX - 1;
+    place(kind::Resistor, 100, 150);
+    place(kind::Resistor, 300, 150);
+    ASSERT_EQ(doc().componentList.size(), 2);
+    EXPECT_EQ(doc().kindCounter(slot), INT_MAX);
+    for (const Component& c : doc().componentList)
+        EXPECT_TRUE(c.id.endsWith(QString::number(INT_MAX))) << c.id.toStdString();
 }
 
 TEST_F(CanvasTest, DeletingAPartKeepsEveryIndexOnItsOwnRecord)

@@ -158,6 +158,38 @@ TEST(BasicTemplates, Bypassed)
     }
 }
 
+// An "@" inside an "@", directly or as the last of a series group: the inner bypass wire runs more
+// than 4 px above the outer one (nearer, the two read as one wire), and the lamp's leads stay on
+// the row of the outer stub, at grid units that cut to whole pixels differently.
+TEST(BasicTemplates, NestedBypassWiresStandApart)
+{
+    for (const bool inSeries : {false, true}) {
+        for (const double unitY : {40.0, 44.0, 56.0, 60.0}) {
+            const QString what = QStringLiteral("%1, unit %2").arg(inSeries ? "in a series" : "direct").arg(unitY);
+            DrawerRig rig;
+            rig.parts = lamps(2);
+            rig.virtualParts = {virtualRecord("拟组件1", kBypassedCode, {"电灯1∧"}, 1.25, 1.125),
+                                virtualRecord("拟组件2", kSeriesCode, {"电灯2∧", "拟组件1∧"}, 2.25, 1.125),
+                                virtualRecord("拟组件3", kBypassedCode, {inSeries ? "拟组件2∧" : "拟组件1∧"},
+                                              inSeries ? 2.5 : 1.5, 1.25)};
+            const double h = 1.25 * unitY;
+            rig.draw("拟组件3∧", 30, 30, (inSeries ? 2.5 : 1.5) * 96, h);
+            // The bypass wires: the horizontal lines below the lamps' row.
+            const int mid = int(30 + h / 2);
+            QList<int> wires;
+            for (const QString& line : rig.calls({"line"})) {
+                const QStringList f = line.split(' ');
+                if (f.at(2) == f.at(4) && f.at(2).toInt() > mid)
+                    wires << f.at(2).toInt();
+            }
+            ASSERT_EQ(wires.size(), 2) << qPrintable(what);
+            EXPECT_GT(std::abs(wires.at(0) - wires.at(1)), 4) << qPrintable(what);
+            for (const QString& label : labelsIn(rig))
+                EXPECT_TRUE(label.endsWith(QStringLiteral(",%1").arg(mid))) << qPrintable(what + ": " + label);
+        }
+    }
+}
+
 // Parts hanging from one node: stacked on a rail, far ends open; entered by ∨ only the rail.
 TEST(BasicTemplates, Hanging)
 {

@@ -54,6 +54,12 @@ TEST(JunctionTemplates, AcrossOuterEnds)
     EXPECT_EQ(partsDrawn(rig), QStringList({"P1 54-151 @114 v142", "A 54-151 @58"}));
     EXPECT_EQ(ownLines(rig), QStringList({"line 30 86 54 86", "line 174 86 150 86", "line 54 114 54 58",
                                           "line 150 114 150 58", "dot 54 86", "dot 150 86"}));
+    // A box whose edges cut to whole pixels unevenly: the lead still reaches the bottom edge, where
+    // the wire below it runs.
+    rig.canvas.clearCalls();
+    rig.draw("拟组件1○", 30, 30, 144, 111.4, 0, 1, kSideLeft);
+    ASSERT_FALSE(partsDrawn(rig).isEmpty());
+    EXPECT_TRUE(partsDrawn(rig).first().endsWith("v141")) << partsDrawn(rig).first().toStdString();
 
     // Facing right the member across the outer ends is entered from its other end.
     rig.canvas.clearCalls();

@@ -71,15 +71,15 @@ TEST(OneThreeTerminalTemplates, AlphaForwardExactly)
     // x 30, y 20, unit 96 x 56, box 264 x 70: mid-height 55.
     const QStringList lines = rig.lines();
     for (const char* own : {"line 30 55 54 55",  // entry lead
-                            "line 54 55 54 23",  // up the left rail
-                            "line 54 23 126 23",  // top wire to the middle lead
-                            "line 126 23 126 27",  // down to member 1's box
+                            "line 54 55 54 27",  // up the left rail
+                            "line 54 27 126 27",  // top wire to the middle lead
+                            "line 126 27 126 30",  // down to member 1's box
                             "line 270 55 294 55",  // exit lead
-                            "line 78 55 78 86",  // member 1's left end down
-                            "line 270 55 270 86",  // right rail
-                            "line 78 86 270 86"})  // bottom wire
+                            "line 78 55 78 83",  // member 1's left end down
+                            "line 270 55 270 83",  // right rail
+                            "line 78 83 270 83"})  // bottom wire
         EXPECT_TRUE(lines.contains(own)) << own;
-    // Member 1 from 0.5 (78) over W1, member 2 after it, both 0.125 units below the top.
+    // Member 1 from 0.5 (78) over W1, member 2 after it, both centred under the top wire.
     EXPECT_EQ(rig.placed(), QStringList({"A@126,55", "B@222,55"}));
     EXPECT_EQ(rig.dotCalls(), QStringList({"dot 270 55"}));
     const QStringList all = rig.canvas.calls();
@@ -244,35 +244,47 @@ TEST(OneThreeTerminalTemplates, GammaHasOneEndLead)
     EXPECT_EQ(turned.placed().last(), "A@198,55");
 }
 
-// "γ" stacked right under an "@", whose bypass wire runs along the bottom of its box: the γ's top
-// wire stays more than 4 px below that wire, and its members' leads keep to the row of its end
-// lead, at grid units that cut to whole pixels differently.
-TEST(OneThreeTerminalTemplates, GammaUnderABypassWireStandsApart)
+// "γ", "α" and "β" stacked right under an "@", whose bypass wire runs along the bottom of its box:
+// the top wire stays more than 4 px below that wire, the lowest wire an eighth of a unit above the
+// box's bottom edge, where a wire of the part around may run, and the members' leads keep to the
+// row of the end leads, at grid units that cut to whole pixels differently.
+TEST(OneThreeTerminalTemplates, TopWireUnderABypassWireStandsApart)
 {
-    for (const double unitY : {32.0, 40.0, 44.0, 56.0, 60.0}) {
-        for (const QString& mark : {QStringLiteral("∧"), QStringLiteral("∨")}) {
-            const QString what = QStringLiteral("unit %1, entered by %2").arg(unitY).arg(mark);
-            OneRig rig(code(u'\u03b3'), 2, 2.25, 1.25);
-            rig.parts << diagramPart("电灯3", "C");
-            rig.virtualParts.append(virtualRecord("拟组件3", kBypassedCode, {"电灯3∧"}, 2.25, 1.125));
-            const double bypassH = 1.125 * unitY, gammaH = 1.25 * unitY;
-            rig.draw("拟组件3∧", kX, kY, 2.25 * kUnitX, bypassH);
-            const int wireY = rig.lines().last().split(' ').at(2).toInt();  // the bypass wire, drawn last
-            const int gammaY = int(kY + bypassH);
-            const qsizetype before = rig.lines().size();
-            rig.draw("拟组件2" + mark, kX, gammaY, 2.25 * kUnitX, gammaH);
-            int top = gammaY + int(gammaH);
-            for (const QString& line : rig.lines().mid(before)) {
-                const QStringList f = line.split(' ');
-                if (f.at(2) == f.at(4))
-                    top = std::min(top, f.at(2).toInt());
-            }
-            EXPECT_GT(top - wireY, 4) << qPrintable(what);
-            const int mid = int(gammaY + gammaH / 2);
-            for (const QString& placed : rig.placed()) {
-                if (placed.startsWith('C'))
-                    continue;
-                EXPECT_TRUE(placed.endsWith(QStringLiteral(",%1").arg(mid))) << qPrintable(what + ": " + placed);
+    const struct {
+        char16_t code;
+        int members;
+        double width;
+    } codes[] = {{u'\u03b3', 2, 2.25}, {u'\u03b1', 2, 2.75}, {u'\u03b2', 3, 3.75}};
+    for (const auto& c : codes) {
+        for (const double unitY : {32.0, 40.0, 44.0, 56.0, 60.0}) {
+            for (const QString& mark : {QStringLiteral("∧"), QStringLiteral("∨")}) {
+                const QString what =
+                    QStringLiteral("%1, unit %2, entered by %3").arg(code(c.code)).arg(unitY).arg(mark);
+                OneRig rig(code(c.code), c.members, c.width, 1.25);
+                rig.parts << diagramPart("电灯9", "Z");
+                rig.virtualParts.append(virtualRecord("拟组件9", kBypassedCode, {"电灯9∧"}, c.width, 1.125));
+                const double bypassH = 1.125 * unitY, height = 1.25 * unitY;
+                rig.draw("拟组件9∧", kX, kY, c.width * kUnitX, bypassH);
+                const int wireY = rig.lines().last().split(' ').at(2).toInt();  // the bypass wire, drawn last
+                const int top = int(kY + bypassH);
+                const qsizetype before = rig.lines().size();
+                rig.draw("拟组件2" + mark, kX, top, c.width * kUnitX, height);
+                int highest = top + int(height), lowest = top;
+                for (const QString& line : rig.lines().mid(before)) {
+                    const QStringList f = line.split(' ');
+                    if (f.at(2) == f.at(4)) {
+                        highest = std::min(highest, f.at(2).toInt());
+                        lowest = std::max(lowest, f.at(2).toInt());
+                    }
+                }
+                EXPECT_GT(highest - wireY, 4) << qPrintable(what);
+                EXPECT_GE(int(top + height) - lowest, int(unitY / 8)) << qPrintable(what);
+                const int mid = int(top + height / 2);
+                for (const QString& placed : rig.placed()) {
+                    if (placed.startsWith('Z'))
+                        continue;
+                    EXPECT_TRUE(placed.endsWith(QStringLiteral(",%1").arg(mid))) << qPrintable(what + ": " + placed);
+                }
             }
         }
     }

@@ -367,6 +367,32 @@ TEST(PairTemplates, ShortRecordsDrawWhatTheyHave)
     }
 }
 
+// "θ" and "μ" have no end leads of their own: the members' leads meet the wires of the part around
+// them on the row of the box's middle, also where the box's top cuts to whole pixels unevenly.
+TEST(PairTemplates, OneRowWithoutLeadsKeepsTheBoxMiddle)
+{
+    const struct {
+        char16_t code;
+        QStringList members;
+        double width;
+    } codes[] = {{u'\u03b8', {"变阻器1○", "变阻器2●"}, 2}, {u'\u03bc', {"变阻器1○", "电灯1∧", "变阻器2●"}, 3}};
+    for (const auto& c : codes) {
+        for (const double unitY : {44.0, 55.3, 56.0, 60.7}) {
+            for (const char* mark : {"∧", "∨"}) {
+                DrawerRig rig;
+                fillRealRig(rig, kindCodeText(c.code), c.members, c.width, 1.125, {"左", "左"});
+                const double h = 1.125 * unitY;
+                rig.draw(QStringLiteral("拟组件9") + mark, 31, 31, c.width * kUnitWidth, h);
+                const QStringList drawn = partsDrawn(rig);
+                ASSERT_EQ(drawn.size(), c.members.size());
+                for (const QString& part : drawn)
+                    EXPECT_TRUE(part.contains(QStringLiteral(" @%1").arg(int(31 + h / 2))))
+                        << qPrintable(part) << " unit " << unitY << " " << mark;
+            }
+        }
+    }
+}
+
 // Six of the codes drawn in pixels: every line the recording holds is black in the picture along
 // its length, the dots are solid, and each symbol's leads meet it. QM_PAIR_ROWS_PNG=path saves it.
 TEST(PairTemplates, RenderedInPixels)

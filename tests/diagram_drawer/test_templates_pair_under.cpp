@@ -317,6 +317,27 @@ TEST(PairUnderTemplates, MirroredUpperLineReachesTheTopMember)
 
 // A few of the codes drawn in pixels: every recorded line is black along its length, the dots
 // are solid and each symbol's leads meet it. QM_PAIR_UNDER_PNG=path saves the picture.
+// "ㄑ" runs its bottom wire along the row's bottom edge, under m2: a bypassed lamp as m2 keeps its
+// own bypass wire more than 4 px above that wire (nearer, the two read as one), entered either way.
+TEST(PairUnderTemplates, BottomWireStandsApartFromM2sBypassWire)
+{
+    for (const char* mark : {"∧", "∨"}) {
+        DrawerRig rig;
+        fillRealRig(rig, kQ, {"变阻器1◎", "拟组件7∧", "变阻器2◎"}, 3.75, 1.375, {"左", "左"});
+        rig.virtualParts << virtualRecord("拟组件7", kBypassedCode, {"电灯1∧"}, 1.25, 1.125);  // the 7th record
+        rig.draw(QStringLiteral("拟组件9") + mark, 30, 30, 3.75 * 96, 1.375 * 56);
+        QList<int> below;  // the rows of the horizontal lines under the members' leads
+        for (const QString& line : rig.calls({"line"})) {
+            const QStringList f = line.split(' ');
+            if (f.at(2) == f.at(4) && f.at(2).toInt() > 30 + 1.375 * 28 && !below.contains(f.at(2).toInt()))
+                below << f.at(2).toInt();
+        }
+        std::sort(below.begin(), below.end());
+        ASSERT_EQ(below.size(), 2) << mark;
+        EXPECT_GT(below.at(1) - below.at(0), 4) << mark;
+    }
+}
+
 TEST(PairUnderTemplates, RenderedInPixels)
 {
     struct Placed {

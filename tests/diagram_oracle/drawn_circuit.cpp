@@ -1,10 +1,13 @@
 #include "drawn_circuit.h"
 
+#include <QFontMetrics>
 #include <QMap>
 
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+
+#include "platform/canvas.h"
 
 namespace qm::oracle {
 
@@ -35,6 +38,29 @@ struct Segment {
                           : at >= r.left() && at <= r.right() && lo <= r.bottom() && hi >= r.top();
     }
 };
+
+// A text as the canvas writes it: the box its glyphs cover.
+struct Writing {
+    QString text;
+    QRect ink;
+};
+
+CanvasFont fontOf(const QStringList& f)
+{
+    CanvasFont font;
+    font.face = f.value(1);
+    const QString size = f.value(2);
+    qsizetype digits = 0;
+    while (digits < size.size() && size.at(digits).isDigit())
+        ++digits;
+    font.pointSize = size.left(digits).toInt();
+    const QString styles = size.mid(digits);
+    font.bold = styles.contains(QLatin1Char('b'));
+    font.italic = styles.contains(QLatin1Char('i'));
+    font.underline = styles.contains(QLatin1Char('u'));
+    font.strikeOut = styles.contains(QLatin1Char('s'));
+    return font;
+}
 
 struct Anchor {
     int number = 0;
@@ -124,6 +150,8 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
     QPoint markAt;
     int lastNumber = 0;
     bool lastPixelDrawn = false;
+    QList<Writing> writings;
+    QFont font = CanvasFont{}.toQFont();
     for (const QString& call : calls) {
         const QStringList f = call.split(QLatin1Char(' '));
         const QString& op = f.first();
@@ -171,8 +199,13 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
                 awaitingNumber = true;
             }
             hasTick = false;
+        } else if (op == QLatin1String("font")) {
+            font = fontOf(f).toQFont();
         } else if (op == QLatin1String("text")) {
             const QString text = call.section(QLatin1Char(' '), 3);
+            const QFontMetrics metrics(font);
+            writings << Writing{text, metrics.tightBoundingRect(text).translated(
+                                          f.value(1).toInt(), f.value(2).toInt() + metrics.ascent())};
             bool isNumber = false;
             const int n = text.toInt(&isNumber);
             if (isNumber && awaitingNumber) {
@@ -239,6 +272,11 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
                         .arg(a.call, b.call)};
         }
     }
+
+    for (const Writing& w : std::as_const(writings))
+        for (const Segment& s : std::as_const(segments))
+            if (s.inside(w.ink))
+                out.faults << QStringLiteral("text \"%1\" at %2 on %3").arg(w.text, pointText(w.ink.topLeft()), s.call);
 
     for (int p = 0; p < nPictures; ++p) {
         const DrawnPicture& pic = out.pictures.at(p);

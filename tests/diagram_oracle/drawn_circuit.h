@@ -3,9 +3,9 @@
 // the numbered marks of free branches with the rings of their list. What touches joins: lines
 // that meet end to end, at a corner or in a T, a line at a picture's lead end, a mark on a line;
 // two lines that cross through each other join only at a dot. Near misses (ends within a few
-// pixels that do not touch, parallel wires a few pixels apart that do not join) and pictures that
-// lines or other pictures run into are faults of their own, for they read wrongly whatever the
-// netlist says.
+// pixels that do not touch, parallel wires a few pixels apart that do not join), pictures that
+// lines or other pictures run into and texts a line runs through are faults of their own, for they
+// read wrongly whatever the netlist says.
 #pragma once
 
 #include <QHash>
@@ -33,7 +33,7 @@ struct DrawnCircuit {
     QList<DrawnPicture> pictures;
     // Connected groups of contacts, each contact once; a contact no line reaches is alone.
     QList<QList<Contact>> groups;
-    QStringList faults;  // gaps, overlaps, marks on no line, pictures of unknown parts
+    QStringList faults;  // gaps, overlaps, texts on lines, marks on no line, pictures of unknown parts
     int groupOf(const Contact& c) const;
 };
 

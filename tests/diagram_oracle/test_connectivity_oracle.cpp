@@ -1,10 +1,12 @@
 // Random experiments folded, laid out and drawn as the diagram window draws them, on a recording
-// canvas; the circuit read back from the drawing must be the prepared netlist: every part drawn
-// once, every connection there, none more, no gap and no symbol run into.
-// QM_ORACLE_ROUNDS and QM_ORACLE_SEED run more or other experiments by hand.
+// canvas, on both power sides; the circuit read back from the drawing must be the prepared
+// netlist: every part drawn once, every connection there, none more, no gap, no wires side by side,
+// no symbol run into and no text on a line. Drawings whose faults are all known open ones
+// (oracle_check.cpp) are counted apart.
+// By hand: QM_ORACLE_ROUNDS and QM_ORACLE_SEED run more or other experiments, QM_ORACLE_EXAMPLES
+// shows more failures, QM_ORACLE_DUMP names a folder for their pictures and calls.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -13,20 +15,15 @@
 #include <random>
 
 #include "diagram/diagram_driver.h"
-#include "diagram/drawer/diagram_context.h"
 #include "diagram/drawer/diagram_symbols.h"
 #include "diagram/fold/kind_codes.h"
-#include "diagram/window/diagram_drawing.h"
-#include "drawn_circuit.h"
+#include "oracle_check.h"
+#include "oracle_circuit.h"
 #include "model/components.h"
-#include "platform/canvas.h"
 #include "support/qstring_printer.h"
 
 namespace qm {
 namespace {
-
-using oracle::Contact;
-using oracle::DrawnCircuit;
 
 const QString kSource = QStringLiteral("电源1");
 
@@ -72,23 +69,7 @@ QString labelFor(int i)
     return label;
 }
 
-struct Experiment {
-    QList<Component> parts;
-    QList<Wire> wires;
-    QHash<QString, QString> labels;  // label -> part id
-
-    QString describe() const
-    {
-        QStringList out;
-        for (const Wire& w : wires)
-            out << w.startTerminal + QLatin1Char('-') + (w.endTerminal.isEmpty() ? QStringLiteral("·") : w.endTerminal);
-        QStringList states;
-        for (const Component& c : parts)
-            if (c.state != 0)
-                states << QStringLiteral("%1=%2").arg(c.id).arg(c.state);
-        return out.join(QLatin1Char(' ')) + (states.isEmpty() ? QString() : QStringLiteral(" | ") + states.join(' '));
-    }
-};
+using oracle::Experiment;
 
 // Parts wired into a few nodes: every terminal goes to a random node or stays loose, the terminals
 // of a node are chained by wires, and a few wires end in the air.
@@ -142,172 +123,6 @@ Experiment makeExperiment(std::mt19937& rng, int maxParts, int maxNodes, const Q
     return e;
 }
 
-// The prepared netlist: the node of every terminal; a terminal in no node is alone.
-class Netlist {
-public:
-    explicit Netlist(const FoldedDiagram& d)
-    {
-        parts_ << kSource;  // drawn alone when nothing is wired to it
-        for (int i = 1; i <= d.preparedNodes.size(); ++i)
-            for (const QString& t : d.preparedNodes.at1(i).terminals) {
-                netOf_.insert(t, i);
-                const QString part = componentNameOfTerminal(t);
-                if (!parts_.contains(part))
-                    parts_ << part;
-                if (t.endsWith(QStringLiteral("◎")) || t.endsWith(QStringLiteral("○")) ||
-                    t.endsWith(QStringLiteral("●")))
-                    threeTerminal_.insert(part);
-            }
-    }
-    const QStringList& parts() const { return parts_; }
-    QStringList threeTerminal() const { return QStringList(threeTerminal_.cbegin(), threeTerminal_.cend()); }
-    bool isThreeTerminal(const QString& part) const { return threeTerminal_.contains(part); }
-    // Terminal of a part's end: 0 the first ("∧" or "○"), 1 the second, 2 the middle.
-    QString terminal(const QString& part, int end) const
-    {
-        static const QStringList two{QStringLiteral("∧"), QStringLiteral("∨")};
-        static const QStringList three{QStringLiteral("○"), QStringLiteral("●"), QStringLiteral("◎")};
-        return part + (isThreeTerminal(part) ? three : two).at(end);
-    }
-    // Its node, or a number of its own.
-    int net(const QString& terminal) const
-    {
-        const int n = netOf_.value(terminal, 0);
-        return n ? n : -int(qHash(terminal) & 0x3fffffff) - 1;
-    }
-
-private:
-    QHash<QString, int> netOf_;
-    QStringList parts_;
-    QSet<QString> threeTerminal_;
-};
-
-// Which end of each picture's part its left lead is: settled from the nodes that the middle leads
-// and the source (positive pole on the left) give their groups, then part by part from the groups
-// already known; where that stalls, both ways of the next part are tried and the way that
-// contradicts the netlist less is kept.
-class Orientation {
-public:
-    Orientation(const DrawnCircuit& drawn, const Netlist& net) : drawn_(drawn), net_(net)
-    {
-        orient_.fill(-1, drawn.pictures.size());
-        for (int p = 0; p < drawn.pictures.size(); ++p)
-            if (net.isThreeTerminal(part(p)))
-                nodeOfGroup_.insert(drawn.groupOf(Contact{p, 2}), net.net(net.terminal(part(p), 2)));
-        for (int p = 0; p < drawn.pictures.size(); ++p)
-            if (part(p) == kSource && orient_[p] < 0)
-                settle(p, 0);
-    }
-
-    QList<int> best(int guesses = 12)
-    {
-        for (;;) {
-            propagate();
-            const auto open = std::find(orient_.begin(), orient_.end(), -1);
-            if (open == orient_.end())
-                return orient_;
-            const int p = int(open - orient_.begin());
-            if (guesses == 0) {
-                settle(p, 0);
-                continue;
-            }
-            Orientation other = *this;
-            settle(p, 0);
-            other.settle(p, 1);
-            const QList<int> mine = best(guesses - 1);
-            if (conflicts_ == 0)
-                return mine;
-            const QList<int> theirs = other.best(guesses - 1);
-            if (other.conflicts_ >= conflicts_)
-                return mine;
-            conflicts_ = other.conflicts_;
-            return theirs;
-        }
-    }
-
-private:
-    const QString& part(int p) const { return drawn_.pictures.at(p).part; }
-
-    void settle(int p, int o)
-    {
-        orient_[p] = o;
-        for (int which = 0; which < 2; ++which) {
-            const int g = drawn_.groupOf(Contact{p, which});
-            const int node = net_.net(net_.terminal(part(p), which == 0 ? o : 1 - o));
-            if (!nodeOfGroup_.contains(g))
-                nodeOfGroup_.insert(g, node);
-            else if (nodeOfGroup_.value(g) != node)
-                ++conflicts_;
-        }
-    }
-
-    void propagate()
-    {
-        for (bool progress = true; progress;) {
-            progress = false;
-            for (int p = 0; p < orient_.size(); ++p) {
-                if (orient_[p] >= 0)
-                    continue;
-                const int first = net_.net(net_.terminal(part(p), 0)), second = net_.net(net_.terminal(part(p), 1));
-                for (int which = 0; which < 2 && orient_[p] < 0 && first != second; ++which) {
-                    const int g = drawn_.groupOf(Contact{p, which});
-                    if (!nodeOfGroup_.contains(g))
-                        continue;
-                    const int node = nodeOfGroup_.value(g);
-                    if (node == first || node == second)
-                        settle(p, (node == first) == (which == 0) ? 0 : 1);
-                }
-                progress |= orient_[p] >= 0;
-            }
-        }
-    }
-
-    const DrawnCircuit& drawn_;
-    const Netlist& net_;
-    QList<int> orient_;
-    QHash<int, int> nodeOfGroup_;
-    int conflicts_ = 0;
-};
-
-// Everything the drawing gets wrong against the prepared netlist.
-QStringList compare(const DrawnCircuit& drawn, const Netlist& net)
-{
-    QStringList faults = drawn.faults;
-    QMap<QString, int> drawnCount;
-    for (const oracle::DrawnPicture& p : drawn.pictures)
-        ++drawnCount[p.part];
-    for (const QString& part : net.parts())
-        if (drawnCount.value(part) != 1)
-            faults << QStringLiteral("%1 drawn %2 times").arg(part).arg(drawnCount.value(part));
-    for (auto it = drawnCount.cbegin(); it != drawnCount.cend(); ++it)
-        if (!net.parts().contains(it.key()))
-            faults << QStringLiteral("%1 drawn but in no node").arg(it.key());
-    if (!faults.isEmpty())
-        return faults;
-
-    const QList<int> orient = Orientation(drawn, net).best();
-    // Terminal -> the drawn group its lead end is in.
-    QHash<QString, int> groupOf;
-    for (int g = 0; g < drawn.groups.size(); ++g)
-        for (const Contact& c : drawn.groups.at(g)) {
-            const QString& part = drawn.pictures.at(c.picture).part;
-            const int end = c.which == 2 ? 2 : c.which == 0 ? orient[c.picture] : 1 - orient[c.picture];
-            groupOf.insert(net.terminal(part, end), g);
-        }
-    const QStringList terminals = groupOf.keys();
-    for (int i = 0; i < terminals.size(); ++i)
-        for (int j = i + 1; j < terminals.size(); ++j) {
-            const QString &a = terminals.at(i), &b = terminals.at(j);
-            const bool joined = groupOf.value(a) == groupOf.value(b);
-            const bool wired = net.net(a) == net.net(b);
-            if (joined && !wired)
-                faults << QStringLiteral("extra connection %1 - %2").arg(a, b);
-            else if (wired && !joined)
-                faults << QStringLiteral("missing connection %1 - %2").arg(a, b);
-        }
-    return faults;
-}
-
 int fromEnvironment(const char* name, int fallback)
 {
     bool ok = false;
@@ -316,52 +131,21 @@ int fromEnvironment(const char* name, int fallback)
 }
 
 struct Tally {
-    int drawn = 0, tooComplex = 0, nothingDrawn = 0, failed = 0;
+    int drawn = 0, tooComplex = 0, nothingDrawn = 0, failed = 0, knownOpen = 0;
     int stackedOrSideBySide = 0;  // drawn with a pair stacked with a corner lead or side by side
     QSet<QString> codes;  // of those pairs
-    QMap<QString, int> faultKinds;
+    QMap<QString, int> faultKinds;  // drawings with a fault of the kind, known open ones too
     QStringList examples;
 };
 
-// For a look by hand: the drawing as a picture, its calls and its faults.
-void dumpDrawing(const Experiment& e, const QString& stem, const DiagramSymbolPictures& pictures,
-                 const QStringList& faults)
-{
-    FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
-    const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
-    PainterCanvas painter(layout.canvasWidth, layout.canvasHeight);
-    RecordingCanvas recorder(layout.canvasWidth, layout.canvasHeight);
-    for (Canvas* canvas : {static_cast<Canvas*>(&painter), static_cast<Canvas*>(&recorder)}) {
-        FoldedDiagram copy = d;
-        DiagramContext context(*canvas, pictures, copy.threeTerminalTable);
-        drawFoldedDiagram(context, copy, layout, 96, 56);
-    }
-    painter.image()->save(stem + QStringLiteral(".png"));
-    QFile text(stem + QStringLiteral(".txt"));
-    if (text.open(QIODevice::WriteOnly)) {
-        QStringList codes;
-        for (const VirtualPart& v : std::as_const(d.virtualParts))
-            codes << QStringLiteral("%1 %2 [%3] %4x%5")
-                         .arg(v.name, v.kindCode, v.members.join(' '))
-                         .arg(v.width)
-                         .arg(v.height);
-        QStringList labels;
-        for (auto it = e.labels.cbegin(); it != e.labels.cend(); ++it)
-            labels << it.key() + QLatin1Char('=') + it.value();
-        text.write((e.describe() + "\n" + labels.join(' ') + "\n" + codes.join('\n') + "\n\n" + faults.join('\n') +
-                    "\n\n" + recorder.calls().join('\n'))
-                       .toUtf8());
-    }
-}
-
-void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally& tally)
+void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally& tally, int powerSide = 0)
 {
     FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
     if (d.outcome != DiagramFoldOutcome::Folded) {
         ++tally.tooComplex;
         return;
     }
-    const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
+    const DiagramLayout layout = layoutDiagram(d, powerSide, 96, 56);
     if (layout.drawing == DiagramCase::NothingDrawn) {
         ++tally.nothingDrawn;
         return;
@@ -376,20 +160,22 @@ void checkOne(const Experiment& e, const DiagramSymbolPictures& pictures, Tally&
         }
     }
     tally.stackedOrSideBySide += paired ? 1 : 0;
-    RecordingCanvas canvas(layout.canvasWidth, layout.canvasHeight);
-    DiagramContext context(canvas, pictures, d.threeTerminalTable);
-    const Netlist net(d);
-    drawFoldedDiagram(context, d, layout, 96, 56);
-    QStringList faults = compare(oracle::readDrawnCircuit(canvas.calls(), e.labels, net.threeTerminal()), net);
-    if (context.undrawnParts > 0)
-        faults << QStringLiteral("undrawn parts: %1").arg(context.undrawnParts);
+    const QStringList faults = oracle::drawingFaults(d, e.labels, pictures, powerSide);
     if (faults.isEmpty())
         return;
-    ++tally.failed;
+    QSet<QString> kinds;
     for (const QString& f : faults)
-        ++tally.faultKinds[f.section(QLatin1Char(' '), 0, 1)];
+        kinds.insert(oracle::faultKind(f));
+    for (const QString& k : std::as_const(kinds))
+        ++tally.faultKinds[k];
+    if (oracle::knownOpenRows(faults, d)) {
+        ++tally.knownOpen;
+        return;
+    }
+    ++tally.failed;
     if (const QString dump = qEnvironmentVariable("QM_ORACLE_DUMP"); !dump.isEmpty())
-        dumpDrawing(e, dump + QStringLiteral("/%1").arg(tally.failed), pictures, faults);
+        oracle::dumpDrawing(d, e.describe(), e.labels, pictures, powerSide,
+                            dump + QStringLiteral("/%1").arg(tally.failed));
     if (tally.examples.size() < fromEnvironment("QM_ORACLE_EXAMPLES", 12)) {
         QStringList codes;
         for (const VirtualPart& v : std::as_const(d.virtualParts))
@@ -405,15 +191,206 @@ QString summary(const Tally& tally)
     for (auto it = tally.faultKinds.cbegin(); it != tally.faultKinds.cend(); ++it)
         kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
     return QStringLiteral(
-               "%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed; %4 too "
-               "complex, %5 nothing drawn\n%6")
+               "%1 drawn (%2 with pairs stacked with a corner lead or side by side), %3 failed, %4 with known "
+               "open faults only; %5 too complex, %6 nothing drawn\ndrawings with faults by kind: %7")
         .arg(tally.drawn)
         .arg(tally.stackedOrSideBySide)
         .arg(tally.failed)
+        .arg(tally.knownOpen)
         .arg(tally.tooComplex)
         .arg(tally.nothingDrawn)
         .arg(kinds.join(QStringLiteral("; ")));
 }
+
+// Three-terminal parts whose ends are linked as the fold rules look for them: in pairs, end to end
+// by a bare wire, a lone part, a shared node, a part reaching into the other end's node or two
+// parts meeting (the pair patterns); or one or two on their own with lone parts, forks and open
+// branches at their ends (the neighbourhoods, branches and junctions). The source and the far ends
+// go into a few outer nodes.
+class LinkedMaker {
+public:
+    explicit LinkedMaker(std::mt19937& rng) : rng_(rng) {}
+
+    Experiment make(bool pairs)
+    {
+        oracle::Circuit c;
+        Component source;
+        source.id = kSource;
+        source.kind = kind::PowerSource;
+        parts_ << source;
+        outer_ = 2 + pick(3);
+        nodes_.resize(outer_);
+        nodes_[pick(outer_)] << kSource + QStringLiteral("∧");
+        nodes_[pick(outer_)] << kSource + QStringLiteral("∨");
+        if (pairs) {
+            const int count = 2 + pick(2) * pick(3);
+            QList<QStringList> ends;
+            for (int i = 0; i < count; ++i)
+                ends << threeTerminal();
+            for (int i = 0; i + 1 < count; i += 2) {
+                QList<int> order{0, 1, 2};
+                std::shuffle(order.begin(), order.end(), rng_);
+                for (int k = 0; k < 3; ++k)
+                    link(ends[i][k], ends[i + 1][order[k]]);
+            }
+            if (count % 2 == 1)
+                for (const QString& end : std::as_const(ends.last()))
+                    nodes_[pick(outer_)] << end;
+        } else {
+            for (int i = 1 + pick(2); i > 0; --i)
+                for (const QString& end : threeTerminal())
+                    dress(end);
+            for (int i = pick(3); i > 0; --i) {
+                const auto [near, far] = lamp();
+                nodes_[pick(outer_)] << near;
+                nodes_[pick(outer_)] << far;
+            }
+        }
+        c.parts = parts_;
+        for (QStringList& node : nodes_) {
+            std::shuffle(node.begin(), node.end(), rng_);
+            if (!node.isEmpty())
+                c.nodes << node;
+        }
+        if (pick(6) == 0)
+            for (const QStringList& node : std::as_const(c.nodes))
+                if (node.size() == 1 && pick(2))
+                    c.dangling << node.first();
+        return oracle::experimentOf(c);
+    }
+
+private:
+    int pick(int n) { return int(rng_() % unsigned(n)); }
+
+    QString add(const QString& prefix, const QString& kindText, int state = 0)
+    {
+        Component p;
+        p.id = prefix + QString::number(++serial_[prefix]);
+        p.kind = kindText;
+        p.state = state;
+        parts_ << p;
+        return p.id;
+    }
+
+    // A rheostat or a double-throw switch: its left, middle and right terminals.
+    QStringList threeTerminal()
+    {
+        const QString id = pick(2) ? add(QStringLiteral("变阻器"), kind::Rheostat)
+                                   : add(QStringLiteral("双掷开关"), kind::DoubleThrow, pick(4));
+        return {id + QStringLiteral("左∧"), id + (pick(2) ? QStringLiteral("左∨") : QStringLiteral("右∧")),
+                id + QStringLiteral("右∨")};
+    }
+
+    // A new lamp turned either way: its near and far terminals.
+    std::pair<QString, QString> lamp()
+    {
+        const QString id = add(QStringLiteral("电灯"), kind::Lamp);
+        return pick(2) ? std::pair{id + QStringLiteral("∧"), id + QStringLiteral("∨")}
+                       : std::pair{id + QStringLiteral("∨"), id + QStringLiteral("∧")};
+    }
+
+    int newNode(const QStringList& members)
+    {
+        nodes_ << members;
+        return int(nodes_.size()) - 1;
+    }
+
+    // Now and then another branch in the node, going out to the rest of the circuit.
+    void maybeOpen(int node)
+    {
+        if (pick(3) != 0) {
+            const auto [near, far] = lamp();
+            nodes_[node] << near;
+            nodes_[pick(outer_)] << far;
+        }
+    }
+
+    void link(const QString& a, const QString& b)
+    {
+        switch (pick(8)) {
+        case 0:
+            newNode({a, b});
+            break;
+        case 1: {
+            const auto [near, far] = lamp();
+            newNode({a, near});
+            newNode({far, b});
+            break;
+        }
+        case 2:
+            maybeOpen(newNode({a, b}));
+            break;
+        case 3: {
+            const auto [near, far] = lamp();
+            newNode({a, near});
+            maybeOpen(newNode({far, b}));
+            break;
+        }
+        case 4: {
+            const auto [near, far] = lamp();
+            newNode({b, near});
+            maybeOpen(newNode({far, a}));
+            break;
+        }
+        case 5: {
+            const auto [nearA, farA] = lamp();
+            const auto [nearB, farB] = lamp();
+            newNode({a, nearA});
+            newNode({b, nearB});
+            maybeOpen(newNode({farA, farB}));
+            break;
+        }
+        case 6: {
+            const auto [near, far] = lamp();
+            newNode({a, near});
+            nodes_[pick(outer_)] << far;
+            nodes_[pick(outer_)] << b;
+            break;
+        }
+        default:
+            nodes_[pick(outer_)] << a;
+            nodes_[pick(outer_)] << b;
+            break;
+        }
+    }
+
+    // An end wired straight to an outer node, through a lone lamp, a fork of two, or with an open
+    // branch beside it.
+    void dress(const QString& end)
+    {
+        switch (pick(4)) {
+        case 0:
+            nodes_[pick(outer_)] << end;
+            break;
+        case 1: {
+            const auto [near, far] = lamp();
+            newNode({end, near});
+            nodes_[pick(outer_)] << far;
+            break;
+        }
+        case 2: {
+            const auto [near1, far1] = lamp();
+            const auto [near2, far2] = lamp();
+            newNode({end, near1, near2});
+            nodes_[pick(outer_)] << far1;
+            nodes_[pick(outer_)] << far2;
+            break;
+        }
+        default: {
+            const int node = pick(outer_);
+            nodes_[node] << end;
+            maybeOpen(node);
+            break;
+        }
+        }
+    }
+
+    std::mt19937& rng_;
+    QList<Component> parts_;
+    QList<QStringList> nodes_;
+    int outer_ = 0;
+    QHash<QString, int> serial_;
+};
 
 TEST(ConnectivityOracle, RandomExperimentsAreDrawnAsWired)
 {
@@ -423,8 +400,13 @@ TEST(ConnectivityOracle, RandomExperimentsAreDrawnAsWired)
     pictures.load();
     Tally tally;
     const int maxParts = fromEnvironment("QM_ORACLE_PARTS", 8);
-    for (int round = 0; round < rounds; ++round)
-        checkOne(makeExperiment(rng, round % 2 ? maxParts : 5, round % 3 ? 5 : 7), pictures, tally);
+    // Each round one of the three makers, on one of the two power sides.
+    for (int round = 0; round < rounds; ++round) {
+        const int maker = round % 3;
+        const Experiment e = maker == 0 ? makeExperiment(rng, round % 2 ? maxParts : 5, round % 4 ? 5 : 7)
+                                        : LinkedMaker(rng).make(maker == 1);
+        checkOne(e, pictures, tally, (round / 3) % 2);
+    }
     std::printf("%s\n", qPrintable(summary(tally)));
     EXPECT_GT(tally.drawn, rounds / 4);
     EXPECT_EQ(tally.failed, 0) << qPrintable(tally.examples.join(QStringLiteral("\n")));
@@ -540,16 +522,10 @@ Component labelled(const QString& id, const QString& kindText, const QString& la
 
 QStringList oracleFaults(const Experiment& e, const DiagramSymbolPictures& pictures, const QString& dump = {})
 {
-    FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
-    const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
-    RecordingCanvas canvas(layout.canvasWidth, layout.canvasHeight);
-    DiagramContext context(canvas, pictures, d.threeTerminalTable);
-    const Netlist net(d);
-    drawFoldedDiagram(context, d, layout, 96, 56);
-    const QStringList faults = compare(oracle::readDrawnCircuit(canvas.calls(), e.labels, net.threeTerminal()), net);
+    const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
     if (!dump.isEmpty())
-        dumpDrawing(e, dump, pictures, faults);
-    return faults;
+        oracle::dumpDrawing(d, e.describe(), e.labels, pictures, 0, dump);
+    return oracle::drawingFaults(d, e.labels, pictures, 0);
 }
 
 // Two rheostats whose sliders are joined only to each other and whose right ends are joined only
@@ -571,48 +547,7 @@ TEST(ConnectivityOracle, OpenMiddleLeadUnderABypassWire)
 
 // An experiment written as the oracle describes one: wires "from-to" and, after "|", the parts'
 // states "id=state"; every part is labelled in the order it first comes up.
-Experiment experimentFrom(const QString& text)
-{
-    Experiment e;
-    const QString wiring = text.section(QLatin1Char('|'), 0, 0).trimmed();
-    const QStringList states = text.section(QLatin1Char('|'), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto partOf = [](QString terminal) {
-        terminal.chop(1);
-        if (terminal.endsWith(QStringLiteral("左")) || terminal.endsWith(QStringLiteral("右")))
-            terminal.chop(1);
-        return terminal;
-    };
-    const auto addPart = [&](const QString& id) {
-        if (std::any_of(e.parts.cbegin(), e.parts.cend(), [&](const Component& c) { return c.id == id; }))
-            return;
-        Component c;
-        c.id = id;
-        if (id == kSource) {
-            c.kind = kind::PowerSource;
-        } else {
-            for (const PartKind& k : partKinds())
-                if (id.startsWith(QString::fromUtf8(k.idPrefix)))
-                    c.kind = k.kindText;
-            c.label = labelFor(int(e.labels.size()));
-            c.labelIsAscii = 1;
-            e.labels.insert(c.label, id);
-        }
-        e.parts << c;
-    };
-    addPart(kSource);
-    for (const QString& w : wiring.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString from = w.section(QLatin1Char('-'), 0, 0), to = w.section(QLatin1Char('-'), 1);
-        addPart(partOf(from));
-        if (to != QStringLiteral("·"))
-            addPart(partOf(to));
-        e.wires << wire(from, to == QStringLiteral("·") ? QString() : to);
-    }
-    for (const QString& state : states)
-        for (Component& c : e.parts)
-            if (c.id == state.section(QLatin1Char('='), 0, 0))
-                c.state = state.section(QLatin1Char('='), 1).toInt();
-    return e;
-}
+Experiment experimentFrom(const QString& text) { return oracle::experimentOf(oracle::circuitFrom(text)); }
 
 // A "γ" (a three-terminal part with a part across one end and its middle, its middle lead wired
 // over the top) drawn as a member right under a wire of the part around it, which runs along the

@@ -181,6 +181,25 @@ TEST_F(DiagramWindowBehaviour, DiagramsBeyondTheLargestPictureAreRefusedWithThei
     }
 }
 
+// More parts than the largest picture could hold, however they fold: refused at once with the
+// message for a circuit beyond the drawing, no fold run at all.
+TEST_F(DiagramWindowBehaviour, MorePartsThanAnyPictureHoldsAreRefusedBeforeFolding)
+{
+    lampRow(experiment, kMostDiagramParts);  // the source and the lamps: one part more than the most
+    int folds = 0;
+    ruleSets.threeTerminalPatterns = [&folds](NodeList&, VirtualPartTable&, int&) {
+        ++folds;
+        return false;
+    };
+    open(1);
+    EXPECT_EQ(folds, 0);
+    EXPECT_EQ(messages, QStringList{kTooComplexTitle + QLatin1Char('|') + kTooComplexText});
+    EXPECT_EQ(state.diagramWindowOpen, 0);
+    EXPECT_TRUE(state.diagramPicture.isNull());
+    settle();
+    EXPECT_FALSE(window);
+}
+
 TEST_F(DiagramWindowBehaviour, RefreshFollowsEditsAndListsFreeBranches)
 {
     lampSwitchResistor(experiment);

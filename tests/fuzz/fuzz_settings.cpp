@@ -70,6 +70,14 @@ void readAndStoreBack(const QString& path, const QByteArray& bytes, bool storeBa
 
 }  // namespace
 
+// Every allocation's stack is kept by AddressSanitizer for its reports, and Qt is built without
+// frame pointers: the fast unwinder reads stray words from Qt's frames as return addresses, so
+// nearly every stack is new and the store of them grew without end (1.4 GB after ten minutes,
+// with some 4 MB of heap alive). No allocation stacks keep the size flat; the stack of a faulty
+// access is still reported, and a run of the one input with ASAN_OPTIONS=malloc_context_size=30
+// gives the rest. A small quarantine (each input frees some 2 MB) still covers several inputs.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=0:quarantine_size_mb=8"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // In memory where there is such a folder: each write is synced, which a disk makes slow.

@@ -140,8 +140,9 @@ TEST_F(NoteFontPageTest, OpenListHidesWhenItLosesTheFocus)
 TEST_F(NoteFontPageTest, NameListSetsTheFaceInBothPanels)
 {
     QListWidget* names = list(QStringLiteral("实物字体名列表框大"));
-    ASSERT_GT(names->count(), 0);
-    const QString face = names->item(names->count() - 1)->text();
+    ASSERT_GT(names->count(), 1);
+    const QString face = names->item(0)->text();
+    ASSERT_NE(face, font().faceName);
     press(QStringLiteral("实物字体名下拉标签大"));
     EXPECT_EQ(names->pos(), control(QStringLiteral("实物字体名标签大"))->pos() + QPoint(-10, 20));
     choose(names, face);
@@ -150,6 +151,38 @@ TEST_F(NoteFontPageTest, NameListSetsTheFaceInBothPanels)
     EXPECT_EQ(caption(QStringLiteral("实物字体名标签大")), face);
     EXPECT_TRUE(names->isHidden());
     EXPECT_TRUE(list(QStringLiteral("实物字体名列表框小"))->isHidden());
+}
+
+// The name lists hold each family once by its plain name, the stand-in for 宋体 as "宋体", and open
+// on the note's face: at first 宋体, later whatever either panel set chose.
+TEST_F(NoteFontPageTest, NameListsNameEachFamilyOnceAndOpenOnTheNotesFace)
+{
+    const QString songti = QStringLiteral("宋体");
+    ASSERT_EQ(font().faceName, songti);
+    for (const QString& s : {QStringLiteral("小"), QStringLiteral("大")}) {
+        QListWidget* names = list(QStringLiteral("实物字体名列表框") + s);
+        QStringList texts;
+        for (int i = 0; i < names->count(); ++i)
+            texts << names->item(i)->text();
+        EXPECT_EQ(texts.count(songti), 1) << s.toStdString();
+        EXPECT_FALSE(texts.contains(QFont::substitute(songti))) << "the stand-in is listed as 宋体";
+        EXPECT_TRUE(texts.filter(QStringLiteral("[")).isEmpty()) << texts.join(QLatin1Char(',')).toStdString();
+        QStringList once = texts;
+        EXPECT_EQ(once.removeDuplicates(), 0);
+        ASSERT_NE(names->currentItem(), nullptr) << s.toStdString();
+        EXPECT_EQ(names->currentItem()->text(), songti);
+    }
+    QListWidget* small = list(QStringLiteral("实物字体名列表框小"));
+    QListWidget* large = list(QStringLiteral("实物字体名列表框大"));
+    const QString other = small->item(0)->text();
+    ASSERT_NE(other, songti);
+    press(QStringLiteral("实物字体名下拉标签小"));
+    EXPECT_EQ(small->currentItem()->text(), songti);
+    choose(small, other);
+    press(QStringLiteral("实物字体名下拉标签大"));
+    ASSERT_FALSE(large->isHidden());
+    ASSERT_NE(large->currentItem(), nullptr);
+    EXPECT_EQ(large->currentItem()->text(), other);
 }
 
 TEST_F(NoteFontPageTest, NewNoteTakesTheWholeFont)

@@ -358,7 +358,7 @@ TEST_F(PanelTest, BoardPartsGoToTheBoardsPartBox)
     ASSERT_NE(boardWindow, nullptr);
     auto* category = boardWindow->findChild<QLineEdit*>(QStringLiteral("类别编辑框"));
     auto* name = boardWindow->findChild<QLineEdit*>(QStringLiteral("名称编辑框"));
-    auto* help = boardWindow->findChild<QLabel*>(QStringLiteral("手绘元说明标签"));
+    auto* help = boardWindow->findChild<QWidget*>(QStringLiteral("手绘元说明标签"));
     ASSERT_TRUE(category && name && help);
     const QString usage = boardWindow->usageHint();
     EXPECT_TRUE(usage.startsWith(QStringLiteral("  翻转、旋转元件")));
@@ -369,7 +369,7 @@ TEST_F(PanelTest, BoardPartsGoToTheBoardsPartBox)
     EXPECT_EQ(board.boardSelectedPart, 1);
     EXPECT_EQ(category->text(), QStringLiteral("电流表"));
     EXPECT_EQ(name->text(), board.boardParts.at1(1).label);
-    EXPECT_EQ(help->text(), usage);
+    EXPECT_EQ(controlText(help), usage);
 
     // A press on the symbol with the select tool shows it the same way.
     boardWindow->selectBoardTool();
@@ -377,7 +377,7 @@ TEST_F(PanelTest, BoardPartsGoToTheBoardsPartBox)
     QTest::mouseClick(boardWindow->frontCanvas(), Qt::LeftButton, {}, middle);
     EXPECT_EQ(board.boardSelectedPart, 2);
     EXPECT_EQ(category->text(), QStringLiteral("双掷开关"));
-    EXPECT_EQ(help->text(),
+    EXPECT_EQ(controlText(help),
               QStringLiteral("  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\n") + usage);
     // The help is on the part page, below its four turning labels and above the colour bar.
     EXPECT_TRUE(help->isVisibleTo(boardWindow));
@@ -386,7 +386,7 @@ TEST_F(PanelTest, BoardPartsGoToTheBoardsPartBox)
 
     panel().showComponentSettings(2, 3);
     EXPECT_EQ(category->text(), kind::Lamp);
-    EXPECT_EQ(help->text(), usage);
+    EXPECT_EQ(controlText(help), usage);
     // The experiment's panel and selection stay as they were.
     EXPECT_EQ(doc().selectedComponent, selectedBefore);
     EXPECT_EQ(shown(), panelBefore);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QFile>
 #include <functional>
 #include <QFileDialog>
@@ -75,6 +76,43 @@ TEST(Desktop, FoldersAndFontsExist)
     QStringList sorted = families;
     sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(families, sorted);
+}
+
+// Qt names a family that several foundries make once per foundry with a "[foundry]" tag; the note
+// lists show the plain family once, and the family standing in for 宋体 by that name.
+TEST(Desktop, NoteFontFamiliesArePlainUniqueAndNameTheSongtiStandIn)
+{
+    const struct {
+        const char* what;
+        QStringList installed;
+        QString standIn;
+        QStringList listed;
+    } cases[] = {
+        {"foundry tags and duplicates",
+         {"Z003 [urw]", "C059 [UKWN]", "C059 [urw]", "DejaVu Sans", "Noto Serif CJK SC"},
+         "Noto Serif CJK SC",
+         {"C059", "DejaVu Sans", "Z003", "宋体"}},
+        {"a plain and a tagged name of one family",
+         {"C059", "c059 [urw]", "Nimbus Roman"},
+         "宋体",
+         {"C059", "Nimbus Roman"}},
+        {"a tagged stand-in", {"Noto Serif CJK SC [GOOG]", "Noto Serif CJK SC [ADBO]"}, "Noto Serif CJK SC", {"宋体"}},
+        {"a real 宋体", {"宋体", "SimHei"}, "宋体", {"SimHei", "宋体"}},
+        {"a bracket inside a name is kept", {"Font [Pro] Sans"}, "宋体", {"Font [Pro] Sans"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(noteFontFamilies(c.installed, c.standIn), c.listed) << c.what;
+}
+
+TEST(Desktop, TheInstalledFamiliesAreListedOnceEach)
+{
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
+    const QStringList families = fontFamilies();
+    EXPECT_EQ(families.count(QStringLiteral("宋体")), 1);
+    EXPECT_FALSE(families.contains(QStringLiteral("Noto Serif CJK SC")));
+    QStringList once = families;
+    EXPECT_EQ(once.removeDuplicates(), 0);
+    QFont::removeSubstitutions(QStringLiteral("宋体"));
 }
 
 namespace {

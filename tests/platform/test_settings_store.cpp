@@ -4,10 +4,20 @@
 #include "model/file_test_support.h"
 #include "support/qstring_printer.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 
 using namespace qm;
 
@@ -109,6 +119,60 @@ TEST(SettingsStore, ADamagedLineElsewhereDoesNotFailTheWrites)
     EXPECT_TRUE(store.write("XSYJBQ", "隐藏电源"));
     EXPECT_EQ(store.read("DXCX"), "C");
     EXPECT_EQ(store.read("XSYJBQ"), "隐藏电源");
+}
+
+// Whatever stands at the lock's name, a write waits a moment and then gives up and says so; the
+// file keeps what it held, and once the obstacle is gone writes land again. Each write runs
+// apart, so a write that never returns fails the test instead of stopping it.
+TEST(SettingsStore, ALockThatCannotBeTakenFailsTheWriteInsteadOfHanging)
+{
+    const auto writeWithin = [](IniSettingsStore& store, const QString& key, const QString& text) {
+        auto done = std::make_shared<std::promise<bool>>();
+        std::future<bool> result = done->get_future();
+        std::thread([&store, key, text, done] { done->set_value(store.write(key, text)); }).detach();
+        if (result.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            ADD_FAILURE() << "the write did not return";
+            std::abort();  // the store is still in use by the stuck write
+        }
+        return result.get();
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString& lock)> plant;
+    } obstacles[] = {
+        {"a folder", [](const QString& lock) { ASSERT_TRUE(QDir().mkdir(lock)); }},
+        {"a lock of a live program",  // this one: alive, on this host, never stale
+         [](const QString& lock) {
+             QFile f(lock);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             const QString program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+             f.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n" + program.toUtf8() + "\n" +
+                     QSysInfo::machineHostName().toUtf8() + "\n");
+         }},
+        {"a fresh lock from another computer",
+         [](const QString& lock) {
+             QFile f(lock);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("4242\nquenmoor\nanother-computer.example\n");
+         }},
+    };
+    for (const auto& o : obstacles) {
+        for (const QString& name : {settingsFileName(), QStringLiteral("qmoorapp.conf")}) {
+            SCOPED_TRACE(std::string(o.name) + " " + name.toStdString());
+            QTemporaryDir dir;
+            const QString file = dir.filePath(name);
+            IniSettingsStore store(file);
+            ASSERT_TRUE(store.write("DXCX", "T"));
+            const QString lock = file + ".lock";
+            o.plant(lock);
+            EXPECT_FALSE(writeWithin(store, "DXCX", "C"));
+            EXPECT_EQ(store.read("DXCX"), "T");
+            QDir(lock).removeRecursively();
+            QFile::remove(lock);
+            EXPECT_TRUE(writeWithin(store, "DXCX", "C"));
+            EXPECT_EQ(IniSettingsStore(file).read("DXCX"), "C");
+        }
+    }
 }
 
 // The settings file beside the program obeys the rule of every file the program writes.

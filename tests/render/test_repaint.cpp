@@ -786,5 +786,31 @@ TEST(Motion, TheThermometerAndTheClockShowWhatTheInstrumentsClockKept)
     EXPECT_NE(b.image().copy(corner), cold.copy(corner));
 }
 
+// Labels as long as a file may hold, and many of them: each picture stops at the widest a label
+// can show, the kept ones stay under their bound, and short labels beside them still show.
+TEST(Repaint, LongAndManyLabelsKeepTheirPicturesBounded)
+{
+    RenderBench b(800, 600);
+    const int shortOne = b.place(kind::Resistor, 40, 40);
+    b.part(shortOne).label = QStringLiteral("R1");
+    b.part(shortOne).labelIsAscii = 1;
+    const int longOne = b.place(kind::Resistor, 300, 40);
+    b.part(longOne).label = QString(10'000, QLatin1Char('W'));
+    b.part(longOne).labelIsAscii = 1;
+    b.repaint->redrawExperiment();
+    ASSERT_GE(b.repaint->labelPicturesKept(), 2);
+    EXPECT_LE(b.repaint->labelPictureBytes(), 2 * 40 * 4 * qint64(ExperimentRepaint::kWidestLabel));
+    const QSize size = partPictureSize(kind::Resistor, b.part(shortOne).state);
+    EXPECT_GT(inkIn(b.image(), {40, 40 + size.height(), size.width(), 30}), 0);  // R1 under its resistor
+
+    // Labels typed one after another: the kept pictures never pass their bound.
+    for (int i = 0; i < 80; ++i) {
+        b.part(longOne).label = QString(3'000, QLatin1Char('W')) + QString::number(i);
+        b.repaint->redrawExperiment();
+        ASSERT_LE(b.repaint->labelPictureBytes(), ExperimentRepaint::kMostLabelBytes) << i;
+    }
+    EXPECT_GT(inkIn(b.image(), {40, 40 + size.height(), size.width(), 30}), 0);
+}
+
 }  // namespace
 }  // namespace qm::test
