@@ -106,10 +106,7 @@ void Application::connectWindow()
 void Application::connectCanvas()
 {
     MainWindow& w = *window_;
-    CanvasBindings b{&experiment_,   &gesture_,   &settings_, &partsBox_.currentTool,
-                     &currentColour, &usageHint_, &pictures_};
-    b.clockFrozen = &clockFrozen;
-    b.flaskHeating = &circuit_.flaskHeating;
+    CanvasBindings b{&experiment_, &gesture_, &settings_, &pictures_};
     canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, *this,
                                                  w.canvasControls());
 }
@@ -532,6 +529,13 @@ void Application::setColourStripCursor(int page, const QCursor& cursor) { panel_
 void Application::showContactText(const QString& text) { panel_->showContactTexts(text); }
 void Application::setContactBoxEnabled(bool enabled) { panel_->setContactBoxEnabled(enabled); }
 void Application::setKindBoxEnabled(bool enabled) { panel_->setKindBoxEnabled(enabled); }
+
+QString Application::currentTool() { return partsBox_.currentTool; }
+void Application::setCurrentTool(const QString& tool) { partsBox_.currentTool = tool; }
+int Application::chosenColour() { return currentColour; }
+QString Application::placingUsage() { return usageHint_; }
+int Application::flaskHeating() { return circuit_.flaskHeating; }
+void Application::toggleClockFrozen() { clockFrozen = clockFrozen == 1 ? 0 : 1; }
 
 void Application::solveCircuit()
 {

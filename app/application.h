@@ -176,6 +176,12 @@ public:
     void showContactText(const QString& text) override;
     void setContactBoxEnabled(bool enabled) override;
     void setKindBoxEnabled(bool enabled) override;
+    QString currentTool() override;
+    void setCurrentTool(const QString& tool) override;
+    int chosenColour() override;
+    QString placingUsage() override;
+    int flaskHeating() override;
+    void toggleClockFrozen() override;
 
 Q_SIGNALS:
     void mainWindowShown();

@@ -45,6 +45,19 @@ public:
     virtual void showContactText(const QString& text) = 0;
     virtual void setContactBoxEnabled(bool enabled) = 0;
     virtual void setKindBoxEnabled(bool enabled) = 0;
+
+    // ---- What the parts box, the colour strips and the clock keep ----
+    // The tool the tool box or the parts box chose: a kind text or one of the kTool texts.
+    virtual QString currentTool() = 0;
+    virtual void setCurrentTool(const QString& tool) = 0;
+    // The colour new wires, notes and arrows take (0xBBGGRR).
+    virtual int chosenColour() = 0;
+    // The placing usage text.
+    virtual QString placingUsage() = 0;
+    // 1 while a flask carries current (the heating clock shows in the canvas's corner); a press
+    // on the corner stops the clock or lets it run again.
+    virtual int flaskHeating() = 0;
+    virtual void toggleClockFrozen() = 0;
 };
 
 }  // namespace qm

@@ -238,7 +238,7 @@ void CanvasToggles::onExperimentCanvasRightPressed(int x, int y)
         owner_.selectTool();
     }
     const int width = canvas_ ? canvas_->width() : 0;
-    if (b_.flaskHeating && *b_.flaskHeating == 1 && x >= width - kClockCornerWidth && y <= kClockCornerHeight)
+    if (host_.flaskHeating() == 1 && x >= width - kClockCornerWidth && y <= kClockCornerHeight)
         host_.setPoweredClockShown(b_.settings->showPoweredClock == 1 ? 0 : 1);
 }
 

@@ -73,9 +73,9 @@ void CanvasDrags::selectToolPressed(int x, int y)
     ExperimentDocument& d = doc();
     GestureState& s = g();
     setTab(0);
-    if (b_.settings && b_.settings->showPoweredClock == 1 && b_.flaskHeating && *b_.flaskHeating == 1 &&
-        b_.clockFrozen && canvas_ && x >= canvas_->width() - 135 && y <= 77) {
-        *b_.clockFrozen = *b_.clockFrozen == 1 ? 0 : 1;
+    if (b_.settings && b_.settings->showPoweredClock == 1 && host_.flaskHeating() == 1 && canvas_ &&
+        x >= canvas_->width() - 135 && y <= 77) {
+        host_.toggleClockFrozen();
         session_.redrawExperiment(0);
         return;
     }

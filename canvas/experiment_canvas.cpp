@@ -156,7 +156,7 @@ void ExperimentCanvas::onSelectToolChosen()
 void ExperimentCanvas::makeSelectToolCurrent()
 {
     beginToolChoice();
-    tool() = kToolSelect;
+    host_.setCurrentTool(kToolSelect);
     canvas_->setCursor(Qt::PointingHandCursor);
     setTab(0);
     setStripCursors(0, b_.pictures->brushCursor());
@@ -166,7 +166,7 @@ void ExperimentCanvas::makeSelectToolCurrent()
 void ExperimentCanvas::selectWireTool()
 {
     beginToolChoice();
-    tool() = kToolWire;
+    host_.setCurrentTool(kToolWire);
     canvas_->setCursor(Qt::CrossCursor);
     setTab(0);
     setStripCursors(0, QCursor(Qt::CrossCursor));
@@ -183,7 +183,7 @@ void ExperimentCanvas::onWireLabelPressed()
 void ExperimentCanvas::selectDeleteTool()
 {
     beginToolChoice();
-    tool() = kToolDelete;
+    host_.setCurrentTool(kToolDelete);
     canvas_->setCursor(b_.pictures->eraserCursor());
     setTab(0);
     setStripCursors(0, b_.pictures->brushCursor());
@@ -196,7 +196,7 @@ void ExperimentCanvas::selectPartTool(const QString& entry)
     if (entry.isEmpty())
         return;  // a button past the last entry stands for nothing
     beginToolChoice();
-    tool() = entry;
+    host_.setCurrentTool(entry);
     checkToolButtons(nullptr);
     if (entry == kToolNote) {
         canvas_->setCursor(Qt::IBeamCursor);
@@ -211,7 +211,7 @@ void ExperimentCanvas::selectPartTool(const QString& entry)
         canvas_->setCursor(Qt::CrossCursor);
         setTab(0);
         setStripCursors(0, b_.pictures->brushCursor());
-        hint(*b_.usageHint);
+        hint(host_.placingUsage());
     }
 }
 
@@ -260,7 +260,7 @@ void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
     g().pressX = x;
     g().pressY = y;
     g().canvasDragArmed = 0;
-    const QString& t = tool();
+    const QString t = tool();
     if (t == kToolWire)
         wireToolPressed(x, y);
     else if (t == kToolDelete)
@@ -616,7 +616,7 @@ void ExperimentCanvas::updateHint()
     } else if (tool() == kToolDelete) {
         hint(kDeleteToolUsage);
     } else if (doc().wireList.isEmpty()) {
-        hint(*b_.usageHint);
+        hint(host_.placingUsage());
     } else {
         const QString circuit = host_.circuitHint();
         if (!circuit.isEmpty())

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "model/document.h"
+#include "canvas/canvas_host.h"
 #include "canvas/gesture_state.h"
 #include "render/pictures.h"
 #include "platform/settings_values.h"
@@ -26,7 +27,6 @@ namespace qm {
 
 class BackImageWidget;
 class CanvasDrags;
-class CanvasHost;
 class CanvasToggles;
 class DesktopServices;
 class ExperimentSession;
@@ -52,13 +52,7 @@ struct CanvasBindings {
     ExperimentDocument* doc = nullptr;
     GestureState* gesture = nullptr;
     const SettingsValues* settings = nullptr;
-    QString* currentTool = nullptr;
-    const int* currentColour = nullptr;
-    const QString* usageHint = nullptr;
     PictureCache* pictures = nullptr;  // the brush and eraser pointers
-    // The heating clock: 1 while it stands still; 1 while a flask carries current.
-    int* clockFrozen = nullptr;
-    const int* flaskHeating = nullptr;
 };
 
 // The main window's controls the canvas answers and keeps in step; any may be missing (null).
@@ -144,8 +138,8 @@ private:
 
     ExperimentDocument& doc() { return *b_.doc; }
     GestureState& g() { return *b_.gesture; }
-    QString& tool() { return *b_.currentTool; }
-    int colour() const { return *b_.currentColour; }
+    QString tool() const { return host_.currentTool(); }
+    int colour() const { return host_.chosenColour(); }
 
     CanvasBindings b_;
     CanvasControls controls_;
