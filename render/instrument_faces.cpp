@@ -18,6 +18,7 @@ namespace {
 constexpr int kDialFaceWidth = 150 * kDialZoom;
 constexpr int kDialFaceHeight = kDialHeight * kDialZoom;
 constexpr int kDialBand = 30;  // below the face: the meter's name and its reading
+constexpr int kDialCaseRows = 121;  // the meter's rows above its terminal block
 
 bool isVoltmeterKind(const QString& k) { return k == kind::VoltmeterSingle || k == kind::VoltmeterDual; }
 
@@ -103,6 +104,8 @@ void drawEnlargedDialFace(Canvas& canvas, PictureCache& pictures, const Componen
     canvas.clear(0xE8EEF2);
     const bool dual = meter.kind == kind::AmmeterDual || meter.kind == kind::VoltmeterDual;
     canvas.drawPicture(0, 0, pictures.enlargedDial(meter.kind, dual ? 0.0 : meterFullScale(meter)));
+    // The face's last rows would show a sliver of the terminal block below the case: cut above it.
+    canvas.fillRect(0, kDialCaseRows * kDialZoom, kDialFaceWidth, kDialFaceHeight, 0xE8EEF2);
 
     canvas.setTextColour(0x202020);
     if (settings.dialMeterNameShown != 0 && !meter.label.isEmpty()) {

@@ -114,6 +114,29 @@ TEST_F(DialWindows, WindowsNeverKeepAMeterThatIsGone)
     EXPECT_EQ(s.currentDialWindow, 1);
 }
 
+// The face is cut above the meter's terminal block: its last rows show the window's ground, not a
+// sliver of the block, for every dial kind, with and without the zero screw.
+TEST_F(DialWindows, TheFaceShowsNoSliverOfTheTerminalBlock)
+{
+    for (const char* k : {"流表单", "流表双", "压表单", "压表双", "流计单"})
+        for (int zeroing : {0, 1}) {
+            SCOPED_TRACE(std::string(k) + " zeroing " + std::to_string(zeroing));
+            host.values.manualZeroing = zeroing;
+            host.meter(QString::fromUtf8(k), QStringLiteral("表Y"), QStringLiteral("Y"));
+            windows.openDialWindow(QStringLiteral("表Y"));
+            const int w = s.dialWindow1Meter == QStringLiteral("表Y") ? 1 : 2;
+            const QImage& img = dialImage(w);
+            const QRgb ground = img.pixel(img.width() / 2, img.height() - 2);  // between name and reading
+            int off = 0;
+            for (int y = kDialHeight * kDialZoom - 3 * kDialZoom; y < kDialHeight * kDialZoom; ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    off += img.pixel(x, y) != ground;
+            EXPECT_EQ(off, 0);
+            windows.closeDialWindow(w);
+            host.lab.doc.componentList.removeLast();
+        }
+}
+
 // The needle lies where the stored angle points: dark pixels along it, face colour beside it.
 TEST_F(DialWindows, NeedleIsDrawnAtTheStoredAngle)
 {
