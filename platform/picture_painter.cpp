@@ -1,8 +1,20 @@
 #include "platform/picture_painter.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <QWidget>
 
 namespace qm {
+
+BackgroundPainter::BackgroundPainter(QWidget& widget) : widget_(widget), painter_(std::make_unique<QPainter>(&widget))
+{}
+BackgroundPainter::~BackgroundPainter() = default;
+
+void BackgroundPainter::fill(const QRegion& region)
+{
+    for (const QRect& r : region)
+        painter_->fillRect(r, widget_.palette().brush(widget_.backgroundRole()));
+}
 
 PicturePainter::PicturePainter(QImage& image) : painter_(std::make_unique<QPainter>(&image)) {}
 PicturePainter::~PicturePainter() = default;

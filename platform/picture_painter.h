@@ -14,8 +14,25 @@
 #include <memory>
 
 class QPainter;
+class QRegion;
+class QWidget;
 
 namespace qm {
+
+// From a widget's paintEvent: paints on the widget while it lives; fill() covers the rectangles of
+// a region with the widget's background.
+class BackgroundPainter {
+public:
+    explicit BackgroundPainter(QWidget& widget);
+    ~BackgroundPainter();
+    BackgroundPainter(const BackgroundPainter&) = delete;
+    BackgroundPainter& operator=(const BackgroundPainter&) = delete;
+    void fill(const QRegion& region);
+
+private:
+    QWidget& widget_;
+    std::unique_ptr<QPainter> painter_;
+};
 
 class PicturePainter {
 public:
