@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <climits>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "board/board_symbols.h"
 #include "board/board_window.h"
 #include "model/files.h"
 #include "board/junctions.h"
@@ -792,6 +795,469 @@ TEST_F(BoardWindowTest, AllThreeSettingsTabsShowWithoutScrollArrows)
         EXPECT_FALSE(arrow->isVisible());
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     EXPECT_EQ(tabs->currentIndex(), 2);
+}
+
+// ------------------------------------------------------------ the main gestures, end to end
+
+// A drawing for the gesture tests: resistors centred on (5, 5) and (11, 5), joined by a wire
+// from (6, 5) to (10, 5), with the select tool current.
+class BoardGestureTest : public BoardWindowTest {
+protected:
+    BoardWindow& openWithWire()
+    {
+        BoardWindow& w = open();
+        placeResistor(5, 5);
+        placeResistor(11, 5);
+        chooseTool("手绘_导线");
+        press(6, 5);
+        press(10, 5);
+        chooseTool("手绘_选择");
+        return w;
+    }
+    void chooseTool(const char* name) { QTest::mouseClick(child<QRadioButton>(name), Qt::LeftButton); }
+    // The category's button, paging the parts box once when it is on the other page.
+    void chooseCategory(const QString& name)
+    {
+        if (!categoryButton(name))
+            QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
+        QRadioButton* b = categoryButton(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void clickAt(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(window->frontCanvas(), b, {}, p); }
+    void drag(QPoint from, QPoint to)
+    {
+        QWidget* canvas = window->frontCanvas();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    }
+    int snapshots() const { return int(board.boardUndoStack.size()); }
+    QPoint origin() const { return {window->grid().boardOriginX, window->grid().boardOriginY}; }
+    // The middle of a note's box on the canvas.
+    QPoint noteMiddle(int n) const
+    {
+        const Annotation& a = board.boardAnnotations.at1(n);
+        return origin() + QPoint(a.x + a.width / 2, a.y + a.height / 2);
+    }
+    void drawArrow(QPoint from, QPoint to)
+    {
+        chooseCategory(QStringLiteral("箭头"));
+        drag(from, to);
+        chooseTool("手绘_选择");
+    }
+    void writeNote(int c, int r, const QString& text)
+    {
+        chooseCategory(QStringLiteral("注释"));
+        press(c, r);
+        QTest::keyClicks(child<QTextEdit>("手绘注释编辑框"), text);
+        press(c, r, Qt::RightButton);
+        chooseTool("手绘_选择");
+    }
+    // Whether the wire number is still named by any junction.
+    bool junctionsName(int wireNumber) const
+    {
+        for (const JunctionNode& j : board.boardJunctions)
+            if (j.startingWires.contains(wireNumber) || j.endingWires.contains(wireNumber))
+                return true;
+        return false;
+    }
+};
+
+// The brush recolours the first of arrow, note and wire under the press, never a symbol, and a
+// press on nothing changes nothing; each recolouring is one undo step and shows at once.
+TEST_F(BoardGestureTest, TheBrushRecoloursTheArrowNoteOrWireUnderThePressButNoSymbol)
+{
+    BoardWindow& w = openWithWire();
+    drawArrow(px(5, 9), px(8, 9));
+    writeNote(5, 12, QStringLiteral("I = 0.2 A"));
+    ASSERT_EQ(board.boardArrows.size(), 1);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    const int before = board.boardWires.at1(1).colour;
+    QTest::mousePress(child<QLabel>("手绘元件彩条框"), Qt::LeftButton, {}, {100, 12});
+    ASSERT_EQ(w.boardTool, QStringLiteral("染色"));
+    const int brush = w.boardColour;
+    ASSERT_NE(brush, before);
+
+    struct Row {
+        const char* what;
+        QPoint at;
+        bool arrow, note, wire;  // in the brush's colour after the press
+        bool undoStep;
+    };
+    const Row rows[] = {
+        {"a symbol", px(5, 5) + QPoint(0, 8), false, false, false, false},
+        {"empty canvas", px(15, 12), false, false, false, false},
+        {"the wire, 6 px off its node", px(8, 5) + QPoint(6, -6), false, false, true, true},
+        {"the arrow's middle", px(6, 9) + QPoint(15, 2), true, false, true, true},
+        {"the note", noteMiddle(1), true, true, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const int stack = snapshots();
+        const QList<Component> parts = board.boardParts;
+        clickAt(r.at);
+        EXPECT_EQ(board.boardArrows.at1(1).colour == brush, r.arrow);
+        EXPECT_EQ(board.boardAnnotations.at1(1).colour == brush, r.note);
+        EXPECT_EQ(board.boardWires.at1(1).colour == brush, r.wire);
+        EXPECT_EQ(board.boardParts, parts);
+        EXPECT_EQ(snapshots(), stack + (r.undoStep ? 1 : 0));
+    }
+    EXPECT_EQ(pixel(px(8, 5)), brush);  // the wire as drawn
+    EXPECT_EQ(pixel(px(7, 9)), brush);  // the arrow's shaft
+    EXPECT_EQ(w.boardTool, QStringLiteral("染色"));
+}
+
+// While a wire is drawn, a press off the anchor's row and column is brought onto the axis of the
+// larger distance (a tie goes across); a press within 15 px of a node counts for it, the row's
+// window leaving out its lower edge; a second press on the anchor does nothing at all.
+TEST_F(BoardGestureTest, WirePressesSnapToTheAnchorsAxisAndASecondPressOnTheAnchorDoesNothing)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    chooseTool("手绘_导线");
+    press(6, 5);
+    ASSERT_EQ(w.gesture().boardWireDrawing, 1);
+    const int number = board.boardPendingWire.number;
+    struct Row {
+        QPoint at;  // canvas pixel pressed
+        QPoint node;  // the bend it makes
+    };
+    const Row rows[] = {
+        {px(9, 7), {9, 5}},  // 3 across, 2 down: across
+        {px(11, 9), {9, 9}},  // 2 across, 4 down: down
+        {px(12, 12), {12, 9}},  // 3 and 3: across
+        {px(12, 11) + QPoint(15, -3), {12, 11}},  // 15 px right of column 12 still counts for it
+        {px(12, 6) + QPoint(2, 15), {12, 7}},  // 15 px below row 6 is row 7
+    };
+    QList<QPoint> points{{6, 5}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(r.node.x()).arg(r.node.y()).toStdString());
+        clickAt(r.at);
+        points << r.node;
+        EXPECT_EQ(board.boardPendingWire.points, points);
+        EXPECT_EQ(w.gesture().boardWireAnchor, r.node);
+        // The segment just made is drawn in the wire's colour, halfway along.
+        const QPoint from = points[points.size() - 2];
+        const QPoint mid = (px(from.x(), from.y()) + px(r.node.x(), r.node.y())) / 2;
+        EXPECT_EQ(pixel(mid), board.boardPendingWire.colour);
+    }
+
+    const QList<JunctionNode> junctions = board.boardJunctions;
+    const int stack = snapshots();
+    clickAt(px(12, 7) + QPoint(3, 3));
+    EXPECT_EQ(board.boardPendingWire.points, points);
+    EXPECT_EQ(w.gesture().boardWireDrawing, 1);
+    EXPECT_EQ(board.boardJunctions, junctions);
+    EXPECT_EQ(snapshots(), stack);
+    EXPECT_TRUE(board.boardWires.isEmpty());
+
+    press(12, 7, Qt::RightButton);  // stored with a free end
+    ASSERT_EQ(board.boardWires.size(), 1);
+    EXPECT_EQ(board.boardWires.at1(1).number, number);
+    EXPECT_EQ(board.boardWires.at1(1).points, points);
+}
+
+// A delete press near a grid node that a wire passes deletes that wire, even where the point
+// also lies in a symbol's box; the junctions forget it, the symbols stay, the drawing shows it.
+TEST_F(BoardGestureTest, ADeletePressOnAWireNodeDeletesTheWireBeforeTheSymbolAroundIt)
+{
+    openWithWire();
+    ASSERT_EQ(board.boardWires.size(), 1);
+    const int number = board.boardWires.at1(1).number;
+    ASSERT_TRUE(junctionsName(number));
+    const QPoint inSymbolNearNode = px(6, 5) + QPoint(-4, 2);  // resistor 1's box ends 3 px short of (6, 5)
+    ASSERT_EQ(window->boardPartAt(inSymbolNearNode.x(), inSymbolNearNode.y(), 0), 1);
+    ASSERT_EQ(pixel(px(8, 5)), 0);
+    chooseTool("手绘_删除");
+    const int stack = snapshots();
+    clickAt(inSymbolNearNode);
+    EXPECT_TRUE(board.boardWires.isEmpty());
+    EXPECT_FALSE(junctionsName(number));
+    EXPECT_EQ(board.boardParts.size(), 2);
+    EXPECT_EQ(window->gesture().boardDeletedOnPress, 1);
+    EXPECT_EQ(snapshots(), stack + 1);
+    EXPECT_NE(pixel(px(8, 5)), 0);
+
+    // Nothing but symbols left: the next press deletes the symbol under it.
+    clickAt(px(5, 5));
+    ASSERT_EQ(board.boardParts.size(), 1);
+    EXPECT_EQ(board.boardParts.at1(1).id, QStringLiteral("电阻2"));
+    // The last item gone, the undo stack goes with it.
+    clickAt(px(11, 5));
+    EXPECT_TRUE(board.boardParts.isEmpty());
+    EXPECT_EQ(snapshots(), 0);
+}
+
+// The rubber band runs on the shown canvas from the anchor to the pointer, snapped to the
+// anchor's row or column like a press, in the wire's colour, and is gone at the next move.
+TEST_F(BoardGestureTest, ThePendingWiresRubberBandFollowsThePointerAlongTheAnchorsAxis)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    chooseTool("手绘_导线");
+    QTest::mousePress(child<QLabel>("手绘元件彩条框"), Qt::LeftButton, {}, {100, 12});  // keeps the wire tool
+    const int colour = w.boardColour;
+    ASSERT_NE(colour, 0);
+    press(6, 5);
+    const QPoint a = px(6, 5);
+    struct Row {
+        QPoint pointer;  // from the anchor
+        QPoint bandEnd;  // where the band ends, from the anchor
+    };
+    const Row rows[] = {{{70, 20}, {70, 0}}, {{-20, 80}, {0, 80}}, {{50, -50}, {50, 0}}, {{0, -60}, {0, -60}}};
+    QPoint previousEnd;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(r.pointer.x()).arg(r.pointer.y()).toStdString());
+        QTest::mouseMove(w.frontCanvas(), a + r.pointer);
+        EXPECT_EQ(pixel(a + r.bandEnd * 3 / 4), colour);
+        EXPECT_EQ(pixel(a + r.bandEnd / 4), colour);
+        if (r.pointer != r.bandEnd) {
+            EXPECT_NE(pixel(a + r.pointer - r.pointer / 8), colour);  // not toward the pointer itself
+        }
+        if (!previousEnd.isNull()) {
+            EXPECT_NE(pixel(a + previousEnd * 3 / 4), colour);  // the last band is gone
+        }
+        previousEnd = r.bandEnd;
+    }
+    EXPECT_EQ(board.boardPendingWire.points, QList<QPoint>{QPoint(6, 5)});  // moves add nothing
+}
+
+// A select-tool drag moves an arrow or a note by exactly the pointer's travel (no grid), draws it
+// at the drag position meanwhile, and is one undo step; a drag back to the start is none.
+TEST_F(BoardGestureTest, ArrowsAndNotesAreDraggedByThePointersTravel)
+{
+    BoardWindow& w = open();
+    drawArrow(px(3, 3), px(6, 3));
+    writeNote(3, 12, QStringLiteral("N"));
+    chooseTool("手绘_选择");
+    struct Row {
+        const char* what;
+        std::function<QPoint()> grip;
+        std::function<QPoint()> place;  // the item's stored start
+    };
+    const Row rows[] = {
+        {"arrow", [&] { return px(4, 3) + QPoint(5, 1); },
+         [&] { return QPoint(board.boardArrows.at1(1).x, board.boardArrows.at1(1).y); }},
+        {"note", [&] { return noteMiddle(1); },
+         [&] { return QPoint(board.boardAnnotations.at1(1).x, board.boardAnnotations.at1(1).y); }},
+    };
+    const QPoint travel(47, 23);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QPoint start = r.place();
+        const QPoint grip = r.grip();
+        const int stack = snapshots();
+        QWidget* canvas = w.frontCanvas();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(canvas, grip + travel);
+        EXPECT_EQ(r.place(), start);  // stored at the release only
+        EXPECT_EQ(w.gesture().boardDragPosition, origin() + start + travel);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + travel);
+        EXPECT_EQ(r.place(), start + travel);
+        EXPECT_EQ(snapshots(), stack + 1);
+        EXPECT_EQ(w.gesture().boardArrowDragging + w.gesture().boardNoteDragging, 0);
+        EXPECT_TRUE(board.boardParts.isEmpty());  // no pan, nothing else moved
+
+        QTest::mousePress(canvas, Qt::LeftButton, {}, grip + travel);
+        QTest::mouseMove(canvas, grip + travel * 2);
+        QTest::mouseMove(canvas, grip + travel);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, grip + travel);
+        EXPECT_EQ(r.place(), start + travel);
+        EXPECT_EQ(snapshots(), stack + 1);
+    }
+    // Drawn where they were dropped: the arrow's shaft and the note's ink.
+    EXPECT_EQ(pixel(px(4, 3) + travel), board.boardArrows.at1(1).colour);
+    EXPECT_NE(pixel(px(4, 3)), board.boardArrows.at1(1).colour);
+    const Annotation& n = board.boardAnnotations.at1(1);
+    bool inked = false;
+    for (int y = 0; y < n.height; ++y)
+        for (int x = 0; x < n.width; ++x)
+            inked = inked || pixel(origin() + QPoint(n.x + x, n.y + y)) == n.colour;
+    EXPECT_TRUE(inked);
+}
+
+// A symbol dropped onto another replaces it: the other leaves the drawing and its junctions, the
+// dropped one is centred on the release node and stays selected; the power source so replaced
+// frees its one-only place.
+TEST_F(BoardGestureTest, ASymbolDroppedOntoAnotherReplacesIt)
+{
+    struct Row {
+        const char* target;
+        QString targetId;
+    };
+    const Row rows[] = {{"resistor", QStringLiteral("电阻1")}, {"power source", QStringLiteral("电源1")}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.target);
+        BoardWindow& w = open();
+        if (r.targetId == QStringLiteral("电源1"))
+            press(5, 5);  // the tool a new board starts with
+        else
+            placeResistor(5, 5);
+        placeResistor(11, 9);
+        const QString dropped = board.boardParts.last().id;
+        // A wire from the target's right terminal, stored with a free end.
+        chooseTool("手绘_导线");
+        press(6, 5);
+        press(8, 5);
+        press(8, 5, Qt::RightButton);
+        ASSERT_EQ(board.boardWires.size(), 1);
+        chooseTool("手绘_选择");
+        const int stack = snapshots();
+
+        drag(px(11, 9) + QPoint(3, 8), px(5, 5) + QPoint(6, -4));
+        ASSERT_EQ(board.boardParts.size(), 1);
+        EXPECT_EQ(board.boardParts.at1(1).id, dropped);
+        EXPECT_EQ(QPoint(board.boardParts.at1(1).x, board.boardParts.at1(1).y), QPoint(4, 4));
+        EXPECT_EQ(board.boardSelectedPart, 1);
+        EXPECT_EQ(snapshots(), stack + 1);
+        for (const JunctionNode& j : board.boardJunctions)
+            for (const QString& t : j.terminals)
+                EXPECT_FALSE(t.startsWith(r.targetId)) << t.toStdString();
+        // The dropped resistor's own right terminal now meets the wire's end at (6, 5).
+        EXPECT_TRUE(w.boardTerminalAtNode({6, 5}).startsWith(dropped));
+
+        if (r.targetId == QStringLiteral("电源1")) {
+            chooseCategory(kind::PowerSource);
+            press(15, 12);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(board.boardParts.size(), 2);
+            EXPECT_EQ(board.boardParts.at1(2).id, QStringLiteral("电源1"));
+        }
+        delete window.data();
+        board = BoardDocument();
+    }
+}
+
+// The select tool's double click on a double-throw switch: from the middle the blade throws to
+// the clicked half, thrown it goes back on its own half or across on the other, the halves
+// split 30 px from the symbol's left (or top) node with the line itself counting left (or up).
+// No undo step; the symbol is redrawn in its new shape.
+TEST_F(BoardGestureTest, DoubleClicksThrowTheDoubleThrowSwitchToTheClickedHalf)
+{
+    BoardWindow& w = open();
+    w.setBoardDisplaySetting(QStringLiteral("XSSHM"), false);  // no name over the blade
+    chooseCategory(kind::DoubleThrow);
+    press(5, 5);
+    chooseTool("手绘_选择");
+    ASSERT_EQ(board.boardParts.at1(1).picture, 9);
+    const QPoint corner = px(4, 4);  // the symbol's top-left node
+    struct Row {
+        QPoint at;  // from the corner
+        int code;  // after the double click
+        int state;
+    };
+    const auto run = [&](std::initializer_list<Row> rows) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(QStringLiteral("%1,%2 -> %3").arg(r.at.x()).arg(r.at.y()).arg(r.code).toStdString());
+            const int stack = snapshots();
+            const int before = board.boardParts.at1(1).picture;
+            QTest::mouseDClick(w.frontCanvas(), Qt::LeftButton, {}, corner + r.at);
+            EXPECT_EQ(board.boardParts.at1(1).picture, r.code);
+            EXPECT_EQ(board.boardParts.at1(1).state, r.state);
+            EXPECT_EQ(board.boardParts.at1(1).state, stateOfShapeCode(r.code));
+            EXPECT_EQ(snapshots(), stack);
+            // The canvas shows the new shape in place of the old: the symbol is drawn at its
+            // top-left node plus (1, 1), and only the leads at the nodes lie outside it.
+            const QImage shape = boardSymbolImage(r.code), old = boardSymbolImage(before);
+            int missing = 0, left = 0;
+            for (int y = 0; y < shape.height(); ++y)
+                for (int x = 0; x < shape.width(); ++x) {
+                    const bool ink = qGray(shape.pixel(x, y)) < 128, wasInk = qGray(old.pixel(x, y)) < 128;
+                    const bool black = pixel(corner + QPoint(x + 1, y + 1)) == 0;
+                    missing += ink && !black;
+                    left += wasInk && !ink && black;
+                }
+            EXPECT_EQ(missing, 0);
+            EXPECT_EQ(left, 0);
+        }
+    };
+    // Common lead at the top (9 middle, 10 left, 11 right): the halves are left and right.
+    run({{{31, 45}, 11, stateOfShapeCode(11)},
+         {{12, 20}, 10, stateOfShapeCode(10)},  // across
+         {{30, 45}, 9, stateOfShapeCode(9)},  // on the line: the left half, its own: back
+         {{30, 10}, 10, stateOfShapeCode(10)},
+         {{50, 30}, 11, stateOfShapeCode(11)},
+         {{45, 50}, 9, stateOfShapeCode(9)}});
+    // Turned a quarter clockwise (common lead on the right: 18 middle): the halves are upper and
+    // lower, the line counting up.
+    QTest::mousePress(child<QLabel>("顺时针标签"), Qt::LeftButton);
+    ASSERT_EQ(board.boardParts.at1(1).picture, shapeCodeTurnedClockwise(9));
+    const int middle = board.boardParts.at1(1).picture;
+    ASSERT_TRUE(middle == 15 || middle == 18) << middle;
+    run({{{20, 31}, middle + 2, stateOfShapeCode(middle + 2)},
+         {{20, 30}, middle + 1, stateOfShapeCode(middle + 1)},
+         {{40, 10}, middle, stateOfShapeCode(middle)}});
+}
+
+// A rheostat's double click drops the lead of the end that is not wired when exactly one end is
+// (the slider counts for neither); with both ends wired or neither nothing changes. A second
+// double click restores the plain rheostat and links its restored end to the wire found there.
+TEST_F(BoardGestureTest, DoubleClicksOnARheostatDropAndRestoreItsUnwiredLead)
+{
+    struct Row {
+        const char* wired;
+        bool left, right;
+        int code;  // after the double click
+    };
+    const Row rows[] = {{"left end", true, false, 51},
+                        {"right end", false, true, 52},
+                        {"both", true, true, 29},
+                        {"neither", false, false, 29}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.wired);
+        BoardWindow& w = open();
+        chooseCategory(kind::Rheostat);
+        press(5, 5);
+        ASSERT_EQ(board.boardParts.at1(1).picture, 29);
+        chooseTool("手绘_导线");
+        const auto wireFrom = [&](QPoint node, QPoint to) {
+            press(node.x(), node.y());
+            press(to.x(), to.y());
+            press(to.x(), to.y(), Qt::RightButton);
+        };
+        if (r.left)
+            wireFrom({4, 5}, {2, 5});
+        if (r.right)
+            wireFrom({6, 5}, {8, 5});
+        chooseTool("手绘_选择");
+        const QPoint leftLead = px(4, 5) + QPoint(4, 0), rightLead = px(6, 5) - QPoint(4, 0);
+        ASSERT_EQ(pixel(leftLead), 0);
+        ASSERT_EQ(pixel(rightLead), 0);
+        const int stack = snapshots();
+        QTest::mouseDClick(w.frontCanvas(), Qt::LeftButton, {}, px(5, 5) + QPoint(0, 10));
+        EXPECT_EQ(board.boardParts.at1(1).picture, r.code);
+        EXPECT_EQ(board.boardParts.at1(1).state, stateOfShapeCode(r.code));
+        EXPECT_EQ(snapshots(), stack);
+        EXPECT_EQ(pixel(leftLead) == 0, r.code != 52);  // a variant keeps the wired end's lead only
+        EXPECT_EQ(pixel(rightLead) == 0, r.code != 51);
+        if (r.code != 29) {
+            // A wire laid meanwhile from a resistor to the dropped end's node ends there free;
+            // the restoring double click links it to the end's terminal.
+            const bool rightDropped = r.code == 51;
+            const QPoint end = rightDropped ? QPoint(6, 5) : QPoint(4, 5);
+            const QString terminal =
+                board.boardParts.at1(1).id + (rightDropped ? QStringLiteral("右∨") : QStringLiteral("左∧"));
+            placeResistor(rightDropped ? 9 : 1, 5);
+            chooseTool("手绘_导线");
+            press(rightDropped ? 8 : 2, 5);
+            press(end.x(), end.y());
+            press(end.x(), end.y(), Qt::RightButton);
+            const int wire = board.boardWires.last().number;
+            chooseTool("手绘_选择");
+            QTest::mouseDClick(w.frontCanvas(), Qt::LeftButton, {}, px(5, 5) + QPoint(0, 10));
+            EXPECT_EQ(board.boardParts.at1(1).picture, 29);
+            EXPECT_EQ(pixel(leftLead), 0);
+            EXPECT_EQ(pixel(rightLead), 0);
+            bool linked = false;
+            for (const JunctionNode& j : board.boardJunctions)
+                linked = linked || (j.point == end && j.terminals.contains(terminal) && j.endingWires.contains(wire));
+            EXPECT_TRUE(linked);
+        }
+        delete window.data();
+        board = BoardDocument();
+    }
 }
 
 }  // namespace

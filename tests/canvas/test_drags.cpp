@@ -673,5 +673,79 @@ TEST_F(RepaintedDragTest, ThePanRepaintsTheWiresWhereTheyWentAtEveryMove)
     EXPECT_EQ(pixel(200, 410), QColor(Qt::black));
 }
 
+// A held probe put down on a dual-range meter: the negative terminal is taken as any other; a
+// positive one sets the range in use and its full scale, unless the other positive terminal is
+// in use, when the probe rests 30 px above the terminal without touching it. Each put-down
+// solves, pushes one snapshot and shows the probe where it went.
+TEST_F(RepaintedDragTest, AProbePutDownOnADualRangeMeterTakesARangeOnlyWhenTheOtherIsFree)
+{
+    const int ammeter = place(QStringLiteral("流表双"), 120, 80);
+    const int voltmeter = place(QStringLiteral("压表双"), 120, 330);
+    const int meter = place(QStringLiteral("多用表"), 520, 120);
+    selectTool();
+    const auto terminalOf = [this](int part, int range) {
+        const Component& c = doc().componentList.at1(part);
+        for (const TerminalBox& b : terminalBoxes(c))
+            if (b.rangeCode == range)
+                return std::pair{c.id + b.mark, QPoint(c.x + b.anchorX, c.y + b.anchorY)};
+        ADD_FAILURE() << "no range " << range;
+        return std::pair{QString(), QPoint()};
+    };
+    struct Row {
+        const char* what;
+        int probe;  // 1 ∧, 2 ∨
+        int part;
+        int range;
+        int state;  // the meter's afterwards
+        double scale;  // its full scale afterwards: currentRange or voltageRating
+        bool taken;
+    };
+    const Row rows[] = {
+        {"∧ on the ammeter's 0.6 A", 1, ammeter, 1, 1, 0.6, true},
+        {"∨ on its 3 A while 0.6 A is in use", 2, ammeter, 2, 1, 0.6, false},
+        {"∨ on its negative", 2, ammeter, 0, 1, 0.6, true},
+        {"∧ on the voltmeter's 15 V", 1, voltmeter, 2, 2, 15.0, true},
+        {"∨ on its 3 V while 15 V is in use", 2, voltmeter, 1, 2, 15.0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Component& mm = partRef(meter);
+        const QPoint tip = r.probe == 1 ? QPoint(mm.probe1X, mm.probe1Y) : QPoint(mm.probe2X, mm.probe2Y);
+        const QPoint shaft = tip + (r.probe == 1 ? QPoint(40, -40) : QPoint(-40, -40));
+        click(shaft.x(), shaft.y());
+        ASSERT_EQ(gesture().heldProbe, r.probe);
+        const auto [terminal, at] = terminalOf(r.part, r.range);
+        const QString probeTerminal = r.probe == 1 ? kProbePositive : kProbeNegative;
+        const qsizetype snaps = snapshots();
+        const int solvesBefore = solves;
+        app->hooks().redrawExperiment(1);
+        const QImage before = canvasWidget()->backImage();
+
+        click(at.x() + 2, at.y() + 1);
+        EXPECT_EQ(gesture().heldProbe, 0);
+        const Component& m = part(meter);
+        const QPoint now = r.probe == 1 ? QPoint(m.probe1X, m.probe1Y) : QPoint(m.probe2X, m.probe2Y);
+        EXPECT_EQ(now, r.taken ? at : at - QPoint(0, 30));
+        EXPECT_EQ(doc().wireList.contains(Wire{0, {}, 0, probeTerminal, terminal}), r.taken);
+        EXPECT_EQ(part(r.part).state, r.state);
+        const double scale =
+            part(r.part).kind == QStringLiteral("流表双") ? part(r.part).currentRange : part(r.part).voltageRating;
+        EXPECT_DOUBLE_EQ(scale, r.scale);
+        if (r.taken) {
+            EXPECT_EQ(doc().selectedComponent, r.part);
+        }
+        EXPECT_EQ(solves, solvesBefore + 1);
+        EXPECT_EQ(snapshots(), snaps + 1);
+        // Drawn where it went, at the repaint the program's solve ends with.
+        app->hooks().redrawExperiment(1);
+        const QImage after = canvasWidget()->backImage();
+        int changed = 0;
+        for (int y = now.y() - 12; y <= now.y(); ++y)
+            for (int x = now.x() - 6; x <= now.x() + 6; ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        EXPECT_GT(changed, 10);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
