@@ -718,7 +718,7 @@ TEST_F(RepaintedDragTest, AProbePutDownOnADualRangeMeterTakesARangeOnlyWhenTheOt
         const QString probeTerminal = r.probe == 1 ? kProbePositive : kProbeNegative;
         const qsizetype snaps = snapshots();
         const int solvesBefore = solves;
-        app->hooks().redrawExperiment(1);
+        app->redrawExperiment(1);
         const QImage before = canvasWidget()->backImage();
 
         click(at.x() + 2, at.y() + 1);
@@ -737,7 +737,7 @@ TEST_F(RepaintedDragTest, AProbePutDownOnADualRangeMeterTakesARangeOnlyWhenTheOt
         EXPECT_EQ(solves, solvesBefore + 1);
         EXPECT_EQ(snapshots(), snaps + 1);
         // Drawn where it went, at the repaint the program's solve ends with.
-        app->hooks().redrawExperiment(1);
+        app->redrawExperiment(1);
         const QImage after = canvasWidget()->backImage();
         int changed = 0;
         for (int y = now.y() - 12; y <= now.y(); ++y)
