@@ -133,6 +133,8 @@ void drawHanging(DrawerFrame& f)
     double yOffset = 0;
     for (int i = 1; i <= n; ++i) {
         const double height = f.memberPixelHeight(i);
+        // The members only for "∧": as for every hanging part, no circuit enters "&" by "∨" (its
+        // fold leaves it the one end "∧", and its holders enter it by that text).
         if (f.mark == mark::Positive)
             f.drawMember(f.member(i), f.x + f.m.quarterUnitX, f.y + yOffset, f.w - f.m.quarterUnitX, height);
         yOffset += height;

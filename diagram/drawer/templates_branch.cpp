@@ -90,6 +90,9 @@ void drawBranchAtEnd(DrawerFrame& f)
 // at "○" under both.
 void drawBranchesAtEnds(DrawerFrame& f)
 {
+    // Only "∧" is drawn: the fold leaves a hanging part one end, named "∧", and the codes that
+    // hold a hanging part ("&", "$", "!", "^", "~" and the free-branch list) enter their members by
+    // their own texts, never by the partner, so no circuit enters it by another mark.
     if (f.mark != mark::Positive)
         return;
     const double w1 = f.memberPixelWidth(1), w3 = f.memberPixelWidth(3);
@@ -110,6 +113,9 @@ void drawBranchesAtEnds(DrawerFrame& f)
 // and over to the branch in the band above, its other outer end meets the second branch.
 void drawBranchesAtMiddle(DrawerFrame& f)
 {
+    // Only "∧" is drawn: the fold leaves a hanging part one end, named "∧", and the codes that
+    // hold a hanging part ("&", "$", "!", "^", "~" and the free-branch list) enter their members by
+    // their own texts, never by the partner, so no circuit enters it by another mark.
     if (f.mark != mark::Positive)
         return;
     const double w1 = f.memberPixelWidth(1), h2 = f.memberPixelHeight(2);

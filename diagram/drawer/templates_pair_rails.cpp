@@ -51,7 +51,9 @@ PairTemplate omega()  // ω
                       {byItself(1, 0.5, 0.125, A, H1, s1), hLine(0.25, 0.125, 0.5 + 0.5 * A),
                        hLine(0.5 + A, 0.125 + 0.5 * H1, W - 0.25), vLine(0.5, 0.125 + 0.5 * H1, 0.125 + H1 + 0.5 * Q),
                        byItself(2, 0.5, 0.125 + H1, A, Q), leadDown(3, 0.5 + A, 0.125 + H1, W3, Q),
-                       hLine(0.25, H - 0.125, W - 0.25 - 0.5 * W3)}),
+                       // To m3's middle lead where its box was drawn: m3's box is taller than its
+                       // own height, and a part drawn into it puts its lead at that box's centre.
+                       hLine(0.25, H - 0.125, Lm(3) + 0.5 * W3)}),
             {},
             0.75 + A + W3,
             {1, 2, 3}};

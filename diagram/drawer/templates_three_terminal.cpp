@@ -198,6 +198,9 @@ void drawOneEndAlone(DrawerFrame& f)
 // "∴": the middle ends and one outer end lead nowhere; the group hangs by its other outer end.
 void drawMiddleAndEndAlone(DrawerFrame& f)
 {
+    // Only "∧" is drawn: the fold leaves a hanging part one end, named "∧", and the codes that
+    // hold a hanging part ("&", "$", "!", "^", "~" and the free-branch list) enter their members by
+    // their own texts, never by the partner, so no circuit enters it by another mark.
     if (f.mark != mark::Positive)
         return;
     f.penWidth(0);
@@ -212,6 +215,9 @@ void drawMiddleAndEndAlone(DrawerFrame& f)
 // "∵": both outer ends lead nowhere; the group hangs by its middle ends.
 void drawBothEndsAlone(DrawerFrame& f)
 {
+    // Only "∧" is drawn: the fold leaves a hanging part one end, named "∧", and the codes that
+    // hold a hanging part ("&", "$", "!", "^", "~" and the free-branch list) enter their members by
+    // their own texts, never by the partner, so no circuit enters it by another mark.
     if (f.mark != mark::Positive)
         return;
     f.penWidth(0);
