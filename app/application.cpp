@@ -70,21 +70,19 @@ CommandLineFile commandLineFileKind(const QString& path)
 }
 
 Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
-                         ShellHooks hooks, const QString& runDirectory)
-    : store_(std::move(store)), documents_(std::move(documents)), hooks_(std::move(hooks)),
+                         ShellSeam* seam, const QString& runDirectory)
+    : store_(std::move(store)), documents_(std::move(documents)), seam_(seam ? *seam : noSeam_),
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, hooks_, *this, pictures_);
+    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, *this, *this, pictures_);
     connectWindow();
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
     connectParameterDialog();
     connectPanelPages();
-    connectBoard();
-    connectDiagram();
     clock_.setInterval(100);
-    connect(&clock_, &QTimer::timeout, this, [this] { callHook(hooks_.clockTick); });
+    connect(&clock_, &QTimer::timeout, this, &Application::clockTick);
 }
 
 Application::~Application()
@@ -99,23 +97,6 @@ void Application::connectWindow()
     MainWindow& w = *window_;
     w.clockFrozen = &clockFrozen;
     w.currentColour = &currentColour;
-    w.mayClose = [this] { return mayClose(); };
-    // The toolbar's and the menu's 开始 and 打开 first ask about unsaved changes.
-    w.newExperiment = [this] {
-        if (mayDiscardExperiment())
-            newExperiment();
-    };
-    w.openExperiment = [this] {
-        if (mayDiscardExperiment())
-            openExperiment();
-    };
-    w.saveExperiment = [this] { saveExperiment(); };
-    w.undo = [this] { undoExperiment(); };
-    w.showAbout = [this] { showAbout(); };
-    w.savePicture = [this] {
-        qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
-    };
-    w.openHelp = [this] { qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder(), showHelpWindow); };
     connectCanvas();
     connect(&w, &MainWindow::paletteEntryChosen, this,
             [this](const QString& entry) { canvas_->selectPartTool(entry); });
@@ -125,25 +106,17 @@ void Application::connectWindow()
 void Application::connectCanvas()
 {
     MainWindow& w = *window_;
-    CanvasBindings b{&experiment_,   &gesture_,   &settings_, &partsBox_.currentTool,
-                     &currentColour, &usageHint_, &pictures_};
-    b.clockFrozen = &clockFrozen;
-    b.flaskHeating = &circuit_.flaskHeating;
-    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, *this);
+    CanvasBindings b{&experiment_, &gesture_, &settings_, &pictures_};
+    canvas_ = std::make_unique<ExperimentCanvas>(b, w.client(), w.experimentCanvas(), desktop_, *this, *this,
+                                                 w.canvasControls());
 }
 
 void Application::connectPanel()
 {
     MainWindow& w = *window_;
     panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_, *this);
-    // The shell's hook shows the selected part; a hook given from outside still runs after.
-    hooks_.showComponentSettings = [this, outer = hooks_.showComponentSettings] {
-        panel_->showComponentSettings(1, experiment_.selectedComponent);
-        callHook(outer);
-    };
-    auto* editor = w.experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
-    noteEditor_ = std::make_unique<NoteEditor>(editor, w.hintBox(), experiment_, *this, noteEditorFieldsOf(gesture_),
-                                               currentColour);
+    noteEditor_ = std::make_unique<NoteEditor>(w.noteEditor(), w.hintBox(), experiment_, *this,
+                                               noteEditorFieldsOf(gesture_), currentColour);
 }
 
 // The panel's neighbours are the application's windows and the canvas.
@@ -152,7 +125,7 @@ public:
     explicit PanelLinks(Application& app) : app_(app) {}
 
     void pushBoardSnapshot() override { qm::pushBoardSnapshot(app_.board_); }
-    void drawBoard() override { callHook(app_.hooks_.drawBoard); }
+    void drawBoard() override { app_.drawBoard(); }
     void meterRenamed(const QString& oldId, const QString& newId) override
     {
         if (InstrumentWindows* w = windows())
@@ -171,22 +144,11 @@ public:
         }
     }
     // The clip's wires move as in a drag of the clip: a probe on it is lifted off.
-    void moveClipWires(const QString& terminal, int dx) override
-    {
-        GestureState& g = app_.gesture_;
-        g.dragActive = 1;
-        collectTerminalWires(app_.experiment_.wireList, terminal, g.followerWiresAtStart, g.followerWiresAtEnd,
-                             g.followerWiresWhole);
-        app_.canvas_->drags().moveFollowerWires(terminal, dx);
-        g.followerWiresAtStart.clear();
-        g.followerWiresAtEnd.clear();
-        g.followerWiresWhole.clear();
-    }
+    void moveClipWires(const QString& terminal, int dx) override { app_.canvas_->drags().moveClipWires(terminal, dx); }
     void showBoardLabel(const QString& label) override
     {
-        if (QWidget* canvas = findBoardCanvas())
-            if (auto* box = canvas->window()->findChild<QLineEdit*>(QStringLiteral("名称编辑框")))
-                box->setText(label);
+        if (BoardWindow* board = app_.boardWindow_)
+            board->showNameBoxText(label);
     }
     void inform(const QString& title, const QString& text) override
     {
@@ -202,15 +164,110 @@ public:
     void cancelPendingActions() override { app_.canvas_->cancelPendingActions(); }
     void toggleSettingsPanelSize() override { app_.window_->toggleSettingsPanelSize(); }
 
+    void setReleasePushesSnapshot(bool due) override { app_.gesture_.dragChanged = due ? 1 : 0; }
+    void endNoteEditing() override { app_.gesture_.noteEditing = 0; }
+    void focusExperimentCanvas() override { app_.window_->experimentCanvas()->setFocus(); }
+    QWidget* hintBoxViewport() override { return app_.window_->hintBox()->viewport(); }
+    QString shownHint() override { return app_.window_->hintBox()->toPlainText(); }
+    bool circuitHintsHidden() override { return app_.views_->circuitHintsHidden() == 1; }
+    void setCircuitHintsHidden(bool hidden) override
+    {
+        app_.views_->circuitHintsHidden() = hidden ? 1 : 0;
+        app_.window_->showCircuitHintsMark(hidden);
+    }
+    QString circuitHintText() override { return app_.circuit_.hintText; }
+    QString usageHint() override { return app_.usageHint_; }
+    QWidget* partsBoxPageLabel() override { return app_.window_->partsBoxPageLabel(); }
+    void turnPartsBoxPage() override
+    {
+        PartsBoxState& box = app_.partsBox_;
+        bool firstPage = true;
+        if (box.paletteOffset != 0) {
+            box.paletteOffset = 0;
+        } else {
+            const int buttons = paletteButtonCount();
+            box.paletteOffset = std::max(0, box.paletteEntryCount - buttons);
+            // Shown as the second page even when every entry has a button and nothing moved.
+            firstPage = false;
+        }
+        app_.window_->showPartsBoxPageTriangle(firstPage);
+    }
+
+    QString currentTool() override { return app_.partsBox_.currentTool; }
+    int currentColour() override { return app_.currentColour; }
+    void pickColour(int colour) override
+    {
+        app_.currentColour = colour;
+        app_.window_->showPickedColour(colour);
+    }
+    void chooseColourTool() override
+    {
+        app_.partsBox_.currentTool = QStringLiteral("染色");
+        app_.window_->showColourTool();
+    }
+
 private:
     InstrumentWindows* windows() { return app_.instrumentWindows(); }
 
     Application& app_;
 };
 
+// The board's host is the application: its settings, dialogs and pictures, and the panel, the
+// parameter dialog, the diagram and the main window for the commands beyond the board.
+class Application::BoardLinks : public BoardHost, public BoardPartPage {
+public:
+    explicit BoardLinks(Application& app) : app_(app) {}
+
+    SettingsStore& settingsStore() override { return *app_.store_; }
+    SettingsValues& settings() override { return app_.settings_; }
+    const DesktopServices& desktop() override { return app_.desktop_; }
+    PictureCache& pictures() override { return app_.pictures_; }
+    QString passPhrase() override { return app_.passPhrase(); }
+    void showBoardPart(int n) override { app_.panel_->showComponentSettings(2, n); }
+    void openNameDialog() override
+    {
+        const BoardDocument& board = app_.board_;
+        if (!board.boardParts.valid1(board.boardSelectedPart))
+            return;
+        app_.parameterDialog_.parameterKind = param::BoardPartName;
+        app_.parameterDialog_.parameterOldText = board.boardParts.at1(board.boardSelectedPart).label;
+        app_.openParameterDialog();
+    }
+    void saveBoardPicture() override
+    {
+        if (BoardWindow* board = app_.boardWindow_)
+            qm::savePicture(app_.desktop_, board, board->frontCanvas()->backImage(), PictureTarget::Board);
+    }
+    void openBoardDiagram() override { app_.openDiagramWindow(diagramSource::Board); }
+    void showLaboratory() override
+    {
+        MainWindow& w = *app_.window_;
+        w.showNormal();
+        w.raise();
+        w.activateWindow();
+    }
+    void openHelp() override
+    {
+        qm::openHelp(app_.desktop_, app_.boardWindow_, app_.runDirectory_, helpDataFolder(), showHelpWindow);
+    }
+    void focusExperimentCanvas() override { app_.window_->experimentCanvas()->setFocus(); }
+
+    // The panel's view of the board's part page.
+    QString usageHint() const override { return app_.boardWindow_ ? app_.boardWindow_->usageHint() : QString(); }
+    void showPart(const QString& label, const QString& category, const QString& help) override
+    {
+        if (app_.boardWindow_)
+            app_.boardWindow_->showPartPage(label, category, help);
+    }
+
+private:
+    Application& app_;
+};
+
 void Application::connectParameterDialog()
 {
     panelLinks_ = std::make_unique<PanelLinks>(*this);
+    boardLinks_ = std::make_unique<BoardLinks>(*this);
     applier_ = std::make_unique<ParameterApplier>(experiment_, board_, parameterDialog_, window_->client(), *this,
                                                   *panelLinks_);
     parameterApplyStep = applier_.get();
@@ -221,39 +278,74 @@ void Application::connectParameterDialog()
 void Application::connectPanelPages()
 {
     MainWindow& w = *window_;
-    PanelStepBindings b{
-        &experiment_,       &gesture_.dragChanged, &gesture_.noteEditing,    &views_->circuitHintsHidden(),
-        &circuit_.hintText, &usageHint_,           &partsBox_.paletteOffset, &partsBox_.paletteEntryCount,
-        &pictures_};
-    panelSteps_ = std::make_unique<PanelSteps>(w.client(), b, *this, *panelLinks_);
+    panelSteps_ = std::make_unique<PanelSteps>(w.client(), experiment_, *this, *panelLinks_);
     noteFontPage_ = std::make_unique<NoteFontPage>(w.client(), *noteEditor_);
     colourStrips_ = std::make_unique<ColourStrips>(
-        w.client(), ColourStripBindings{&settings_, store_.get(), &partsBox_.currentTool, &currentColour, &pictures_},
-        *this);
+        w.client(), ColourStripBindings{&settings_, store_.get(), &pictures_}, *this, *panelLinks_);
 }
 
-void Application::connectBoard()
+void Application::runCommand(WindowCommand command)
 {
-    // A hook given from outside wins; the shell's own opens the board window.
-    if (!hooks_.openBoardWindow)
-        hooks_.openBoardWindow = [this] { openBoardWindow(); };
-    if (!hooks_.drawBoard)
-        hooks_.drawBoard = [this] {
-            if (boardWindow_)
-                boardWindow_->drawBoard();
-        };
+    switch (command) {
+    case WindowCommand::NewExperiment:
+        // 开始 and 打开 first ask about unsaved changes.
+        if (mayDiscardExperiment())
+            newExperiment();
+        break;
+    case WindowCommand::OpenExperiment:
+        if (mayDiscardExperiment())
+            openExperiment();
+        break;
+    case WindowCommand::SaveExperiment:
+        saveExperiment();
+        break;
+    case WindowCommand::SavePicture:
+        qm::savePicture(desktop_, window_.get(), window_->experimentCanvas()->backImage(), PictureTarget::Experiment);
+        break;
+    case WindowCommand::Undo:
+        undoExperiment();
+        break;
+    case WindowCommand::OpenDiagram:
+        openDiagramWindow(diagramSource::Experiment);
+        break;
+    case WindowCommand::OpenBoard:
+        if (!seam_.openBoardWindow())
+            openBoardWindow();
+        break;
+    case WindowCommand::OpenHelp:
+        qm::openHelp(desktop_, window_.get(), runDirectory_, helpDataFolder(), showHelpWindow);
+        break;
+    case WindowCommand::ShowAbout:
+        showAbout();
+        break;
+    case WindowCommand::Quit:
+        window_->close();
+        break;
+    }
 }
 
-void Application::connectDiagram()
+void Application::redrawDiagramAndBoard()
 {
-    // A hook given from outside wins; the shell's own opens the diagram window.
-    if (!hooks_.openDiagramWindow)
-        hooks_.openDiagramWindow = [this](int source) { openDiagramWindow(source); };
-    if (!hooks_.redrawDiagram)
-        hooks_.redrawDiagram = [this] {
-            if (diagramWindow_ && diagram_.diagramWindowOpen == 1)
-                diagramWindow_->drawSimplifiedDiagram(diagram_.diagramSource);
-        };
+    redrawDiagram();
+    drawBoard();
+}
+
+void Application::redrawDiagram()
+{
+    if (diagramWindow_ && diagram_.diagramWindowOpen == 1)
+        diagramWindow_->drawSimplifiedDiagram(diagram_.diagramSource);
+}
+
+void Application::drawBoard()
+{
+    if (!seam_.drawBoard() && boardWindow_)
+        boardWindow_->drawBoard();
+}
+
+void Application::clockTick()
+{
+    if (!seam_.clockTick() && views_)
+        views_->tick();
 }
 
 DiagramWindowServices Application::diagramServices()
@@ -286,6 +378,8 @@ void Application::openDiagramWindow(int source)
     qm::openDiagramWindow(diagramWindow_, diagram_, diagramServices(), source, window_.get());
 }
 
+QWidget* Application::boardCanvas() const { return boardWindow_ ? boardWindow_->frontCanvas() : nullptr; }
+
 void Application::openBoardWindow()
 {
     if (boardWindow_) {
@@ -294,35 +388,10 @@ void Application::openBoardWindow()
         boardWindow_->activateWindow();
         return;
     }
-    BoardWindowServices s;
-    s.store = store_.get();
-    s.settings = &settings_;
-    s.desktop = &desktop_;
-    s.pictures = &pictures_;
-    s.passPhrase = [this] { return passPhrase(); };
-    s.showComponentSettings = [this](int n) { panel_->showComponentSettings(2, n); };
-    s.openNameDialog = [this] {
-        if (!board_.boardParts.valid1(board_.boardSelectedPart))
-            return;
-        parameterDialog_.parameterKind = param::BoardPartName;
-        parameterDialog_.parameterOldText = board_.boardParts.at1(board_.boardSelectedPart).label;
-        openParameterDialog();
-    };
-    s.savePicture = [this] {
-        if (boardWindow_)
-            qm::savePicture(desktop_, boardWindow_, boardWindow_->frontCanvas()->backImage(), PictureTarget::Board);
-    };
-    s.openDiagram = [this] { callHook(hooks_.openDiagramWindow, 2); };
-    s.showLaboratory = [this] {
-        window_->showNormal();
-        window_->raise();
-        window_->activateWindow();
-    };
-    s.openHelp = [this] { qm::openHelp(desktop_, boardWindow_, runDirectory_, helpDataFolder(), showHelpWindow); };
-    boardWindow_ = new BoardWindow(board_, std::move(s));
-    panel_->setBoard(&board_, boardWindow_, &boardWindow_->usageHint());
+    boardWindow_ = new BoardWindow(board_, *boardLinks_);
+    panel_->setBoard(&board_, boardLinks_.get());
     // The panel must not keep the closed window.
-    connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr, nullptr); });
+    connect(boardWindow_, &QObject::destroyed, this, [this] { panel_->setBoard(&board_, nullptr); });
     if (!boardWindow_->isBoardEmpty()) {
         boardWindow_->selectBoardTool();  // a drawing opened from the command line
         if (board_.boardUndoStack.isEmpty())
@@ -338,9 +407,6 @@ void Application::start(const StartOptions& options)
     // file, instead of killing the program with the open experiment.
     std::signal(SIGXFSZ, SIG_IGN);
     MainWindow& w = *window_;
-    // Whoever draws the experiment may bring its own solve; else the solver runs here.
-    if (!hooks_.solveCircuit)
-        hooks_.solveCircuit = [this] { solve(); };
     // The window is built at the designed client size and stays hidden and unlaid-out
     // until it is complete; the store was chosen for the program's folder by the caller.
     w.setLayoutActive(false);
@@ -354,7 +420,7 @@ void Application::start(const StartOptions& options)
     w.setWindowTitle(QStringLiteral("Quenmoor 电学实验室"));
     usageHint_ = placingUsageHint();
 
-    callHook(hooks_.loadPictures);
+    seam_.picturesLoading();
     partsBox_.paletteKinds = paletteKinds();
     partsBox_.paletteEntryCount = int(partsBox_.paletteKinds.size());
     partsBox_.paletteOffset = 0;
@@ -405,7 +471,8 @@ void Application::openCommandLineFile(const QString& path)
     case CommandLineFile::Board: {
         LoadFault fault = LoadFault::Damaged;
         const bool opened = documents_->loadBoardFile(path, board_, passPhrase(), &fault);
-        callHook(hooks_.openBoardWindow);
+        if (!seam_.openBoardWindow())
+            openBoardWindow();
         if (!opened)
             desktop_.inform(window_.get(), QStringLiteral("提示"),
                             QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
@@ -457,9 +524,37 @@ InstrumentWindows* Application::instrumentWindows()
     return instruments ? &instruments->windows() : nullptr;
 }
 
-void Application::solveCircuit() { callHook(hooks_.solveCircuit); }
-void Application::redrawExperiment(int withHints) { callHook(hooks_.redrawExperiment, withHints); }
-void Application::showComponentSettings() { callHook(hooks_.showComponentSettings); }
+void Application::showSettingsPage(int page) { panel_->showPage(page); }
+void Application::setColourStripCursor(int page, const QCursor& cursor) { panel_->setColourStripCursor(page, cursor); }
+void Application::showContactText(const QString& text) { panel_->showContactTexts(text); }
+void Application::setContactBoxEnabled(bool enabled) { panel_->setContactBoxEnabled(enabled); }
+void Application::setKindBoxEnabled(bool enabled) { panel_->setKindBoxEnabled(enabled); }
+
+QString Application::currentTool() { return partsBox_.currentTool; }
+void Application::setCurrentTool(const QString& tool) { partsBox_.currentTool = tool; }
+int Application::chosenColour() { return currentColour; }
+QString Application::placingUsage() { return usageHint_; }
+int Application::flaskHeating() { return circuit_.flaskHeating; }
+void Application::toggleClockFrozen() { clockFrozen = clockFrozen == 1 ? 0 : 1; }
+
+void Application::solveCircuit()
+{
+    if (!seam_.solveCircuit())
+        solve();
+}
+
+void Application::redrawExperiment(int withHints)
+{
+    // Nothing is drawn before the views exist or after they went.
+    if (!seam_.redrawExperiment(withHints) && views_)
+        views_->redrawExperiment(withHints);
+}
+
+void Application::showComponentSettings()
+{
+    panel_->showComponentSettings(1, experiment_.selectedComponent);
+    seam_.componentSettingsShown();
+}
 void Application::refreshPanelAfterEdit() { panel_->refreshPanelAfterEdit(); }
 void Application::commitNoteEdit() { noteEditor_->commitNoteEdit(); }
 void Application::setHint(const QString& text) { window_->setHint(text); }
@@ -547,17 +642,17 @@ bool Application::saveExperiment()
 void Application::resetSettingsPanel()
 {
     panel_->emptyPanel();
-    for (const char* set : {"实物选择夹小", "实物选择夹大"})
-        window_->client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+    panel_->showPage(0);
 }
 
 void Application::clearExperiment()
 {
-    callHook(hooks_.releaseExperimentViews);
+    if (views_)
+        views_->release();
     resetSettingsPanel();
     documents_->clearExperiment(experiment_);
     canvas_->forgetExperiment();
-    window_->experimentCanvas()->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))->hide();
+    window_->noteEditor()->hide();
     window_->refreshPartPalette();
     redrawExperiment(0);
 }
@@ -567,10 +662,8 @@ void Application::selectPowerSourceTool()
     MainWindow& w = *window_;
     w.setCurrentPaletteTool(kind::PowerSource);
     w.experimentCanvas()->setCursor(Qt::CrossCursor);
-    for (const char* strip : {"实物元件彩条框小", "实物元件彩条框大"})
-        w.client()->findChild<QWidget*>(QString::fromUtf8(strip))->setCursor(pictures_.brushCursor());
-    for (const char* set : {"实物选择夹小", "实物选择夹大"})
-        w.client()->findChild<QTabWidget*>(QString::fromUtf8(set))->setCurrentIndex(0);
+    panel_->setColourStripCursor(0, pictures_.brushCursor());
+    panel_->showPage(0);
     w.setHint(usageHint_);
 }
 
@@ -616,7 +709,7 @@ void Application::openParameterDialog()
         setup.partKind = experiment_.componentList.at1(experiment_.selectedComponent).kind;
     setup.frameHeightCorrection = window_->frameHeightCorrection;
     setup.experimentCanvas = window_->experimentCanvas();
-    setup.boardCanvas = findBoardCanvas();
+    setup.boardCanvas = boardCanvas();
     setup.parent = board && setup.boardCanvas ? setup.boardCanvas->window() : window_.get();
     setup.applyStep = parameterApplyStep;
     runParameterDialog(setup);

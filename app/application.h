@@ -11,7 +11,8 @@
 
 #include "app/document_services.h"
 #include "app/parts_box.h"
-#include "app/shell_hooks.h"
+#include "app/main_window.h"
+#include "app/shell_seam.h"
 #include "board/board_window.h"
 #include "canvas/canvas_host.h"
 #include "canvas/canvas_toggles.h"
@@ -25,7 +26,7 @@
 #include "panel/panel_steps.h"
 #include "panel/settings_panel.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/settings_values.h"
 #include "render/experiment_session.h"
@@ -59,12 +60,14 @@ struct StartOptions {
 };
 
 // The application is the experiment session the editors and instruments call, and the host of
-// the experiment canvas.
-class Application : public QObject, public ExperimentSession, public CanvasHost {
+// the experiment canvas and the main window.
+class Application : public QObject, public ExperimentSession, public CanvasHost, public MainWindowHost {
     Q_OBJECT
 public:
+    // seam: where a test stands in for the solve, the repaint, the board or the clock (see
+    // ShellSeam); null for none. It outlives the application.
     Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<DocumentServices> documents,
-                ShellHooks hooks = {}, const QString& runDirectory = QString());
+                ShellSeam* seam = nullptr, const QString& runDirectory = QString());
     ~Application() override;
 
     void start(const StartOptions& options);
@@ -79,7 +82,6 @@ public:
     ExperimentCanvas& canvas() { return *canvas_; }
     // The double click, right press and release and wheel of the experiment canvas.
     CanvasToggles& toggles() { return canvas_->toggles(); }
-    ShellHooks& hooks() { return hooks_; }
     DesktopServices& desktop() { return desktop_; }
     SettingsPanel& settingsPanel() { return *panel_; }
     NoteEditor& noteEditor() { return *noteEditor_; }
@@ -109,7 +111,7 @@ public:
     // Asks about unsaved changes of the experiment and, at closing, of the drawing; true when
     // the caller may go on.
     bool mayDiscardExperiment();
-    bool mayClose();
+    bool mayClose() override;
     // True when written; a failure is reported in a message box and leaves the old file.
     bool saveExperiment();
     void undoExperiment();
@@ -132,14 +134,26 @@ public:
     ParameterOpeners& parameterOpeners() { return *openers_; }
     // The hand-drawing board while its window is open, else null.
     BoardWindow* boardWindow() const { return boardWindow_.data(); }
+    // The board's drawing canvas (前绘画板) while its window is open, else null.
+    QWidget* boardCanvas() const;
     void openBoardWindow();
     // The simplified diagram: what it keeps, and its window while open (else null).
     DiagramState& diagram() { return diagram_; }
     DiagramWindow* diagramWindow() const { return diagramWindow_.data(); }
     // A toolbar's "电路图" button: source 1 the experiment, 2 the board.
     void openDiagramWindow(int source);
+    // Draws the open diagram again after an option it shows has changed.
+    void redrawDiagram();
+    // Repaints the hand-drawing board while its window is open.
+    void drawBoard();
+    // One tick of the 100 ms clock.
+    void clockTick();
 
-    // The session: solve and repaint go through the shell's hooks, so a test may bring its own.
+    // The main window's host.
+    void runCommand(WindowCommand command) override;
+    void redrawDiagramAndBoard() override;
+
+    // The session; a seam given at construction may stand in for the solve and the repaint.
     void solveCircuit() override;
     void redrawExperiment(int withHints) override;
     void pushExperimentSnapshot() override;
@@ -157,6 +171,17 @@ public:
     void setPoweredClockShown(int shown) override;
     void openResistanceDialog(double oldValue) override;
     InstrumentWindows* instrumentWindows() override;
+    void showSettingsPage(int page) override;
+    void setColourStripCursor(int page, const QCursor& cursor) override;
+    void showContactText(const QString& text) override;
+    void setContactBoxEnabled(bool enabled) override;
+    void setKindBoxEnabled(bool enabled) override;
+    QString currentTool() override;
+    void setCurrentTool(const QString& tool) override;
+    int chosenColour() override;
+    QString placingUsage() override;
+    int flaskHeating() override;
+    void toggleClockFrozen() override;
 
 Q_SIGNALS:
     void mainWindowShown();
@@ -167,8 +192,6 @@ private:
     void connectPanel();
     void connectParameterDialog();
     void connectPanelPages();
-    void connectBoard();
-    void connectDiagram();
     DiagramWindowServices diagramServices();
     void fillNoteFontLists();
     void resetSettingsPanel();
@@ -178,7 +201,8 @@ private:
 
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DocumentServices> documents_;
-    ShellHooks hooks_;
+    ShellSeam noSeam_;
+    ShellSeam& seam_;
     DesktopServices desktop_;
     PictureCache pictures_;
     QString runDirectory_;
@@ -195,6 +219,9 @@ private:
     // What the panel's handlers ask of the program besides the session.
     class PanelLinks;
     std::unique_ptr<PanelLinks> panelLinks_;
+    // What the board window asks of the program.
+    class BoardLinks;
+    std::unique_ptr<BoardLinks> boardLinks_;
     std::unique_ptr<SettingsPanel> panel_;
     std::unique_ptr<NoteEditor> noteEditor_;
     std::unique_ptr<PanelSteps> panelSteps_;

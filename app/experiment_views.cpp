@@ -1,7 +1,5 @@
 #include "app/experiment_views.h"
 
-#include <QLineEdit>
-
 #include "app/application.h"
 #include "app/main_window.h"
 #include "platform/back_image_widget.h"
@@ -30,60 +28,30 @@ private:
 
 }  // namespace
 
-ExperimentViews::ExperimentViews(Application& app) : app_(app)
+ExperimentViews::ExperimentViews(Application& app)
+    : app_(app), host_(std::make_unique<ApplicationHost>(app)),
+      instruments_(
+          std::make_unique<Instruments>(*host_, app.settings().showPoweredClock, app.clockFrozen, &app.window()))
 {
-    MainWindow& w = app.window();
     RepaintSources sources{app.experiment(), app.settings(),    app.circuit(),   app.gesture(),       motion_,
                            app.pictures(),   app.currentColour, app.clockFrozen, circuitHintsHidden_, app.usageHint()};
-    RepaintTargets targets;
-    targets.setContactTexts = [&w](const QString& text) {
-        for (const char* name : {"触点位编辑框小", "触点位编辑框大"})
-            if (auto* box = w.client()->findChild<QLineEdit*>(QString::fromUtf8(name)))
-                box->setText(text);
-    };
-    targets.setHint = [&w](const QString& text) { w.setHint(text); };
-    targets.redrawInstrumentViews = [this] {
-        if (instruments_)
-            instruments_->windows().redrawOpenWindows();
-    };
-    repaint_ = std::make_unique<ExperimentRepaint>(sources, *w.experimentCanvas(), std::move(targets));
-
-    ShellHooks& hooks = app.hooks();
-    if (!hooks.redrawExperiment) {
-        hooks.redrawExperiment = [this](int withHints) {
-            if (instruments_)
-                motion_ = motionOf(instruments_->clock(), app_.experiment());
-            repaint_->redrawExperiment(withHints);
-        };
-        filledRedraw_ = true;
-    }
-    if (!hooks.clockTick) {
-        ownHost_ = std::make_unique<ApplicationHost>(app);
-        ownInstruments_ =
-            std::make_unique<Instruments>(*ownHost_, app.settings().showPoweredClock, app.clockFrozen, &w);
-        attachInstruments(*ownInstruments_);
-        hooks.clockTick = [this] { ownInstruments_->tick(); };
-        filledClock_ = true;
-        if (!hooks.releaseExperimentViews) {
-            hooks.releaseExperimentViews = [this] { ownInstruments_->release(); };
-            filledRelease_ = true;
-        }
-    }
+    repaint_ = std::make_unique<ExperimentRepaint>(sources, *app.window().experimentCanvas(), this);
 }
 
-ExperimentViews::~ExperimentViews()
+ExperimentViews::~ExperimentViews() = default;
+
+void ExperimentViews::redrawExperiment(int withHints)
 {
-    // The window outlives these views by a moment: nothing may call into them then.
-    ShellHooks& hooks = app_.hooks();
-    if (filledRedraw_)
-        hooks.redrawExperiment = nullptr;
-    if (filledClock_)
-        hooks.clockTick = nullptr;
-    if (filledRelease_)
-        hooks.releaseExperimentViews = nullptr;
+    motion_ = motionOf(instruments_->clock(), app_.experiment());
+    repaint_->redrawExperiment(withHints);
 }
 
-void ExperimentViews::attachInstruments(Instruments& instruments) { instruments_ = &instruments; }
+void ExperimentViews::tick() { instruments_->tick(); }
+void ExperimentViews::release() { instruments_->release(); }
+
+void ExperimentViews::setContactTexts(const QString& text) { app_.settingsPanel().showContactTexts(text); }
+void ExperimentViews::setHint(const QString& text) { app_.window().setHint(text); }
+void ExperimentViews::redrawInstrumentViews() { instruments_->windows().redrawOpenWindows(); }
 
 void ExperimentViews::showColourStripHint() { app_.window().setHint(colourStripHint(app_.partsBox().currentTool)); }
 

@@ -1,7 +1,7 @@
-// What the running program draws the experiment with: the motion of the apparatus, and the
-// repaint over it and the application's documents, canvas gestures, circuit state and pictures.
-// It fills the shell's repaint hook, and with instruments of its own (the dial windows,
-// the panels, the 100 ms clock and the bell) the clock and release hooks, when no one else has.
+// What the running program draws the experiment with: the repaint over the application's
+// documents, canvas gestures, circuit state and pictures; the instruments (the dial windows, the
+// panels, the 100 ms clock and the bell) and the motion of the apparatus their clock keeps. It is
+// where the repaint's texts go: the settings panel's contact boxes, the hint box and the dial windows.
 #pragma once
 
 #include <memory>
@@ -14,36 +14,38 @@ class Application;
 class InstrumentHost;
 class Instruments;
 
-class ExperimentViews {
+class ExperimentViews final : public RepaintTargets {
 public:
     explicit ExperimentViews(Application& app);
-    ~ExperimentViews();
+    ~ExperimentViews() override;
 
     ApparatusMotion& motion() { return motion_; }
     int& circuitHintsHidden() { return circuitHintsHidden_; }
     ExperimentRepaint& repaint() { return *repaint_; }
+    Instruments* instruments() { return instruments_.get(); }
 
+    // Repaints the experiment with the motion the instruments' clock keeps (flask temperatures,
+    // the clock's minutes, rotors, the bell's hammer); withHints 1 also redraws the open dial
+    // windows and the multimeter panel.
+    void redrawExperiment(int withHints);
+    // One tick of the instruments' 100 ms clock.
+    void tick();
+    // Releases what the experiment shows beyond its lists (bell sound, dial windows, panels).
+    void release();
     // The hint box explains the colour strips for the current tool.
     void showColourStripHint();
-    // From now on every repaint shows the motion the instruments' clock keeps (flask temperatures,
-    // the clock's minutes, rotors, the bell's hammer), and a repaint with hints redraws the open
-    // dial windows and the multimeter panel. The instruments outlive these views.
-    void attachInstruments(Instruments& instruments);
-    // The instruments attached, nullptr none.
-    Instruments* instruments() { return instruments_; }
+
+    void setContactTexts(const QString& text) override;
+    void setHint(const QString& text) override;
+    void redrawInstrumentViews() override;
 
 private:
     Application& app_;
     ApparatusMotion motion_;
     int circuitHintsHidden_ = 0;
-    Instruments* instruments_ = nullptr;
-    // The instruments these views made because no one had filled the clock hook.
-    std::unique_ptr<InstrumentHost> ownHost_;
-    std::unique_ptr<Instruments> ownInstruments_;
-    bool filledClock_ = false;
-    bool filledRelease_ = false;
+    std::unique_ptr<InstrumentHost> host_;
+    std::unique_ptr<Instruments> instruments_;
     std::unique_ptr<ExperimentRepaint> repaint_;
-    bool filledRedraw_ = false;
 };
 
 }  // namespace qm

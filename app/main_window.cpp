@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <cmath>
@@ -27,7 +30,7 @@
 #include "platform/scrolling_label.h"
 #include "platform/spinner.h"
 // The parts box and the colour strips show these pictures.
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 
 namespace qm {
@@ -47,11 +50,46 @@ W* placed(QWidget* parent, const char* name, QRect r, const QString& text = QStr
     return w;
 }
 
+// The menus' commands, in their order.
+struct MenuCommand {
+    const char* text;
+    WindowCommand command;
+};
+constexpr MenuCommand kFileCommands[] = {
+    {"开始新的实验", WindowCommand::NewExperiment},
+    {"打开实验文件", WindowCommand::OpenExperiment},
+    {"保存实验文件", WindowCommand::SaveExperiment},
+    {"保存当前图片", WindowCommand::SavePicture},
+};
+constexpr MenuCommand kHelpCommands[] = {
+    {"使用帮助", WindowCommand::OpenHelp},
+    {"关于", WindowCommand::ShowAbout},
+};
+
+// The toolbar's buttons, in their order; a group ends in a separator.
+struct ToolbarCommand {
+    const char* text;
+    const char* tip;
+    WindowCommand command;
+    bool endsGroup = false;
+};
+constexpr ToolbarCommand kToolbarCommands[] = {
+    {"开始", "清空并开始新的实验", WindowCommand::NewExperiment},
+    {"打开", "打开实验文件", WindowCommand::OpenExperiment},
+    {"保存", "保存实验文件", WindowCommand::SaveExperiment},
+    {"后退", "后退一步", WindowCommand::Undo, true},
+    {"存图片", "保存当前图片", WindowCommand::SavePicture},
+    {"电路图", "生成简化电路图", WindowCommand::OpenDiagram},
+    {"手绘板", "打开电路图手绘板", WindowCommand::OpenBoard, true},
+    {"帮助", "详细使用帮助", WindowCommand::OpenHelp},
+    {"退出", "退出程序", WindowCommand::Quit},
+};
+
 }  // namespace
 
-MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
+MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, MainWindowHost& host,
                        ExperimentSession& session, PictureCache& pictures, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), hooks_(hooks), session_(session),
+    : QMainWindow(parent), settings_(settings), store_(store), partsBox_(partsBox), host_(host), session_(session),
       pictures_(pictures)
 {
     setObjectName(QStringLiteral("实物主窗口"));
@@ -59,9 +97,9 @@ MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxS
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
     canvas_ = placed<BackImageWidget>(client_, "显示画板", {84, 69, 621, 502});
-    auto* noteEditor = placed<QTextEdit>(canvas_, "实物注释编辑框", {0, 0, 60, 20});
-    noteEditor->setFrameShape(QFrame::NoFrame);
-    noteEditor->hide();
+    noteEditor_ = placed<QTextEdit>(canvas_, "实物注释编辑框", {0, 0, 60, 20});
+    noteEditor_->setFrameShape(QFrame::NoFrame);
+    noteEditor_->hide();
     buildToolBox();
     buildPanels();
     buildHintBox();
@@ -100,12 +138,12 @@ void MainWindow::buildToolBox()
         b->setAutoExclusive(false);  // the handlers set every check mark themselves
         return b;
     };
-    tool("实物_选择", 98, QStringLiteral("选择"));
-    tool("实物_删除", 122, QStringLiteral("删除"));
-    tool("实物_导线", 146, QStringLiteral("导线"));
-    auto* wireLabel = placed<QLabel>(client_, "实物导线标签", {14, 156, 30, 2});
-    wireLabel->setAutoFillBackground(true);
-    wireLabel->setStyleSheet(QStringLiteral("background:black;"));
+    selectTool_ = tool("实物_选择", 98, QStringLiteral("选择"));
+    deleteTool_ = tool("实物_删除", 122, QStringLiteral("删除"));
+    wireTool_ = tool("实物_导线", 146, QStringLiteral("导线"));
+    wireLabel_ = placed<QLabel>(client_, "实物导线标签", {14, 156, 30, 2});
+    wireLabel_->setAutoFillBackground(true);
+    wireLabel_->setStyleSheet(QStringLiteral("background:black;"));
 
     firstPaletteButton_ = tool("实物父按钮", 220, QString());
     firstPaletteButton_->setProperty("tag", QStringLiteral("1"));
@@ -117,8 +155,8 @@ void MainWindow::buildToolBox()
 
 void MainWindow::buildPanels()
 {
-    smallPanel_ = makePanelSet(QStringLiteral("实物选择夹小"), {707, 62, 135, 528}, false, client_);
-    largePanel_ = makePanelSet(QStringLiteral("实物选择夹大"), {464, 40, 200, 528}, true, client_);
+    smallPanel_ = makePanelSet({707, 62, 135, 528}, false, client_);
+    largePanel_ = makePanelSet({464, 40, 200, 528}, true, client_);
     for (const char* strip : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"}) {
         find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("小"))
             ->setPixmap(QPixmap::fromImage(pictures_.colourStrip(false)));
@@ -158,13 +196,10 @@ QAction* MainWindow::addCheckItem(QMenu* menu, const QString& text, QActionGroup
 
 void MainWindow::buildMenus()
 {
-    auto item = [this](QMenu* menu, const QString& text, std::function<void()>* target) {
-        QAction* a = menu->addAction(text);
-        connect(a, &QAction::triggered, this, [target] {
-            if (*target)
-                (*target)();
-        });
-        actions_.insert(text, a);
+    auto item = [this](QMenu* menu, const MenuCommand& entry) {
+        QAction* a = menu->addAction(QString::fromUtf8(entry.text));
+        connect(a, &QAction::triggered, this, [this, command = entry.command] { runCommand(command); });
+        actions_.insert(a->text(), a);
     };
     // A group of items of which exactly one carries the check mark.
     auto choices = [this](QMenu* parent, const QString& title, QList<std::pair<QString, std::function<void()>>> items) {
@@ -176,10 +211,8 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件&F"));
-    item(file, QStringLiteral("开始新的实验"), &newExperiment);
-    item(file, QStringLiteral("打开实验文件"), &openExperiment);
-    item(file, QStringLiteral("保存实验文件"), &saveExperiment);
-    item(file, QStringLiteral("保存当前图片"), &savePicture);
+    for (const MenuCommand& entry : kFileCommands)
+        item(file, entry);
     file->addSeparator();
     file->addSeparator();
     choices(file, QStringLiteral("导线粗细设置"),
@@ -224,8 +257,8 @@ void MainWindow::buildMenus()
     actions_.insert(QStringLiteral("退出程序"), file->addAction(QStringLiteral("退出程序"), this, &QWidget::close));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助&H"));
-    item(help, QStringLiteral("使用帮助"), &openHelp);
-    item(help, QStringLiteral("关于"), &showAbout);
+    for (const MenuCommand& entry : kHelpCommands)
+        item(help, entry);
 }
 
 void MainWindow::buildToolbar()
@@ -233,31 +266,24 @@ void MainWindow::buildToolbar()
     toolbar_ = placed<QToolBar>(client_, "实物工具条", {0, 0, kDesignedClientWidth, 58});
     toolbar_->setMovable(false);
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto button = [this](const QString& text, const QString& tip, std::function<void()> call) {
+    toolbar_->addSeparator();
+    for (const ToolbarCommand& entry : kToolbarCommands) {
+        const QString text = QString::fromUtf8(entry.text);
         QAction* a = toolbar_->addAction(text);
-        a->setToolTip(tip);
-        connect(a, &QAction::triggered, this, [call = std::move(call)] { call(); });
+        a->setToolTip(QString::fromUtf8(entry.tip));
+        connect(a, &QAction::triggered, this, [this, command = entry.command] { runCommand(command); });
         actions_.insert(QStringLiteral("工具条:") + text, a);
-    };
-    auto run = [](std::function<void()>* f) {
-        return [f] {
-            if (*f)
-                (*f)();
-        };
-    };
-    toolbar_->addSeparator();
-    button(QStringLiteral("开始"), QStringLiteral("清空并开始新的实验"), run(&newExperiment));
-    button(QStringLiteral("打开"), QStringLiteral("打开实验文件"), run(&openExperiment));
-    button(QStringLiteral("保存"), QStringLiteral("保存实验文件"), run(&saveExperiment));
-    button(QStringLiteral("后退"), QStringLiteral("后退一步"), run(&undo));
-    toolbar_->addSeparator();
-    button(QStringLiteral("存图片"), QStringLiteral("保存当前图片"), run(&savePicture));
-    button(QStringLiteral("电路图"), QStringLiteral("生成简化电路图"),
-           [this] { callHook(hooks_.openDiagramWindow, 1); });
-    button(QStringLiteral("手绘板"), QStringLiteral("打开电路图手绘板"), [this] { callHook(hooks_.openBoardWindow); });
-    toolbar_->addSeparator();
-    button(QStringLiteral("帮助"), QStringLiteral("详细使用帮助"), run(&openHelp));
-    button(QStringLiteral("退出"), QStringLiteral("退出程序"), [this] { close(); });
+        if (entry.endsGroup)
+            toolbar_->addSeparator();
+    }
+}
+
+void MainWindow::runCommand(WindowCommand command)
+{
+    if (command == WindowCommand::Quit)
+        close();
+    else
+        host_.runCommand(command);
 }
 
 int MainWindow::windowWidth() const { return client_->width() + kDesignFrameWidth; }
@@ -406,6 +432,46 @@ void MainWindow::refreshPartPalette()
     }
 }
 
+CanvasControls MainWindow::canvasControls()
+{
+    CanvasControls c{selectTool_, deleteTool_, wireTool_, wireLabel_, noteEditor_, {}};
+    c.hoverResetControls = {this, client_, toolbar_, hintBox_, selectTool_, deleteTool_, wireTool_};
+    for (const char* frame : {"工具箱顶标签", "工具箱底标签", "元件箱顶标签", "元件箱底标签"})
+        c.hoverResetControls += find<QWidget>(QString::fromUtf8(frame));
+    c.hoverResetControls += client_->findChildren<QWidget*>(QStringLiteral("实物父按钮"));
+    c.hoverResetControls += panelHoverResetControls(client_);
+    return c;
+}
+
+void MainWindow::showCircuitHintsMark(bool shown) { find<QLabel>(QStringLiteral("提示状态标签"))->setVisible(shown); }
+
+QLabel* MainWindow::partsBoxPageLabel() const { return find<QLabel>(QStringLiteral("实物上下标签")); }
+
+void MainWindow::showPartsBoxPageTriangle(bool firstPage)
+{
+    partsBoxPageLabel()->setPixmap(QPixmap::fromImage(pictures_.pageTriangle(firstPage)));
+}
+
+void MainWindow::showPickedColour(int colour)
+{
+    const QColor c = colourFromBgr(colour);
+    wireLabel_->setStyleSheet(QStringLiteral("background:%1;").arg(c.name()));
+    // The text typed so far takes the colour too, and so does what is typed next.
+    QTextCursor all(noteEditor_->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setForeground(c);
+    all.mergeCharFormat(format);
+    noteEditor_->setTextColor(c);
+}
+
+void MainWindow::showColourTool()
+{
+    canvas_->setCursor(pictures_.brushCursor());
+    for (QRadioButton* b : {selectTool_, deleteTool_, wireTool_})
+        b->setChecked(false);
+}
+
 void MainWindow::showPartsBoxPage()
 {
     find<QLabel>(QStringLiteral("实物上下标签"))
@@ -415,8 +481,8 @@ void MainWindow::showPartsBoxPage()
 void MainWindow::setCurrentPaletteTool(const QString& tool)
 {
     partsBox_.currentTool = tool;
-    for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
-        find<QRadioButton>(QString::fromUtf8(name))->setChecked(false);
+    for (QRadioButton* b : {selectTool_, deleteTool_, wireTool_})
+        b->setChecked(false);
     refreshPartPalette();
 }
 
@@ -538,8 +604,7 @@ void MainWindow::setItalicResistorLetter(int on)
 {
     setOnOff(&kItalicR, on);
     // The diagram and the board write their "R" labels the same way.
-    callHook(hooks_.redrawDiagram);
-    callHook(hooks_.drawBoard);
+    host_.redrawDiagramAndBoard();
 }
 void MainWindow::setDialReadingShown(int on) { setOnOff(&kDialReading, on); }
 void MainWindow::setFireEffect(int on) { setOnOff(&kFire, on); }
@@ -647,7 +712,7 @@ void MainWindow::dockResistanceBoxPanel(QWidget* panel)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (mayClose && !mayClose()) {
+    if (!host_.mayClose()) {
         event->ignore();
         return;
     }

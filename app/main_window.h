@@ -9,7 +9,7 @@
 #include <QPointer>
 
 #include "app/parts_box.h"
-#include "app/shell_hooks.h"
+#include "canvas/experiment_canvas.h"
 #include "platform/settings_values.h"
 
 class QAction;
@@ -36,11 +36,38 @@ inline constexpr int kDesignedClientHeight = 621;
 inline constexpr int kDesignFrameWidth = 5;
 inline constexpr int kDesignFrameHeight = 29;
 
+// The commands of the toolbar and the menus.
+enum class WindowCommand {
+    NewExperiment,
+    OpenExperiment,
+    SaveExperiment,
+    SavePicture,
+    Undo,
+    OpenDiagram,
+    OpenBoard,
+    OpenHelp,
+    ShowAbout,
+    Quit,
+};
+
+// What the main window asks of the program around it. The application implements it.
+class MainWindowHost {
+public:
+    virtual ~MainWindowHost() = default;
+
+    // Runs a toolbar or menu command (all but Quit, which the window carries out itself).
+    virtual void runCommand(WindowCommand command) = 0;
+    // Asked before the window closes; false keeps it open.
+    virtual bool mayClose() = 0;
+    // The diagram and the board write their "R" labels as the settings say: both are drawn again.
+    virtual void redrawDiagramAndBoard() = 0;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // session: the solve, repaint and undo snapshot a setting change asks for.
-    MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, ShellHooks& hooks,
+    MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, MainWindowHost& host,
                ExperimentSession& session, PictureCache& pictures, QWidget* parent = nullptr);
 
     QWidget* client() const { return client_; }
@@ -50,6 +77,9 @@ public:
     // A menu item or toolbar button by its text.
     QAction* action(const QString& text) const { return actions_.value(text); }
     const QList<QRadioButton*>& paletteButtons() const { return paletteButtons_; }
+    QTextEdit* noteEditor() const { return noteEditor_; }
+    // The tool box, the note editor and the controls around the canvas, as the canvas answers them.
+    CanvasControls canvasControls();
 
     // The outer size the layouts read.
     int windowWidth() const;
@@ -94,16 +124,22 @@ public:
     void showPartsBoxPage();
 
     void setHint(const QString& text);
+    // The mark beside the hint box that says the circuit hints are hidden.
+    void showCircuitHintsMark(bool shown);
+    // The parts box's page label and the way its triangle points (down on the first page).
+    QLabel* partsBoxPageLabel() const;
+    void showPartsBoxPageTriangle(bool firstPage);
+    // A picked colour: the wire tool's bar and the note being typed take it (0xBBGGRR).
+    void showPickedColour(int colour);
+    // The colour tool became current: the canvas shows the brush, no tool button is checked.
+    void showColourTool();
     void setCurrentPaletteTool(const QString& tool);
 
     // Docks a floating panel beside the experiment canvas (nothing when panel is null).
     void dockMultimeterPanel(QWidget* panel);
     void dockResistanceBoxPanel(QWidget* panel);
 
-    // Toolbar and menu commands, filled by the application.
-    // Asked before the window closes; false keeps it open.
-    std::function<bool()> mayClose;
-    std::function<void()> newExperiment, openExperiment, saveExperiment, undo, showAbout, savePicture, openHelp;
+    void runCommand(WindowCommand command);
     // A clock freeze flag that the powered-clock setter clears.
     int* clockFrozen = nullptr;
     // The current colour, which the arrow previews take.
@@ -139,7 +175,7 @@ private:
     SettingsValues& settings_;
     SettingsStore& store_;
     PartsBoxState& partsBox_;
-    ShellHooks& hooks_;
+    MainWindowHost& host_;
     ExperimentSession& session_;
     PictureCache& pictures_;
     QWidget* client_ = nullptr;
@@ -148,6 +184,11 @@ private:
     QToolBar* toolbar_ = nullptr;
     QTabWidget* smallPanel_ = nullptr;
     QTabWidget* largePanel_ = nullptr;
+    QTextEdit* noteEditor_ = nullptr;
+    QRadioButton* selectTool_ = nullptr;
+    QRadioButton* deleteTool_ = nullptr;
+    QRadioButton* wireTool_ = nullptr;
+    QLabel* wireLabel_ = nullptr;
     QRadioButton* firstPaletteButton_ = nullptr;
     QList<QRadioButton*> paletteButtons_;
     QHash<QString, QAction*> actions_;

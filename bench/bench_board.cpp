@@ -10,10 +10,11 @@
 #include "board/board_drawing.h"
 #include "board/board_window.h"
 #include "board/junctions.h"
+#include "model/files.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 
 using namespace qm;
@@ -93,23 +94,31 @@ void BM_RelinkDraggedSymbol(benchmark::State& state)
 }
 BENCHMARK(BM_RelinkDraggedSymbol)->Unit(benchmark::kMicrosecond);
 
-// The board window over 1,000 symbols, 40 to a row.
-struct BoardRig {
+// The board window over 1,000 symbols, 40 to a row; the rig is the board's host.
+struct BoardRig final : BoardHost {
     MemorySettingsStore store;
     SettingsValues values;
-    DesktopServices desktop;
-    PictureCache pictures;
+    DesktopServices desktopServices;
+    PictureCache pictureCache;
     BoardDocument board = symbols(1000, 40);
     BoardWindow* window = nullptr;
 
+    SettingsStore& settingsStore() override { return store; }
+    SettingsValues& settings() override { return values; }
+    const DesktopServices& desktop() override { return desktopServices; }
+    PictureCache& pictures() override { return pictureCache; }
+    QString passPhrase() override { return defaultPassPhrase(); }
+    void showBoardPart(int) override {}
+    void openNameDialog() override {}
+    void saveBoardPicture() override {}
+    void openBoardDiagram() override {}
+    void showLaboratory() override {}
+    void openHelp() override {}
+    void focusExperimentCanvas() override {}
+
     BoardRig()
     {
-        BoardWindowServices s;
-        s.store = &store;
-        s.settings = &values;
-        s.desktop = &desktop;
-        s.pictures = &pictures;
-        window = new BoardWindow(board, s);
+        window = new BoardWindow(board, *this);
         window->show();
         QApplication::processEvents();
     }

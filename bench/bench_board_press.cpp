@@ -5,16 +5,42 @@
 #include <benchmark/benchmark.h>
 
 #include "board/board_window.h"
+#include "model/files.h"
 #include "model/undo.h"
+#include "platform/desktop.h"
+#include "platform/settings_store.h"
+#include "render/pictures.h"
 
 using namespace qm;
 
 namespace {
 
+// The board's host without the application: settings in memory, commands that do nothing.
+struct BenchBoardHost final : BoardHost {
+    MemorySettingsStore store;
+    SettingsValues values;
+    DesktopServices desktopServices;
+    PictureCache pictureCache;
+
+    SettingsStore& settingsStore() override { return store; }
+    SettingsValues& settings() override { return values; }
+    const DesktopServices& desktop() override { return desktopServices; }
+    PictureCache& pictures() override { return pictureCache; }
+    QString passPhrase() override { return defaultPassPhrase(); }
+    void showBoardPart(int) override {}
+    void openNameDialog() override {}
+    void saveBoardPicture() override {}
+    void openBoardDiagram() override {}
+    void showLaboratory() override {}
+    void openHelp() override {}
+    void focusExperimentCanvas() override {}
+};
+
 void BM_BoardWirePress(benchmark::State& state)
 {
     BoardDocument board;
-    BoardWindow window(board, {});
+    BenchBoardHost host;
+    BoardWindow window(board, host);
     window.resize(1400, 1000);
     window.show();
     QApplication::processEvents();

@@ -15,7 +15,7 @@
 #include "bench/place_part.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 #include "render/experiment_clock.h"
 #include "render/experiment_repaint.h"

@@ -1,7 +1,7 @@
 // Costs behind the experiment repaint: rendering the apparatus pictures once, and drawing a
 // scene of 100 cached pictures and 150 wires on a back canvas and copying it to the front.
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

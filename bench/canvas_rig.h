@@ -58,9 +58,8 @@ struct CanvasRig final : ExperimentSession, CanvasHost {
         repaint = std::make_unique<ExperimentRepaint>(
             RepaintSources{doc, settings, circuit, gesture, motion, pictures, colour, clockFrozen, hintsHidden, usage},
             *canvasWidget);
-        canvas = std::make_unique<ExperimentCanvas>(
-            CanvasBindings{&doc, &gesture, &settings, &tool, &colour, &usage, &pictures}, &client, canvasWidget,
-            desktop, *this, *this);
+        canvas = std::make_unique<ExperimentCanvas>(CanvasBindings{&doc, &gesture, &settings, &pictures}, &client,
+                                                    canvasWidget, desktop, *this, *this);
     }
 
     void solveCircuit() override
@@ -94,6 +93,17 @@ struct CanvasRig final : ExperimentSession, CanvasHost {
     void setPoweredClockShown(int) override {}
     void openResistanceDialog(double) override {}
     InstrumentWindows* instrumentWindows() override { return nullptr; }
+    void showSettingsPage(int) override {}
+    void setColourStripCursor(int, const QCursor&) override {}
+    void showContactText(const QString&) override {}
+    void setContactBoxEnabled(bool) override {}
+    void setKindBoxEnabled(bool) override {}
+    QString currentTool() override { return tool; }
+    void setCurrentTool(const QString& t) override { tool = t; }
+    int chosenColour() override { return colour; }
+    QString placingUsage() override { return usage; }
+    int flaskHeating() override { return 0; }
+    void toggleClockFrozen() override {}
 };
 
 }  // namespace qm

@@ -217,13 +217,9 @@ void BoardWindow::formatBoardNoteText(const QTextCharFormat& format)
     noteEditor_->blockSignals(false);
 }
 
-void BoardWindow::storeArrowSetting(const QString& key)
-{
-    if (services_.store && services_.settings)
-        storeSetting(*services_.store, *services_.settings, key);
-}
+void BoardWindow::storeArrowSetting(const QString& key) { storeSetting(host_.settingsStore(), host_.settings(), key); }
 
-SettingsValues& BoardWindow::values() { return services_.settings ? *services_.settings : ownValues_; }
+SettingsValues& BoardWindow::values() { return host_.settings(); }
 
 void BoardWindow::setBoardArrowType(int step)
 {

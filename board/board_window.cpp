@@ -23,7 +23,7 @@
 #include "platform/picture_button.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/scrolling_label.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
@@ -110,8 +110,8 @@ QString boardUsageHintText()
         .join(QStringLiteral("\r\n"));
 }
 
-BoardWindow::BoardWindow(BoardDocument& board, BoardWindowServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window), board_(board), services_(std::move(services))
+BoardWindow::BoardWindow(BoardDocument& board, BoardHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), board_(board), host_(host)
 {
     setObjectName(QStringLiteral("电路图手绘板"));
     setWindowTitle(QStringLiteral("电路图手绘板"));
@@ -369,28 +369,22 @@ void BoardWindow::onBoardCreated()
 
 void BoardWindow::applyBoardSettings()
 {
-    if (services_.store && services_.settings) {
-        for (const SettingDefinition& d : settingDefinitions())
-            if (d.board)
-                d.apply(*services_.settings, services_.store->read(d.key, d.defaultText));
-        const SettingsValues& s = *services_.settings;
-        display_.boardNamesInCircle = s.boardNamesInCircle;
-        display_.boardShowPolarity = s.boardShowPolarity;
-        display_.boardShowNames = s.boardShowNames;
-        display_.boardShowSliderMark = s.boardShowSliderMark;
-    }
+    SettingsValues& s = host_.settings();
+    for (const SettingDefinition& d : settingDefinitions())
+        if (d.board)
+            d.apply(s, host_.settingsStore().read(d.key, d.defaultText));
+    display_.boardNamesInCircle = s.boardNamesInCircle;
+    display_.boardShowPolarity = s.boardShowPolarity;
+    display_.boardShowNames = s.boardShowNames;
+    display_.boardShowSliderMark = s.boardShowSliderMark;
     checkDisplayItems();
-    const SettingsValues fallback;
-    const SettingsValues& s = services_.settings ? *services_.settings : fallback;
     arrowHeadBox_->setText(QString::number(s.boardArrowHead));
     arrowShaftBox_->setText(QString::number(s.boardArrowShaft));
 }
 
 void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
 {
-    if (!services_.settings)
-        return;
-    SettingsValues& s = *services_.settings;
+    SettingsValues& s = host_.settings();
     const int v = on ? 1 : 0;
     if (key == QStringLiteral("XSDBDJ"))
         s.boardNamesInCircle = display_.boardNamesInCircle = v;
@@ -402,8 +396,7 @@ void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
         s.boardShowSliderMark = display_.boardShowSliderMark = v;
     else
         return;
-    if (services_.store)
-        storeSetting(*services_.store, s, key);  // a failed write is not reported
+    storeSetting(host_.settingsStore(), s, key);  // a failed write is not reported
     checkDisplayItems();
     drawBoard();
 }
@@ -547,12 +540,19 @@ void BoardWindow::uncheckTools()
 
 void BoardWindow::setTabPage(int page) { tabs_->setCurrentIndex(page); }
 
-// Without the application's setting the files still take the program's own pass phrase, so that
-// they open anywhere else.
-QString BoardWindow::boardPassPhrase() const
+void BoardWindow::showNameBoxText(const QString& label) { nameBox_->setText(label); }
+
+void BoardWindow::showPartPage(const QString& label, const QString& category, const QString& help)
 {
-    return services_.passPhrase ? services_.passPhrase() : defaultPassPhrase();
+    // A value too long for its box shows its beginning.
+    nameBox_->setText(label);
+    nameBox_->setCursorPosition(0);
+    kindBox_->setText(category);
+    kindBox_->setCursorPosition(0);
+    partHelp_->setText(help);
 }
+
+QString BoardWindow::boardPassPhrase() const { return host_.passPhrase(); }
 
 void BoardWindow::setHint(const QString& text)
 {
@@ -712,8 +712,8 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (watched->objectName() == QStringLiteral("名称编辑框")) {
-                if (board_.boardParts.valid1(board_.boardSelectedPart) && services_.openNameDialog)
-                    services_.openNameDialog();
+                if (board_.boardParts.valid1(board_.boardSelectedPart))
+                    host_.openNameDialog();
                 return true;
             }
             for (QLabel* bar : colourBars_)
@@ -825,17 +825,12 @@ void BoardWindow::drawRubberBand(int x, int y)
     front_->present();
 }
 
-void BoardWindow::inform(const QString& text)
-{
-    if (services_.desktop)
-        services_.desktop->inform(this, QStringLiteral("提示："), text);
-}
+void BoardWindow::inform(const QString& text) { host_.desktop().inform(this, QStringLiteral("提示："), text); }
 
 void BoardWindow::selectPart(int n)
 {
     board_.boardSelectedPart = n;
-    if (services_.showComponentSettings)
-        services_.showComponentSettings(n);
+    host_.showBoardPart(n);
 }
 
 int BoardWindow::isBoardEmpty() const
@@ -880,9 +875,8 @@ bool BoardWindow::drawingChanged() const { return boardDocumentText(board_) != u
 
 bool BoardWindow::mayDiscardDrawing()
 {
-    return !services_.desktop ||
-           services_.desktop->mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"), drawingChanged(),
-                                                [this] { return saveBoard(); });
+    return host_.desktop().mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"), drawingChanged(),
+                                             [this] { return saveBoard(); });
 }
 
 void BoardWindow::newBoard()
@@ -896,9 +890,7 @@ void BoardWindow::newBoard()
 
 bool BoardWindow::saveBoard()
 {
-    if (!services_.desktop)
-        return false;
-    QString path = services_.desktop->saveFileName({this, QStringLiteral("保存电路手绘文件"), kBoardFileFilter, {}});
+    QString path = host_.desktop().saveFileName({this, QStringLiteral("保存电路手绘文件"), kBoardFileFilter, {}});
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
@@ -912,24 +904,22 @@ bool BoardWindow::saveBoard()
     QString text = QStringLiteral("手绘文件保存失败，原有文件未被改动。");
     if (!error.isEmpty())
         text += QStringLiteral("\n") + error;
-    if (services_.desktop)
-        services_.desktop->inform(this, QStringLiteral("提示"), text);
+    host_.desktop().inform(this, QStringLiteral("提示"), text);
     return false;
 }
 
 void BoardWindow::openBoard()
 {
-    if (!services_.desktop || !mayDiscardDrawing())
+    if (!mayDiscardDrawing())
         return;
-    const QString path =
-        services_.desktop->openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
+    const QString path = host_.desktop().openFileName({this, QStringLiteral("打开电路手绘文件"), kBoardFileFilter, {}});
     if (!path.isEmpty()) {
         // Read apart first: a file that does not open leaves the drawing and its history as they were.
         BoardDocument loaded;
         LoadFault fault = LoadFault::Damaged;
         if (!loadBoardFile(path, loaded, boardPassPhrase(), &fault)) {
-            services_.desktop->inform(this, QStringLiteral("提示"),
-                                      QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+            host_.desktop().inform(this, QStringLiteral("提示"),
+                                   QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
             return;
         }
         clearHandDrawing();
@@ -953,21 +943,15 @@ void BoardWindow::buildToolbars()
         const char* tip;
         std::function<void()> run;
     };
-    auto call = [](const std::function<void()>& f) {
-        return [&f] {
-            if (f)
-                f();
-        };
-    };
     const QList<Button> buttons{
         {"手绘开始按钮", "开始", "清空并开始新的手绘", [this] { newBoard(); }},
         {"手绘打开按钮", "打开", "打开手绘文件", [this] { openBoard(); }},
         {"手绘保存按钮", "保存", "保存手绘文件", [this] { saveBoard(); }},
         {"手绘后退按钮", "后退", "后退一步", [this] { undoBoardStep(); }},
-        {"手绘存图片按钮", "存图片", "保存当前图片", call(services_.savePicture)},
-        {"手绘电路图按钮", "电路图", "生成简化电路图", call(services_.openDiagram)},
-        {"手绘实验室按钮", "实验室", "转回实验室", call(services_.showLaboratory)},
-        {"手绘帮助按钮", "帮助", "详细使用帮助", call(services_.openHelp)},
+        {"手绘存图片按钮", "存图片", "保存当前图片", [this] { host_.saveBoardPicture(); }},
+        {"手绘电路图按钮", "电路图", "生成简化电路图", [this] { host_.openBoardDiagram(); }},
+        {"手绘实验室按钮", "实验室", "转回实验室", [this] { host_.showLaboratory(); }},
+        {"手绘帮助按钮", "帮助", "详细使用帮助", [this] { host_.openHelp(); }},
         {"手绘退出按钮", "退出", "退出手绘板", [this] { close(); }},
     };
     int bx = 4;
@@ -1022,7 +1006,7 @@ void BoardWindow::buildToolbars()
     habits->addAction(QStringLiteral("一键恢复默认值"), this, [this] { restoreBoardDefaults(); });
     auto* helpMenu = new QMenu(QStringLiteral("帮助&H"), this);
     helpMenu->setObjectName(QStringLiteral("帮助&H"));
-    helpMenu->addAction(QStringLiteral("使用帮助"), this, call(services_.openHelp));
+    helpMenu->addAction(QStringLiteral("使用帮助"), this, [this] { host_.openHelp(); });
     int mx = 2;
     for (QMenu* menu : {fileMenu, helpMenu}) {
         auto* button = new QPushButton(menu == fileMenu ? QStringLiteral("文件") : QStringLiteral("帮助"), menuBar_);
@@ -1095,11 +1079,7 @@ void BoardWindow::onBoardClosed()
     boardCategoryButtons.clear();
     boardCategoryPictures.clear();
     boardSymbolImages.clear();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (QWidget* canvas = top->findChild<QWidget*>(QStringLiteral("显示画板"))) {
-            canvas->setFocus();
-            break;
-        }
+    host_.focusExperimentCanvas();
 }
 
 }  // namespace qm

@@ -2,7 +2,6 @@
 // box, and the canvas gestures that edit the board document.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include <QHash>
@@ -13,6 +12,7 @@
 #include <QWidget>
 
 #include "board/board_drawing.h"
+#include "board/board_host.h"
 #include "board/board_grid.h"
 #include "board/board_symbols.h"
 #include "model/document.h"
@@ -33,6 +33,7 @@ class QMouseEvent;
 namespace qm {
 
 class BackImageWidget;
+class ScrollingLabel;
 class DesktopServices;
 class PictureCache;
 class PainterCanvas;
@@ -61,25 +62,6 @@ struct BoardGestureState {
     int boardNoteEditing = 0;
 };
 
-// What the window needs of the shell around it.
-struct BoardWindowServices {
-    SettingsStore* store = nullptr;
-    SettingsValues* settings = nullptr;
-    const DesktopServices* desktop = nullptr;
-    // The application's pictures (strips, cursors, state marks).
-    PictureCache* pictures = nullptr;
-    std::function<QString()> passPhrase;
-    // Shows board part n in the part page (and selects it).
-    std::function<void(int n)> showComponentSettings;
-    // Opens the name box's parameter dialog for the selected part.
-    std::function<void()> openNameDialog;
-    // The toolbar's picture, diagram, laboratory and help buttons.
-    std::function<void()> savePicture;
-    std::function<void()> openDiagram;
-    std::function<void()> showLaboratory;
-    std::function<void()> openHelp;
-};
-
 const QStringList& boardCategoryNameTable();
 // The kind-counter slot of a placing category, 0 for none.
 int boardKindSlot(const QString& category);
@@ -87,7 +69,8 @@ QString boardUsageHintText();
 
 class BoardWindow : public QWidget {
 public:
-    BoardWindow(BoardDocument& board, BoardWindowServices services, QWidget* parent = nullptr);
+    // host outlives the window.
+    BoardWindow(BoardDocument& board, BoardHost& host, QWidget* parent = nullptr);
     ~BoardWindow() override;
 
     BoardDocument& board() { return board_; }
@@ -112,6 +95,10 @@ public:
     QString boardUsageHint;
 
     void drawBoard();
+    // The part page: the name box alone (a part renamed), or the selected part's name, category
+    // and help.
+    void showNameBoxText(const QString& label);
+    void showPartPage(const QString& label, const QString& category, const QString& help);
     // A move of a drag: the drawing that stays is kept from the drag's first move.
     void drawBoardDragMove();
     void switchBoardTool(const QString& tool);
@@ -219,10 +206,10 @@ private:
     QString noteEditorText() const;
     void storeArrowSetting(const QString& key);
     SettingsValues& values();
-    PictureCache& pictures() { return *services_.pictures; }
+    PictureCache& pictures() { return host_.pictures(); }
 
     BoardDocument& board_;
-    BoardWindowServices services_;
+    BoardHost& host_;
     BoardGestureState g_;
     BoardGrid grid_;
     BoardDisplay display_;
@@ -248,7 +235,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QList<QWidget*> pages_;
     QList<QLabel*> colourBars_;
-    QWidget* partHelp_ = nullptr;
+    ScrollingLabel* partHelp_ = nullptr;
     QTextEdit* hintBox_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QLineEdit* kindBox_ = nullptr;
@@ -258,7 +245,6 @@ private:
     QLabel* fontNameLabel_ = nullptr;
     QLabel* fontSizeLabel_ = nullptr;
     QHash<QObject*, QLabel*> fontFlagLabels_;  // item or value label -> value label
-    SettingsValues ownValues_;
     QLineEdit* arrowHeadBox_ = nullptr;
     QLineEdit* arrowShaftBox_ = nullptr;
     QListWidget* fontList_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+class QCursor;
 class QTextEdit;
 
 namespace qm {
@@ -35,6 +36,28 @@ public:
     virtual void openResistanceDialog(double oldValue) = 0;
     // The dial windows and instrument panels; nullptr while there are none.
     virtual InstrumentWindows* instrumentWindows() = 0;
+
+    // The settings panel beside the canvas: the page both sets show (0 the part page, 1 the
+    // note page, 2 the arrow page), the pointer over a page's colour strip, and the part page's
+    // contact box (the slider's position while it is dragged) and kind box.
+    virtual void showSettingsPage(int page) = 0;
+    virtual void setColourStripCursor(int page, const QCursor& cursor) = 0;
+    virtual void showContactText(const QString& text) = 0;
+    virtual void setContactBoxEnabled(bool enabled) = 0;
+    virtual void setKindBoxEnabled(bool enabled) = 0;
+
+    // ---- What the parts box, the colour strips and the clock keep ----
+    // The tool the tool box or the parts box chose: a kind text or one of the kTool texts.
+    virtual QString currentTool() = 0;
+    virtual void setCurrentTool(const QString& tool) = 0;
+    // The colour new wires, notes and arrows take (0xBBGGRR).
+    virtual int chosenColour() = 0;
+    // The placing usage text.
+    virtual QString placingUsage() = 0;
+    // 1 while a flask carries current (the heating clock shows in the canvas's corner); a press
+    // on the corner stops the clock or lets it run again.
+    virtual int flaskHeating() = 0;
+    virtual void toggleClockFrozen() = 0;
 };
 
 }  // namespace qm

@@ -50,8 +50,7 @@ bool CanvasToggles::selectToolReady() const
 {
     if (tool() != kToolSelect || b_.gesture->wirePending != 0)
         return false;
-    const auto* radio = client_ ? client_->findChild<QRadioButton*>(QStringLiteral("实物_选择")) : nullptr;
-    return radio && radio->isChecked();
+    return owner_.selectToolChecked();
 }
 
 void CanvasToggles::showPart(int n)
@@ -239,7 +238,7 @@ void CanvasToggles::onExperimentCanvasRightPressed(int x, int y)
         owner_.selectTool();
     }
     const int width = canvas_ ? canvas_->width() : 0;
-    if (b_.flaskHeating && *b_.flaskHeating == 1 && x >= width - kClockCornerWidth && y <= kClockCornerHeight)
+    if (host_.flaskHeating() == 1 && x >= width - kClockCornerWidth && y <= kClockCornerHeight)
         host_.setPoweredClockShown(b_.settings->showPoweredClock == 1 ? 0 : 1);
 }
 

@@ -61,7 +61,7 @@ private:
 
     ExperimentDocument& doc() { return *b_.doc; }
     GestureState& g() { return *b_.gesture; }
-    const QString& tool() const { return *b_.currentTool; }
+    QString tool() const { return host_.currentTool(); }
 
     CanvasBindings b_;
     ExperimentCanvas& owner_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <QTabWidget>
 
+#include "canvas/canvas_host.h"
 #include "canvas/follower_wires.h"
 #include "canvas/hit_tests.h"
 #include "canvas/terminals.h"
@@ -36,9 +37,9 @@ void useRange(Component& meter, int code)
 
 }  // namespace
 
-CanvasDrags::CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* client, QWidget* canvas,
-                         DesktopServices& desktop)
-    : b_(bindings), session_(session), client_(client), canvas_(canvas), desktop_(desktop)
+CanvasDrags::CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* canvas,
+                         DesktopServices& desktop, CanvasHost& host)
+    : b_(bindings), session_(session), canvas_(canvas), desktop_(desktop), host_(host)
 {}
 
 // ---- Panel and lookups ---------------------------------------------------------------------
@@ -49,32 +50,7 @@ void CanvasDrags::showPart(int index)
     session_.showComponentSettings();
 }
 
-void CanvasDrags::setTab(int page)
-{
-    if (!client_)
-        return;
-    for (const char* name : {"实物选择夹小", "实物选择夹大"})
-        if (auto* tabs = client_->findChild<QTabWidget*>(QString::fromUtf8(name)))
-            tabs->setCurrentIndex(page);
-}
-
-void CanvasDrags::setPanelText(const char* box, const QString& text)
-{
-    if (!client_)
-        return;
-    for (const char* size : {"小", "大"})
-        if (auto* edit = client_->findChild<QLineEdit*>(QString::fromUtf8(box) + QString::fromUtf8(size)))
-            edit->setText(text);
-}
-
-void CanvasDrags::setPanelEnabled(const char* box, bool enabled)
-{
-    if (!client_)
-        return;
-    for (const char* size : {"小", "大"})
-        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(box) + QString::fromUtf8(size)))
-            w->setEnabled(enabled);
-}
+void CanvasDrags::setTab(int page) { host_.showSettingsPage(page); }
 
 Component* CanvasDrags::selected()
 {
@@ -97,9 +73,9 @@ void CanvasDrags::selectToolPressed(int x, int y)
     ExperimentDocument& d = doc();
     GestureState& s = g();
     setTab(0);
-    if (b_.settings && b_.settings->showPoweredClock == 1 && b_.flaskHeating && *b_.flaskHeating == 1 &&
-        b_.clockFrozen && canvas_ && x >= canvas_->width() - 135 && y <= 77) {
-        *b_.clockFrozen = *b_.clockFrozen == 1 ? 0 : 1;
+    if (b_.settings && b_.settings->showPoweredClock == 1 && host_.flaskHeating() == 1 && canvas_ &&
+        x >= canvas_->width() - 135 && y <= 77) {
+        host_.toggleClockFrozen();
         session_.redrawExperiment(0);
         return;
     }
@@ -318,7 +294,7 @@ void CanvasDrags::putDownProbe(int x, int y)
             terminal = ti;
             showPart(i);
             if (c.kind == kind::PowerSource)
-                setPanelEnabled("触点位编辑框", false);
+                host_.setContactBoxEnabled(false);
         } else if (code == 1 || code == 2) {
             found = true;
             if (c.state == (code == 1 ? 2 : 1)) {
@@ -407,7 +383,7 @@ void CanvasDrags::slideRheostat(int dx)
     const int v = std::clamp(s.dragStartValue + dx, 0, 100);
     s.dragChanged = snapshotDue(s.dragStartValue, v) ? 1 : 0;
     c->state = v;
-    setPanelText("触点位编辑框", QString::number(v));
+    host_.showContactText(QString::number(v));
     session_.solveCircuit();
 }
 
@@ -450,6 +426,17 @@ bool CanvasDrags::liftProbesOf(Pred linked)
     followWireRemoval(removeProbeWires(d.wireList, positive, negative, s.followerWiresAtStart, s.followerWiresAtEnd,
                                        s.followerWiresWhole));
     return true;
+}
+
+void CanvasDrags::moveClipWires(const QString& terminal, int dx)
+{
+    GestureState& s = g();
+    s.dragActive = 1;
+    collectTerminalWires(doc().wireList, terminal, s.followerWiresAtStart, s.followerWiresAtEnd, s.followerWiresWhole);
+    moveFollowerWires(terminal, dx);
+    s.followerWiresAtStart.clear();
+    s.followerWiresAtEnd.clear();
+    s.followerWiresWhole.clear();
 }
 
 void CanvasDrags::moveFollowerWires(const QString& terminal, int dx)

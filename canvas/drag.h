@@ -14,9 +14,8 @@ namespace qm {
 
 class CanvasDrags {
 public:
-    // client: where the panel's controls are found.
-    CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* client, QWidget* canvas,
-                DesktopServices& desktop);
+    CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* canvas, DesktopServices& desktop,
+                CanvasHost& host);
 
     // The select branch of the canvas's left press.
     void selectToolPressed(int x, int y);
@@ -30,6 +29,9 @@ public:
     // The wires of a test-bench clip's terminal follow the clip's sideways travel since the
     // press; on the first step the probes resting on that terminal are lifted off.
     void moveFollowerWires(const QString& terminal, int dx);
+    // The wires of a clip's terminal move sideways as in a drag of that clip, outside a drag
+    // (the clip's position typed in the panel).
+    void moveClipWires(const QString& terminal, int dx);
 
 private:
     void putDownProbe(int x, int y);
@@ -48,8 +50,6 @@ private:
     void followWireRemoval(const QList<int>& removed);
     void showPart(int index);
     void setTab(int page);
-    void setPanelText(const char* box, const QString& text);
-    void setPanelEnabled(const char* box, bool enabled);
     Component* selected();
     Component* multimeter();
 
@@ -58,9 +58,9 @@ private:
 
     CanvasBindings b_;
     ExperimentSession& session_;
-    QPointer<QWidget> client_;
     QPointer<QWidget> canvas_;
     DesktopServices& desktop_;
+    CanvasHost& host_;
 };
 
 }  // namespace qm

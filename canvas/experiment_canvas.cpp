@@ -80,32 +80,13 @@ void closeViewsOfPart(InstrumentWindows& windows, const Component& part)
 const QString kSmall = QStringLiteral("小");
 const QString kLarge = QStringLiteral("大");
 
-// The controls whose mouse move drops the pending press, drag and wire state.
-const QStringList& hoverResetControls()
-{
-    // clang-format off
-    static const QStringList names = {
-        QStringLiteral("client"),         QStringLiteral("实物主窗口"),     QStringLiteral("实物工具条"),
-        QStringLiteral("实物提示超级编辑框"), QStringLiteral("工具箱顶标签"), QStringLiteral("工具箱底标签"),
-        QStringLiteral("元件箱顶标签"),   QStringLiteral("元件箱底标签"),   QStringLiteral("实物_选择"),
-        QStringLiteral("实物_删除"),      QStringLiteral("实物_导线"),      QStringLiteral("实物父按钮"),
-        QStringLiteral("元件设置分组框小"), QStringLiteral("元件设置分组框大"), QStringLiteral("名称标签小"),
-        QStringLiteral("名称标签大"),     QStringLiteral("类别标签小"),     QStringLiteral("类别标签大"),
-        QStringLiteral("电压标签小"),     QStringLiteral("电压标签大"),     QStringLiteral("触点位标签小"),
-        QStringLiteral("触点位标签大"),   QStringLiteral("额压标签小"),     QStringLiteral("额压标签大"),
-        QStringLiteral("额流标签小"),     QStringLiteral("额流标签大"),     QStringLiteral("元件说明标签小"),
-        QStringLiteral("元件说明标签大"), QStringLiteral("说明标签小"),     QStringLiteral("说明标签大"),
-    };
-    // clang-format on
-    return names;
-}
-
 }  // namespace
 
 ExperimentCanvas::ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas,
-                                   DesktopServices& desktop, ExperimentSession& session, CanvasHost& host)
-    : b_(bindings), client_(client), canvas_(canvas), desktop_(desktop), session_(session), host_(host),
-      drags_(std::make_unique<CanvasDrags>(b_, session_, client, canvas, desktop)),
+                                   DesktopServices& desktop, ExperimentSession& session, CanvasHost& host,
+                                   CanvasControls controls)
+    : b_(bindings), controls_(std::move(controls)), client_(client), canvas_(canvas), desktop_(desktop),
+      session_(session), host_(host), drags_(std::make_unique<CanvasDrags>(b_, session_, canvas, desktop, host)),
       toggles_(std::make_unique<CanvasToggles>(b_, *this, client, canvas, session_, host_))
 {
     canvas_->installEventFilter(this);
@@ -113,20 +94,21 @@ ExperimentCanvas::ExperimentCanvas(CanvasBindings bindings, QWidget* client, Bac
     // without a button held; the application-wide filter sees them, copies of the parts-box
     // button included.
     client_->setMouseTracking(true);
-    for (const QString& name : hoverResetControls())
-        for (QWidget* w : client_->findChildren<QWidget*>(name))
-            w->setMouseTracking(true);
+    for (QWidget* w : controls_.hoverResetControls) {
+        w->setMouseTracking(true);
+        hoverResetNames_.insert(w->objectName());
+    }
     qApp->installEventFilter(this);
-    const std::pair<const char*, void (ExperimentCanvas::*)()> tools[] = {
-        {"实物_选择", &ExperimentCanvas::onSelectToolChosen},
-        {"实物_导线", &ExperimentCanvas::selectWireTool},
-        {"实物_删除", &ExperimentCanvas::selectDeleteTool},
+    const std::pair<QRadioButton*, void (ExperimentCanvas::*)()> tools[] = {
+        {controls_.selectTool, &ExperimentCanvas::onSelectToolChosen},
+        {controls_.wireTool, &ExperimentCanvas::selectWireTool},
+        {controls_.deleteTool, &ExperimentCanvas::selectDeleteTool},
     };
-    for (auto [name, handler] : tools)
-        if (auto* button = client_->findChild<QRadioButton*>(QString::fromUtf8(name)))
+    for (auto [button, handler] : tools)
+        if (button)
             connect(button, &QRadioButton::clicked, this, handler);
-    if (QWidget* label = client_->findChild<QWidget*>(QStringLiteral("实物导线标签")))
-        label->installEventFilter(this);
+    if (controls_.wireLabel)
+        controls_.wireLabel->installEventFilter(this);
 }
 
 ExperimentCanvas::~ExperimentCanvas()
@@ -143,33 +125,16 @@ void ExperimentCanvas::beginToolChoice()
     session_.commitNoteEdit();
 }
 
-void ExperimentCanvas::setTab(int page)
-{
-    for (const QString& s : {kSmall, kLarge})
-        if (auto* tabs = client_->findChild<QTabWidget*>(QStringLiteral("实物选择夹") + s))
-            tabs->setCurrentIndex(page);
-}
+void ExperimentCanvas::setTab(int page) { host_.showSettingsPage(page); }
+void ExperimentCanvas::setStripCursors(int page, const QCursor& cursor) { host_.setColourStripCursor(page, cursor); }
 
-void ExperimentCanvas::setStripCursors(int page, const QCursor& cursor)
-{
-    static const char* const strips[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"};
-    for (const QString& s : {kSmall, kLarge})
-        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(strips[page]) + s))
-            w->setCursor(cursor);
-}
+bool ExperimentCanvas::selectToolChecked() const { return controls_.selectTool && controls_.selectTool->isChecked(); }
 
-void ExperimentCanvas::setPanelBoxesEnabled(const char* box, bool enabled)
+void ExperimentCanvas::checkToolButtons(const QRadioButton* checked)
 {
-    for (const QString& s : {kSmall, kLarge})
-        if (QWidget* w = client_->findChild<QWidget*>(QString::fromUtf8(box) + s))
-            w->setEnabled(enabled);
-}
-
-void ExperimentCanvas::checkToolButtons(const char* checked)
-{
-    for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
-        if (auto* b = client_->findChild<QRadioButton*>(QString::fromUtf8(name)))
-            b->setChecked(checked && qstrcmp(name, checked) == 0);
+    for (QRadioButton* b : {controls_.selectTool, controls_.deleteTool, controls_.wireTool})
+        if (b)
+            b->setChecked(checked && b == checked);
     session_.refreshPartPalette();  // checks the parts-box button of the current tool, if any
 }
 
@@ -191,21 +156,21 @@ void ExperimentCanvas::onSelectToolChosen()
 void ExperimentCanvas::makeSelectToolCurrent()
 {
     beginToolChoice();
-    tool() = kToolSelect;
+    host_.setCurrentTool(kToolSelect);
     canvas_->setCursor(Qt::PointingHandCursor);
     setTab(0);
     setStripCursors(0, b_.pictures->brushCursor());
-    checkToolButtons("实物_选择");
+    checkToolButtons(controls_.selectTool);
 }
 
 void ExperimentCanvas::selectWireTool()
 {
     beginToolChoice();
-    tool() = kToolWire;
+    host_.setCurrentTool(kToolWire);
     canvas_->setCursor(Qt::CrossCursor);
     setTab(0);
     setStripCursors(0, QCursor(Qt::CrossCursor));
-    checkToolButtons("实物_导线");
+    checkToolButtons(controls_.wireTool);
     hint(kWireToolUsage);
 }
 
@@ -218,11 +183,11 @@ void ExperimentCanvas::onWireLabelPressed()
 void ExperimentCanvas::selectDeleteTool()
 {
     beginToolChoice();
-    tool() = kToolDelete;
+    host_.setCurrentTool(kToolDelete);
     canvas_->setCursor(b_.pictures->eraserCursor());
     setTab(0);
     setStripCursors(0, b_.pictures->brushCursor());
-    checkToolButtons("实物_删除");
+    checkToolButtons(controls_.deleteTool);
     hint(kDeleteToolUsage);
 }
 
@@ -231,7 +196,7 @@ void ExperimentCanvas::selectPartTool(const QString& entry)
     if (entry.isEmpty())
         return;  // a button past the last entry stands for nothing
     beginToolChoice();
-    tool() = entry;
+    host_.setCurrentTool(entry);
     checkToolButtons(nullptr);
     if (entry == kToolNote) {
         canvas_->setCursor(Qt::IBeamCursor);
@@ -246,7 +211,7 @@ void ExperimentCanvas::selectPartTool(const QString& entry)
         canvas_->setCursor(Qt::CrossCursor);
         setTab(0);
         setStripCursors(0, b_.pictures->brushCursor());
-        hint(*b_.usageHint);
+        hint(host_.placingUsage());
     }
 }
 
@@ -295,7 +260,7 @@ void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
     g().pressX = x;
     g().pressY = y;
     g().canvasDragArmed = 0;
-    const QString& t = tool();
+    const QString t = tool();
     if (t == kToolWire)
         wireToolPressed(x, y);
     else if (t == kToolDelete)
@@ -397,13 +362,13 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
             terminal = t;
             showPart(i);
             if (c.kind == kind::PowerSource) {
-                setPanelBoxesEnabled("类别编辑框", false);
-                setPanelBoxesEnabled("触点位编辑框", false);
+                host_.setKindBoxEnabled(false);
+                host_.setContactBoxEnabled(false);
             } else if (c.kind == kind::Galvanometer || c.kind == kind::AmmeterSingle ||
                        c.kind == kind::VoltmeterSingle || c.kind == kind::Resistor) {
-                setPanelBoxesEnabled("类别编辑框", false);
+                host_.setKindBoxEnabled(false);
             } else if (c.kind == kind::Diode) {
-                setPanelBoxesEnabled("触点位编辑框", false);
+                host_.setContactBoxEnabled(false);
             }
             break;
         }
@@ -429,7 +394,7 @@ void ExperimentCanvas::wireToolPressed(int x, int y)
             }
         }
         showPart(i);
-        setPanelBoxesEnabled("类别编辑框", false);
+        host_.setKindBoxEnabled(false);
         break;
     }
     if (found && !terminal.isEmpty()) {
@@ -531,7 +496,7 @@ void ExperimentCanvas::noteToolPressed(int x, int y)
     s.noteEditorWidth = s.noteCharWidth;
     s.noteEditorHeight = s.noteLineHeight + 8;
     setTab(1);
-    auto* editor = canvas_->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"));
+    QTextEdit* editor = controls_.noteEditor;
     if (!editor)
         return;
     editor->clear();
@@ -662,7 +627,7 @@ void ExperimentCanvas::updateHint()
     } else if (tool() == kToolDelete) {
         hint(kDeleteToolUsage);
     } else if (doc().wireList.isEmpty()) {
-        hint(*b_.usageHint);
+        hint(host_.placingUsage());
     } else {
         const QString circuit = host_.circuitHint();
         if (!circuit.isEmpty())
@@ -770,7 +735,7 @@ bool ExperimentCanvas::isHoverResetControl(const QObject* watched, const QEvent*
     // A scroll area's viewport (the hint box's) stands for its area.
     if (qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
         w = w->parentWidget();
-    return hoverResetControls().contains(w->objectName());
+    return hoverResetNames_.contains(w->objectName());
 }
 
 bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
@@ -791,7 +756,7 @@ bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QStringLiteral("实物导线标签") &&
+    if (event->type() == QEvent::MouseButtonPress && watched == controls_.wireLabel && controls_.wireLabel &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         onWireLabelPressed();
         return true;

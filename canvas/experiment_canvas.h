@@ -5,24 +5,28 @@
 // the drags (press, drag step, release) and the toggles (double click, right button, wheel).
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <memory>
 
 #include "model/document.h"
+#include "canvas/canvas_host.h"
 #include "canvas/gesture_state.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 
 class QMouseEvent;
+class QRadioButton;
+class QTextEdit;
 
 namespace qm {
 
 class BackImageWidget;
 class CanvasDrags;
-class CanvasHost;
 class CanvasToggles;
 class DesktopServices;
 class ExperimentSession;
@@ -48,24 +52,32 @@ struct CanvasBindings {
     ExperimentDocument* doc = nullptr;
     GestureState* gesture = nullptr;
     const SettingsValues* settings = nullptr;
-    QString* currentTool = nullptr;
-    const int* currentColour = nullptr;
-    const QString* usageHint = nullptr;
     PictureCache* pictures = nullptr;  // the brush and eraser pointers
-    // The heating clock: 1 while it stands still; 1 while a flask carries current.
-    int* clockFrozen = nullptr;
-    const int* flaskHeating = nullptr;
+};
+
+// The main window's controls the canvas answers and keeps in step; any may be missing (null).
+struct CanvasControls {
+    QRadioButton* selectTool = nullptr;
+    QRadioButton* deleteTool = nullptr;
+    QRadioButton* wireTool = nullptr;
+    QWidget* wireLabel = nullptr;  // a press chooses the wire tool
+    QTextEdit* noteEditor = nullptr;  // on the canvas, where a new note is typed
+    // The controls whose mouse move drops the pending press, drag and wire (later copies under
+    // the same names count too).
+    QList<QWidget*> hoverResetControls;
 };
 
 class ExperimentCanvas : public QObject {
     Q_OBJECT
 public:
-    // client: the main window's client area, where the controls are found by name; canvas: 显示画板.
+    // client: the main window's client area; canvas: 显示画板.
     ExperimentCanvas(CanvasBindings bindings, QWidget* client, BackImageWidget* canvas, DesktopServices& desktop,
-                     ExperimentSession& session, CanvasHost& host);
+                     ExperimentSession& session, CanvasHost& host, CanvasControls controls = {});
     ~ExperimentCanvas() override;
 
     CanvasDrags& drags() { return *drags_; }
+    // True when the select tool's button carries its check mark.
+    bool selectToolChecked() const;
     CanvasToggles& toggles() { return *toggles_; }
 
     // Tools.
@@ -116,8 +128,7 @@ private:
     void makeSelectToolCurrent();
     void setTab(int page);
     void setStripCursors(int page, const QCursor& cursor);
-    void setPanelBoxesEnabled(const char* box, bool enabled);
-    void checkToolButtons(const char* checked);
+    void checkToolButtons(const QRadioButton* checked);
     void hint(const QString& text);
     // Draws the pending trail from its point `from` (0-based) on, over the picture shown.
     void drawPendingTrail(qsizetype from);
@@ -128,10 +139,12 @@ private:
 
     ExperimentDocument& doc() { return *b_.doc; }
     GestureState& g() { return *b_.gesture; }
-    QString& tool() { return *b_.currentTool; }
-    int colour() const { return *b_.currentColour; }
+    QString tool() const { return host_.currentTool(); }
+    int colour() const { return host_.chosenColour(); }
 
     CanvasBindings b_;
+    CanvasControls controls_;
+    QSet<QString> hoverResetNames_;
     QPointer<QWidget> client_;
     QPointer<BackImageWidget> canvas_;
     DesktopServices& desktop_;

@@ -20,7 +20,8 @@ function(qm_library name)
     add_library(${name} STATIC ${_src})
     # Headers are named from the root ("model/records.h"), so the compiler would accept an include
     # of any folder: tests/layers checks every include and link against ARCHITECTURE.md's table.
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    # Every target names the root for its own sources; nothing is handed on through a link.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)

@@ -1,5 +1,7 @@
 #include "panel/colour_strips.h"
 
+#include "panel/panel_neighbours.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,7 +11,7 @@
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
 #include "drawing/drawing.h"
@@ -57,8 +59,9 @@ void drawArrowPreviews(QWidget* root, const SettingsValues& settings, int colour
     }
 }
 
-ColourStrips::ColourStrips(QWidget* root, ColourStripBindings bindings, ExperimentSession& session, QObject* parent)
-    : QObject(parent), root_(root), b_(bindings), session_(session)
+ColourStrips::ColourStrips(QWidget* root, ColourStripBindings bindings, ExperimentSession& session,
+                           PanelNeighbours& neighbours, QObject* parent)
+    : QObject(parent), root_(root), b_(bindings), session_(session), neighbours_(neighbours)
 {
     PanelTwins(root_).setText(QStringLiteral("箭头说明标签"), arrowUsageText());
     for (const char* strip : kStrips)
@@ -84,32 +87,13 @@ void ColourStrips::pickColourFromStrip(int x, int y)
     // A press on the strip's frame edge, outside the picture, keeps the colour.
     if (!strip.valid(x, y))
         return;
-    *b_.currentColour = bgrFromColour(strip.pixelColor(x, y));
-    const QColor colour = colourFromBgr(*b_.currentColour);
-
-    if (QWidget* bar = find(QStringLiteral("实物导线标签")))
-        bar->setStyleSheet(QStringLiteral("background:%1;").arg(colour.name()));
-    if (auto* editor = root_->findChild<QTextEdit*>(QStringLiteral("实物注释编辑框"))) {
-        // The text typed so far takes the colour too, and so does what is typed next.
-        QTextCursor all(editor->document());
-        all.select(QTextCursor::Document);
-        QTextCharFormat format;
-        format.setForeground(colour);
-        all.mergeCharFormat(format);
-        editor->setTextColor(colour);
-    }
-
-    QString& tool = *b_.currentTool;
+    neighbours_.pickColour(bgrFromColour(strip.pixelColor(x, y)));
+    const QString tool = neighbours_.currentTool();
     if (tool != QStringLiteral("导线") && tool != QStringLiteral("注释") && tool != QStringLiteral("箭头")) {
-        tool = QStringLiteral("染色");
-        if (QWidget* canvas = find(QStringLiteral("显示画板")))
-            canvas->setCursor(b_.pictures->brushCursor());
-        for (const char* name : {"实物_选择", "实物_删除", "实物_导线"})
-            if (auto* b = root_->findChild<QRadioButton*>(QString::fromUtf8(name)))
-                b->setChecked(false);
+        neighbours_.chooseColourTool();
         session_.refreshPartPalette();  // no parts-box entry is the colour tool
     }
-    drawArrowPreviews(root_, *b_.settings, *b_.currentColour, false);
+    drawArrowPreviews(root_, *b_.settings, neighbours_.currentColour(), false);
 }
 
 void ColourStrips::setArrowShaftFromSpinner(int step, const QString& shaftText)
@@ -120,11 +104,11 @@ void ColourStrips::setArrowShaftFromSpinner(int step, const QString& shaftText)
     b_.settings->arrowShaftWidth = d;
     PanelTwins(root_).setText(kShaftBox, QString::number(d));
     storeSetting(*b_.store, *b_.settings, QStringLiteral("SWJBC"));
-    drawArrowPreviews(root_, *b_.settings, *b_.currentColour, true);
+    drawArrowPreviews(root_, *b_.settings, neighbours_.currentColour(), true);
     session_.setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(cap) + QStringLiteral("。"));
 }
 
-void ColourStrips::onColourStripHover() { session_.setHint(colourStripHint(*b_.currentTool)); }
+void ColourStrips::onColourStripHover() { session_.setHint(colourStripHint(neighbours_.currentTool())); }
 
 bool ColourStrips::eventFilter(QObject* watched, QEvent* event)
 {

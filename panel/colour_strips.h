@@ -13,6 +13,7 @@ class QWidget;
 namespace qm {
 
 class ExperimentSession;
+class PanelNeighbours;
 class PictureCache;
 class SettingsStore;
 
@@ -29,16 +30,15 @@ int arrowShaftCap(int headLength);
 struct ColourStripBindings {
     SettingsValues* settings = nullptr;
     SettingsStore* store = nullptr;
-    QString* currentTool = nullptr;
-    int* currentColour = nullptr;
-    PictureCache* pictures = nullptr;  // the strip pictures and the brush pointer
+    PictureCache* pictures = nullptr;  // the strip pictures
 };
 
 class ColourStrips : public QObject {
     Q_OBJECT
 public:
-    // root holds both panel sets, the tool box and the experiment canvas (the client area).
-    ColourStrips(QWidget* root, ColourStripBindings bindings, ExperimentSession& session, QObject* parent = nullptr);
+    // root holds both panel sets; the tool, the colour and what shows them are the neighbours'.
+    ColourStrips(QWidget* root, ColourStripBindings bindings, ExperimentSession& session, PanelNeighbours& neighbours,
+                 QObject* parent = nullptr);
 
     // (x, y): the press in the strip's pixels; the picture of the panel size shown is read.
     void pickColourFromStrip(int x, int y);
@@ -54,6 +54,7 @@ private:
     QWidget* root_;
     ColourStripBindings b_;
     ExperimentSession& session_;
+    PanelNeighbours& neighbours_;
 };
 
 }  // namespace qm

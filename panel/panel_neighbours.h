@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace qm {
 
 class PanelNeighbours {
@@ -39,6 +41,35 @@ public:
     // Drops what the canvas holds pending (a half-drawn wire, a held part).
     virtual void cancelPendingActions() = 0;
     virtual void toggleSettingsPanelSize() = 0;
+
+    // ---- The canvas, the hint box and the parts box around the panel ----
+    // The next left release on the canvas pushes the undo snapshot, or does not.
+    virtual void setReleasePushesSnapshot(bool due) = 0;
+    // The canvas no longer holds a note input open.
+    virtual void endNoteEditing() = 0;
+    virtual void focusExperimentCanvas() = 0;
+    // The hint box's text area, whose double click hides or restores the circuit hints; the text
+    // it shows; whether the circuit hints are hidden (the mark beside the box shows it).
+    virtual QWidget* hintBoxViewport() = 0;
+    virtual QString shownHint() = 0;
+    virtual bool circuitHintsHidden() = 0;
+    virtual void setCircuitHintsHidden(bool hidden) = 0;
+    // The circuit hint of the last repaint with hints, and the placing usage text.
+    virtual QString circuitHintText() = 0;
+    virtual QString usageHint() = 0;
+    // The parts box's page label; a press on it turns the page (the first page, or the last
+    // entries) and the label's triangle points the way back.
+    virtual QWidget* partsBoxPageLabel() = 0;
+    virtual void turnPartsBoxPage() = 0;
+
+    // ---- The colour strips ----
+    // The tool of the parts box and the tool box, and the current colour (0xBBGGRR).
+    virtual QString currentTool() = 0;
+    virtual int currentColour() = 0;
+    // A colour was picked from a strip: the wire tool's bar and the note being typed take it.
+    virtual void pickColour(int colour) = 0;
+    // The colour tool became current: the canvas shows the brush and no tool button is checked.
+    virtual void chooseColourTool() = 0;
 };
 
 }  // namespace qm

@@ -180,10 +180,21 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
 
 }  // namespace
 
-QTabWidget* makePanelSet(const QString& name, QRect geometry, bool large, QWidget* parent)
+QList<QWidget*> panelHoverResetControls(QWidget* root)
+{
+    static const char* const stems[] = {"元件设置分组框", "名称标签", "类别标签",     "电压标签", "触点位标签",
+                                        "额压标签",       "额流标签", "元件说明标签", "说明标签"};
+    QList<QWidget*> controls;
+    for (const char* stem : stems)
+        for (const char* size : {"小", "大"})
+            controls += root->findChildren<QWidget*>(QString::fromUtf8(stem) + QString::fromUtf8(size));
+    return controls;
+}
+
+QTabWidget* makePanelSet(QRect geometry, bool large, QWidget* parent)
 {
     auto* tabs = new QTabWidget(parent);
-    tabs->setObjectName(name);
+    tabs->setObjectName(large ? QStringLiteral("实物选择夹大") : QStringLiteral("实物选择夹小"));
     tabs->setDocumentMode(true);
     // The pages are switched by the tools, never by hand; the page's group box fills the set.
     tabs->tabBar()->hide();

@@ -2,6 +2,7 @@
 // the part, the notes and the arrows, every control named and placed as the main window shows it.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,11 @@ class QWidget;
 
 namespace qm {
 
-QTabWidget* makePanelSet(const QString& name, QRect geometry, bool large, QWidget* parent);
+// A set is named 实物选择夹小 or 实物选择夹大.
+QTabWidget* makePanelSet(QRect geometry, bool large, QWidget* parent);
+// The part page's group box and captions of both sets under root: a mouse move over them drops
+// what the experiment canvas holds pending.
+QList<QWidget*> panelHoverResetControls(QWidget* root);
 // The group boxes of a set's three pages, by name.
 QStringList panelPageGroups(bool large);
 

@@ -10,7 +10,7 @@
 #include "model/undo.h"
 #include "panel/panel_neighbours.h"
 #include "panel/settings_panel.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 #include "render/hint_texts.h"
 
@@ -20,7 +20,6 @@ namespace {
 
 const QString kContactBox = QStringLiteral("触点位编辑框");
 const QString kContactCaption = QStringLiteral("触点位标签");
-const QString kPageLabel = QStringLiteral("实物上下标签");
 const QString kPolarityPlus = QStringLiteral("┼");
 const QString kPolarityMinus = QStringLiteral("─");
 
@@ -36,9 +35,9 @@ const std::pair<const char*, bool> kTitleLabels[] = {
 
 }  // namespace
 
-PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session,
+PanelSteps::PanelSteps(QWidget* root, ExperimentDocument& experiment, ExperimentSession& session,
                        PanelNeighbours& neighbours, QObject* parent)
-    : QObject(parent), root_(root), b_(bindings), session_(session), neighbours_(neighbours)
+    : QObject(parent), root_(root), experiment_(experiment), session_(session), neighbours_(neighbours)
 {
     for (auto [name, step] : kStepLabels)
         if (QWidget* w = find(QString::fromUtf8(name)))
@@ -52,32 +51,28 @@ PanelSteps::PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSess
             w->setMouseTracking(true);  // the hover hint comes without a button held
             w->installEventFilter(this);
         }
-    if (QWidget* page = find(kPageLabel))
-        page->installEventFilter(this);
-    if (auto* hintBox = root_->findChild<QAbstractScrollArea*>(QStringLiteral("实物提示超级编辑框"))) {
-        hintViewport_ = hintBox->viewport();  // a text box takes its clicks on its viewport
+    pageLabel_ = neighbours_.partsBoxPageLabel();
+    if (pageLabel_)
+        pageLabel_->installEventFilter(this);
+    hintViewport_ = neighbours_.hintBoxViewport();  // a text box takes its clicks on its viewport
+    if (hintViewport_)
         hintViewport_->installEventFilter(this);
-    }
 }
 
 QWidget* PanelSteps::find(const QString& name) const { return root_->findChild<QWidget*>(name); }
 
-void PanelSteps::focusCanvas()
-{
-    if (QWidget* canvas = find(QStringLiteral("显示画板")))
-        canvas->setFocus();
-}
+void PanelSteps::focusCanvas() { neighbours_.focusExperimentCanvas(); }
 
 void PanelSteps::stepContactPosition(int step)
 {
-    ExperimentDocument& doc = *b_.doc;
+    ExperimentDocument& doc = experiment_;
     // The step labels show only while a rheostat is selected; without a selection there is nothing to move.
     if (!doc.componentList.valid1(doc.selectedComponent))
         return;
     Component& part = doc.componentList.at1(doc.selectedComponent);
     const int v = step + part.state;
     const int d = v <= 1e-7 ? 0 : (v >= 100 - 1e-7 ? 100 : v);
-    *b_.dragChanged = snapshotDue(part.state, d) ? 1 : 0;
+    neighbours_.setReleasePushesSnapshot(snapshotDue(part.state, d));
     part.state = d;
     PanelTwins(root_).setText(kContactBox, QString::number(d));
     session_.solveCircuit();
@@ -88,7 +83,7 @@ void PanelSteps::togglePolarity()
     QWidget* box = find(kContactBox + QStringLiteral("小"));
     if (!box || !box->isEnabled())
         return;
-    ExperimentDocument& doc = *b_.doc;
+    ExperimentDocument& doc = experiment_;
     if (!doc.componentList.valid1(doc.selectedComponent))
         return;
     Component& part = doc.componentList.at1(doc.selectedComponent);
@@ -105,39 +100,21 @@ void PanelSteps::togglePolarity()
 void PanelSteps::toggleCircuitHints()
 {
     focusCanvas();
-    *b_.noteEditing = 0;
+    neighbours_.endNoteEditing();
     session_.commitNoteEdit();
-    QWidget* status = find(QStringLiteral("提示状态标签"));
-    if (*b_.circuitHintsHidden == 1) {
-        session_.setHint(b_.doc->wireList.isEmpty() ? *b_.usageHint : *b_.hintText);
-        *b_.circuitHintsHidden = 0;
-        if (status)
-            status->hide();
+    if (neighbours_.circuitHintsHidden()) {
+        session_.setHint(experiment_.wireList.isEmpty() ? neighbours_.usageHint() : neighbours_.circuitHintText());
+        neighbours_.setCircuitHintsHidden(false);
     } else {
-        *b_.circuitHintsHidden = 1;
-        if (status)
-            status->show();
-        auto* hintBox = root_->findChild<QTextEdit*>(QStringLiteral("实物提示超级编辑框"));
-        const QString shown = hintBox ? hintBox->toPlainText() : QString();
-        session_.setHint(filterCircuitHint(1, shown));
+        neighbours_.setCircuitHintsHidden(true);
+        session_.setHint(filterCircuitHint(1, neighbours_.shownHint()));
     }
 }
 
 void PanelSteps::onPartsBoxPagePressed()
 {
     focusCanvas();
-    bool firstPage;
-    if (*b_.paletteOffset != 0) {
-        *b_.paletteOffset = 0;
-        firstPage = true;
-    } else {
-        const int buttons = neighbours_.paletteButtonCount();
-        *b_.paletteOffset = std::max(0, *b_.paletteEntryCount - buttons);
-        // Shown as the second page even when every entry has a button and nothing moved.
-        firstPage = false;
-    }
-    if (auto* page = root_->findChild<QLabel*>(kPageLabel))
-        page->setPixmap(QPixmap::fromImage(b_.pictures->pageTriangle(firstPage)));
+    neighbours_.turnPartsBoxPage();
     session_.refreshPartPalette();
 }
 
@@ -183,7 +160,7 @@ bool PanelSteps::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
     if (type == QEvent::MouseButtonPress) {
-        if (name == kPageLabel) {
+        if (watched == pageLabel_ && pageLabel_) {
             onPartsBoxPagePressed();
             return true;
         }

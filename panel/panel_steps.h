@@ -14,27 +14,14 @@ namespace qm {
 
 class ExperimentSession;
 class PanelNeighbours;
-class PictureCache;
 
 inline const QString kPanelSizeHint = QStringLiteral("双击设置面板最上面的棕色标签可切换设置面板大小。");
-
-struct PanelStepBindings {
-    ExperimentDocument* doc = nullptr;
-    int* dragChanged = nullptr;  // the next left release on the canvas pushes the snapshot
-    int* noteEditing = nullptr;
-    int* circuitHintsHidden = nullptr;
-    const QString* hintText = nullptr;  // the circuit hint of the last repaint with hints
-    const QString* usageHint = nullptr;
-    int* paletteOffset = nullptr;
-    const int* paletteEntryCount = nullptr;
-    PictureCache* pictures = nullptr;  // the page label's triangles
-};
 
 class PanelSteps : public QObject {
     Q_OBJECT
 public:
-    // root: the main window's client area, holding both panel sets, the hint box and the canvas.
-    PanelSteps(QWidget* root, PanelStepBindings bindings, ExperimentSession& session, PanelNeighbours& neighbours,
+    // root holds both panel sets; the hint box, the parts box and the canvas are the neighbours'.
+    PanelSteps(QWidget* root, ExperimentDocument& experiment, ExperimentSession& session, PanelNeighbours& neighbours,
                QObject* parent = nullptr);
 
     void stepContactPosition(int step);
@@ -52,7 +39,8 @@ private:
 
     QWidget* root_;
     QWidget* hintViewport_ = nullptr;
-    PanelStepBindings b_;
+    QWidget* pageLabel_ = nullptr;
+    ExperimentDocument& experiment_;
     ExperimentSession& session_;
     PanelNeighbours& neighbours_;
 };

@@ -389,12 +389,4 @@ void runParameterDialog(const ParameterDialogSetup& setup)
     delete dialog.data();
 }
 
-QWidget* findBoardCanvas()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QStringLiteral("电路图手绘板"))
-            return top->findChild<QWidget*>(QStringLiteral("前绘画板"));
-    return nullptr;
-}
-
 }  // namespace qm

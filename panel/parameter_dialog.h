@@ -164,8 +164,4 @@ private:
 // Loads the dialog modally for the state's kind and returns when it has closed.
 void runParameterDialog(const ParameterDialogSetup& setup);
 
-// The hand-drawing board's canvas (前绘画板 of the window 电路图手绘板), or null while the
-// board is closed.
-QWidget* findBoardCanvas();
-
 }  // namespace qm

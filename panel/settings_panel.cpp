@@ -4,11 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 
 #include "model/components.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 
 namespace qm {
@@ -114,11 +115,10 @@ SettingsPanel::SettingsPanel(QWidget* root, ExperimentDocument& experiment, Pict
         }
 }
 
-void SettingsPanel::setBoard(BoardDocument* board, QWidget* boardWindow, const QString* boardUsageHint)
+void SettingsPanel::setBoard(BoardDocument* board, BoardPartPage* page)
 {
     board_ = board;
-    boardWindow_ = boardWindow;
-    boardUsageHint_ = boardUsageHint;
+    boardPage_ = page;
 }
 
 void SettingsPanel::showComponentSettings(int target, int n)
@@ -187,17 +187,31 @@ void SettingsPanel::showBoardPart(int n)
     if (!board_ || !board_->boardParts.valid1(n))
         return;
     board_->boardSelectedPart = n;
-    if (!boardWindow_)
+    if (!boardPage_)
         return;
     const Component& part = board_->boardParts.at1(n);
-    const QString usage = boardUsageHint_ ? *boardUsageHint_ : QString();
-    auto control = [this](const char* name) { return boardWindow_->findChild<QWidget*>(QString::fromUtf8(name)); };
-    setControlText(control("名称编辑框"), part.label);
-    QWidget* help = control("手绘元说明标签");
-    setControlText(help, usage);
-    setControlText(control("类别编辑框"), boardPartCategory(part.kind));
-    if (const auto lead = boardPartHelpLead(part.kind))
-        setControlText(help, *lead + QLatin1Char('\n') + usage);
+    const QString usage = boardPage_->usageHint();
+    const auto lead = boardPartHelpLead(part.kind);
+    boardPage_->showPart(part.label, boardPartCategory(part.kind), lead ? *lead + QLatin1Char('\n') + usage : usage);
+}
+
+void SettingsPanel::showContactTexts(const QString& text) { twins_.setText(QStringLiteral("触点位编辑框"), text); }
+void SettingsPanel::setContactBoxEnabled(bool enabled) { twins_.setEnabled(QStringLiteral("触点位编辑框"), enabled); }
+void SettingsPanel::setKindBoxEnabled(bool enabled) { twins_.setEnabled(QStringLiteral("类别编辑框"), enabled); }
+
+void SettingsPanel::showPage(int page)
+{
+    for (QWidget* set : twins_.both(QStringLiteral("实物选择夹")))
+        if (auto* tabs = qobject_cast<QTabWidget*>(set))
+            tabs->setCurrentIndex(page);
+}
+
+void SettingsPanel::setColourStripCursor(int page, const QCursor& cursor)
+{
+    static const char* const strips[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"};
+    for (QWidget* strip : twins_.both(QString::fromUtf8(strips[page])))
+        if (strip)
+            strip->setCursor(cursor);
 }
 
 void SettingsPanel::refreshPanelAfterEdit()

@@ -11,6 +11,7 @@
 #include "model/document.h"
 #include "panel/panel_content.h"
 
+class QCursor;
 class QWidget;
 
 namespace qm {
@@ -44,6 +45,15 @@ QString controlText(const QWidget* control);
 const std::array<QString, kPanelBoxCount>& panelBoxStems();
 const std::array<QString, 5>& panelCaptionStems();
 
+// Where the panel shows a board part: the board window's part page. The application implements it.
+class BoardPartPage {
+public:
+    virtual ~BoardPartPage() = default;
+    // The board's usage text, shown under a part's own help lines.
+    virtual QString usageHint() const = 0;
+    virtual void showPart(const QString& label, const QString& category, const QString& help) = 0;
+};
+
 class SettingsPanel : public QObject {
     Q_OBJECT
 public:
@@ -64,9 +74,17 @@ public:
     // The state picture's double click: hides or shows the selected part's values.
     void togglePartValueHidden();
     void onStatePictureHover(QWidget* picture);
+    // The selected lamp's state or the slider's position in both contact boxes.
+    void showContactTexts(const QString& text);
+    // The page both sets show: 0 the part page, 1 the note page, 2 the arrow page.
+    void showPage(int page);
+    // The pointer over the colour strip of a page, in both sets.
+    void setColourStripCursor(int page, const QCursor& cursor);
+    void setContactBoxEnabled(bool enabled);
+    void setKindBoxEnabled(bool enabled);
 
-    // The hand-drawing board, once its window exists (null: target 2 only selects).
-    void setBoard(BoardDocument* board, QWidget* boardWindow, const QString* boardUsageHint);
+    // The hand-drawing board, and its part page while its window is open (null: target 2 only selects).
+    void setBoard(BoardDocument* board, BoardPartPage* page);
 
     // The pictures the state picture boxes show.
     const QImage& valuesShownPicture() const { return shownPicture_; }
@@ -87,8 +105,7 @@ private:
     ExperimentDocument& experiment_;
     ExperimentSession& session_;
     BoardDocument* board_ = nullptr;
-    QWidget* boardWindow_ = nullptr;
-    const QString* boardUsageHint_ = nullptr;
+    BoardPartPage* boardPage_ = nullptr;
     QImage shownPicture_;
     QImage hiddenPicture_;
 };

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/pictures.h"
+#include "platform/svg_pictures.h"
 
 namespace qm {
 

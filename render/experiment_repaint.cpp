@@ -6,7 +6,7 @@
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "drawing/drawing.h"
 #include "render/experiment_clock.h"
 #include "render/instrument_faces.h"
@@ -149,8 +149,8 @@ bool sourceShorted(const Component& source)
     return source.voltage == 0.0 && std::abs(source.current) > 1e-9 && sourceEmf(source) > 0.0;
 }
 
-ExperimentRepaint::ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets)
-    : src_(sources), display_(display), targets_(std::move(targets))
+ExperimentRepaint::ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets* targets)
+    : src_(sources), display_(display), targets_(targets)
 {}
 
 ExperimentRepaint::~ExperimentRepaint() = default;
@@ -350,21 +350,21 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     painted_ = true;
 
     const ExperimentDocument& e = src_.experiment;
-    if (e.componentList.valid1(e.selectedComponent) && targets_.setContactTexts) {
+    if (e.componentList.valid1(e.selectedComponent) && targets_) {
         const Component& selected = e.componentList.at1(e.selectedComponent);
         if (isLamp(selected.kind) && selected.valueHidden == 0)
-            targets_.setContactTexts(lampStateText(selected.state));
+            targets_->setContactTexts(lampStateText(selected.state));
     }
 
     const bool wired = !src_.experiment.wireList.isEmpty();
     if (withHints == 1) {
         if (wired)
             src_.circuit.hintText = composeHintText(src_.circuit.hints);
-        if (targets_.redrawInstrumentViews)
-            targets_.redrawInstrumentViews();
+        if (targets_)
+            targets_->redrawInstrumentViews();
     }
-    if (targets_.setHint)
-        targets_.setHint(wired ? filterCircuitHint(src_.circuitHintsHidden, src_.circuit.hintText) : src_.usageHint);
+    if (targets_)
+        targets_->setHint(wired ? filterCircuitHint(src_.circuitHintsHidden, src_.circuit.hintText) : src_.usageHint);
 }
 
 void ExperimentRepaint::drawPart(Canvas& canvas, const Component& c)

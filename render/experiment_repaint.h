@@ -11,7 +11,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,13 +68,16 @@ struct RepaintSources {
     const QString& usageHint;
 };
 
-// Where the repaint's texts go; an empty slot is skipped.
-struct RepaintTargets {
-    // Both contact boxes of the settings panel (触点位编辑框小, 触点位编辑框大).
-    std::function<void(const QString&)> setContactTexts;
-    std::function<void(const QString&)> setHint;
+// Where the repaint's texts go besides the back image. The application implements it; a repaint
+// without one writes only its image.
+class RepaintTargets {
+public:
+    virtual ~RepaintTargets() = default;
+    // The selected lamp's state, for both contact boxes of the settings panel.
+    virtual void setContactTexts(const QString& text) = 0;
+    virtual void setHint(const QString& text) = 0;
     // Redraws the open enlarged dial windows and the open multimeter panel.
-    std::function<void()> redrawInstrumentViews;
+    virtual void redrawInstrumentViews() = 0;
 };
 
 // The clock corner of the experiment canvas: the clock face's top-left for a canvas width.
@@ -86,7 +88,7 @@ bool sourceShorted(const Component& source);
 
 class ExperimentRepaint final {
 public:
-    ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets targets = {});
+    ExperimentRepaint(const RepaintSources& sources, BackImageWidget& display, RepaintTargets* targets = nullptr);
     ~ExperimentRepaint();
 
     // Repaints the experiment on the back canvas (the display's back image, drawn in place) and
@@ -98,8 +100,6 @@ public:
     const QImage& backImage() const;
     // What the last repaint drew again: the whole canvas, only what changed, or nothing.
     const QRegion& lastDrawnRegion() const { return lastDrawn_; }
-
-    RepaintTargets& targets() { return targets_; }
 
     // The label pictures kept, and their bytes: both held below a bound whatever the labels.
     qsizetype labelPicturesKept() const { return labelPictures_.size(); }
@@ -156,7 +156,7 @@ private:
 
     RepaintSources src_;
     BackImageWidget& display_;
-    RepaintTargets targets_;
+    RepaintTargets* targets_;
     QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
     qint64 labelBytes_ = 0;
     std::vector<Item> items_;

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 #include "solver/apparatus.h"
 #include "solver/meter_dial.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/document.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 #include "render/experiment_session.h"
 

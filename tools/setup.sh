@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Quenmoor needs on Debian 12, builds it, then runs the program ("run"),
 # the whole test suite ("test"), the whole test suite under AddressSanitizer and UBSan
-# ("sanitize"), the fuzz targets ("fuzz") or checks the formatting ("format").
+# ("sanitize"), the fuzz targets ("fuzz"), checks the formatting ("format") or runs clang-tidy's
+# curated checks of .clang-tidy over the program's own sources ("tidy").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,9 @@ if [ "${1:-}" = fuzz ] || [ "${1:-}" = sanitize ]; then
 fi
 if [ "${1:-}" = format ]; then
   packages=(git clang-format-14)
+fi
+if [ "${1:-}" = tidy ]; then
+  packages+=(clang-tidy-14)
 fi
 
 missing=()
@@ -79,8 +83,16 @@ case "${1:-}" in
       git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
     fi
     ;;
+  tidy)
+    # Every finding of .clang-tidy's checks is an error. The sources are read through the compile
+    # commands of a configured build; the generated Qt files must exist, so the build runs first.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    cmake --build build -j "$jobs"
+    run-clang-tidy-14 -p build -j "$jobs" -quiet \
+      "$PWD/(app|board|canvas|diagram|drawing|model|panel|platform|render|solver)/[^/]*(/[^/]*)?\.cpp\$"
+    ;;
   *)
-    echo "usage: tools/setup.sh run|test|sanitize|fuzz [seconds]|format [fix]" >&2
+    echo "usage: tools/setup.sh run|test|sanitize|fuzz [seconds]|format [fix]|tidy" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,6 @@
 #include "diagram/drawer/diagram_symbols.h"
 
-#include "platform/pictures.h"
+#include "platform/svg_pictures.h"
 
 #include <utility>
 

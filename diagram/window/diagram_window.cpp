@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 
 #include "diagram/drawer/diagram_context.h"
@@ -12,6 +11,7 @@
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
+#include "platform/picture_painter.h"
 #include "platform/settings_values.h"
 
 namespace qm {
@@ -276,11 +276,9 @@ void DiagramWindow::changeEvent(QEvent* event)
 
 void DiagramWindow::paintEvent(QPaintEvent* event)
 {
-    QPainter p(this);
+    BackgroundPainter p(*this);
     const QRegion wanted = event->region();
-    const QRegion region = paintsToWindow(*this, redirected(nullptr)) ? offScreen_.shown(*this, wanted) : wanted;
-    for (const QRect& r : region)
-        p.fillRect(r, palette().brush(backgroundRole()));
+    p.fill(paintsToWindow(*this, redirected(nullptr)) ? offScreen_.shown(*this, wanted) : wanted);
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event)

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "platform/settings_store.h"
 #include "support/qstring_printer.h"
+#include "support/test_seam.h"
 
 namespace qm::test {
 
@@ -106,12 +107,11 @@ protected:
             store_->write(key, text);
         auto docs = std::make_unique<FakeDocuments>(calls);
         docs_ = docs.get();
-        ShellHooks hooks;
-        hooks.redrawExperiment = [this](int withHints) { redraws << withHints; };
-        hooks.solveCircuit = [this] { ++solves; };
-        hooks.showComponentSettings = [this] { ++shownParts; };
-        hooks.openBoardWindow = [this] { ++boardOpens; };
-        app = std::make_unique<Application>(std::move(store), std::move(docs), std::move(hooks), runDirectory.path());
+        seam.onRedraw = [this](int withHints) { redraws << withHints; };
+        seam.onSolve = [this] { ++solves; };
+        seam.onComponentSettingsShown = [this] { ++shownParts; };
+        seam.onOpenBoard = [this] { ++boardOpens; };
+        app = std::make_unique<Application>(std::move(store), std::move(docs), &seam, runDirectory.path());
         DesktopServices& desktop = app->desktop();
         const auto dialog = [this](const FileDialogRequest& r) {
             dialogs << r.title + QLatin1Char('|') + r.filter;
@@ -162,6 +162,7 @@ protected:
     int solves = 0, shownParts = 0, boardOpens = 0;
     QStringList dialogs, messages;
     QString nextPath;
+    TestSeam seam;  // outlives the application
     std::unique_ptr<Application> app;
 };
 

@@ -170,7 +170,7 @@ protected:
     void SetUp() override
     {
         build();
-        app->hooks().clockTick = [this] { ++ticks; };
+        seam.onTick = [this] { ++ticks; };
         StartOptions options;
         options.maximise = false;
         app->start(options);
@@ -185,7 +185,7 @@ TEST_F(ClockTest, TicksEveryHundredMilliseconds)
     QElapsedTimer elapsed;
     elapsed.start();
     QList<qint64> at;
-    app->hooks().clockTick = [&] { at.append(elapsed.elapsed()); };
+    seam.onTick = [&] { at.append(elapsed.elapsed()); };
     QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 5, 5000);
     EXPECT_GE(at.last() - at.first(), (at.size() - 2) * 90);
 }
@@ -198,7 +198,7 @@ TEST_F(ClockTest, KeepsTickingWhileAMessageBoxWaits)
                     QMessageBox::Ok, &window());
     bool waiting = false;
     int ticksWhileWaiting = 0;
-    app->hooks().clockTick = [&] { ticksWhileWaiting += waiting ? 1 : 0; };
+    seam.onTick = [&] { ticksWhileWaiting += waiting ? 1 : 0; };
     QElapsedTimer waited;
     waited.start();
     QTimer poll;

@@ -20,7 +20,7 @@ TEST_F(ShellTest, TheBoardWindowOpensOnceShowsPlacedPartsAndReleasesThemAtClosin
     app->openBoardWindow();
     QPointer<BoardWindow> board = app->boardWindow();
     ASSERT_TRUE(board);
-    EXPECT_EQ(findBoardCanvas(), board->frontCanvas());
+    EXPECT_EQ(app->boardCanvas(), board->frontCanvas());
     app->openBoardWindow();
     EXPECT_EQ(app->boardWindow(), board.data());
 
@@ -34,7 +34,7 @@ TEST_F(ShellTest, TheBoardWindowOpensOnceShowsPlacedPartsAndReleasesThemAtClosin
     EXPECT_EQ(app->boardWindow(), nullptr);
     EXPECT_TRUE(app->board().boardParts.isEmpty());
     EXPECT_TRUE(app->board().boardUndoStack.isEmpty());
-    EXPECT_EQ(findBoardCanvas(), nullptr);
+    EXPECT_EQ(app->boardCanvas(), nullptr);
 }
 
 // The board's part page as the panel fills it: name and category of the selected symbol.

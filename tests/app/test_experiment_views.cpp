@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(),
-                                            std::make_unique<FakeDocuments>(calls), ShellHooks{}, dir.path());
+                                            std::make_unique<FakeDocuments>(calls), nullptr, dir.path());
         StartOptions options;
         options.arguments = {QStringLiteral("quenmoor")};
         options.show = false;
@@ -57,7 +57,7 @@ TEST_F(ExperimentViewsTest, SolvingDrawsTheCircuitAndShowsItsHint)
     e.wireList.append(Wire{0, {{236, 37}, {428, 37}, {428, 296}}, 0x202020, s + mark::Negative, l + mark::Negative});
     e.selectedComponent = lamp;
 
-    callHook(app->hooks().solveCircuit);
+    app->solveCircuit();
 
     EXPECT_GT(e.componentList.at1(lamp).state, 0);  // 4.5 V on a 6 V lamp glows
     const QImage& shown = app->window().experimentCanvas()->backImage();
@@ -69,7 +69,7 @@ TEST_F(ExperimentViewsTest, SolvingDrawsTheCircuitAndShowsItsHint)
 
     e.componentList.at1(lamp).state = 7;
     e.wireList.removeLast();
-    callHook(app->hooks().solveCircuit);
+    app->solveCircuit();
     EXPECT_EQ(contactBox("触点位编辑框小"), QStringLiteral("断路"));
     EXPECT_EQ(hintShown(), kHintNoClosedPath);
 }
@@ -103,10 +103,10 @@ TEST_F(ExperimentViewsTest, TheInstrumentsDriveTheMotionAndTheirWindowsFollowThe
     e.wireList.append(Wire{0, {{20, 37}, {340, 37}, {340, 265}}, 0x0000C0, s + mark::Positive, f + mark::Positive});
     e.wireList.append(Wire{0, {{236, 37}, {380, 37}, {380, 265}}, 0x202020, s + mark::Negative, f + mark::Negative});
     const int meter = add(kind::AmmeterSingle, 20, 200);
-    callHook(app->hooks().solveCircuit);
+    app->solveCircuit();
 
     for (int i = 0; i < 50; ++i)
-        callHook(app->hooks().clockTick);  // each tick that heats asks for a repaint
+        app->clockTick();  // each tick that heats asks for a repaint
     EXPECT_GT(app->views().motion().celsius(f), ApparatusMotion::kRoomCelsius);
     EXPECT_EQ(app->views().motion().heatingMinutes, instruments.clock().clockMinutes());
 
@@ -114,9 +114,9 @@ TEST_F(ExperimentViewsTest, TheInstrumentsDriveTheMotionAndTheirWindowsFollowThe
     instruments.windows().openDialWindow(e.componentList.at1(meter).id);
     ASSERT_EQ(instruments.windows().state().dialWindow1Open, 1);
     e.componentList.removeAt(meter - 1);
-    callHook(app->hooks().redrawExperiment, 0);
+    app->redrawExperiment(0);
     EXPECT_EQ(instruments.windows().state().dialWindow1Open, 1);
-    callHook(app->hooks().redrawExperiment, 1);
+    app->redrawExperiment(1);
     EXPECT_EQ(instruments.windows().state().dialWindow1Open, 0);
 
     // A new experiment releases them: the flasks are cold again.

@@ -88,8 +88,8 @@ void sweep(QWidget* w)
 struct RealShell {
     explicit RealShell(const QString& path)
     {
-        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(), modelDocumentServices(),
-                                            ShellHooks{}, runDirectory.path());
+        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), nullptr,
+                                            runDirectory.path());
         app->desktop().setMessageHook([this](const MessageRequest& r) {
             messages << r.text;
             return MessageAnswer::Ok;

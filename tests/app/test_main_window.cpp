@@ -273,7 +273,7 @@ TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
 {
     build();
     int loads = 0;
-    app->hooks().loadPictures = [&loads] { ++loads; };
+    seam.onPicturesLoading = [&loads] { ++loads; };
     StartOptions options;
     options.maximise = false;
     app->start(options);

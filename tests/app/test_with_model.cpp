@@ -15,6 +15,7 @@
 #include "model/files.h"
 #include "platform/settings_store.h"
 #include "support/qstring_printer.h"
+#include "support/test_seam.h"
 
 namespace qm::test {
 namespace {
@@ -30,10 +31,10 @@ void place(ExperimentDocument& doc, const QString& kind, int x, int y)
 TEST(UndoWithModel, ToolbarUndoRestoresThePreviousDocument)
 {
     int solves = 0, shown = 0;
-    ShellHooks hooks;
-    hooks.solveCircuit = [&solves] { ++solves; };
-    hooks.showComponentSettings = [&shown] { ++shown; };
-    Application app(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), hooks);
+    TestSeam seam;
+    seam.onSolve = [&solves] { ++solves; };
+    seam.onComponentSettingsShown = [&shown] { ++shown; };
+    Application app(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), &seam);
     StartOptions options;
     options.show = false;
     app.start(options);
@@ -69,12 +70,12 @@ TEST(UndoWithModel, ToolbarUndoRestoresThePreviousDocument)
 struct ModelShell {
     explicit ModelShell(QStringList arguments = {QStringLiteral("quenmoor")}, QString passPhrase = QString())
     {
-        hooks.solveCircuit = [this] { ++solves; };
-        hooks.openBoardWindow = [this] { ++boardOpens; };
+        seam.onSolve = [this] { ++solves; };
+        seam.onOpenBoard = [this] { ++boardOpens; };
         auto store = std::make_unique<MemorySettingsStore>();
         if (!passPhrase.isEmpty())
             store->write(kPassPhraseKey, passPhrase);
-        app = std::make_unique<Application>(std::move(store), modelDocumentServices(), hooks);
+        app = std::make_unique<Application>(std::move(store), modelDocumentServices(), &seam);
         app->desktop().setOpenFileHook([this](const FileDialogRequest&) { return nextPath; });
         app->desktop().setSaveFileHook([this](const FileDialogRequest&) { return nextPath; });
         app->desktop().setMessageHook([this](const MessageRequest& r) {
@@ -86,7 +87,7 @@ struct ModelShell {
         options.show = false;
         app->start(options);
     }
-    ShellHooks hooks;
+    TestSeam seam;  // outlives the application
     std::unique_ptr<Application> app;
     int solves = 0, boardOpens = 0;
     QString nextPath;

@@ -10,8 +10,9 @@
 #include "board/board_window.h"
 #include "platform/back_image_widget.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "model/files.h"
 #include "platform/settings_store.h"
+#include "render/pictures.h"
 
 namespace qm {
 namespace {
@@ -42,12 +43,7 @@ protected:
 
     BoardWindow& open()
     {
-        BoardWindowServices s;
-        s.store = &store;
-        s.settings = &values;
-        s.desktop = &desktop;
-        s.pictures = &pictures;
-        window = new BoardWindow(board, s);
+        window = new BoardWindow(board, host);
         window->show();
         QTest::mouseClick(window->findChild<QRadioButton*>(QStringLiteral("手绘_选择")), Qt::LeftButton);
         return *window;
@@ -78,6 +74,23 @@ protected:
     SettingsValues values;
     DesktopServices desktop;
     PictureCache pictures;
+    // The board's host: the fixture's store, values, dialogs and pictures; its commands do nothing.
+    struct Host final : BoardHost {
+        BoardFrames& t;
+        explicit Host(BoardFrames& test) : t(test) {}
+        SettingsStore& settingsStore() override { return t.store; }
+        SettingsValues& settings() override { return t.values; }
+        const DesktopServices& desktop() override { return t.desktop; }
+        PictureCache& pictures() override { return t.pictures; }
+        QString passPhrase() override { return defaultPassPhrase(); }
+        void showBoardPart(int) override {}
+        void openNameDialog() override {}
+        void saveBoardPicture() override {}
+        void openBoardDiagram() override {}
+        void showLaboratory() override {}
+        void openHelp() override {}
+        void focusExperimentCanvas() override {}
+    } host{*this};
     BoardDocument board;
     QPointer<BoardWindow> window;
 };

@@ -27,7 +27,7 @@
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_store.h"
 
 namespace qm {
@@ -49,14 +49,8 @@ protected:
 
     BoardWindow& open(bool withPassPhrase = true)
     {
-        BoardWindowServices s;
-        s.store = &store;
-        s.settings = &values;
-        s.desktop = &desktop;
-        s.pictures = &pictures;
-        if (withPassPhrase)
-            s.passPhrase = [] { return QStringLiteral("test"); };
-        window = new BoardWindow(board, s);
+        host.passPhraseText = withPassPhrase ? QStringLiteral("test") : defaultPassPhrase();
+        window = new BoardWindow(board, host);
         window->show();
         return *window;
     }
@@ -91,12 +85,32 @@ protected:
         press(c, r);
     }
 
+    // The board's host: the fixture's store, values, dialogs and pictures; its commands do nothing.
+    struct Host final : BoardHost {
+        BoardWindowTest& t;
+        QString passPhraseText;
+        explicit Host(BoardWindowTest& test) : t(test) {}
+        SettingsStore& settingsStore() override { return t.store; }
+        SettingsValues& settings() override { return t.values; }
+        const DesktopServices& desktop() override { return t.desktop; }
+        PictureCache& pictures() override { return t.pictures; }
+        QString passPhrase() override { return passPhraseText; }
+        void showBoardPart(int) override {}
+        void openNameDialog() override {}
+        void saveBoardPicture() override {}
+        void openBoardDiagram() override {}
+        void showLaboratory() override {}
+        void openHelp() override {}
+        void focusExperimentCanvas() override {}
+    };
+
     QTemporaryDir dir;
     QString path;
     MemorySettingsStore store;
     SettingsValues values;
     DesktopServices desktop;
     PictureCache pictures;
+    Host host{*this};
     QStringList messages;
     BoardDocument board;
     QPointer<BoardWindow> window;

@@ -17,6 +17,7 @@
 #include "platform/settings_store.h"
 #include "solver/circuit_solver.h"
 #include "support/qstring_printer.h"
+#include "support/test_seam.h"
 
 namespace qm::test {
 
@@ -24,16 +25,15 @@ class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ShellHooks hooks;
         if (!realRepaint)
-            hooks.redrawExperiment = [this](int withHints) { redraws << withHints; };
-        hooks.solveCircuit = [this] {
+            seam.onRedraw = [this](int withHints) { redraws << withHints; };
+        seam.onSolve = [this] {
             ++solves;
             CircuitState state;
             solveCircuit(app->experiment(), SolverSettings{}, state);
         };
-        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(), modelDocumentServices(),
-                                            std::move(hooks), runDirectory.path());
+        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), &seam,
+                                            runDirectory.path());
         app->desktop().setMessageHook([this](const MessageRequest& r) {
             messages << r.title + QLatin1Char('|') + r.text;
             icons << r.icon;
@@ -119,6 +119,7 @@ protected:
     // Off: repaints are only counted; on: the program's own repaint draws the canvas.
     bool realRepaint = false;
     QTemporaryDir runDirectory;
+    TestSeam seam;  // outlives the application
     std::unique_ptr<Application> app;
     QList<int> redraws;
     int solves = 0;

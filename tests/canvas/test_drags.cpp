@@ -54,7 +54,7 @@ protected:
         move(to.x(), to.y());
         release(to.x(), to.y());
     }
-    void solveNow() { app->hooks().solveCircuit(); }
+    void solveNow() { app->solveCircuit(); }
 };
 
 TEST_F(DragTest, APartTakesItsWiresAlongAndPushesOneSnapshotOnlyWhenItMoved)
@@ -662,7 +662,7 @@ TEST_F(RepaintedDragTest, ThePanRepaintsTheWiresWhereTheyWentAtEveryMove)
     addWire({100, 450}, {300, 450}, QString(), QString());
     selectTool();
     auto pixel = [this](int x, int y) { return canvasWidget()->backImage().pixelColor(x, y); };
-    app->hooks().redrawExperiment(0);
+    app->redrawExperiment(0);
     ASSERT_EQ(pixel(200, 450), QColor(Qt::black));
     press(400, 300);
     move(400, 280);
@@ -718,7 +718,7 @@ TEST_F(RepaintedDragTest, AProbePutDownOnADualRangeMeterTakesARangeOnlyWhenTheOt
         const QString probeTerminal = r.probe == 1 ? kProbePositive : kProbeNegative;
         const qsizetype snaps = snapshots();
         const int solvesBefore = solves;
-        app->hooks().redrawExperiment(1);
+        app->redrawExperiment(1);
         const QImage before = canvasWidget()->backImage();
 
         click(at.x() + 2, at.y() + 1);
@@ -737,7 +737,7 @@ TEST_F(RepaintedDragTest, AProbePutDownOnADualRangeMeterTakesARangeOnlyWhenTheOt
         EXPECT_EQ(solves, solvesBefore + 1);
         EXPECT_EQ(snapshots(), snaps + 1);
         // Drawn where it went, at the repaint the program's solve ends with.
-        app->hooks().redrawExperiment(1);
+        app->redrawExperiment(1);
         const QImage after = canvasWidget()->backImage();
         int changed = 0;
         for (int y = now.y() - 12; y <= now.y(); ++y)

@@ -130,7 +130,7 @@ TEST_F(TogglesTest, ClosingASwitchByDoubleClickLightsTheLampItFeeds)
     join(source, mark::Positive, sw, mark::Positive);
     join(sw, mark::Negative, lamp, mark::Positive);
     join(lamp, mark::Negative, source, mark::Negative);
-    callHook(app->hooks().solveCircuit);
+    app->solveCircuit();
     ASSERT_EQ(part(lamp).state, 0);
     doubleClick(120, 220);
     EXPECT_EQ(part(sw).state, 1);
@@ -248,7 +248,7 @@ TEST_F(TogglesTest, ADialWindowShowingAMeterFollowsItsConversion)
     EXPECT_EQ(dials().dialWindow1Meter, part(a).id);
     EXPECT_EQ(redraws.last(), 1);  // with hints: the open window is redrawn
     ASSERT_NE(windows().dialWindow(1), nullptr);
-    callHook(app->hooks().redrawExperiment, 1);
+    app->redrawExperiment(1);
     EXPECT_EQ(dials().dialWindow1Open, 1);
 }
 

@@ -280,7 +280,7 @@ TEST_F(RepaintedCanvasTest, RepaintShowsThePendingWireFromTheGestureState)
     move(100, 100);
     auto pixel = [this] { return canvasWidget()->backImage().pixelColor(150, 150); };
     EXPECT_EQ(pixel(), QColor(Qt::black));
-    app->hooks().redrawExperiment(0);
+    app->redrawExperiment(0);
     EXPECT_EQ(pixel(), QColor(Qt::black));
     moveOver(control(QStringLiteral("工具箱底标签")));  // abandons the wire and repaints
     EXPECT_EQ(pixel(), QColor(Qt::white));
@@ -290,7 +290,7 @@ TEST_F(RepaintedCanvasTest, RepaintShowsThePendingWireFromTheGestureState)
     move(100, 100);
     click(100, 100);
     ASSERT_EQ(doc().wireList.size(), 1);
-    app->hooks().redrawExperiment(0);
+    app->redrawExperiment(0);
     const QPoint mid = doc().wireList.at1(1).points.at(doc().wireList.at1(1).points.size() / 2);
     EXPECT_EQ(canvasWidget()->backImage().pixelColor(mid), QColor(Qt::black));
 }

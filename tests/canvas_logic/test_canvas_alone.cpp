@@ -42,6 +42,24 @@ public:
     void setPoweredClockShown(int shown) override { calls << QStringLiteral("clock %1").arg(shown); }
     void openResistanceDialog(double oldValue) override { calls << QStringLiteral("resistance %1").arg(oldValue); }
     InstrumentWindows* instrumentWindows() override { return nullptr; }
+    void showSettingsPage(int) override {}
+    void setColourStripCursor(int, const QCursor&) override {}
+    void showContactText(const QString&) override {}
+    void setContactBoxEnabled(bool) override {}
+    void setKindBoxEnabled(bool) override {}
+    QString currentTool() override { return tool; }
+    void setCurrentTool(const QString& t) override { tool = t; }
+    int chosenColour() override { return colour; }
+    QString placingUsage() override { return usage; }
+    int flaskHeating() override { return heating; }
+    void toggleClockFrozen() override { clockFrozen = clockFrozen == 1 ? 0 : 1; }
+
+    // What the parts box, the strips and the clock keep.
+    QString tool;
+    int colour = 0;
+    QString usage = QStringLiteral("放置元件");
+    int clockFrozen = 1;
+    int heating = 0;
 };
 
 class CanvasAloneTest : public ::testing::Test {
@@ -51,9 +69,7 @@ protected:
         widget->setObjectName(QStringLiteral("显示画板"));
         client.resize(900, 650);
         widget->resize(900, 650);
-        CanvasBindings b{&doc, &gesture, &settings, &tool, &colour, &usage, &pictures};
-        b.clockFrozen = &clockFrozen;
-        b.flaskHeating = &flaskHeating;
+        CanvasBindings b{&doc, &gesture, &settings, &pictures};
         canvas = std::make_unique<ExperimentCanvas>(b, &client, widget, desktop, program, program);
         client.show();
     }
@@ -67,19 +83,19 @@ protected:
     }
     void rightPress(int x, int y) { QTest::mousePress(widget, Qt::RightButton, {}, QPoint(x, y)); }
 
+    RecordingProgram program;
     ExperimentDocument doc;
     GestureState gesture;
     SettingsValues settings;
-    QString tool;
-    int colour = 0;
-    const QString usage = QStringLiteral("放置元件");
+    QString& tool = program.tool;
+    int& colour = program.colour;
+    const QString& usage = program.usage;
     PictureCache pictures;
-    int clockFrozen = 1;
-    int flaskHeating = 0;
+    int& clockFrozen = program.clockFrozen;
+    int& flaskHeating = program.heating;
     QWidget client;
     BackImageWidget* widget;
     DesktopServices desktop;
-    RecordingProgram program;
     std::unique_ptr<ExperimentCanvas> canvas;
     int serial = 0;
 };

@@ -81,6 +81,49 @@ bool isSourceFile(const fs::path& path)
     return ext == ".cpp" || ext == ".h";
 }
 
+// A widget name as the program gives them: it ends in the kind of control (框 box, 标签 label,
+// 按钮 button, 画板 canvas, 选择夹 tab set, 调节器 spinner, 工具条 toolbar, 窗口 window), before the
+// 小 or 大 of a panel twin, or it is a tool-box radio (实物_…).
+bool looksLikeWidgetName(std::string name)
+{
+    auto endsWith = [](const std::string& s, const std::string& tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (name.rfind("实物_", 0) == 0)
+        return true;
+    for (const char* twin : {"小", "大"})
+        if (endsWith(name, twin))
+            name.resize(name.size() - std::string(twin).size());
+    for (const char* kind : {"框", "标签", "按钮", "画板", "选择夹", "调节器", "工具条", "窗口"})
+        if (endsWith(name, kind))
+            return true;
+    return false;
+}
+
+// The string literals of a line of code, comments left out.
+std::vector<std::string> literals(const std::string& line)
+{
+    std::vector<std::string> found;
+    if (std::regex_search(line, std::regex(R"(^\s*#\s*include)")))
+        return found;
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    const std::string code = line.substr(0, line.find("//"));
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
+// A name spelled in a lookup stands for a given name itself, or for a stem of it ("触点位编辑框" +
+// "小", "小" + "减标签").
+bool namesOneOf(const std::string& spelled, const std::set<std::string>& given)
+{
+    for (const std::string& name : given)
+        if (name.find(spelled) == 0 ||
+            (name.size() >= spelled.size() && name.compare(name.size() - spelled.size(), spelled.size(), spelled) == 0))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 Table readTable(const fs::path& document)
@@ -211,6 +254,75 @@ std::vector<std::string> violations(const fs::path& root, const Table& table)
                 if (!allowed(folder, header.substr(0, slash)))
                     found.push_back(folder + "/" + file.filename().string() + ":" + std::to_string(number) +
                                     " includes " + header);
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
+{
+    std::vector<std::string> found;
+    // The widget names each folder gives, from its files that name widgets.
+    std::map<std::string, std::set<std::string>> given;
+    for (const auto& entry : table.mayUse) {
+        const fs::path dir = root / entry.first;
+        if (!fs::is_directory(dir))
+            continue;
+        for (const auto& file : fs::directory_iterator(dir)) {
+            if (!file.is_regular_file() || !isSourceFile(file.path()))
+                continue;
+            const std::string text = readText(file.path());
+            if (text.find("setObjectName(") == std::string::npos && text.find("placed<") == std::string::npos)
+                continue;
+            std::istringstream lines(text);
+            std::string line;
+            while (std::getline(lines, line))
+                for (const std::string& name : literals(line.find("findChild") == std::string::npos ? line : ""))
+                    if (looksLikeWidgetName(name))
+                        given[entry.first].insert(name);
+        }
+    }
+    static const std::regex painterInclude(
+        R"re(^\s*#\s*include\s*<(?:\w+/)?(QPainter\w*|QSvgRenderer|QFontDatabase)>)re");
+    static const std::regex topLevelScan(R"(\btopLevelWidgets\s*\()");
+    for (const auto& entry : table.mayUse) {
+        const std::string& folder = entry.first;
+        const fs::path dir = root / folder;
+        if (!fs::is_directory(dir))
+            continue;
+        std::set<fs::path> files;
+        for (const auto& file : fs::directory_iterator(dir)) {
+            if (file.is_regular_file() && isSourceFile(file.path()))
+                files.insert(file.path());
+        }
+        for (const fs::path& file : files) {
+            const std::string where = folder + "/" + file.filename().string() + ":";
+            // app/ puts the windows together; below it, a file that looks widgets up by name
+            // names only its own folder's.
+            const bool looksUp = folder != "app" && readText(file).find("findChild") != std::string::npos;
+            std::istringstream text(readText(file));
+            std::string line;
+            for (int number = 1; std::getline(text, line); ++number) {
+                std::smatch m;
+                if (folder != "platform" && std::regex_search(line, m, painterInclude))
+                    found.push_back(where + std::to_string(number) + " includes <" + m[1].str() +
+                                    "> outside platform/");
+                const std::string code = line.substr(0, line.find("//"));  // comments may name it
+                if (folder != "app" && std::regex_search(code, topLevelScan))
+                    found.push_back(where + std::to_string(number) + " scans the top-level windows outside app/");
+                if (!looksUp)
+                    continue;
+                for (const std::string& name : literals(line)) {
+                    if (!looksLikeWidgetName(name) || namesOneOf(name, given[folder]))
+                        continue;
+                    for (const auto& [owner, names] : given)
+                        if (owner != folder && namesOneOf(name, names)) {
+                            found.push_back(where + std::to_string(number) + " looks up " + name + ", a widget of " +
+                                            owner + "/");
+                            break;
+                        }
+                }
             }
         }
     }

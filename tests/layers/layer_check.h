@@ -28,4 +28,14 @@ std::vector<std::string> tableFaults(const Table& table);
 // library that the table leaves out, one message each ("canvas/x.cpp:3 includes app/y.h").
 std::vector<std::string> violations(const std::filesystem::path& root, const Table& table);
 
+// What one folder may not do to the others, over the table's folders, one message each:
+// - only platform/ talks to QPainter, QSvgRenderer and QFontDatabase ("render/x.cpp:3 includes
+//   <QPainter> outside platform/");
+// - only app/, which owns the windows, scans the top-level windows ("panel/x.cpp:9 scans the
+//   top-level windows outside app/");
+// - a widget is looked up by name (findChild, findChildren) only in the folder that names it: a
+//   file that looks widgets up spells no name another folder gives a widget and its own folder
+//   does not ("canvas/x.cpp:5 spells 实物选择夹, a widget name of panel/").
+std::vector<std::string> roomFaults(const std::filesystem::path& root, const Table& table);
+
 }  // namespace qm::layers

@@ -44,6 +44,7 @@ TEST(Layers, EveryIncludeAndLinkOfTheSourcePointsDownTheTable)
     ASSERT_GE(table.mayUse.size(), 10u);
     EXPECT_THAT(tableFaults(table), IsEmpty());
     EXPECT_THAT(violations(root, table), IsEmpty());
+    EXPECT_THAT(roomFaults(root, table), IsEmpty());
 }
 
 TEST(Layers, UpwardSidewaysAndUnlistedUsesAreEachReported)
@@ -81,4 +82,56 @@ TEST(Layers, TableThatGoesRoundOrNamesAnUnknownFolderIsReported)
     const Table table = readTable(tree.root() / "ARCHITECTURE.md");
     EXPECT_THAT(tableFaults(table), UnorderedElementsAre("d/ may use nowhere/, which the table does not have",
                                                          "the table goes round: a/ -> b/ -> c/ -> a/"));
+}
+
+TEST(Layers, PainterOutsidePlatformAndWindowScansOutsideAppAreEachReported)
+{
+    Tree tree;
+    tree.write("ARCHITECTURE.md", std::string(kTableHead) +
+                                      "| `app/` | | `render/` `platform/` |\n| `render/` | | `platform/` |\n"
+                                      "| `platform/` | | `Qt6::Gui` |\n");
+    tree.write("platform/p.cpp", "#include <QPainter>\n#include <QSvgRenderer>\n#include <QFontDatabase>\n");
+    tree.write("render/r.cpp",
+               "#include <QImage>\n#include <QPainter>\n  #  include <QtGui/QPainterPath>\n"
+               "#include <QSvgRenderer>\n#include <QFontDatabase>\n"
+               "for (QWidget* w : QApplication::topLevelWidgets())\n// not topLevelWidgets() here\n");
+    tree.write("render/r.h", "// QPainter is not ours to include\n#include \"platform/painter_free.h\"\n");
+    tree.write("app/a.cpp", "for (QWidget* w : QApplication::topLevelWidgets ())\n#include <QPainter>\n");
+
+    const Table table = readTable(tree.root() / "ARCHITECTURE.md");
+    EXPECT_THAT(roomFaults(tree.root(), table),
+                UnorderedElementsAre("render/r.cpp:2 includes <QPainter> outside platform/",
+                                     "render/r.cpp:3 includes <QPainterPath> outside platform/",
+                                     "render/r.cpp:4 includes <QSvgRenderer> outside platform/",
+                                     "render/r.cpp:5 includes <QFontDatabase> outside platform/",
+                                     "render/r.cpp:6 scans the top-level windows outside app/",
+                                     "app/a.cpp:2 includes <QPainter> outside platform/"));
+}
+
+TEST(Layers, LookingUpAnotherFoldersWidgetByNameIsReported)
+{
+    Tree tree;
+    tree.write("ARCHITECTURE.md", std::string(kTableHead) +
+                                      "| `app/` | | `canvas/` `panel/` |\n| `canvas/` `panel/` | | `Qt6::Widgets` |\n");
+    // The panel names its twins and finds them by stem; the app puts the window together.
+    tree.write("panel/sets.cpp",
+               "box->setObjectName(QStringLiteral(\"触点位编辑框小\"));\n"
+               "twin->setObjectName(\"触点位编辑框大\");\n");
+    tree.write("panel/steps.cpp", "root->findChild<QWidget*>(QStringLiteral(\"触点位编辑框\") + s);\n");
+    tree.write("app/window.cpp",
+               "auto* tool = placed<QRadioButton>(client, \"实物_选择\", r, \"选择\");\n"
+               "client->findChild<QLineEdit*>(QStringLiteral(\"触点位编辑框小\"));\n");
+    tree.write("canvas/drag.cpp",
+               "#include \"canvas/drag.h\"\n"
+               "for (const char* size : {\"小\", \"大\"})\n"
+               "    client->findChild<QLineEdit*>(QString::fromUtf8(\"触点位编辑框\") + size);\n"
+               "auto* radio = client->findChild<QRadioButton*>(\"实物_选择\");  // \"显示画板\"\n"
+               "hint(QStringLiteral(\"选择\"));\n");
+    // Spelling a name without looking widgets up is no lookup.
+    tree.write("canvas/filter.cpp", "if (watched->objectName() == QStringLiteral(\"触点位编辑框小\"))\n");
+
+    const Table table = readTable(tree.root() / "ARCHITECTURE.md");
+    EXPECT_THAT(roomFaults(tree.root(), table),
+                UnorderedElementsAre("canvas/drag.cpp:3 looks up 触点位编辑框, a widget of panel/",
+                                     "canvas/drag.cpp:4 looks up 实物_选择, a widget of app/"));
 }

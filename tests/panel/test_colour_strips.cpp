@@ -9,7 +9,7 @@
 #include "panel/note_font_page.h"
 #include "panel_fixture.h"
 #include "platform/back_image_widget.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/hint_texts.h"
 
 namespace qm::test {

@@ -313,7 +313,7 @@ TEST_F(ParameterTest, NamesAreUpperCasedAndOnlyRepainted)
 TEST_F(ParameterTest, BoardPartNameRepaintsOnlyTheBoard)
 {
     int boardDraws = 0;
-    app->hooks().drawBoard = [&] { ++boardDraws; };
+    seam.onDrawBoard = [&] { ++boardDraws; };
     Component symbol;
     symbol.id = QStringLiteral("电灯1");
     symbol.label = QStringLiteral("L1");

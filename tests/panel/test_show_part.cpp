@@ -276,7 +276,7 @@ TEST_F(PanelTest, ShellHookShowsTheSelectedPart)
     const int n = addPart(kind::Bell);
     doc().selectedComponent = n;
     const int counted = shownParts;
-    callHook(app->hooks().showComponentSettings);
+    app->showComponentSettings();
     EXPECT_EQ(shown().texts[int(PanelBox::Category)], QStringLiteral("内击式直流电铃"));
     EXPECT_EQ(shownParts, counted + 1);
 }

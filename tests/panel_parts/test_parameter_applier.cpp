@@ -11,7 +11,7 @@
 #include "panel/panel_sets.h"
 #include "panel/parameter_apply.h"
 #include "panel/settings_panel.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "render/experiment_session.h"
 #include "support/qstring_printer.h"
 
@@ -59,6 +59,21 @@ public:
     int paletteButtonCount() override { return 0; }
     void cancelPendingActions() override {}
     void toggleSettingsPanelSize() override {}
+    void setReleasePushesSnapshot(bool) override {}
+    void endNoteEditing() override {}
+    void focusExperimentCanvas() override {}
+    QWidget* hintBoxViewport() override { return nullptr; }
+    QString shownHint() override { return {}; }
+    bool circuitHintsHidden() override { return false; }
+    void setCircuitHintsHidden(bool) override {}
+    QString circuitHintText() override { return {}; }
+    QString usageHint() override { return {}; }
+    QWidget* partsBoxPageLabel() override { return nullptr; }
+    void turnPartsBoxPage() override {}
+    QString currentTool() override { return {}; }
+    int currentColour() override { return 0; }
+    void pickColour(int) override {}
+    void chooseColourTool() override {}
 
     QStringList calls;
 };
@@ -67,8 +82,8 @@ class ApplierTest : public ::testing::Test {
 protected:
     ApplierTest()
     {
-        makePanelSet(QStringLiteral("实物选择夹小"), {707, 62, 135, 528}, false, &root);
-        makePanelSet(QStringLiteral("实物选择夹大"), {464, 40, 200, 528}, true, &root);
+        makePanelSet({707, 62, 135, 528}, false, &root);
+        makePanelSet({464, 40, 200, 528}, true, &root);
         panel = new SettingsPanel(&root, doc, pictures, session, &root);
     }
 

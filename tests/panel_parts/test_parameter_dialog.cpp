@@ -455,7 +455,6 @@ TEST(ParameterDialog, ModalUntilOkClosesItWithoutAnApplyStep)
 TEST(ParameterDialog, ClosingReturnsTheFocusToTheCanvasItCameFrom)
 {
     Windows w;
-    EXPECT_EQ(findBoardCanvas(), w.boardCanvas);
     struct Case {
         QString kind;
         QWidget* expected;

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 #include "render/instrument_host.h"
 #include "render/instrument_windows.h"

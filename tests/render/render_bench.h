@@ -12,7 +12,7 @@
 #include "model/components.h"
 #include "model/document.h"
 #include "platform/back_image_widget.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 #include "platform/settings_values.h"
 #include "render/experiment_repaint.h"
 #include "solver/circuit_solver.h"
@@ -58,6 +58,22 @@ inline QPoint terminalAnchor(const Component& c, const QString& mark)
     return {};
 }
 
+// Keeps what the repaint writes besides its image.
+struct RecordedTargets final : RepaintTargets {
+    QString contactText;
+    int contactWrites = 0;
+    QString hint;
+    int instrumentRedraws = 0;
+
+    void setContactTexts(const QString& text) override
+    {
+        contactText = text;
+        ++contactWrites;
+    }
+    void setHint(const QString& text) override { hint = text; }
+    void redrawInstrumentViews() override { ++instrumentRedraws; }
+};
+
 struct RenderBench {
     ExperimentDocument doc;
     SettingsValues settings;
@@ -70,25 +86,19 @@ struct RenderBench {
     int circuitHintsHidden = 0;
     QString usageHint = QStringLiteral("放置元件：测试用的说明。");
     BackImageWidget display;
+    RecordedTargets targets;
     std::unique_ptr<ExperimentRepaint> repaint;
-    QString contactText;
-    int contactWrites = 0;
-    QString hint;
-    int instrumentRedraws = 0;
+    QString& contactText = targets.contactText;
+    int& contactWrites = targets.contactWrites;
+    QString& hint = targets.hint;
+    int& instrumentRedraws = targets.instrumentRedraws;
 
     explicit RenderBench(int width = 640, int height = 480)
     {
         display.resize(width, height);
         RepaintSources sources{doc,         settings,           circuit,  gesture, motion, pictures, currentColour,
                                clockFrozen, circuitHintsHidden, usageHint};
-        RepaintTargets targets;
-        targets.setContactTexts = [this](const QString& text) {
-            contactText = text;
-            ++contactWrites;
-        };
-        targets.setHint = [this](const QString& text) { hint = text; };
-        targets.redrawInstrumentViews = [this] { ++instrumentRedraws; };
-        repaint = std::make_unique<ExperimentRepaint>(sources, display, std::move(targets));
+        repaint = std::make_unique<ExperimentRepaint>(sources, display, &targets);
     }
 
     // A part of the kind with its defaults, placed at (x, y); returns its index (1-based).

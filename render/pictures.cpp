@@ -1,15 +1,12 @@
-#include "platform/pictures.h"
+#include "render/pictures.h"
 
 #include "platform/canvas.h"
+#include "platform/picture_painter.h"
 
 #include "model/records.h"
 
-#include <QFile>
 #include <QFontMetrics>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -56,7 +53,7 @@ void keyWhite(QImage& img)
 
 void drawPosts(QImage& img, const QList<PostAt>& posts)
 {
-    QPainter p(&img);
+    PicturePainter p(img);
     for (const PostAt& post : posts) {
         Params params;
         switch (post.style) {
@@ -100,7 +97,7 @@ QImage powerSource(int type, int polarity)
     if (type >= 1 && type <= 4) {
         // A holder of dry cells; the "∧" end has the cells' positive nubs.
         QImage img = blank(QSize(72 * type + 1, 35));
-        QPainter p(&img);
+        PicturePainter p(img);
         // Polarity 0 has the "∧" end on the left, so the nubs point left.
         const QImage cell =
             PictureCache::renderSvg(QStringLiteral("apparatus/drycell.svg"), QSize(72, 35),
@@ -285,7 +282,8 @@ struct Scale {
     int minorPerMajor = 10;
 };
 
-void drawScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double radius, const Scale& scale, bool reversed)
+void drawScale(PicturePainter& p, QPointF pivot, const MeterGeometry& g, double radius, const Scale& scale,
+               bool reversed)
 {
     const int majors = static_cast<int>(scale.outer.size()) - 1;
     const int steps = majors * scale.minorPerMajor;
@@ -369,10 +367,10 @@ QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
         labels = {{"T1", "−"}, {"T2", ""}, {"T3", "+"}};
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/meter.svg"), QSize(150 * zoom, 181 * zoom), labels);
     {
-        QPainter p(&img);
+        PicturePainter p(img);
         p.scale(zoom, zoom);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(PicturePainter::Antialiasing);
+        p.setRenderHint(PicturePainter::TextAntialiasing);
         const MeterGeometry g = meterGeometry(kind);
         Scale scale;
         QString unit;
@@ -421,7 +419,7 @@ QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
 
 // The ohm scale: on the ×1 range the needle deflects 15 / (15 + R) of full scale (the meter's
 // centre resistance is 15 Ω, as the solver's multimeter has it), so the numbers crowd towards ∞.
-void drawOhmScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double radius)
+void drawOhmScale(PicturePainter& p, QPointF pivot, const MeterGeometry& g, double radius)
 {
     constexpr double centre = 15.0;
     const double a0 = g.zeroDegrees * M_PI / 180.0, a1 = g.fullDegrees * M_PI / 180.0;
@@ -460,10 +458,10 @@ void drawOhmScale(QPainter& p, QPointF pivot, const MeterGeometry& g, double rad
 QImage multimeter(int zoom = 1)
 {
     QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
-    QPainter p(&img);
+    PicturePainter p(img);
     p.scale(zoom, zoom);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(PicturePainter::Antialiasing);
+    p.setRenderHint(PicturePainter::TextAntialiasing);
     const MeterGeometry g = meterGeometry(kind::Multimeter);
     drawOhmScale(p, g.pivot, g, 66);
     drawScale(p, g.pivot, g, 44, {{"0", "2", "4", "6", "8", "10"}, {}, 5}, false);
@@ -496,9 +494,9 @@ QImage paletteButtonImage(int entry, PictureCache& cache)
                                     "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
     QImage img(77, 24, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(0xF3, 0xF0, 0xE6));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    PicturePainter p(img);
+    p.setRenderHint(PicturePainter::Antialiasing);
+    p.setRenderHint(PicturePainter::SmoothPixmapTransform);
     p.setPen(QColor(0xC8, 0xC0, 0xA8));
     p.drawRect(QRectF(0.5, 0.5, 76, 23));
     const QRectF iconBox(2, 1, 31, 22);
@@ -586,7 +584,7 @@ QImage triangleImage(bool down)
 {
     QImage img(23, 24, QImage::Format_RGB32);
     img.fill(QColor(0x7E, 0x9C, 0x84));
-    QPainter p(&img);
+    PicturePainter p(img);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFE, 0xFE, 0xFE));
     const QPolygonF shape = down ? QPolygonF({QPointF(5, 8), QPointF(18, 8), QPointF(11.5, 16)})
@@ -703,40 +701,6 @@ const QStringList& paletteKinds()
 // ------------------------------------------------------------------ the cache
 
 PictureCache::PictureCache() { initPictureResources(); }
-
-QImage pressedButtonLook(const QImage& picture)
-{
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
-    QPainter p(&out);
-    p.fillRect(out.rect(), QColor(0, 64, 160, 60));
-    const int r = out.width() - 1;
-    const int b = out.height() - 1;
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(0, 0, r, 0);
-    p.drawLine(0, 0, 0, b);
-    p.drawLine(1, 1, r - 1, 1);
-    p.drawLine(1, 1, 1, b - 1);
-    p.setPen(Qt::white);
-    p.drawLine(0, b, r, b);
-    p.drawLine(r, 0, r, b);
-    return out;
-}
-
-bool paintSvgResource(QImage& img, const QString& resourcePath, const QList<std::pair<QString, QString>>& params)
-{
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QString text = QString::fromUtf8(file.readAll());
-    for (const auto& [name, value] : params)
-        text.replace(QLatin1Char('@') + name + QLatin1Char('@'), value);
-    QSvgRenderer renderer(text.toUtf8());
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&p, QRectF(0, 0, img.width(), img.height()));
-    return true;
-}
 
 QImage PictureCache::renderSvg(const QString& path, QSize size, const QList<std::pair<QString, QString>>& params)
 {

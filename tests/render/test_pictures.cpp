@@ -1,6 +1,6 @@
 // The apparatus pictures: designed sizes, and every terminal anchor landing on a drawn terminal.
 #include "platform/canvas.h"
-#include "platform/pictures.h"
+#include "render/pictures.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

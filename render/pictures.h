@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/svg_pictures.h"
+
 namespace qm {
 
 class Canvas;
@@ -105,14 +107,6 @@ void drawClockHand(Canvas& canvas, int x, int y, double minutes);
 
 // The parts-box entries, in their order (20).
 const QStringList& paletteKinds();
-
-// Paints one SVG of the resources (":/..."), its "@NAME@" tokens replaced, over the whole of img.
-// False, and img untouched, when there is no such resource.
-bool paintSvgResource(QImage& img, const QString& resourcePath, const QList<std::pair<QString, QString>>& params = {});
-
-// A picture that fills its button and hides the checked background carries a sunken look of its
-// own when chosen: shaded, with a dark edge top-left and a light one bottom-right.
-QImage pressedButtonLook(const QImage& picture);
 
 // Renders and keeps pictures. Owned by the application and passed by reference; not thread-safe.
 // A returned picture stays where it is while the cache lives, however many pictures follow it.
