@@ -200,3 +200,8 @@ inline const QString Negative = QStringLiteral("∨");
 inline constexpr double kUnboundedReading = 91929394959.0;
 
 }  // namespace qm
+
+// Every member moves by its bytes: the fold tables grow by one reallocation instead of a member-by-member move.
+Q_DECLARE_TYPEINFO(qm::NodeGroup, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(qm::VirtualPart, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(qm::FreeBranch, Q_RELOCATABLE_TYPE);
