@@ -1,6 +1,6 @@
 // Folding a ladder of two-terminal parts (series arms along the top, shunt rungs to the bottom
 // rail) down to the virtual source's two nodes with the layout-mode folds: one section a pass, so
-// the loop runs as many passes as the ladder has sections. Goal: median <= 20 ms for 1,600 parts.
+// the loop runs as many passes as the ladder has sections. Goal: median <= 10 ms for 1,600 parts.
 // The run from 50 to 1,600 parts fits the growth: the BigO line, and the exponent fitted to the
 // medians, printed after the benchmarks.
 #include <benchmark/benchmark.h>

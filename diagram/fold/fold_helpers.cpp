@@ -33,11 +33,14 @@ const VirtualPart* namedRecord(const QString& name, const VirtualPartTable& tabl
 // The terminal with its one-character end mark swapped between a and b; otherwise when it has neither.
 QString swapEndMark(const QString& terminal, const QString& a, const QString& b, const QString& otherwise)
 {
-    if (terminal.endsWith(a))
-        return terminal.chopped(1) + b;
-    if (terminal.endsWith(b))
-        return terminal.chopped(1) + a;
-    return otherwise;
+    const QString* mark = terminal.endsWith(a) ? &b : terminal.endsWith(b) ? &a : nullptr;
+    if (!mark)
+        return otherwise;
+    // Built in one allocation: the folds swap marks on every step.
+    QString swapped;
+    swapped.reserve(terminal.size() - 1 + mark->size());
+    swapped.append(QStringView(terminal).chopped(1)).append(*mark);
+    return swapped;
 }
 
 }  // namespace
@@ -301,7 +304,14 @@ QString findThirdMember(const QString& a, const QString& b, const QStringList& n
 
 QString virtualPartName(int number) { return kVirtualPartPrefix + QString::number(number); }
 
-QString virtualTerminal(int number, const QString& mark) { return virtualPartName(number) + mark; }
+QString virtualTerminal(int number, const QString& mark)
+{
+    const QString digits = QString::number(number);
+    QString terminal;
+    terminal.reserve(kVirtualPartPrefix.size() + digits.size() + mark.size());
+    terminal.append(kVirtualPartPrefix).append(digits).append(mark);
+    return terminal;
+}
 
 int appendVirtualPart(VirtualPartTable& table, int& foldCounter, VirtualPart part)
 {

@@ -2,9 +2,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -98,10 +98,11 @@ struct LayoutFoldIndex::Data {
     QList<QList<int>> numbers;  // per node, its members' numbers
     std::set<int> seriesJunctions;
     std::set<int> bridgeJunctions;
-    // A two-terminal part whose ends give it a parallel group: the first node its ends stand in and
-    // the other node; and the parts of each such pair of nodes, with the pairs that have two or more.
+    // A two-terminal part whose ends give it a parallel group, known by its "∧" text: the first node
+    // its ends stand in and the other node; and the parts of each such pair of nodes, ordered by
+    // pair, with the pairs that have two or more.
     QHash<QString, NodePair> pairOf;
-    std::map<NodePair, QSet<QString>> partsBetween;
+    std::set<std::pair<NodePair, QString>> partsBetween;
     std::set<NodePair> crowded;
 
     void read(const NodeList& nodes)
@@ -129,7 +130,7 @@ struct LayoutFoldIndex::Data {
         for (auto it = places.cbegin(); it != places.cend(); ++it) {
             const QString& t = it.key();
             if (isFoldableTerminal(t) && (t.endsWith(mark::Positive) || !places.contains(partnerTerminal(t))))
-                refreshPart(t.chopped(1));
+                refreshPart(t);
         }
     }
 
@@ -152,12 +153,11 @@ struct LayoutFoldIndex::Data {
             bridgeJunctions.erase(node);
     }
 
-    // The pair of nodes a two-terminal part joins as a parallel group sees it, with the end first
-    // seen: its ends stand in two different nodes, the other end once; else nothing.
-    std::optional<std::pair<NodePair, QString>> parallelEnds(const QString& name) const
+    // The pair of nodes a two-terminal part (by its two end texts) joins as a parallel group sees
+    // it, with the end first seen: its ends stand in two different nodes, the other end once; else
+    // nothing.
+    std::optional<std::pair<NodePair, QString>> parallelEnds(const QString& positive, const QString& negative) const
     {
-        const QString positive = name + mark::Positive;
-        const QString negative = name + mark::Negative;
         const auto p = places.constFind(positive);
         const auto n = places.constFind(negative);
         if (p == places.cend() || n == places.cend())
@@ -171,28 +171,45 @@ struct LayoutFoldIndex::Data {
         return std::nullopt;
     }
 
-    void refreshPart(const QString& name)
+    // Whether at least two parts join the pair.
+    bool isCrowded(const NodePair& pair) const
     {
-        const auto ends = parallelEnds(name);
-        const auto old = pairOf.constFind(name);
+        auto it = partsBetween.lower_bound({pair, QString()});
+        return it != partsBetween.end() && it->first == pair && ++it != partsBetween.end() && it->first == pair;
+    }
+
+    // The part that has the terminal (either end) brought up to date.
+    void refreshPart(const QString& terminal)
+    {
+        const bool isPositive = terminal.endsWith(mark::Positive);
+        const QString partner = partnerTerminal(terminal);
+        const QString& positive = isPositive ? terminal : partner;
+        const QString& negative = isPositive ? partner : terminal;
+        const auto ends = parallelEnds(positive, negative);
+        const auto old = pairOf.constFind(positive);
         if (old != pairOf.cend()) {
             if (ends && *old == ends->first)
                 return;
-            const auto between = partsBetween.find(*old);
-            between->second.remove(name);
-            if (between->second.size() < 2)
-                crowded.erase(*old);
-            if (between->second.isEmpty())
-                partsBetween.erase(between);
+            const NodePair was = *old;
+            partsBetween.erase({was, positive});
+            if (!isCrowded(was))
+                crowded.erase(was);
             pairOf.erase(old);
         }
         if (!ends)
             return;
-        pairOf.insert(name, ends->first);
-        QSet<QString>& between = partsBetween[ends->first];
-        between.insert(name);
-        if (between.size() >= 2)
+        pairOf.insert(positive, ends->first);
+        partsBetween.insert({ends->first, positive});
+        if (isCrowded(ends->first))
             crowded.insert(ends->first);
+    }
+
+    // The parts of a pair of nodes by their "∧" texts, in text order.
+    template <typename Visit>
+    void forPartsBetween(const NodePair& pair, Visit visit) const
+    {
+        for (auto it = partsBetween.lower_bound({pair, QString()}); it != partsBetween.end() && it->first == pair; ++it)
+            visit(it->second);
     }
 
     // rewriteNodes, reading and changing only the nodes that hold an old text.
@@ -203,7 +220,7 @@ struct LayoutFoldIndex::Data {
             const QString* to;
         };
         QList<Edit> edits;
-        QStringList parts;  // two-terminal parts whose ends move
+        QList<const QString*> parts;  // an end of each two-terminal part whose ends move
         for (const TextRewrite& r : rewrites) {
             // A text rewritten by an earlier pair has no places left: the first pair wins.
             const auto it = places.find(r.oldText);
@@ -214,7 +231,7 @@ struct LayoutFoldIndex::Data {
             places.erase(it);
             for (const QString* t : {&r.oldText, &r.newText}) {
                 if (isFoldableTerminal(*t))
-                    parts.append(t->chopped(1));
+                    parts.append(t);
             }
         }
         std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.place < b.place; });
@@ -236,8 +253,8 @@ struct LayoutFoldIndex::Data {
             if (k == 0 || edits.at(k - 1).place.node != e.place.node)
                 refreshNode(nodes, e.place.node);
         }
-        for (const QString& name : std::as_const(parts))
-            refreshPart(name);
+        for (const QString* end : std::as_const(parts))
+            refreshPart(*end);
     }
 };
 
@@ -279,6 +296,43 @@ private:
     LayoutFoldIndex::Data& data_;
 };
 
+// The parts of a series chain being gathered, by their terminals: a short list while the chain is
+// short (most are), a set of names beyond.
+class ChainParts {
+public:
+    ChainParts(const QString& a, const QString& b)
+    {
+        add(a);
+        add(b);
+    }
+
+    void add(const QString& terminal)
+    {
+        if (many_.isEmpty() && few_.size() < kFew) {
+            few_.append(terminal);
+            return;
+        }
+        if (many_.isEmpty()) {
+            for (const QString& t : std::as_const(few_))
+                many_.insert(componentNameOfTerminal(t));
+        }
+        many_.insert(componentNameOfTerminal(terminal));
+    }
+
+    bool holdsPartOf(const QString& terminal) const
+    {
+        if (!many_.isEmpty())
+            return many_.contains(componentNameOfTerminal(terminal));
+        const QStringView name = nameView(terminal);
+        return std::any_of(few_.cbegin(), few_.cend(), [&](const QString& t) { return nameView(t) == name; });
+    }
+
+private:
+    static constexpr qsizetype kFew = 16;
+    QVarLengthArray<QString, kFew> few_;
+    QSet<QString> many_;
+};
+
 // Appends the record and rewrites the nodes: the folded group's two outer ends become "拟组件N∧"
 // and "拟组件N∨", its inner ends are removed.
 void applyFold(LayoutFoldIndex::Data& index, NodeList& nodes, VirtualPartTable& table, int& foldCounter,
@@ -308,23 +362,23 @@ bool foldSeries(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
         const QString joinLeft = nodes.at(i).terminals.at(0);
         const QString joinRight = nodes.at(i).terminals.at(1);
         QStringList chain{partnerTerminal(joinLeft), joinRight};
-        QSet<QString> names{componentNameOfTerminal(joinLeft), componentNameOfTerminal(joinRight)};
+        ChainParts names(joinLeft, joinRight);
         // The next element along a junction node at the given end, or the empty text.
         auto across = [&](const QString& end) -> QString {
             const int node = index->nodeOf(end);
             if (node < 0 || !index->seriesJunctions.count(node))
                 return {};
             const QString other = otherPairMember(end, nodes.at(node).terminals);
-            return names.contains(componentNameOfTerminal(other)) ? QString() : other;
+            return names.holdsPartOf(other) ? QString() : other;
         };
         for (QString next = across(partnerTerminal(chain.last())); !next.isEmpty();
              next = across(partnerTerminal(chain.last()))) {
             chain.append(next);
-            names.insert(componentNameOfTerminal(next));
+            names.add(next);
         }
         for (QString next = across(chain.first()); !next.isEmpty(); next = across(chain.first())) {
             chain.prepend(partnerTerminal(next));
-            names.insert(componentNameOfTerminal(next));
+            names.add(next);
         }
         const bool firstEndJoined = index->nodeOf(chain.first()) >= 0;
         const bool lastEndJoined = index->nodeOf(partnerTerminal(chain.last())) >= 0;
@@ -369,10 +423,10 @@ bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int
     QList<Group> groups;
     for (const NodePair& pair : index->crowded) {
         QList<std::pair<Place, QString>> parts;
-        for (const QString& name : index->partsBetween.at(pair)) {
-            const QString end = index->parallelEnds(name)->second;
+        index->forPartsBetween(pair, [&](const QString& positive) {
+            const QString end = index->parallelEnds(positive, partnerTerminal(positive))->second;
             parts.append({index->places.value(end).first(), end});
-        }
+        });
         std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         Group group{parts.first().first, {}};
         for (const auto& part : std::as_const(parts))

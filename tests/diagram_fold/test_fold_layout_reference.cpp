@@ -240,6 +240,45 @@ TEST(LayoutFoldsAgainstTheFullScan, MessyNetlistsFoldCallByCallAsBefore)
     }
 }
 
+// Chains and rings longer than a series fold keeps in its short list of parts, turned at random.
+TEST(LayoutFoldsAgainstTheFullScan, LongChainsAndRingsFoldCallByCallAsBefore)
+{
+    std::mt19937 random(34);
+    auto ends = [&](const QString& name) {
+        const bool flipped = random() % 2;
+        return std::pair{name + (flipped ? "∨" : "∧"), name + (flipped ? "∧" : "∨")};
+    };
+    for (int round = 0; round < 40; ++round) {
+        const int length = 10 + round;
+        QList<QStringList> members;
+        QString previous = "拟电源1∧";
+        for (int k = 1; k <= length; ++k) {
+            const auto [in, out] = ends(QStringLiteral("电阻%1").arg(k));
+            members.append({previous, in});
+            previous = out;
+        }
+        members.append({previous, "拟电源1∨"});
+        QString first;
+        for (int k = 1; k <= length; ++k) {
+            const auto [in, out] = ends(QStringLiteral("电灯%1").arg(k));
+            if (k == 1)
+                first = in;
+            else
+                members.append({previous, in});
+            previous = out;
+        }
+        members.append({previous, first});
+        NodeList nodes;
+        for (QStringList& m : members) {
+            std::shuffle(m.begin(), m.end(), random);
+            nodes.append(NodeGroup{m});
+        }
+        std::shuffle(nodes.begin(), nodes.end(), random);
+        ThreeWays folds(nodes);
+        ASSERT_EQ(folds.foldAll(noChange), "") << "round " << round << ": " << describeNodes(nodes);
+    }
+}
+
 // Other rule sets change the list between these folds: a kept index must notice every change.
 TEST(LayoutFoldsAgainstTheFullScan, AKeptIndexNoticesChangesMadeElsewhere)
 {
