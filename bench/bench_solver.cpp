@@ -5,7 +5,11 @@
 //   destroyed before the next - with one) / 1,000, printed after the benchmarks with the ratio,
 //   both as CPU time (ngspice's process, the solves' thread) so that other load on the machine
 //   moves the ratio little. Each analysis keeps a plot until it is destroyed and ngspice's cost
-//   per `op` grows with the plots it keeps, so an analysis that keeps them is no fair peer;
+//   per `op` grows with the plots it keeps, so an analysis that keeps them is no fair peer. Each
+//   repeated `op` reuses the circuit ngspice parsed and set up once; each timed solve likewise
+//   reuses what the solve before it found of the unchanged wiring (the wires' ends, the analysis
+//   of each matrix pattern), as a slider step does in the program. BM_SolveCircuitRewired prints
+//   the solve that finds the wires' ends again;
 // - 1,000 parts with wire loops (parallel rails closed by extra wires; the repaint bench's random
 //   crowd): median at most 5 ms; the 3,000-part bench circuit fresh: at most 30 ms;
 // - the bench circuit at 30 … 3,000 parts: the growth fitted to the CPU-time medians is printed.
@@ -103,6 +107,24 @@ BENCHMARK(BM_SolveCircuit)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+// The first solve after the wiring changed: every timed solve finds the wires' ends afresh.
+void BM_SolveCircuitRewired(benchmark::State& state)
+{
+    RandomCircuit circuit = benchCircuit();
+    ExperimentDocument& doc = circuit.doc;
+    const FreshLamps fresh(doc);
+    SolverSettings settings;
+    CircuitState result;
+    for (auto _ : state) {
+        fresh.restore(doc);
+        doc.wireList.detach();  // a new list, as any edit of the wires gives
+        solveCircuit(doc, settings, result);
+        benchmark::DoNotOptimize(doc.componentList.first().current);
+    }
+    state.counters["parts"] = double(doc.componentList.size());
+}
+BENCHMARK(BM_SolveCircuitRewired)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // The solves that follow in the program: the lamps that burnt stay burnt.
 void BM_SolveCircuitAgain(benchmark::State& state)

@@ -424,11 +424,17 @@ private:
     {
         bool changed = vertexCount_ != jointVertices_ || branchCount_ != int(joints_.size());
         joints_.resize(branchCount_);
+        // Field by field: a whole-record compare and copy of a record just built stalls on every branch.
         for (int k = 0; k < branchCount_; ++k) {
             const Joint joint = jointOf(branch(k));
-            if (!changed && !(joint == joints_[k]))
+            Joint& kept = joints_[k];
+            if (kept.kind != joint.kind || kept.from != joint.from || kept.to != joint.to || kept.emf != joint.emf) {
                 changed = true;
-            joints_[k] = joint;
+                kept.kind = joint.kind;
+                kept.from = joint.from;
+                kept.to = joint.to;
+                kept.emf = joint.emf;
+            }
         }
         jointVertices_ = vertexCount_;
         return changed;
@@ -788,16 +794,31 @@ QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
 {
     const int branchCount = int(branches.size());
     QList<int> flags(branchCount, 0);
-    std::vector<std::vector<std::pair<int, int>>> adjacency(vertexCount);  // vertex, branch
     DisjointSets joined(vertexCount);
+    auto inGraph = [&](const Branch& b) {
+        return conducts(b.kind) && b.from >= 0 && b.to >= 0 && b.from < vertexCount && b.to < vertexCount;
+    };
+    // The neighbours of each vertex packed in one array, in branch order: those of v (vertex,
+    // branch) at adjacency[first[v] .. first[v + 1]).
+    std::vector<int> first(std::size_t(vertexCount) + 1, 0);
+    for (const Branch& b : branches) {
+        if (inGraph(b) && b.from != b.to) {
+            ++first[b.from + 1];
+            ++first[b.to + 1];
+        }
+    }
+    for (int v = 0; v < vertexCount; ++v)
+        first[v + 1] += first[v];
+    std::vector<std::pair<int, int>> adjacency(first[vertexCount]);
+    std::vector<int> fill(first.begin(), first.end() - 1);
     for (int k = 0; k < branchCount; ++k) {
         const Branch& b = branches[k];
-        if (!conducts(b.kind) || b.from < 0 || b.to < 0 || b.from >= vertexCount || b.to >= vertexCount)
+        if (!inGraph(b))
             continue;
         joined.unite(b.from, b.to);
         if (b.from != b.to) {
-            adjacency[b.from].push_back({b.to, k});
-            adjacency[b.to].push_back({b.from, k});
+            adjacency[fill[b.from]++] = {b.to, k};
+            adjacency[fill[b.to]++] = {b.from, k};
         }
     }
     // Bridges (Tarjan), without recursion.
@@ -807,7 +828,7 @@ QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
     struct Frame {
         int vertex;
         int viaBranch;
-        std::size_t next;
+        int next;
     };
     std::vector<Frame> stack;
     int clock = 0;
@@ -815,16 +836,16 @@ QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
         if (discovered[start] >= 0)
             continue;
         discovered[start] = low[start] = clock++;
-        stack.push_back({start, -1, 0});
+        stack.push_back({start, -1, first[start]});
         while (!stack.empty()) {
             Frame& top = stack.back();
-            if (top.next < adjacency[top.vertex].size()) {
-                const auto [w, k] = adjacency[top.vertex][top.next++];
+            if (top.next < first[top.vertex + 1]) {
+                const auto [w, k] = adjacency[top.next++];
                 if (k == top.viaBranch)
                     continue;
                 if (discovered[w] < 0) {
                     discovered[w] = low[w] = clock++;
-                    stack.push_back({w, k, 0});
+                    stack.push_back({w, k, first[w]});
                 } else {
                     low[top.vertex] = std::min(low[top.vertex], discovered[w]);
                 }

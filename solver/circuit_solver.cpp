@@ -47,6 +47,36 @@ struct Netlist {
     bool invalid = false;  // a parameter no circuit can hold (not finite, negative resistance)
 };
 
+// Where the wires of the last solve ended, while the wiring and the parts' names and kinds stay as
+// they were: a slider step or a switch changes values only, and finding the wires' ends by their
+// texts was a tenth of a solve.
+struct WireEnds {
+    // The document's own list, held shared: any change to the wires since unshares the document's.
+    QList<Wire> wires;
+    QStringList ids, kinds;
+    std::vector<std::pair<int, int>> ends;  // per joining wire, in order: its two vertices
+    int foreignCount = 0;  // vertices of texts that name no part's terminal
+
+    bool holdFor(const ExperimentDocument& experiment) const
+    {
+        const auto& parts = experiment.componentList;
+        if (wires.constData() != experiment.wireList.constData() || wires.size() != experiment.wireList.size() ||
+            ids.size() != parts.size())
+            return false;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (parts[i].id != ids[i] || parts[i].kind != kinds[i])
+                return false;
+        }
+        return true;
+    }
+};
+
+WireEnds& lastWireEnds()
+{
+    thread_local WireEnds ends;
+    return ends;
+}
+
 // The netlist of the experiment as it stands, with every diode blocking; the nonlinear loop then
 // switches diodes and burns lamps by changing their branches' kinds.
 class NetlistBuilder {
@@ -57,21 +87,40 @@ public:
     {
         const auto& components = experiment_.componentList;
         net_.parts.assign(components.size(), PartBranches{});
-        owners_.reserve(components.size());
-        for (int i = 0; i < components.size(); ++i)
-            owners_.try_emplace(QStringView(components[i].id), i);
         foreignBase_ = kSlots * int(components.size());
         for (int i = 0; i < components.size(); ++i)
             addPart(i, components[i]);
-        for (const Wire& wire : experiment_.wireList) {
-            if (!wire.startTerminal.isEmpty() && !wire.endTerminal.isEmpty())
-                add(BranchKind::Link, terminal(wire.startTerminal), terminal(wire.endTerminal));
-        }
-        net_.vertexCount = foreignBase_ + int(foreign_.size());
+        WireEnds& known = lastWireEnds();
+        if (!known.holdFor(experiment_))
+            findWireEnds(known);
+        for (const auto& [from, to] : known.ends)
+            add(BranchKind::Link, from, to);
+        net_.vertexCount = foreignBase_ + known.foreignCount;
         return std::move(net_);
     }
 
 private:
+    void findWireEnds(WireEnds& known)
+    {
+        const auto& components = experiment_.componentList;
+        owners_.reserve(components.size());
+        for (int i = 0; i < components.size(); ++i)
+            owners_.try_emplace(QStringView(components[i].id), i);
+        known = WireEnds{};
+        for (const Wire& wire : experiment_.wireList) {
+            if (!wire.startTerminal.isEmpty() && !wire.endTerminal.isEmpty())
+                known.ends.emplace_back(terminal(wire.startTerminal), terminal(wire.endTerminal));
+        }
+        known.foreignCount = int(foreign_.size());
+        known.wires = experiment_.wireList;
+        known.ids.reserve(components.size());
+        known.kinds.reserve(components.size());
+        for (const Component& c : components) {
+            known.ids.append(c.id);
+            known.kinds.append(c.kind);
+        }
+    }
+
     // Each part owns kSlots vertices, one per terminal mark ("∧"/"左∧", "∨"/"左∨", "右∧", "右∨");
     // terminal texts that name no terminal of a part get vertices of their own.
     static constexpr int kSlots = 4;

@@ -59,15 +59,45 @@ bool SymmetricMatrix::solves(const std::vector<double>& x, const std::vector<dou
     return largestResidual <= tolerance * std::max(largestScale, 1e-300);
 }
 
+bool SparseLdlt::recall(const SymmetricMatrix& a)
+{
+    const auto met = std::find_if(recent_.begin(), recent_.end(), [&](const Analysis& r) { return hasPattern(r, a); });
+    if (met == recent_.end())
+        return false;
+    std::swap(current_, *met);
+    sizeBuffers();
+    return true;
+}
+
+void SparseLdlt::sizeBuffers()
+{
+    const int n = current_.n;
+    columnSize_.assign(n, 0);
+    flag_.assign(n, -1);
+    lRows_.resize(current_.lStart[n]);
+    lValues_.resize(current_.lStart[n]);
+    d_.resize(n);
+    y_.assign(n, 0.0);
+    stack_.resize(n);
+    work_.resize(n);
+}
+
 void SparseLdlt::analyse(const SymmetricMatrix& a)
 {
+    static constexpr std::size_t kRecalled = 4;
     ++analyses_;
+    if (current_.n >= 0) {
+        if (recent_.size() == kRecalled)
+            recent_.erase(recent_.begin());
+        recent_.push_back(std::move(current_));
+        current_ = Analysis{};
+    }
     const int n = a.size;
-    n_ = n;
-    patternStart_ = a.columnStart;
-    patternRows_ = a.rows;
-    order_.resize(n);
-    position_.resize(n);
+    current_.n = n;
+    current_.patternStart = a.columnStart;
+    current_.patternRows = a.rows;
+    current_.order.resize(n);
+    current_.position.resize(n);
     if (n > 4) {
         std::vector<Eigen::Triplet<double, int>> entries;
         entries.reserve(a.rows.size());
@@ -81,60 +111,55 @@ void SparseLdlt::analyse(const SymmetricMatrix& a)
         Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> permutation;
         amd(pattern, permutation);
         for (int k = 0; k < n; ++k)
-            order_[k] = permutation.indices()[k];
+            current_.order[k] = permutation.indices()[k];
     } else {
         for (int k = 0; k < n; ++k)
-            order_[k] = k;
+            current_.order[k] = k;
     }
     for (int k = 0; k < n; ++k)
-        position_[order_[k]] = k;
+        current_.position[current_.order[k]] = k;
 
     // The elimination tree and the size of each column of L (Liu's algorithm, as in LDL).
-    parent_.assign(n, -1);
+    current_.parent.assign(n, -1);
     columnSize_.assign(n, 0);
     flag_.assign(n, -1);
     for (int k = 0; k < n; ++k) {
         flag_[k] = k;
-        const int column = order_[k];
+        const int column = current_.order[k];
         for (int p = a.columnStart[column]; p < a.columnStart[column + 1]; ++p) {
-            for (int i = position_[a.rows[p]]; i < k && flag_[i] != k; i = parent_[i]) {
-                if (parent_[i] == -1)
-                    parent_[i] = k;
+            for (int i = current_.position[a.rows[p]]; i < k && flag_[i] != k; i = current_.parent[i]) {
+                if (current_.parent[i] == -1)
+                    current_.parent[i] = k;
                 ++columnSize_[i];
                 flag_[i] = k;
             }
         }
     }
-    lStart_.assign(std::size_t(n) + 1, 0);
+    current_.lStart.assign(std::size_t(n) + 1, 0);
     for (int k = 0; k < n; ++k)
-        lStart_[k + 1] = lStart_[k] + columnSize_[k];
-    lRows_.resize(lStart_[n]);
-    lValues_.resize(lStart_[n]);
-    d_.resize(n);
-    y_.assign(n, 0.0);
-    stack_.resize(n);
-    work_.resize(n);
+        current_.lStart[k + 1] = current_.lStart[k] + columnSize_[k];
+    sizeBuffers();
 }
 
 bool SparseLdlt::factorize(const SymmetricMatrix& a)
 {
-    if (a.size != n_ || a.columnStart != patternStart_ || a.rows != patternRows_)
+    if (!hasPattern(current_, a) && !recall(a))
         analyse(a);
-    const int n = n_;
+    const int n = current_.n;
     // Up-looking: row k of L from a sparse triangular solve along the elimination tree.
     std::fill(flag_.begin(), flag_.end(), -1);
     for (int k = 0; k < n; ++k) {
         int top = n;
         flag_[k] = k;
         columnSize_[k] = 0;
-        const int column = order_[k];
+        const int column = current_.order[k];
         for (int p = a.columnStart[column]; p < a.columnStart[column + 1]; ++p) {
-            int i = position_[a.rows[p]];
+            int i = current_.position[a.rows[p]];
             if (i > k)
                 continue;
             y_[i] += a.values[p];
             int length = 0;
-            for (; flag_[i] != k; i = parent_[i]) {
+            for (; flag_[i] != k; i = current_.parent[i]) {
                 stack_[length++] = i;
                 flag_[i] = k;
             }
@@ -147,8 +172,8 @@ bool SparseLdlt::factorize(const SymmetricMatrix& a)
             const int i = stack_[top];
             const double yi = y_[i];
             y_[i] = 0.0;
-            const int end = lStart_[i] + columnSize_[i];
-            for (int p = lStart_[i]; p < end; ++p)
+            const int end = current_.lStart[i] + columnSize_[i];
+            for (int p = current_.lStart[i]; p < end; ++p)
                 y_[lRows_[p]] -= lValues_[p] * yi;
             const double lki = yi / d_[i];
             d_[k] -= lki * yi;
@@ -170,16 +195,16 @@ bool SparseLdlt::update(int p, int n, double sigma)
     // the elimination tree from its first entry, which passes its second (A's entry (p, n) makes
     // one an ancestor of the other).
     std::vector<double>& w = y_;  // all zero between calls
-    int first = n_;
+    int first = current_.n;
     for (const auto& [unknown, sign] : {std::pair{p, 1.0}, std::pair{n, -1.0}}) {
         if (unknown >= 0) {
-            w[position_[unknown]] = sign;
-            first = std::min(first, position_[unknown]);
+            w[current_.position[unknown]] = sign;
+            first = std::min(first, current_.position[unknown]);
         }
     }
     double alpha = sigma;
     bool definite = true;
-    for (int j = first; j >= 0 && j < n_; j = parent_[j]) {
+    for (int j = first; j >= 0 && j < current_.n; j = current_.parent[j]) {
         const double pj = w[j];
         w[j] = 0.0;
         if (pj == 0.0 || !definite)
@@ -192,7 +217,7 @@ bool SparseLdlt::update(int p, int n, double sigma)
         const double beta = pj * alpha / dj;
         alpha *= d_[j] / dj;
         d_[j] = dj;
-        for (int q = lStart_[j]; q < lStart_[j + 1]; ++q) {
+        for (int q = current_.lStart[j]; q < current_.lStart[j + 1]; ++q) {
             const int i = lRows_[q];
             w[i] -= pj * lValues_[q];
             lValues_[q] += beta * w[i];
@@ -200,28 +225,28 @@ bool SparseLdlt::update(int p, int n, double sigma)
     }
     for (int unknown : {p, n}) {
         if (unknown >= 0)
-            w[position_[unknown]] = 0.0;
+            w[current_.position[unknown]] = 0.0;
     }
     return definite;
 }
 
 void SparseLdlt::solve(std::vector<double>& x) const
 {
-    const int n = n_;
+    const int n = current_.n;
     for (int k = 0; k < n; ++k)
-        work_[k] = x[order_[k]];
+        work_[k] = x[current_.order[k]];
     for (int j = 0; j < n; ++j) {
-        for (int p = lStart_[j]; p < lStart_[j + 1]; ++p)
+        for (int p = current_.lStart[j]; p < current_.lStart[j + 1]; ++p)
             work_[lRows_[p]] -= lValues_[p] * work_[j];
     }
     for (int j = 0; j < n; ++j)
         work_[j] /= d_[j];
     for (int j = n - 1; j >= 0; --j) {
-        for (int p = lStart_[j]; p < lStart_[j + 1]; ++p)
+        for (int p = current_.lStart[j]; p < current_.lStart[j + 1]; ++p)
             work_[j] -= lValues_[p] * work_[lRows_[p]];
     }
     for (int k = 0; k < n; ++k)
-        x[order_[k]] = work_[k];
+        x[current_.order[k]] = work_[k];
 }
 
 }  // namespace qm::circuit

@@ -50,14 +50,30 @@ public:
     int analyses() const { return analyses_; }
 
 private:
+    // What an analysis gives for one pattern.
+    struct Analysis {
+        int n = -1;
+        std::vector<int> patternStart, patternRows;
+        std::vector<int> order, position;  // pivot k is unknown order[k]; position is its inverse
+        std::vector<int> parent, lStart;  // elimination tree and where L's columns start
+    };
+
     void analyse(const SymmetricMatrix& a);
+    // Takes up the analysis of a pattern met lately, if any, keeping the current one instead.
+    bool recall(const SymmetricMatrix& a);
+    void sizeBuffers();
+
+    static bool hasPattern(const Analysis& analysis, const SymmetricMatrix& a)
+    {
+        return a.size == analysis.n && a.columnStart == analysis.patternStart && a.rows == analysis.patternRows;
+    }
 
     int analyses_ = 0;
-    int n_ = -1;
-    std::vector<int> patternStart_, patternRows_;  // the pattern analysed last
-    std::vector<int> order_, position_;  // pivot k is unknown order_[k]; position_ is its inverse
-    std::vector<int> parent_, columnSize_, lStart_;  // elimination tree and L's columns
-    std::vector<int> lRows_, flag_, stack_;
+    Analysis current_;  // of the pattern factorised last
+    // A few analyses before it: a solve whose diodes switch goes through the same few patterns
+    // again on every slider step.
+    std::vector<Analysis> recent_;
+    std::vector<int> columnSize_, lRows_, flag_, stack_;
     std::vector<double> lValues_, d_, y_;
     mutable std::vector<double> work_;
 };

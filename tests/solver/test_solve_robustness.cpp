@@ -1,7 +1,9 @@
 // Parameters no circuit can hold, odd wiring and the repaint request: the solve always ends with a
 // repaint and a hint, never with a non-finite number in a part.
+#include <functional>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "tests/solver/solve_fixture.h"
 
@@ -76,6 +78,50 @@ TEST(SolveOddWiring, FreeEndsUnknownTerminalsAndSelfWiresAreHarmless)
     lab.solve();
     EXPECT_TRUE(near(lab.current("电灯1"), 0.5));
     EXPECT_EQ(lab.state.hintText, kHintCircuitClosed);
+}
+
+// A solve keeps what it found of the wiring for the next one; every edit in between must still
+// reach that next solve: the same readings as a solve that has seen nothing before (in a thread
+// of its own).
+TEST(SolveOddWiring, EachEditBetweenSolvesReachesTheNextSolve)
+{
+    Lab lab;
+    lab.source("电源1", 6.0);
+    lab.lamp("电灯1", 12.0, 6.0);
+    lab.resistor("电阻1", 12.0);
+    lab.loop({"电源1", "电灯1"});
+    const OneBasedList<Wire> loopOnly = lab.doc.wireList;
+    auto readings = [](const ExperimentDocument& doc) {
+        QList<double> values;
+        for (const Component& c : doc.componentList)
+            values << c.current << c.voltage << c.inCircuit;
+        return values;
+    };
+    auto firstSolve = [&] {
+        ExperimentDocument copy = lab.doc;
+        std::thread([&copy] {
+            SolverSettings settings;
+            CircuitState state;
+            solveCircuit(copy, settings, state);
+        }).join();
+        return readings(copy);
+    };
+    const std::vector<std::pair<const char*, std::function<void(Lab&)>>> edits = {
+        {"nothing", [](Lab&) {}},
+        {"a wire across the lamp", [](Lab& l) { l.wire(pos("电灯1"), neg("电灯1")); }},
+        {"that wire's end moved", [](Lab& l) { l.doc.wireList.last().endTerminal = pos("电阻1"); }},
+        {"the lamp renamed", [](Lab& l) { l.part("电灯1").id = QStringLiteral("电灯2"); }},
+        {"its name back", [](Lab& l) { l.part("电灯2").id = QStringLiteral("电灯1"); }},
+        {"the resistor a rheostat", [](Lab& l) { l.part("电阻1").kind = kind::Rheostat; }},
+        {"the wires of the loop restored", [&loopOnly](Lab& l) { l.doc.wireList = loopOnly; }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit(lab);
+        const QList<double> expected = firstSolve();
+        lab.solve();
+        EXPECT_EQ(readings(lab.doc), expected) << what;
+    }
+    EXPECT_TRUE(near(lab.current("电灯1"), 0.5));
 }
 
 TEST(SolveOddWiring, EmptyExperimentStillRepaints)

@@ -92,6 +92,38 @@ TEST(SparseLdlt, KeepsItsAnalysisWhileOnlyConductancesChange)
     EXPECT_TRUE(a.solves(x, b, 1e-10));
 }
 
+// Diodes that switch take a solve through a few patterns and back on every slider step: a pattern
+// met lately is factorised again without a new analysis, and solves as a fresh factorisation does.
+TEST(SparseLdlt, RecallsTheAnalysisOfAPatternMetLately)
+{
+    std::mt19937 rng(16);
+    std::vector<std::vector<circuit::Conductor>> patterns;
+    patterns.push_back(randomConductors(rng, 60, 120));
+    for (int extra = 1; extra <= 2; ++extra) {
+        patterns.push_back(patterns.front());
+        patterns.back().push_back({extra, 40 + extra, 2.0});
+    }
+    circuit::SparseLdlt ldlt;
+    circuit::SymmetricMatrix a;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t k = 0; k < patterns.size(); ++k) {
+            for (circuit::Conductor& c : patterns[k])
+                c.g *= 1.5;  // new values, the same joints
+            a.assembleLaplacian(60, patterns[k]);
+            ASSERT_TRUE(ldlt.factorize(a));
+            std::vector<double> x(60, 1.0);
+            const std::vector<double> b = x;
+            ldlt.solve(x);
+            circuit::SparseLdlt fresh;
+            ASSERT_TRUE(fresh.factorize(a));
+            std::vector<double> expected = b;
+            fresh.solve(expected);
+            EXPECT_EQ(x, expected) << "round " << round << ", pattern " << k;
+        }
+    }
+    EXPECT_EQ(ldlt.analyses(), 3);
+}
+
 TEST(SparseLdlt, UpdatesItsFactorisationForChangedConductancesAsAFreshOneSolves)
 {
     std::mt19937 rng(16);
