@@ -588,5 +588,25 @@ TEST(ConnectivityOracle, GammaTopWireUnderAWireAbove)
     }
 }
 
+// "θ" (two three-terminal parts in one row, their middle leads joined over the top) in the top row
+// of a pair whose top wire runs along the top edge of its box: θ's own top wire and its members'
+// middle leads stand clear of that wire, on either power side.
+TEST(ConnectivityOracle, OneRowPairTopWireUnderAWireAbove)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    const Experiment e = experimentFrom(QString::fromUtf8(
+        "电源1∧-双掷开关2右∨ 电源1∨-双掷开关1左∨ 变阻器1右∨-电灯2∨ 电灯2∨-双掷开关2左∧ 双掷开关1左∧-电灯1∨ "
+        "双掷开关2右∧-电灯2∧ 电灯2∧-电灯1∧ 双掷开关1右∨-双掷开关3左∧ 变阻器1右∧-双掷开关3左∨ 变阻器1左∧-双掷开关3右∨ "
+        "| 双掷开关2=1 双掷开关1=2 双掷开关3=1"));
+    const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+    QString codes;
+    for (const VirtualPart& v : d.virtualParts)
+        codes += v.kindCode;
+    ASSERT_TRUE(codes.contains(QStringLiteral("θ")) && codes.contains(QStringLiteral("┞"))) << qPrintable(codes);
+    for (int powerSide = 0; powerSide < 2; ++powerSide)
+        EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList()) << powerSide;
+}
+
 }  // namespace
 }  // namespace qm
