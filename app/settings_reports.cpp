@@ -15,8 +15,7 @@ QString settingNotKeptText(const QString& reason)
 ReportingSettingsStore::ReportingSettingsStore(SettingsStore& store, const DesktopServices& desktop,
                                                std::function<QWidget*()> parent)
     : store_(store), desktop_(desktop), parent_(std::move(parent))
-{
-}
+{}
 
 QString ReportingSettingsStore::read(const QString& key, const QString& defaultText) const
 {
