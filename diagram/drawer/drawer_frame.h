@@ -7,6 +7,7 @@
 
 #include "diagram/drawer/diagram_context.h"
 #include "diagram/drawer/drawer.h"
+#include "diagram/fold/kind_codes.h"
 
 namespace qm {
 

@@ -18,28 +18,6 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 
-namespace code {
-constexpr char16_t Alpha = u'\u03b1';  // α
-constexpr char16_t Epsilon = u'\u03b5';  // ε
-constexpr char16_t Gamma = u'\u03b3';  // γ
-constexpr char16_t Zeta = u'\u03b6';  // ζ
-constexpr char16_t Beta = u'\u03b2';  // β
-constexpr char16_t WhiteStar = u'\u2606';  // ☆
-constexpr char16_t WhiteTriangle = u'\u25b3';  // △
-constexpr char16_t WhiteDiamond = u'\u25c7';  // ◇
-constexpr char16_t BlackStar = u'\u2605';  // ★
-constexpr char16_t BlackTriangle = u'\u25b2';  // ▲
-constexpr char16_t BlackDiamond = u'\u25c6';  // ◆
-constexpr char16_t NotLess = u'\u226e';  // ≮
-constexpr char16_t Union = u'\u222a';  // ∪
-constexpr char16_t Proportional = u'\u221d';  // ∝
-constexpr char16_t AllEqual = u'\u224c';  // ≌
-constexpr char16_t NotGreater = u'\u226f';  // ≯
-constexpr char16_t Intersection = u'\u2229';  // ∩
-constexpr char16_t Infinity = u'\u221e';  // ∞
-constexpr char16_t Lazy = u'\u223d';  // ∽
-}  // namespace code
-
 double max3(double a, double b, double c) { return maxTolerant(maxTolerant(a, b), c); }
 
 // One variant of a template. Coordinates are grid offsets from the box's corner as the "∧" layout
@@ -678,25 +656,25 @@ void turned(Layout& g, const DrawerFrame&)
 }
 
 const OneTemplate kTemplates[] = {
-    {code::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
-    {code::Epsilon, true, plain<layEpsilon>, nullptr, Turn::Mirror, {2, 1}},
-    {code::Gamma, false, plain<layGamma>, nullptr, Turn::Mirror, {2, 1}},
-    {code::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
-    {code::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {code::WhiteStar, true, plain<layWhiteStar>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {code::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
-    {code::WhiteDiamond, true, plain<layWhiteDiamond>, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
-    {code::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
-    {code::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
-    {code::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
-    {code::NotLess, true, plain<layNotLess>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {code::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
-    {code::Proportional, true, layProportional, nullptr, Turn::Mirror, {4, 2, 1, 3}},
-    {code::AllEqual, true, layAllEqual, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
-    {code::NotGreater, true, plain<layNotGreater>, nullptr, Turn::Mirror, {4, 2, 1, 3}},
-    {code::Intersection, true, plain<layIntersection>, nullptr, Turn::Mirror, {5, 2, 1, 4, 3}},
-    {code::Infinity, true, layInfinity, nullptr, Turn::Mirror, {5, 3, 2, 1, 4}},
-    {code::Lazy, true, layLazy, nullptr, Turn::Mirror, {6, 4, 2, 1, 5, 3}},
+    {kindCode::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
+    {kindCode::Epsilon, true, plain<layEpsilon>, nullptr, Turn::Mirror, {2, 1}},
+    {kindCode::Gamma, false, plain<layGamma>, nullptr, Turn::Mirror, {2, 1}},
+    {kindCode::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
+    {kindCode::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {kindCode::WhiteStar, true, plain<layWhiteStar>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {kindCode::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
+    {kindCode::WhiteDiamond, true, plain<layWhiteDiamond>, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
+    {kindCode::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
+    {kindCode::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
+    {kindCode::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
+    {kindCode::NotLess, true, plain<layNotLess>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {kindCode::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
+    {kindCode::Proportional, true, layProportional, nullptr, Turn::Mirror, {4, 2, 1, 3}},
+    {kindCode::AllEqual, true, layAllEqual, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
+    {kindCode::NotGreater, true, plain<layNotGreater>, nullptr, Turn::Mirror, {4, 2, 1, 3}},
+    {kindCode::Intersection, true, plain<layIntersection>, nullptr, Turn::Mirror, {5, 2, 1, 4, 3}},
+    {kindCode::Infinity, true, layInfinity, nullptr, Turn::Mirror, {5, 3, 2, 1, 4}},
+    {kindCode::ReversedTilde, true, layLazy, nullptr, Turn::Mirror, {6, 4, 2, 1, 5, 3}},
 };
 
 }  // namespace

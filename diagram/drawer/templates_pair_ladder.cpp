@@ -21,11 +21,11 @@ struct Ladder {
 
 // clang-format off
 constexpr Ladder kLadders[] = {
-    {u'\u2510', 0, 0, 0, 0, 3, false},  // ┐
-    {u'\u2519', 3, 0, 0, 0, 4, false},  // ┙
-    {u'\u2511', 3, 4, 0, 0, 5, true},   // ┑
-    {u'\u251b', 3, 4, 5, 0, 6, true},   // ┛
-    {u'\u2513', 3, 4, 5, 6, 7, true},   // ┓
+    {kindCode::LightDownAndLeft, 0, 0, 0, 0, 3, false},  // ┐
+    {kindCode::UpLightAndLeftHeavy, 3, 0, 0, 0, 4, false},  // ┙
+    {kindCode::DownLightAndLeftHeavy, 3, 4, 0, 0, 5, true},   // ┑
+    {kindCode::HeavyUpAndLeft, 3, 4, 5, 0, 6, true},   // ┛
+    {kindCode::HeavyDownAndLeft, 3, 4, 5, 6, 7, true},   // ┓
 };
 // clang-format on
 
