@@ -133,10 +133,10 @@ protected:
             if (labelInk.bounds().isEmpty())
                 continue;  // an empty state picture
             ++checked[size + QString::fromUtf8(p.box) + QString::fromUtf8(p.label)];
-            EXPECT_FALSE(boxInk.touches(labelInk)) << where << ": \"" << text.toStdString() << "\" drawn at "
-                                            << describe(boxInk.bounds().translated(area.topLeft()))
-                                            << " touches the label's "
-                                            << describe(labelInk.bounds().translated(area.topLeft()));
+            EXPECT_FALSE(boxInk.touches(labelInk))
+                << where << ": \"" << text.toStdString() << "\" drawn at "
+                << describe(boxInk.bounds().translated(area.topLeft())) << " touches the label's "
+                << describe(labelInk.bounds().translated(area.topLeft()));
         }
     }
     // Every pair of the pages walked was weighed in both sizes at least once.
