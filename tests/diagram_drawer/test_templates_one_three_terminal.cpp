@@ -75,7 +75,7 @@ TEST(OneThreeTerminalTemplates, AlphaForwardExactly)
                             "line 54 55 54 27",  // up the left rail
                             "line 54 27 126 27",  // top wire to the middle lead
                             "line 126 27 126 30",  // down to member 1's box
-                            "line 270 55 294 55",  // exit lead
+                            "line 270 55 295 55",  // exit lead, a pixel past the edge
                             "line 78 55 78 83",  // member 1's left end down
                             "line 270 55 270 83",  // right rail
                             "line 78 83 270 83"})  // bottom wire
@@ -236,12 +236,12 @@ TEST(OneThreeTerminalTemplates, GammaHasOneEndLead)
     OneRig forward(code(u'\u03b3'), 2, 2.25, 1.25);
     forward.drawAs("∧");
     EXPECT_EQ(forward.placed().first(), "A@78,55");  // member 1 from the box's left edge
-    EXPECT_TRUE(forward.lines().contains("line 222 55 246 55"));
-    EXPECT_FALSE(forward.lines().contains("line 54 55 30 55"));
+    EXPECT_TRUE(forward.lines().contains("line 222 55 247 55"));
+    EXPECT_FALSE(forward.lines().contains("line 54 55 29 55"));
     OneRig turned(code(u'\u03b3'), 2, 2.25, 1.25);
     turned.drawAs("∨");
-    EXPECT_TRUE(turned.lines().contains("line 54 55 30 55"));
-    EXPECT_FALSE(turned.lines().contains("line 222 55 246 55"));
+    EXPECT_TRUE(turned.lines().contains("line 54 55 29 55"));
+    EXPECT_FALSE(turned.lines().contains("line 222 55 247 55"));
     EXPECT_EQ(turned.placed().last(), "A@198,55");
 }
 

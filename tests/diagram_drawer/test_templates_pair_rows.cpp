@@ -100,8 +100,8 @@ TEST_P(PairOwnLines, UnknownMarkDrawsOnlyTheEndLeads)
 
 // clang-format off
 const OwnLinesCase kOwnLines[] = {
-    {"theta", u'\u03b8', 2, 2, 1.125, {"line 78 33 174 33"}, {"61 49", "157 49"}},
-    {"mu", u'\u03bc', 3, 3, 1.125, {"line 78 33 270 33"}, {"61 49", "157 49", "253 49"}},
+    {"theta", u'\u03b8', 2, 2, 1.125, {"line 78 37 174 37"}, {"61 49", "157 49"}},
+    {"mu", u'\u03bc', 3, 3, 1.125, {"line 78 37 270 37"}, {"61 49", "157 49", "253 49"}},
     {"eta",
      u'\u03b7',
      2,
