@@ -396,7 +396,7 @@ void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
         s.boardShowSliderMark = display_.boardShowSliderMark = v;
     else
         return;
-    storeSetting(host_.settingsStore(), s, key);  // a failed write is not reported
+    storeSetting(host_.settingsStore(), s, key);  // the host tells a failed write
     checkDisplayItems();
     drawBoard();
 }

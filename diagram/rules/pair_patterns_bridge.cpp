@@ -13,11 +13,11 @@ struct BridgeCode {
     bool aFirst, bFirst, aSecond, bSecond;
 };
 
-constexpr BridgeCode kDownLeft{pairCode::DownLeft, false, false, false, false};
-constexpr BridgeCode kUpLeftHeavy{pairCode::UpLeftHeavy, true, false, false, false};
-constexpr BridgeCode kDownLeftHeavy{pairCode::DownLeftHeavy, true, false, true, false};
-constexpr BridgeCode kUpLeftAllHeavy{pairCode::UpLeftAllHeavy, true, true, true, false};
-constexpr BridgeCode kDownLeftAllHeavy{pairCode::DownLeftAllHeavy, true, true, true, true};
+constexpr BridgeCode kDownLeft{kindCode::LightDownAndLeft, false, false, false, false};
+constexpr BridgeCode kUpLeftHeavy{kindCode::UpLightAndLeftHeavy, true, false, false, false};
+constexpr BridgeCode kDownLeftHeavy{kindCode::DownLightAndLeftHeavy, true, false, true, false};
+constexpr BridgeCode kUpLeftAllHeavy{kindCode::HeavyUpAndLeft, true, true, true, false};
+constexpr BridgeCode kDownLeftAllHeavy{kindCode::HeavyDownAndLeft, true, true, true, true};
 
 struct BridgeRow {
     int pattern;

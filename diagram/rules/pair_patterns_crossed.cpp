@@ -16,16 +16,16 @@ struct CrossedCode {
 constexpr int kFirstCrossedPattern = 518;
 // clang-format off
 constexpr CrossedCode kCrossedCodes[] = {
-    {u'\u2539', false, false, false, false},  // ┹
-    {u'\u2531', false, false, true, false},   // ┱
-    {u'\u253a', true, false, false, false},   // ┺
-    {u'\u2532', true, false, true, false},    // ┲
-    {u'\u253b', false, true, true, false},    // ┻
-    {u'\u2533', false, false, true, true},    // ┳
-    {u'\u2544', true, false, false, true},    // ╄
-    {u'\u253c', true, true, true, false},     // ┼
-    {u'\u2545', true, false, true, true},     // ╅
-    {u'\u253d', true, true, true, true},      // ┽
+    {kindCode::RightLightAndLeftUpHeavy, false, false, false, false},  // ┹
+    {kindCode::RightLightAndLeftDownHeavy, false, false, true, false},   // ┱
+    {kindCode::LeftLightAndRightUpHeavy, true, false, false, false},   // ┺
+    {kindCode::LeftLightAndRightDownHeavy, true, false, true, false},    // ┲
+    {kindCode::HeavyUpAndHorizontal, false, true, true, false},    // ┻
+    {kindCode::HeavyDownAndHorizontal, false, false, true, true},    // ┳
+    {kindCode::RightUpHeavyAndLeftDownLight, true, false, false, true},    // ╄
+    {kindCode::LightVerticalAndHorizontal, true, true, true, false},     // ┼
+    {kindCode::LeftDownHeavyAndRightUpLight, true, false, true, true},     // ╅
+    {kindCode::LeftHeavyAndRightVerticalLight, true, true, true, true},      // ┽
 };
 // clang-format on
 constexpr const char* kFourSides[] = {"LL", "LR", "RL", "RR"};
@@ -91,7 +91,7 @@ std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const 
             meetsAmongOthers(facts, r.fm, r.sr)) {
             PairFold fold;
             fold.pattern = pattern;
-            fold.code = kDoubledThreeTerminal;
+            fold.code = kindCode::DoubledThreeTerminal;
             fold.sides = r.sides();
             fold.members = {facts.end(r.fl), facts.end(r.sr)};
             fold.width = maxTolerant(r.wf(), r.ws()) + 0.75;

@@ -16,16 +16,16 @@ struct MiddleLegCode {
 constexpr int kFirstMiddleBridgePattern = 478;
 // clang-format off
 constexpr MiddleLegCode kMiddleLegCodes[] = {
-    {u'\u2534', false, false, false, false},  // ┴
-    {u'\u252c', true, false, false, false},   // ┬
-    {u'\u2535', false, true, false, false},   // ┵
-    {u'\u252d', true, true, false, false},    // ┭
-    {u'\u2536', true, false, false, true},    // ┶
-    {u'\u252e', true, false, true, false},    // ┮
-    {u'\u2537', false, true, false, true},    // ┷
-    {u'\u252f', true, true, false, true},     // ┯
-    {u'\u2538', true, true, true, false},     // ┸
-    {u'\u2530', true, true, true, true},      // ┰
+    {kindCode::LightUpAndHorizontal, false, false, false, false},  // ┴
+    {kindCode::LightDownAndHorizontal, true, false, false, false},   // ┬
+    {kindCode::LeftHeavyAndRightUpLight, false, true, false, false},   // ┵
+    {kindCode::LeftHeavyAndRightDownLight, true, true, false, false},    // ┭
+    {kindCode::RightHeavyAndLeftUpLight, true, false, false, true},    // ┶
+    {kindCode::RightHeavyAndLeftDownLight, true, false, true, false},    // ┮
+    {kindCode::UpLightAndHorizontalHeavy, false, true, false, true},    // ┷
+    {kindCode::DownLightAndHorizontalHeavy, true, true, false, true},     // ┯
+    {kindCode::UpHeavyAndHorizontalLight, true, true, true, false},     // ┸
+    {kindCode::DownHeavyAndHorizontalLight, true, true, true, true},      // ┰
 };
 // clang-format on
 constexpr const char* kMiddleLegSides[] = {"LL", "LR", "RL", "RR"};
