@@ -610,10 +610,11 @@ TEST(ConnectivityOracle, OneRowPairTopWireUnderAWireAbove)
         EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList()) << powerSide;
 }
 
-// Parts drawn inside an @ whose boxes, cut to whole pixels at every level, end short of the
-// bypass wire's rail or stand a pixel beside it: the bottom part of a ladder (┙) whose outer wire
-// must meet its middle lead, and a γ whose exit lead must reach the rail. Both power sides.
-TEST(ConnectivityOracle, MembersMeetTheBypassWireAroundThem)
+// Parts whose boxes, cut to whole pixels at every level, end short of the wire beyond their right
+// edge or stand a pixel beside it: the bottom part of a ladder (┙) whose outer wire must meet its
+// middle lead, and exit leads (γ's, ρ's, ξ's, ο's) that must reach an @ bypass wire's rail or the
+// next part's lead. Both power sides.
+TEST(ConnectivityOracle, PartsMeetTheWiresBeyondTheirBoxEdges)
 {
     DiagramSymbolPictures pictures;
     pictures.load();
@@ -626,6 +627,19 @@ TEST(ConnectivityOracle, MembersMeetTheBypassWireAroundThem)
          "电源1∧-电灯6∧ 电灯6∧-变阻器1右∧ 变阻器1右∧-电灯2∨ 电灯2∨-电灯7∨ 电灯7∨-电灯9∧ 电灯9∧-电灯1∧ 电灯1∧-电源1∨ "
          "电灯8∨-电灯9∨ 电灯9∨-电灯4∧ 电灯4∧-电灯8∧ 电灯8∧-电灯5∧ 电灯5∧-电灯3∨ 电灯1∨-变阻器1左∧ 电灯2∧-变阻器1右∨ "
          "电灯3∧-双掷开关1左∧ 电灯5∨-双掷开关1右∧ 双掷开关1右∧-电灯4∨ 电灯6∨-电灯7∧ 电灯7∧-双掷开关1右∨ | 双掷开关1=3"},
+        {"ρ in a series group inside an @",
+         "电灯4∨-电源1∨ 电源1∨-电源1∧ 电源1∧-电灯8∨ 电灯1∨-变阻器1左∧ 电灯2∧-变阻器2左∧ 电灯2∨-电灯1∧ 电灯3∧-变阻器2右∧ "
+         "变阻器1右∧-电灯3∨ 电灯3∨-电灯4∧ 电灯5∨-变阻器1右∨ 电灯5∧-变阻器2右∨ 双掷开关1左∧-电灯6∨ 电灯6∧-变阻器3右∨ "
+         "变阻器3左∨-电灯7∧ 双掷开关1右∧-电灯7∨ 电灯7∨-电灯8∧ 电灯9∧-双掷开关1右∨ 变阻器3左∧-电灯10∨ 电灯10∨-电灯9∨ "
+         "| 双掷开关1=1"},
+        {"ξ beside ш inside an @",
+         "电灯7∧-电灯1∧ 电灯1∧-电源1∧ 电源1∧-双掷开关1左∧ 电灯1∨-变阻器1左∧ 变阻器1左∨-双掷开关1右∨ 电灯2∨-变阻器1右∨ "
+         "双掷开关1左∨-电灯2∧ 双掷开关2左∧-电灯3∨ 电灯4∧-变阻器2右∨ 电灯5∨-电灯3∧ 电灯3∧-电灯4∨ 双掷开关2右∧-变阻器2左∧ "
+         "双掷开关2右∨-电灯6∨ 电灯7∨-电灯6∧ 电灯6∧-变阻器2右∧ | 双掷开关1=3 双掷开关2=3"},
+        {"ο before the next part's lead",
+         "双掷开关1右∧-双掷开关2右∨ 双掷开关2左∨-电源1∨ 电源1∨-电灯1∧ 电源1∧-双掷开关2左∧ 双掷开关2左∧-变阻器2右∧ "
+         "变阻器2右∧-电灯4∨ 电灯1∨-双掷开关1左∧ 双掷开关1右∨-电灯2∧ 电灯3∧-变阻器2右∨ 变阻器1左∧-电灯3∨ "
+         "变阻器1左∨-变阻器2左∧ 变阻器1右∨-电灯4∧"},
     };
     for (const auto& c : cases) {
         const Experiment e = experimentFrom(QString::fromUtf8(c.experiment));
