@@ -51,6 +51,10 @@ public:
     double H() const { return f_.H; }
 
     void hLine(double a1, double b, double a2) { add({Element::HLine, at(a1), Y(b), at(a2), 0, 0}); }
+    // The exit lead from a quarter unit inside the far edge to a pixel past it, as a real part's
+    // lead runs: this box, cut to whole pixels inside boxes cut before it, may end short of the
+    // wire beyond the edge of the box around it.
+    void exitLead(double b) { add({Element::HLine, at(W() - 0.25), Y(b), at(W()) + (mirrored_ ? -1 : 1), 0, 0}); }
     void vLine(double a, double b1, double b2) { add({Element::VLine, at(a), Y(b1), Y(b2), 0, 0}); }
     // A line end built on a member's whole-pixel left edge: c grid units into the member's box
     // from the edge the "∧" layout measures from.
@@ -186,7 +190,7 @@ void layAlpha(Layout& g)
     g.hLine(0.25, 0.125, 0.5 + 0.5 * W1);
     g.vLine(0.5 + 0.5 * W1, 0.125, 0.1875);
     g.centredMember(2, 0.5 + W1, 0.1875, W2);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.vLine(0.5, 0.5 * H, H - 0.125);
     g.vLine(W - 0.25, 0.5 * H, H - 0.125);
     g.hLine(0.5, H - 0.125, W - 0.25);
@@ -213,13 +217,13 @@ void layEpsilon(Layout& g)
 // leads run, and gives up an eighth of a unit of its height for that.
 void layGamma(Layout& g)
 {
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
+    const double H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
     g.centredMember(1, 0, 0.1875, W1);
     g.centredMember(2, W1, 0.1875, W2);
     g.vLine(0.5 * W1, 0.125, 0.1875);
     g.hLine(0.5 * W1, 0.125, W1 + W2);
     g.vLine(W1 + W2, 0.125, 0.5 * H);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.dot(W1 + W2, 0.5 * H);
 }
 
@@ -237,7 +241,7 @@ void layZeta(Layout& g)
     g.member(3, 0.25 + W1, 0, column, H3);
     g.member(2, 0.25 + W1, H3, column, row);
     g.vLine(W - 0.25, 0.5 * H3, H3 + 0.5 * row);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.dot(W - 0.25, 0.5 * H);
 }
 
@@ -256,7 +260,7 @@ void layBeta(Layout& g)
     g.centredMember(3, 0.5 + W1 + W2, 0.1875, W3);
     g.vLine(W - 0.25, 0.5 * H, H - 0.125);
     g.hLine(0.5, H - 0.125, W - 0.25);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.dot(W - 0.25, 0.5 * H);
 }
 

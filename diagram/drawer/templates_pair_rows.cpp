@@ -13,13 +13,15 @@ using namespace grid;
 // ---- both parts in one row ----
 
 // θ and μ have no end leads: their members' leads are the part's, so the members keep their
-// middles on the box's own, where the wires of the part around them meet those leads.
+// middles on the box's own, where the wires of the part around them meet those leads. The top
+// wire and the members' tops keep an eighth of a unit under the box's top edge, clear of a wire
+// of the part around them that runs along it; the members give up that eighth of their height.
 PairTemplate theta()  // θ: no end leads, the row hung from the top wire
 {
     const GridSum R = mx(H1, H2);
     return {kindCode::Theta,
-            {centred(byItself(1, 0, 0.0625, W1, R, s1)), centred(byItself(2, W1, 0.0625, W2, R, s2)),
-             hLine(0.5 * W1, 0.0625, W1 + 0.5 * W2)},
+            {centred(byItself(1, 0, 0.125, W1, R - 0.125, s1)), centred(byItself(2, W1, 0.125, W2, R - 0.125, s2)),
+             hLine(0.5 * W1, 0.125, W1 + 0.5 * W2)},
             {},
             W,
             {2, 1},
@@ -30,8 +32,8 @@ PairTemplate mu()  // μ: no end leads either
 {
     const GridSum R = mx(H1, H2, H3);
     return {kindCode::Mu,
-            {centred(byItself(1, 0, 0.0625, W1, R, s1)), centred(byItself(2, W1, 0.0625, W2, R)),
-             centred(byItself(3, W1 + W2, 0.0625, W3, R, s2)), hLine(0.5 * W1, 0.0625, W1 + W2 + 0.5 * W3)},
+            {centred(byItself(1, 0, 0.125, W1, R - 0.125, s1)), centred(byItself(2, W1, 0.125, W2, R - 0.125)),
+             centred(byItself(3, W1 + W2, 0.125, W3, R - 0.125, s2)), hLine(0.5 * W1, 0.125, W1 + W2 + 0.5 * W3)},
             {},
             W,
             {3, 2, 1},
