@@ -679,5 +679,18 @@ TEST(ConnectivityOracle, WiresMeetTheDrawnMiddleLeads)
     expectDrawnAsWired(cases);
 }
 
+// A free branch's number written beside its lead end where a wire of the part around runs: it
+// moves to a clear spot nearby. Both power sides.
+TEST(ConnectivityOracle, FreeBranchNumbersKeepOffTheLines)
+{
+    const NamedExperiment cases[] = {
+        {"a number under a top wire",
+         "双掷开关2右∧-电源1∨ 电源1∨-变阻器1右∧ 变阻器1右∧-电灯4∨ 电灯4∨-电灯4∧ 电灯3∧-电源1∧ 双掷开关1左∧-电灯1∨ "
+         "电灯2∧-双掷开关2左∧ 电灯1∧-电灯2∨ 电灯2∨-电灯3∨ 双掷开关1右∧-变阻器1右∨ 双掷开关1右∨-双掷开关2右∨ "
+         "| 双掷开关2=3 双掷开关1=2"},
+    };
+    expectDrawnAsWired(cases);
+}
+
 }  // namespace
 }  // namespace qm
