@@ -74,7 +74,9 @@ QImage newCanvasImage(int width, int height)
     if (memory == MAP_FAILED)
         return QImage(width, height, QImage::Format_RGB32);
     const auto start = (reinterpret_cast<quintptr>(memory) + quintptr(kHugePage) - 1) & ~quintptr(kHugePage - 1);
-    madvise(reinterpret_cast<void*>(start), mapped - size_t(start - reinterpret_cast<quintptr>(memory)),
+    // Huge pages only where the picture fills them: its last part takes small pages, or a huge
+    // page would hold up to 2 MB beyond the picture.
+    madvise(reinterpret_cast<void*>(start), size_t(bytes / kHugePage * kHugePage),
             MADV_HUGEPAGE);  // advice only: small pages still work
     struct Mapping {
         void* memory;
