@@ -20,6 +20,7 @@
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
+#include "app/settings_reports.h"
 #include "board/board_window.h"
 #include "canvas/drag.h"
 #include "canvas/follower_wires.h"
@@ -75,7 +76,11 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    window_ = std::make_unique<MainWindow>(settings_, *store_, partsBox_, *this, *this, pictures_);
+    reportingStore_ = std::make_unique<ReportingSettingsStore>(*store_, desktop_, [this]() -> QWidget* {
+        QWidget* front = QApplication::activeWindow();
+        return front ? front : window_.get();
+    });
+    window_ = std::make_unique<MainWindow>(settings_, *reportingStore_, partsBox_, *this, *this, pictures_);
     connectWindow();
     connectPanel();
     views_ = std::make_unique<ExperimentViews>(*this);
@@ -218,7 +223,7 @@ class Application::BoardLinks : public BoardHost, public BoardPartPage {
 public:
     explicit BoardLinks(Application& app) : app_(app) {}
 
-    SettingsStore& settingsStore() override { return *app_.store_; }
+    SettingsStore& settingsStore() override { return *app_.reportingStore_; }
     SettingsValues& settings() override { return app_.settings_; }
     const DesktopServices& desktop() override { return app_.desktop_; }
     PictureCache& pictures() override { return app_.pictures_; }
@@ -281,7 +286,7 @@ void Application::connectPanelPages()
     panelSteps_ = std::make_unique<PanelSteps>(w.client(), experiment_, *this, *panelLinks_);
     noteFontPage_ = std::make_unique<NoteFontPage>(w.client(), *noteEditor_);
     colourStrips_ = std::make_unique<ColourStrips>(
-        w.client(), ColourStripBindings{&settings_, store_.get(), &pictures_}, *this, *panelLinks_);
+        w.client(), ColourStripBindings{&settings_, reportingStore_.get(), &pictures_}, *this, *panelLinks_);
 }
 
 void Application::runCommand(WindowCommand command)
@@ -434,7 +439,6 @@ void Application::start(const StartOptions& options)
             w.show();
         w.onMainWindowResized();
     }
-
     if (options.arguments.size() > 1)
         openCommandLineFile(options.arguments.at(1));
     pushExperimentSnapshot();
@@ -443,6 +447,10 @@ void Application::start(const StartOptions& options)
     started_ = true;
     if (options.show)
         Q_EMIT mainWindowShown();
+    // A settings file that could not be read leaves every setting at its default: said over the
+    // window once it is up.
+    if (const QString fault = store_->readFault(); !fault.isEmpty())
+        QTimer::singleShot(0, this, [this, fault] { desktop_.inform(window_.get(), QStringLiteral("提示"), fault); });
 }
 
 void Application::fillNoteFontLists()

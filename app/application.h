@@ -204,6 +204,8 @@ private:
     ShellSeam noSeam_;
     ShellSeam& seam_;
     DesktopServices desktop_;
+    // What the windows write settings through: a failed write is told.
+    std::unique_ptr<SettingsStore> reportingStore_;
     PictureCache pictures_;
     QString runDirectory_;
     ExperimentDocument experiment_;

@@ -396,7 +396,7 @@ void BoardWindow::setBoardDisplaySetting(const QString& key, bool on)
         s.boardShowSliderMark = display_.boardShowSliderMark = v;
     else
         return;
-    storeSetting(host_.settingsStore(), s, key);  // a failed write is not reported
+    storeSetting(host_.settingsStore(), s, key);  // the host tells a failed write
     checkDisplayItems();
     drawBoard();
 }
@@ -895,8 +895,9 @@ bool BoardWindow::saveBoard()
         return false;
     if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
         path += QLatin1String(".aip");
-    QString error;
-    if (saveBoardFile(path, board_, boardPassPhrase(), &error)) {
+    // A drawing the reader would refuse is not written over the old file.
+    QString error = reopeningRefusal(board_);
+    if (error.isEmpty() && saveBoardFile(path, board_, boardPassPhrase(), &error)) {
         markDrawingUnchanged();
         return true;
     }

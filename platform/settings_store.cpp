@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace qm {
 
 namespace {
@@ -36,74 +38,180 @@ bool isBelow(const QString& path, const QString& folder) { return path.startsWit
 
 QString settingsFileName() { return QStringLiteral("设置信息.ifo"); }
 
+struct IniSettingsStore::Copy {
+    QTemporaryDir folder{privateFolder()};
+    QString path;
+    QByteArray bytes;  // what the file held after the last write through this copy
+    std::unique_ptr<QSettings> ini;
+
+    // A folder only this user can enter, in memory where there is one (the session's runtime
+    // folder, else /dev/shm): QSettings syncs every file it writes, which this copy does not need.
+    static QString privateFolder()
+    {
+        for (const QString& base : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/dev/shm")}) {
+            const QFileInfo info(base);
+            if (!base.isEmpty() && info.isDir() && info.isWritable())
+                return base + QStringLiteral("/qm-settings-XXXXXX");
+        }
+        return QDir::tempPath() + QStringLiteral("/qm-settings-XXXXXX");
+    }
+};
+
 IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
 
 IniSettingsStore::~IniSettingsStore() = default;
 
-const QSettings& IniSettingsStore::reader() const
+QString IniSettingsStore::readFault() const
+{
+    const QFileInfo info(filePath_);
+    if (info.isFile() && info.size() > kLargestFile)
+        return QStringLiteral("设置文件“%1”有 %2 MB，远大于本程序写的设置文件，没有读取，各项设置取默认值。")
+            .arg(filePath_)
+            .arg(double(info.size()) / (1024 * 1024), 0, 'f', 1);
+    return QString();
+}
+
+const QSettings* IniSettingsStore::reader() const
 {
     const QFileInfo info(filePath_);
     const qint64 size = info.exists() ? info.size() : -1;
+    if (size > kLargestFile) {
+        reader_.reset();
+        return nullptr;
+    }
     const QDateTime stamp = info.exists() ? info.lastModified() : QDateTime();
     if (!reader_ || size != readSize_ || stamp != readStamp_) {
         reader_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
         readSize_ = size;
         readStamp_ = stamp;
     }
-    return *reader_;
+    return reader_.get();
 }
 
 QString IniSettingsStore::read(const QString& key, const QString& defaultText) const
 {
     if (!isUsableKey(key))
         return defaultText;
-    const QVariant value = reader().value(sectionKey(key));
+    const QSettings* settings = reader();
+    const QVariant value = settings ? settings->value(sectionKey(key)) : QVariant();
     return value.isValid() ? textOf(value) : defaultText;
+}
+
+bool IniSettingsStore::fail(const QString& why)
+{
+    writeError_ = why;
+    copy_.reset();  // what the copy holds may be ahead of the file now
+    return false;
+}
+
+namespace {
+
+QString lockFailureText(const QString& lockPath, QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("没有权限建立设置文件的锁“%1”。").arg(lockPath);
+    case QLockFile::LockFailedError:
+        return QStringLiteral("设置文件被锁“%1”占用（另一个程序正在写设置，或这个锁无法删除），等待%2秒后放弃。")
+            .arg(lockPath)
+            .arg(IniSettingsStore::kLockWaitMs / 1000);
+    default:
+        return QStringLiteral("无法建立设置文件的锁“%1”。").arg(lockPath);
+    }
+}
+
+// The file's inode and modification time: QSettings replaces the file it writes, so they change
+// exactly when a sync wrote it.
+struct FileMark {
+    bool exists = false;
+    ino_t inode = 0;
+    timespec modified{};
+    bool operator==(const FileMark& o) const
+    {
+        return exists == o.exists && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileMark markOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_ino, st.st_mtim};
+}
+
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+// QSettings edits the copy; `edited` gets the bytes it wrote. The copy is made afresh from
+// `current` unless it already holds what the file holds.
+bool IniSettingsStore::editCopy(const QString& key, const QString& text, const QByteArray& current, QByteArray& edited)
+{
+    if (!copy_ || copy_->bytes != current) {
+        copy_ = std::make_unique<Copy>();
+        if (!copy_->folder.isValid())
+            return false;
+        // A new name each time: QSettings keeps what it read of a file by its name.
+        static int generation = 0;
+        copy_->path = copy_->folder.filePath(QStringLiteral("settings-%1.ini").arg(++generation));
+        if (!current.isEmpty()) {
+            QFile f(copy_->path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(current) != current.size())
+                return false;
+        }
+        copy_->bytes = current;
+        copy_->ini = std::make_unique<QSettings>(copy_->path, QSettings::IniFormat);
+        copy_->ini->setAtomicSyncRequired(false);  // the atomic write of the file syncs it once
+    }
+    // A damaged line anywhere leaves the status at FormatError for good, which would hide a
+    // failed write: that the copy was replaced decides.
+    const FileMark before = markOf(copy_->path);
+    copy_->ini->setValue(sectionKey(key), text);
+    copy_->ini->sync();
+    if (copy_->ini->status() == QSettings::AccessError || markOf(copy_->path) == before)
+        return false;
+    return readWhole(copy_->path, edited);
 }
 
 bool IniSettingsStore::write(const QString& key, const QString& text)
 {
+    writeError_.clear();
     if (!isUsableKey(key))
-        return false;
+        return fail(QStringLiteral("设置名“%1”不能写入设置文件。").arg(key));
     // The file follows the rule of every file the program writes: no link planted by another
     // user, no read-only file.
-    if (!checkWriteTarget(filePath_).refusal.isEmpty())
-        return false;
+    const QString refusal = checkWriteTarget(filePath_).refusal;
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    if (!readFault().isEmpty())
+        return fail(QStringLiteral("设置文件“%1”远大于本程序写的设置文件，没有改写。").arg(filePath_));
     // The per-user folder may not be there yet.
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    const QString lockPath = filePath_ + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     if (!lock.tryLock(kLockWaitMs))
-        return false;
-    // QSettings edits a copy in a folder of our own, so the only lock it takes is one nobody else
-    // can have made; the copy then replaces the file whole.
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
-    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
-    if (QFileInfo::exists(filePath_) && !QFile::copy(filePath_, copy))
-        return false;
-    {
-        QSettings ini(copy, QSettings::IniFormat);
-        ini.setAtomicSyncRequired(false);  // a scratch copy: the atomic write below syncs the file once
-        ini.setValue(sectionKey(key), text);
-        ini.sync();
-        if (ini.status() == QSettings::AccessError)
-            return false;
-    }
-    // A damaged line anywhere leaves the status at FormatError although the copy was written:
-    // what the copy now holds decides.
-    {
-        const QSettings check(copy, QSettings::IniFormat);
-        if (!check.contains(sectionKey(key)) || textOf(check.value(sectionKey(key))) != text)
-            return false;
-    }
-    QFile written(copy);
-    if (!written.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = written.readAll();
-    if (written.error() != QFileDevice::NoError || !writeFileAtomically(filePath_, bytes))
-        return false;
-    reader_.reset();
+        return fail(lockFailureText(lockPath, lock.error()));
+    // Another program may have written the file since our last write: then the copy starts again.
+    QByteArray current;
+    if (QFileInfo::exists(filePath_) && !readWhole(filePath_, current))
+        return fail(QStringLiteral("无法读取设置文件“%1”。").arg(filePath_));
+    QByteArray edited;
+    if (!editCopy(key, text, current, edited))
+        return fail(QStringLiteral("无法在临时文件夹中准备新的设置文件（磁盘已满或没有写入权限）。"));
+    QString why;
+    if (!writeFileAtomically(filePath_, edited, &why))
+        return fail(why);
+    copy_->bytes = edited;
+    reader_.reset();  // a file of the same size written within the same millisecond looks unchanged
     return true;
 }
 
@@ -123,10 +231,13 @@ QString userSettingsFilePath()
 {
     // Only the user-scope file name is taken (on Linux the native format is INI and ends in
     // .conf); opening it by name leaves out the system-wide fall-backs (/etc/xdg) that a
-    // scoped QSettings would also read.
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tamblin"),
-                     QStringLiteral("qmoorapp"))
-        .fileName();
+    // scoped QSettings would also read. The folder is asked of a QSettings for a name no file
+    // has: one for our own name would read the whole file only to give its name.
+    const QString probe =
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tamblin"), QStringLiteral("qmoorapp-"))
+            .fileName();
+    const QFileInfo info(probe);
+    return info.dir().filePath(QStringLiteral("qmoorapp.") + info.suffix());
 }
 
 bool isOnRemovableMedia(const QString& runDirectory)

@@ -18,6 +18,11 @@ public:
     virtual QString read(const QString& key, const QString& defaultText = QString()) const = 0;
     // Stores the text at once; returns false when it could not be written.
     virtual bool write(const QString& key, const QString& text) = 0;
+    // Why the last write that returned false failed, a sentence for the pupil.
+    virtual QString lastWriteError() const { return QString(); }
+    // Empty while the stored texts can be read; else why they cannot (every read gives its
+    // default), a sentence for the pupil.
+    virtual QString readFault() const { return QString(); }
 };
 
 enum class SettingsBackend { User, File, Memory };
@@ -34,24 +39,37 @@ QString settingsFileName();
 // file costs one parse. Another program's lock on it is waited for a moment, then the write
 // gives up and says so: a folder of the lock's name, a lock that cannot be removed or one left
 // by another computer would otherwise freeze the window.
+// A file larger than any this program writes is neither read nor written: its texts count as
+// missing (the defaults hold) and readFault() says why.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);
     ~IniSettingsStore() override;
     QString read(const QString& key, const QString& defaultText = QString()) const override;
     bool write(const QString& key, const QString& text) override;
+    QString lastWriteError() const override { return writeError_; }
+    QString readFault() const override;
     const QString& filePath() const { return filePath_; }
 
     // How long a write waits for another program's lock.
     static constexpr int kLockWaitMs = 1000;
+    // Every setting together is under 1 KB; a hand edit or another program's keys stay far below.
+    static constexpr qint64 kLargestFile = 1024 * 1024;
 
 private:
-    const QSettings& reader() const;
+    struct Copy;
+    const QSettings* reader() const;
+    bool fail(const QString& why);
+    bool editCopy(const QString& key, const QString& text, const QByteArray& current, QByteArray& edited);
 
     QString filePath_;
     mutable std::unique_ptr<QSettings> reader_;
     mutable QDateTime readStamp_;  // the file's modification time and size when reader_ read it
     mutable qint64 readSize_ = -1;
+    // The copy QSettings edits, in a folder of our own, kept from one write to the next while the
+    // file holds what the last write left.
+    std::unique_ptr<Copy> copy_;
+    QString writeError_;
 };
 
 // Texts kept only while the program runs (tests, and a fall-back nobody else sees).

@@ -6,9 +6,6 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kBypassed = u'\u0040';  // @
-constexpr char16_t kHanging = u'\u0026';  // &
-
 // "*": the cell and the switches beside it, one grid unit each from the left; with the positive
 // pole on the right the slots run backwards and each is entered by its other end.
 void drawVirtualSource(DrawerFrame& f)
@@ -70,7 +67,7 @@ void drawBridge(DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     f.penWidth(0);
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w - f.m.quarterUnitX, f.x + f.w, mid);
+    f.hLine(f.x + f.w - f.m.quarterUnitX, f.rightEnd(), mid);
     const bool forward = f.mark == mark::Positive;
     if (!forward && f.mark != mark::Negative)
         return;
@@ -165,10 +162,10 @@ bool drawBasicTemplate(DrawerFrame& f)
     case kindCode::Bridge:
         drawBridge(f);
         return true;
-    case kBypassed:
+    case kindCode::Bypassed:
         drawBypassed(f);
         return true;
-    case kHanging:
+    case kindCode::Hanging:
         drawHanging(f);
         return true;
     default:

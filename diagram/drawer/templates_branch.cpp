@@ -10,11 +10,6 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kBranchAtMiddle = u'\u0024';  // $
-constexpr char16_t kBranchAtEnd = u'\u0021';  // !
-constexpr char16_t kBranchesAtEnds = u'\u005e';  // ^
-constexpr char16_t kBranchesAtMiddle = u'\u007e';  // ~
-
 // The side the record stores for its three-terminal part; a record without one gives none.
 QString firstSide(const DrawerFrame& f) { return f.sides.value(0); }
 
@@ -23,7 +18,7 @@ void drawBothLeads(const DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     f.penWidth(0);
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+    f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
 }
 
 // "$": the part in the lower left, its middle lead carried up to the branch in the band above,
@@ -139,16 +134,16 @@ bool drawBranchTemplate(DrawerFrame& f)
     if (f.kindCode.size() != 1)
         return false;
     switch (f.kindCode.at(0).unicode()) {
-    case kBranchAtMiddle:
+    case kindCode::BranchAtMiddle:
         drawBranchAtMiddle(f);
         return true;
-    case kBranchAtEnd:
+    case kindCode::BranchAtEnd:
         drawBranchAtEnd(f);
         return true;
-    case kBranchesAtEnds:
+    case kindCode::BranchesAtEnds:
         drawBranchesAtEnds(f);
         return true;
-    case kBranchesAtMiddle:
+    case kindCode::BranchesAtMiddle:
         drawBranchesAtMiddle(f);
         return true;
     default:

@@ -11,13 +11,6 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kAcrossOuterEnds = u'\u253f';  // ┿ E
-constexpr char16_t kAcrossLeftAndMiddle = u'\u253e';  // ┾ L
-constexpr char16_t kAcrossMiddleAndRight = u'\u2546';  // ╆ R
-constexpr char16_t kAcrossBothHalves = u'\u2540';  // ╀ L and R
-constexpr char16_t kAcrossOuterAndLeft = u'\u2541';  // ╁ E and L
-constexpr char16_t kAcrossOuterAndRight = u'\u2549';  // ╉ E and R
-constexpr char16_t kAcrossAllPairs = u'\u2542';  // ╂ E, L and R
 constexpr double kTolerance = 1e-7;
 
 // Offsets from the box's top-left corner turned into canvas coordinates, mirrored left to right
@@ -206,13 +199,13 @@ bool drawJunctionTemplate(DrawerFrame& f)
         return false;
     const char16_t code = f.kindCode.at(0).unicode();
     switch (code) {
-    case kAcrossOuterEnds:
-    case kAcrossLeftAndMiddle:
-    case kAcrossMiddleAndRight:
-    case kAcrossBothHalves:
-    case kAcrossOuterAndLeft:
-    case kAcrossOuterAndRight:
-    case kAcrossAllPairs:
+    case kindCode::AcrossOuterEnds:
+    case kindCode::AcrossLeftAndMiddle:
+    case kindCode::AcrossMiddleAndRight:
+    case kindCode::AcrossBothHalves:
+    case kindCode::AcrossOuterAndLeft:
+    case kindCode::AcrossOuterAndRight:
+    case kindCode::AcrossAllPairs:
         break;
     default:
         return false;
@@ -220,7 +213,7 @@ bool drawJunctionTemplate(DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     f.penWidth(0);
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+    f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
     const bool facingLeft = f.side == kSideLeft;
     if ((!facingLeft && f.side != kSideRight) || (f.middleLeadDown != 0 && f.middleLeadDown != 1))
         return true;
@@ -228,25 +221,25 @@ bool drawJunctionTemplate(DrawerFrame& f)
     const bool byPartner = !facingLeft;
     const bool upsideDown = f.middleLeadDown == 1;
     switch (code) {
-    case kAcrossOuterEnds:
+    case kindCode::AcrossOuterEnds:
         drawAcrossOuterEnds(Placement{f, false, upsideDown}, byPartner);
         break;
-    case kAcrossLeftAndMiddle:
+    case kindCode::AcrossLeftAndMiddle:
         drawAcrossOneHalf(Placement{f, !facingLeft, upsideDown}, 2, byPartner);
         break;
-    case kAcrossMiddleAndRight:
+    case kindCode::AcrossMiddleAndRight:
         drawAcrossOneHalf(Placement{f, facingLeft, upsideDown}, 2, byPartner);
         break;
-    case kAcrossBothHalves:
+    case kindCode::AcrossBothHalves:
         drawAcrossBothHalves(Placement{f, !facingLeft, upsideDown}, byPartner);
         break;
-    case kAcrossOuterAndLeft:
+    case kindCode::AcrossOuterAndLeft:
         drawAcrossOuterAndHalf(Placement{f, false, upsideDown}, facingLeft, byPartner);
         break;
-    case kAcrossOuterAndRight:
+    case kindCode::AcrossOuterAndRight:
         drawAcrossOuterAndHalf(Placement{f, false, upsideDown}, !facingLeft, byPartner);
         break;
-    case kAcrossAllPairs:
+    case kindCode::AcrossAllPairs:
         drawAcrossAllPairs(Placement{f, false, upsideDown}, facingLeft ? 3 : 4, facingLeft ? 4 : 3, byPartner);
         break;
     default:

@@ -18,28 +18,6 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 
-namespace code {
-constexpr char16_t Alpha = u'\u03b1';  // α
-constexpr char16_t Epsilon = u'\u03b5';  // ε
-constexpr char16_t Gamma = u'\u03b3';  // γ
-constexpr char16_t Zeta = u'\u03b6';  // ζ
-constexpr char16_t Beta = u'\u03b2';  // β
-constexpr char16_t WhiteStar = u'\u2606';  // ☆
-constexpr char16_t WhiteTriangle = u'\u25b3';  // △
-constexpr char16_t WhiteDiamond = u'\u25c7';  // ◇
-constexpr char16_t BlackStar = u'\u2605';  // ★
-constexpr char16_t BlackTriangle = u'\u25b2';  // ▲
-constexpr char16_t BlackDiamond = u'\u25c6';  // ◆
-constexpr char16_t NotLess = u'\u226e';  // ≮
-constexpr char16_t Union = u'\u222a';  // ∪
-constexpr char16_t Proportional = u'\u221d';  // ∝
-constexpr char16_t AllEqual = u'\u224c';  // ≌
-constexpr char16_t NotGreater = u'\u226f';  // ≯
-constexpr char16_t Intersection = u'\u2229';  // ∩
-constexpr char16_t Infinity = u'\u221e';  // ∞
-constexpr char16_t Lazy = u'\u223d';  // ∽
-}  // namespace code
-
 double max3(double a, double b, double c) { return maxTolerant(maxTolerant(a, b), c); }
 
 // One variant of a template. Coordinates are grid offsets from the box's corner as the "∧" layout
@@ -73,6 +51,10 @@ public:
     double H() const { return f_.H; }
 
     void hLine(double a1, double b, double a2) { add({Element::HLine, at(a1), Y(b), at(a2), 0, 0}); }
+    // The exit lead from a quarter unit inside the far edge to a pixel past it, as a real part's
+    // lead runs: this box, cut to whole pixels inside boxes cut before it, may end short of the
+    // wire beyond the edge of the box around it.
+    void exitLead(double b) { add({Element::HLine, at(W() - 0.25), Y(b), at(W()) + (mirrored_ ? -1 : 1), 0, 0}); }
     void vLine(double a, double b1, double b2) { add({Element::VLine, at(a), Y(b1), Y(b2), 0, 0}); }
     // A line end built on a member's whole-pixel left edge: c grid units into the member's box
     // from the edge the "∧" layout measures from.
@@ -193,7 +175,7 @@ void drawEndLeads(DrawerFrame& f)
 {
     const double mid = f.y + f.m.halfHeight;
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+    f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
 }
 
 // α: one row between a top wire and a bottom wire; the top wire feeds the middle lead. As in γ,
@@ -208,7 +190,7 @@ void layAlpha(Layout& g)
     g.hLine(0.25, 0.125, 0.5 + 0.5 * W1);
     g.vLine(0.5 + 0.5 * W1, 0.125, 0.1875);
     g.centredMember(2, 0.5 + W1, 0.1875, W2);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.vLine(0.5, 0.5 * H, H - 0.125);
     g.vLine(W - 0.25, 0.5 * H, H - 0.125);
     g.hLine(0.5, H - 0.125, W - 0.25);
@@ -235,13 +217,13 @@ void layEpsilon(Layout& g)
 // leads run, and gives up an eighth of a unit of its height for that.
 void layGamma(Layout& g)
 {
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
+    const double H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
     g.centredMember(1, 0, 0.1875, W1);
     g.centredMember(2, W1, 0.1875, W2);
     g.vLine(0.5 * W1, 0.125, 0.1875);
     g.hLine(0.5 * W1, 0.125, W1 + W2);
     g.vLine(W1 + W2, 0.125, 0.5 * H);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.dot(W1 + W2, 0.5 * H);
 }
 
@@ -259,7 +241,7 @@ void layZeta(Layout& g)
     g.member(3, 0.25 + W1, 0, column, H3);
     g.member(2, 0.25 + W1, H3, column, row);
     g.vLine(W - 0.25, 0.5 * H3, H3 + 0.5 * row);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.dot(W - 0.25, 0.5 * H);
 }
 
@@ -278,7 +260,7 @@ void layBeta(Layout& g)
     g.centredMember(3, 0.5 + W1 + W2, 0.1875, W3);
     g.vLine(W - 0.25, 0.5 * H, H - 0.125);
     g.hLine(0.5, H - 0.125, W - 0.25);
-    g.hLine(W - 0.25, 0.5 * H, W);
+    g.exitLead(0.5 * H);
     g.dot(W - 0.25, 0.5 * H);
 }
 
@@ -678,25 +660,25 @@ void turned(Layout& g, const DrawerFrame&)
 }
 
 const OneTemplate kTemplates[] = {
-    {code::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
-    {code::Epsilon, true, plain<layEpsilon>, nullptr, Turn::Mirror, {2, 1}},
-    {code::Gamma, false, plain<layGamma>, nullptr, Turn::Mirror, {2, 1}},
-    {code::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
-    {code::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {code::WhiteStar, true, plain<layWhiteStar>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {code::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
-    {code::WhiteDiamond, true, plain<layWhiteDiamond>, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
-    {code::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
-    {code::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
-    {code::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
-    {code::NotLess, true, plain<layNotLess>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {code::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
-    {code::Proportional, true, layProportional, nullptr, Turn::Mirror, {4, 2, 1, 3}},
-    {code::AllEqual, true, layAllEqual, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
-    {code::NotGreater, true, plain<layNotGreater>, nullptr, Turn::Mirror, {4, 2, 1, 3}},
-    {code::Intersection, true, plain<layIntersection>, nullptr, Turn::Mirror, {5, 2, 1, 4, 3}},
-    {code::Infinity, true, layInfinity, nullptr, Turn::Mirror, {5, 3, 2, 1, 4}},
-    {code::Lazy, true, layLazy, nullptr, Turn::Mirror, {6, 4, 2, 1, 5, 3}},
+    {kindCode::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
+    {kindCode::Epsilon, true, plain<layEpsilon>, nullptr, Turn::Mirror, {2, 1}},
+    {kindCode::Gamma, false, plain<layGamma>, nullptr, Turn::Mirror, {2, 1}},
+    {kindCode::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
+    {kindCode::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {kindCode::WhiteStar, true, plain<layWhiteStar>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {kindCode::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
+    {kindCode::WhiteDiamond, true, plain<layWhiteDiamond>, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
+    {kindCode::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
+    {kindCode::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
+    {kindCode::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
+    {kindCode::NotLess, true, plain<layNotLess>, nullptr, Turn::Mirror, {3, 1, 2}},
+    {kindCode::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
+    {kindCode::Proportional, true, layProportional, nullptr, Turn::Mirror, {4, 2, 1, 3}},
+    {kindCode::AllEqual, true, layAllEqual, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
+    {kindCode::NotGreater, true, plain<layNotGreater>, nullptr, Turn::Mirror, {4, 2, 1, 3}},
+    {kindCode::Intersection, true, plain<layIntersection>, nullptr, Turn::Mirror, {5, 2, 1, 4, 3}},
+    {kindCode::Infinity, true, layInfinity, nullptr, Turn::Mirror, {5, 3, 2, 1, 4}},
+    {kindCode::ReversedTilde, true, layLazy, nullptr, Turn::Mirror, {6, 4, 2, 1, 5, 3}},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ PairTemplate leftT()
 {
     const GridSum C = mx(W1, W2);
     // clang-format off
-    return {u'\u2524',
+    return {kindCode::LightVerticalAndLeft,
             {vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H3, 0.5 * H),
              hLine(0.25, 0.125, 0.5 + 0.5 * C), byItself(1, 0.5, 0.125, C, H1, s1),
              hLine(0.5 + C, 0.125 + 0.5 * H1, 0.5 + C + 0.5 * W3),
@@ -35,7 +35,7 @@ PairTemplate leftT()
 PairTemplate rightHeavyT()
 {
     const GridSum C = mx(W1, W2, W3), B = mx(H3, H4);
-    return {u'\u251d',
+    return {kindCode::VerticalLightAndRightHeavy,
             {vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H), hLine(0.25, 0.125, 0.5 + 0.5 * C),
              byItself(1, 0.5, 0.125, C, H1, s1), hLine(0.5 + C, 0.125 + 0.5 * H1, 0.5 + 0.5 * W4 + C),
              vLine(0.5, 0.125 + 0.5 * H1, H - 0.5 * B), vLine(0.5 + 0.5 * W4 + C, 0.125 + 0.5 * H1, 0.125 + H1 + H2),
@@ -52,7 +52,7 @@ PairTemplate leftUpT()
 {
     const GridSum C = mx(W1, W2), R = mx(H2, H3);
     // clang-format off
-    return {u'\u2526',
+    return {kindCode::UpHeavyAndLeftDownLight,
             {vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, H - 0.5 * H4, 0.5 * H), hLine(0.25, 0.125, 0.5 + 0.5 * C),
              byItself(1, 0.5, 0.125, C, H1, s1), vLine(0.5, 0.125 + 0.5 * H1, H - 0.5 * H4),
              vLine(0.5 + C, 0.125 + 0.5 * H1, 0.125 + H1 + 0.5 * R), byItself(2, 0.5, 0.125 + H1, C, R),
@@ -133,7 +133,7 @@ PairTemplate rightUpT()
         byPartner(2, 0.25 + W5, 0.125 + R, C, H2), hLine(0.25 + 0.5 * W5, 0.125 + 0.5 * H2 + R, 0.25 + W5),
         dot(0.25 + 0.5 * W5, 0.125 + 0.5 * H2 + R), dot(W - 0.5, 0.125 + 0.5 * H2 + R)};
     // clang-format on
-    return {u'\u251e', forward, backward, 0.75 + C + W5, {}};
+    return {kindCode::UpHeavyAndRightDownLight, forward, backward, 0.75 + C + W5, {}};
 }
 
 // "┧" and "┨": a two-member top row (m3 then m1, or m1 then m3), m2 and m4 in the column, m5
@@ -203,7 +203,7 @@ PairTemplate rightDownT()
         vLine(0.25 + 0.5 * W5, 0.125 + R + 0.5 * M, 0.125 + R + M), dot(0.25 + W4 + W5, 0.125 + R + 0.5 * M),
         dot(W - 0.5, 0.125 + R + 0.5 * M)};
     // clang-format on
-    return {u'\u251f', forward, backward, 0.75 + C + W4 + W5, {}};
+    return {kindCode::DownHeavyAndRightUpLight, forward, backward, 0.75 + C + W4 + W5, {}};
 }
 
 }  // namespace
@@ -211,10 +211,10 @@ PairTemplate rightDownT()
 std::span<const PairTemplate> cornerLeadTemplates()
 {
     static const std::vector<PairTemplate> templates = withMirrors({
-        leftT(), twoTopT(u'\u251c', false),  // ├
-        twoTopT(u'\u2525', true),  // ┥
-        rightHeavyT(), leftUpT(), rightUpT(), twoTopColumnT(u'\u2527', false),  // ┧
-        rightDownT(), twoTopColumnT(u'\u2528', true),  // ┨
+        leftT(), twoTopT(kindCode::LightVerticalAndRight, false),  // ├
+        twoTopT(kindCode::VerticalLightAndLeftHeavy, true),  // ┥
+        rightHeavyT(), leftUpT(), rightUpT(), twoTopColumnT(kindCode::DownHeavyAndLeftUpLight, false),  // ┧
+        rightDownT(), twoTopColumnT(kindCode::VerticalHeavyAndLeftLight, true),  // ┨
     });
     return templates;
 }

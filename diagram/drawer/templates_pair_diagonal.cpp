@@ -43,7 +43,7 @@ TemplateRow second(int i, GridSum x, GridSum y, GridSum width, GridSum height)
 PairTemplate upLeft()  // ┹: m2 alone in the middle row
 {
     return crossT(
-        u'\u2539', H1, H2, H3,
+        kindCode::RightLightAndLeftUpHeavy, H1, H2, H3,
         {vLine(0.25 + 0.5 * W1, H1, H1 + H2 + 0.5 * H3), hLine(0.25 + W1, 0.5 * H1, W - 0.25 - 0.5 * W3),
          byItself(2, 0.25 + W1, H1, W2, H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
          hLine(0.25 + W1 + W2, H1 + 0.5 * H2, 0.25 + W1 + W2 + 0.5 * W3), second(3, 0.25 + W1 + W2, H1 + H2, W3, H3),
@@ -55,7 +55,7 @@ PairTemplate downLeft()  // ┱: m3 over the bridge
 {
     const GridSum T = mx(H1, H3), C = mx(W2, W3);
     return crossT(
-        u'\u2531', T, H2, H4,
+        kindCode::RightLightAndLeftDownHeavy, T, H2, H4,
         {vLine(0.25 + 0.5 * W1, T, T + H2 + 0.5 * H4), byItself(3, 0.25 + W1, 0, C, T),
          hLine(0.25 + W1 + C, 0.5 * T, W - 0.25 - 0.5 * W4), byItself(2, 0.25 + W1, T, C, H2),
          hLine(0.25 + 0.5 * W1, T + 0.5 * H2, 0.25 + W1), hLine(0.25 + W1 + C, T + 0.5 * H2, 0.25 + W1 + C + 0.5 * W4),
@@ -68,7 +68,7 @@ PairTemplate upRight()  // ┺: m3 before the bridge in the middle row
 {
     const GridSum M = mx(H2, H3);
     return crossT(
-        u'\u253a', H1, M, H4,
+        kindCode::LeftLightAndRightUpHeavy, H1, M, H4,
         {vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * M), hLine(0.25 + W1, 0.5 * H1, W - 0.25 - 0.5 * W4),
          hLine(0.25 + 0.5 * W1, H1 + 0.5 * M, 0.25 + W1), byItself(3, 0.25 + W1, H1, W3, M),
          byItself(2, 0.25 + W1 + W3, H1, W2, M), vLine(0.25 + W1 + W3, H1 + 0.5 * M, H - 0.5 * H4),
@@ -88,7 +88,7 @@ Rows afterGap(const GridSum& T, const GridSum& M, const GridSum& C)
 PairTemplate downRight()  // ┲: m4 and the bridge in the middle row, m3 over the bridge
 {
     const GridSum T = mx(H1, H3), M = mx(H2, H4), C = mx(W2, W3);
-    return crossT(u'\u2532', T, M, H5,
+    return crossT(kindCode::LeftLightAndRightDownHeavy, T, M, H5,
                   afterGap(T, M, C) +
                       Rows{hLine(0.25 + W1 + C + W4, 0.5 * T, W - 0.25 - 0.5 * W5), byItself(4, 0.25 + W1, T, W4, M),
                            byItself(2, 0.25 + W1 + W4, T, C, M), vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * H5),
@@ -102,7 +102,7 @@ PairTemplate heavyUp()  // ┻: m3 over the bridge, m4 under it beside the secon
 {
     const GridSum T = mx(H1, H3), C = mx(W2, W3, W4), B = mx(H4, H5);
     return crossT(
-        u'\u253b', T, H2, B,
+        kindCode::HeavyUpAndHorizontal, T, H2, B,
         {vLine(0.25 + 0.5 * W1, T, T + H2 + 0.5 * B), byItself(3, 0.25 + W1, 0, C, T),
          hLine(0.25 + W1 + C, 0.5 * T, W - 0.25 - 0.5 * W5), byItself(2, 0.25 + W1, T, C, H2),
          hLine(0.25 + 0.5 * W1, T + 0.5 * H2, 0.25 + W1), hLine(0.25 + W1 + C, T + 0.5 * H2, 0.25 + W1 + 0.5 * W5 + C),
@@ -114,7 +114,7 @@ PairTemplate heavyUp()  // ┻: m3 over the bridge, m4 under it beside the secon
 PairTemplate heavyDown()  // ┳: m3 over the bridge, m4 after it in the middle row
 {
     const GridSum T = mx(H1, H3), M = mx(H2, H4), C = mx(W2, W3);
-    return crossT(u'\u2533', T, M, H5,
+    return crossT(kindCode::HeavyDownAndHorizontal, T, M, H5,
                   {vLine(0.25 + 0.5 * W1, T, T + M + 0.5 * H5), byItself(3, 0.25 + W1, 0, C, T),
                    vLine(0.25 + W1 + C, 0.5 * T, T + 0.5 * M), byItself(2, 0.25 + W1, T, C, M),
                    hLine(0.25 + 0.5 * W1, T + 0.5 * M, 0.25 + W1), byItself(4, 0.25 + W1 + C, T, W4, M),
@@ -127,7 +127,7 @@ PairTemplate rightUp()  // ╄: m3, the bridge and m4 in the middle row under a 
 {
     const GridSum M = mx(H2, H3, H4);
     return crossT(
-        u'\u2544', H1, M, H5,
+        kindCode::RightUpHeavyAndLeftDownLight, H1, M, H5,
         {vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * M), hLine(0.25 + W1, 0.5 * H1, 0.25 + W1 + W2 + W3),
          hLine(0.25 + 0.5 * W1, H1 + 0.5 * M, 0.25 + W1), byItself(3, 0.25 + W1, H1, W3, M),
          byItself(2, 0.25 + W1 + W3, H1, W2, M), vLine(0.25 + W1 + W3, H1 + 0.5 * M, H - 0.5 * H5),
@@ -141,7 +141,7 @@ PairTemplate plus()  // ┼: m3 over the bridge, m5 under it beside the second p
 {
     const GridSum T = mx(H1, H3), M = mx(H2, H4), C = mx(W2, W3, W5), B = mx(H5, H6);
     return crossT(
-        u'\u253c', T, M, B,
+        kindCode::LightVerticalAndHorizontal, T, M, B,
         afterGap(T, M, C) +
             Rows{hLine(0.25 + W1 + W4 + C, 0.5 * T, W - 0.25 - 0.5 * W6), byItself(4, 0.25 + W1, T, W4, M),
                  byItself(2, 0.25 + W1 + W4, T, C, M), vLine(0.25 + W1 + W4, T + 0.5 * M, H - 0.5 * B),
@@ -182,7 +182,7 @@ PairTemplate pairedUp()
 {
     const GridSum M = mx(W1, W2);
     PairTemplate t{
-        u'\u3013',
+        kindCode::DoubledThreeTerminal,
         {vLine(0.25, 0.25 + 0.5 * H1, 0.25 + H1 + 0.5 * H2), vLine(W - 0.25, 0.25 + 0.5 * H1, 0.25 + H1 + H2),
          vLine(0.5 * W, 0, 0.25), hLine(Lm(1) + 0.5 * M, 0.25, 0.375 + M), hLine(0.25 + M, 0.25 + 0.5 * H1, W - 0.25),
          byItself(1, 0.25, 0.25, M, H1, s1), leadDown(byItself(2, 0.25, 0.25 + H1, M, H2, s2)),
@@ -201,7 +201,7 @@ PairTemplate pairedUp()
 PairTemplate pairedDown()
 {
     const GridSum M = mx(W1, W2);
-    PairTemplate t{u'\u3013',
+    PairTemplate t{kindCode::DoubledThreeTerminal,
                    {vLine(0.25, 0.125 + 0.5 * H2, 0.125 + H2 + 0.5 * H1), vLine(W - 0.25, 0.125, 0.125 + H2 + 0.5 * H1),
                     vLine(0.5 * W, H, H - 0.25), hLine(Lm(1) + 0.5 * M, H - 0.25, 0.375 + M),
                     hLine(0.25 + M, H - 0.25 - 0.5 * H1, W - 0.25), byItself(2, 0.25, 0.125, M, H2, s2),
@@ -228,8 +228,10 @@ std::span<const PairTemplate> diagonalTemplates()
         heavyDown(),
         rightUp(),
         plus(),
-        fourWay(u'\u2545', mx(W2, W3), mx(H2, H4, H5), H6, 5, 6, false, {6, 5, 2, 3, 4, 1}),  // ╅
-        fourWay(u'\u253d', mx(W2, W3, W5), mx(H2, H4, H6), mx(H5, H7), 6, 7, true, {7, 6, 5, 2, 3, 4, 1}),  // ┽
+        fourWay(kindCode::LeftDownHeavyAndRightUpLight, mx(W2, W3), mx(H2, H4, H5), H6, 5, 6, false,
+                {6, 5, 2, 3, 4, 1}),  // ╅
+        fourWay(kindCode::LeftHeavyAndRightVerticalLight, mx(W2, W3, W5), mx(H2, H4, H6), mx(H5, H7), 6, 7, true,
+                {7, 6, 5, 2, 3, 4, 1}),  // ┽
         pairedUp(),
         pairedDown(),
     });

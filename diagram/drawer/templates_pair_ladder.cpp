@@ -21,11 +21,11 @@ struct Ladder {
 
 // clang-format off
 constexpr Ladder kLadders[] = {
-    {u'\u2510', 0, 0, 0, 0, 3, false},  // ┐
-    {u'\u2519', 3, 0, 0, 0, 4, false},  // ┙
-    {u'\u2511', 3, 4, 0, 0, 5, true},   // ┑
-    {u'\u251b', 3, 4, 5, 0, 6, true},   // ┛
-    {u'\u2513', 3, 4, 5, 6, 7, true},   // ┓
+    {kindCode::LightDownAndLeft, 0, 0, 0, 0, 3, false},  // ┐
+    {kindCode::UpLightAndLeftHeavy, 3, 0, 0, 0, 4, false},  // ┙
+    {kindCode::DownLightAndLeftHeavy, 3, 4, 0, 0, 5, true},   // ┑
+    {kindCode::HeavyUpAndLeft, 3, 4, 5, 0, 6, true},   // ┛
+    {kindCode::HeavyDownAndLeft, 3, 4, 5, 6, 7, true},   // ┓
 };
 // clang-format on
 
@@ -45,7 +45,8 @@ PairTemplate ladderTemplate(const Ladder& lad)
                       : lad.bottomLeft ? mx(Hm(lad.bottomLeft), Hm(lad.last))
                                        : Hm(lad.last);
     const GridSum xC = 0.5 + L;  // the middle column's left end
-    const GridSum xCentre = 0.5 + L + 0.5 * C;
+    // The outer wires end at the top and bottom parts' middle leads, where their drawn boxes put them.
+    const GridSum topLead = Lm(1) + 0.5 * C, bottomLead = Lm(lad.last) + 0.5 * C;
     const GridSum xRightColumn = 0.5 + L + C;
     const GridSum topMid = 0.125 + 0.5 * T;
     const GridSum midMid = lad.topRowLast ? 0.125 + 0.5 * H2 + T : 0.125 + T + 0.5 * H2;
@@ -82,9 +83,11 @@ PairTemplate ladderTemplate(const Ladder& lad)
     // The outer leads and wires: the only rows the two variants draw apart.
     const GridSum bottomWire = H - 0.125;
     const std::vector<TemplateRow> forwardLeads = {vLine(0.25, 0.125, 0.5 * H), vLine(W - 0.25, bottomWire, 0.5 * H),
-                                                   hLine(0.25, 0.125, xCentre), hLine(W - 0.25, bottomWire, xCentre)};
+                                                   hLine(0.25, 0.125, topLead),
+                                                   hLine(W - 0.25, bottomWire, bottomLead)};
     const std::vector<TemplateRow> backwardLeads = {vLine(0.25, bottomWire, 0.5 * H), vLine(W - 0.25, 0.125, 0.5 * H),
-                                                    hLine(W - 0.25, 0.125, xCentre), hLine(0.25, bottomWire, xCentre)};
+                                                    hLine(W - 0.25, 0.125, topLead),
+                                                    hLine(0.25, bottomWire, bottomLead)};
     PairTemplate t;
     t.code = lad.code;
     t.forward = forwardLeads;

@@ -51,7 +51,7 @@ PairTemplate dotAbove()  // ˙
                        hLine(0.25 + C1, 0.5 * H3, 0.25 + C1 + W2 + 0.5 * W5),
                        vLine(0.25 + C1 + W2 + 0.5 * W5, 0.5 * H3, H3), dot(0.25, kMid)});
     bandDot(r, W - 0.25, band);
-    return mirrored(u'\u02d9', std::move(r), {4, 5, 2, 1, 3});
+    return mirrored(kindCode::DotAbove, std::move(r), {4, 5, 2, 1, 3});
 }
 
 // "ㄚ" and "ㄆ": a top member over the left column, the middle band holding m2 and the last part
@@ -137,7 +137,7 @@ PairTemplate ai()  // ㄞ
                                   byPartner(3, 0.25 + C1 + W1, bottom, W3, R1),
                                   dot(0.25, kMid),
                                   dot(W - 0.25, kMid)};
-    return PairTemplate{u'\u311e', std::move(f), std::move(b), {}, {}};
+    return PairTemplate{kindCode::BopomofoAi, std::move(f), std::move(b), {}, {}};
 }
 
 PairTemplate an()  // ㄢ
@@ -168,7 +168,7 @@ PairTemplate an()  // ㄢ
                        hLine(0.25, bottomMiddle, row)});
     bandDot(b, 0.25, band);
     b.push_back(dot(W - 0.25, kMid));
-    return PairTemplate{u'\u3122', std::move(f), std::move(b), {}, {}};
+    return PairTemplate{kindCode::BopomofoAn, std::move(f), std::move(b), {}, {}};
 }
 
 PairTemplate er()  // ㄦ
@@ -197,7 +197,7 @@ PairTemplate er()  // ㄦ
          byItself(1, 0.25 + C2, bottom, C1, R1, SideArg::FirstSwapped), byPartner(4, 0.25 + C2, 0, C1, H4)});
     bandDot(b, 0.25, band);
     b.push_back(dot(W - 0.25, kMid));
-    return PairTemplate{u'\u3126', std::move(f), std::move(b), {}, {}};
+    return PairTemplate{kindCode::BopomofoEr, std::move(f), std::move(b), {}, {}};
 }
 
 // ---- one row, the first middle lead down ----
@@ -205,7 +205,7 @@ PairTemplate er()  // ㄦ
 PairTemplate te()  // ㄊ
 {
     const GridSum R1 = mx(H1, H2);
-    return mirrored(u'\u310a',
+    return mirrored(kindCode::BopomofoT,
                     {vLine(0.25, 0.125, kMid), vLine(W - 0.25, 0.125 + R1, kMid),
                      leadDown(byItself(1, 0.25, 0.125, W1, R1, SideArg::First)),
                      byItself(2, 0.25 + W1, 0.125, W2, R1, SideArg::Second), hLine(0.25, 0.125, 0.25 + W1 + 0.5 * W2),
@@ -216,7 +216,7 @@ PairTemplate te()  // ㄊ
 PairTemplate ge()  // ㄍ
 {
     const GridSum R1 = mx(H1, H2, H3);
-    return mirrored(u'\u310d',
+    return mirrored(kindCode::BopomofoG,
                     {byItself(2, 0.25, 0.125, W2, R1), leadDown(byItself(1, 0.25 + W2, 0.125, W1, R1, SideArg::First)),
                      byItself(3, 0.25 + W1 + W2, 0.125, W3, R1, SideArg::Second), vLine(0.25, 0.125, kMid),
                      vLine(W - 0.25, kMid, 0.125 + R1), hLine(0.25, 0.125, 0.25 + W1 + W2 + 0.5 * W3),
@@ -242,7 +242,8 @@ PairTemplate rowOverLower(const RowOverLower& e)
     const GridSum lower = 0.125 + R1 + 0.5 * Hl;
     const GridSum left = e.before != 0 ? 0.25 + Wb : GridSum(0.25);  // the first part's left end
     const GridSum column = e.before != 0 ? 0.25 + W1 + Wb : 0.25 + W1;
-    const GridSum tap = e.before != 0 ? 0.25 + Wb + 0.5 * W1 : 0.25 + 0.5 * W1;
+    // The wires to the parts' middle leads end where the parts' drawn boxes put those leads.
+    const GridSum tap = Lm(1) + 0.5 * W1;
     std::vector<TemplateRow> r;
     if (e.before != 0)
         r.push_back(byItself(e.before, 0.25, 0.125, Wb, R1));
@@ -250,8 +251,8 @@ PairTemplate rowOverLower(const RowOverLower& e)
                        byItself(e.last, column, 0.125, C1, R1, SideArg::Second),
                        byItself(e.lower, column, 0.125 + R1, C1, Hl), vLine(0.25, 0.125, kMid)});
     r.push_back(e.before != 0 ? vLine(W - 0.25, 0.125 + 0.5 * R1, lower) : vLine(W - 0.25, lower, 0.125 + 0.5 * R1));
-    r.insert(r.end(), {hLine(0.25, 0.125, column + 0.5 * C1), vLine(tap, 0.125 + R1, lower), hLine(tap, lower, column),
-                       dot(0.25, 0.125 + 0.5 * R1), dot(W - 0.25, kMid)});
+    r.insert(r.end(), {hLine(0.25, 0.125, Lm(e.last) + 0.5 * C1), vLine(tap, 0.125 + R1, lower),
+                       hLine(tap, lower, column), dot(0.25, 0.125 + 0.5 * R1), dot(W - 0.25, kMid)});
     return mirrored(e.code, std::move(r), e.calls);
 }
 
@@ -315,7 +316,7 @@ PairTemplate column(const Column& e)
         heights.push_back(Hm(i));
     heights.resize(5, GridSum(0.0));
     const GridSum R1 = GridSum::maximum(heights);
-    const GridSum run = widthsOf(e.packed), lead = widthsOf(e.before), Hl = Hm(e.lower);
+    const GridSum run = widthsOf(e.packed), Hl = Hm(e.lower);
     const GridSum C1 = mx(Wm(e.lower), run);
     const GridSum lower = 0.125 + R1 + 0.5 * Hl, rowMid = 0.125 + 0.5 * R1, gap = C1 - run;
     const auto sideOf = [&](int i) { return i == last ? SideArg::Second : SideArg::None; };
@@ -340,8 +341,10 @@ PairTemplate column(const Column& e)
                        vLine(0.25, 0.125, kMid)});
     // "ㄘ" draws its exit rail upward.
     f.push_back(e.before.empty() ? vLine(W - 0.25, lower, rowMid) : vLine(W - 0.25, rowMid, lower));
-    f.insert(f.end(), {hLine(0.25, 0.125, lastCentre), vLine(0.25 + lead + 0.5 * W1, 0.125 + R1, lower),
-                       hLine(0.25 + lead + 0.5 * W1, lower, columnLeft), dot(0.25, rowMid), dot(W - 0.25, kMid)});
+    // The wires to the parts' middle leads end where the parts' drawn boxes put those leads.
+    const GridSum tap = Lm(1) + 0.5 * W1;
+    f.insert(f.end(), {hLine(0.25, 0.125, lastCentre), vLine(tap, 0.125 + R1, lower), hLine(tap, lower, columnLeft),
+                       dot(0.25, rowMid), dot(W - 0.25, kMid)});
 
     // Mirrored: the column first, its row members packed from its left end in mirrored order.
     std::vector<TemplateRow> b;
@@ -349,8 +352,6 @@ PairTemplate column(const Column& e)
     for (auto it = e.packed.rbegin(); it != e.packed.rend(); ++it) {
         b.push_back(*it == last ? byItself(*it, left, 0.125, Wm(*it), R1, SideArg::SecondSwapped)
                                 : byPartner(*it, left, 0.125, Wm(*it), R1));
-        if (*it == last)
-            lastCentre = left + 0.5 * Wm(*it);
         left = left + Wm(*it);
     }
     b.insert(b.end(), {byPartner(e.lower, 0.25, 0.125 + R1, C1, Hl), filler(left, rowMid, 0.25 + C1, gap),
@@ -360,32 +361,32 @@ PairTemplate column(const Column& e)
         b.push_back(byPartner(*it, left, 0.125, Wm(*it), R1));
         left = left + Wm(*it);
     }
-    const GridSum centre = 0.25 + C1 + 0.5 * W1;
+    const GridSum centre = Lm(1) + 0.5 * W1;
     b.insert(b.end(), {vLine(0.25, rowMid, lower), vLine(W - 0.25, 0.125, kMid)});
     if (e.before.empty())  // "ㄘ" runs the lead from the lower member up to the part
         b.insert(b.end(), {hLine(0.25 + C1, lower, centre), vLine(centre, lower, 0.125 + R1)});
     else
         b.insert(b.end(), {vLine(centre, 0.125 + R1, lower), hLine(centre, lower, 0.25 + C1)});
-    b.insert(b.end(), {hLine(lastCentre, 0.125, W - 0.25), dot(0.25, kMid), dot(W - 0.25, rowMid)});
+    b.insert(b.end(), {hLine(Lm(last) + 0.5 * Wm(last), 0.125, W - 0.25), dot(0.25, kMid), dot(W - 0.25, rowMid)});
     return PairTemplate{e.code, std::move(f), std::move(b), {}, {}};
 }
 
-const TopMemberBands kTopMemberBands[] = {{u'\u311a', 0}, {u'\u3106', 6}};  // ㄚ ㄆ
+const TopMemberBands kTopMemberBands[] = {{kindCode::BopomofoA, 0}, {kindCode::BopomofoP, 6}};  // ㄚ ㄆ
 const RowOverLower kRowsOverLower[] = {
-    {u'\u3110', 0, 2, 3, {3, 2, 1}},  // ㄐ
-    {u'\u3114', 2, 3, 4, {4, 3, 1, 2}},  // ㄔ
+    {kindCode::BopomofoJ, 0, 2, 3, {3, 2, 1}},  // ㄐ
+    {kindCode::BopomofoCh, 2, 3, 4, {4, 3, 1, 2}},  // ㄔ
 };
 const PlainRow kPlainRows[] = {
-    {u'\u3127', {2, 1, 4, 3}, {3, 4, 1, 2}},  // ㄧ
-    {u'\u3115', {3, 1, 2, 4}, {4, 2, 1, 3}},  // ㄕ
-    {u'\u3120', {3, 1, 2, 5, 4}, {4, 5, 2, 1, 3}},  // ㄠ
+    {kindCode::BopomofoI, {2, 1, 4, 3}, {3, 4, 1, 2}},  // ㄧ
+    {kindCode::BopomofoSh, {3, 1, 2, 4}, {4, 2, 1, 3}},  // ㄕ
+    {kindCode::BopomofoAu, {3, 1, 2, 5, 4}, {4, 5, 2, 1, 3}},  // ㄠ
 };
 // clang-format off
 const Column kColumns[] = {
-    {u'\u3107', {2}, {5, 4}, 3},     // ㄇ
-    {u'\u3118', {}, {2, 4}, 3},      // ㄘ
-    {u'\u3128', {3}, {2, 5}, 4},     // ㄨ
-    {u'\u310c', {3}, {2, 6, 5}, 4},  // ㄌ
+    {kindCode::BopomofoM, {2}, {5, 4}, 3},     // ㄇ
+    {kindCode::BopomofoC, {}, {2, 4}, 3},      // ㄘ
+    {kindCode::BopomofoU, {3}, {2, 5}, 4},     // ㄨ
+    {kindCode::BopomofoL, {3}, {2, 6, 5}, 4},  // ㄌ
 };
 // clang-format on
 

@@ -37,12 +37,12 @@ struct Facing {
 
 // clang-format off
 const Facing kFacing[] = {
-    {u'\u0430', 2, 0, 0, 0, 3, {2, 1, 3}},           // а
-    {u'\u0431', 2, 3, 0, 0, 4, {3, 1, 2, 4}},        // б
-    {u'\u0432', 2, 0, 3, 0, 4, {1, 2, 4, 3}},        // в
-    {u'\u0433', 2, 0, 0, 3, 4, {1, 2, 4, 3}},        // г
-    {u'\u0434', 2, 3, 4, 0, 5, {3, 1, 2, 5, 4}},     // д
-    {u'\u0435', 2, 3, 4, 5, 6, {3, 1, 2, 5, 6, 4}},  // е
+    {kindCode::CyrA, 2, 0, 0, 0, 3, {2, 1, 3}},           // а
+    {kindCode::CyrBe, 2, 3, 0, 0, 4, {3, 1, 2, 4}},        // б
+    {kindCode::CyrVe, 2, 0, 3, 0, 4, {1, 2, 4, 3}},        // в
+    {kindCode::CyrGhe, 2, 0, 0, 3, 4, {1, 2, 4, 3}},        // г
+    {kindCode::CyrDe, 2, 3, 4, 0, 5, {3, 1, 2, 5, 4}},     // д
+    {kindCode::CyrIe, 2, 3, 4, 5, 6, {3, 1, 2, 5, 6, 4}},  // е
 };
 // clang-format on
 
@@ -126,7 +126,7 @@ PairTemplate joinedWires()
 {
     const GridSum A = mx(H1, H3), B = A + H2, chain = 0.25 + W1 + W3;
     // clang-format off
-    return {u'\u0436',
+    return {kindCode::CyrZhe,
             rails(0.5 * A, B + 0.5 * H4) + firstPartRow(A) + Rows{hLine(chain, 0.5 * A, W - 0.25)}
                 + joinMiddles(0.25 + 0.5 * W1 + W3, chain, W - 0.25 - 0.5 * W4, A)
                 + Rows{byItself(4, chain + W2, B, W4, H4, s2), hLine(0.25, B + 0.5 * H4, W - 0.25 - W4)} + railDots(),
@@ -153,7 +153,7 @@ PairTemplate joinedTopRight()
                     joinMiddlesFromSecond(0.25 + 0.5 * W5, 0.25 + W5, 0.25 + column + 0.5 * W1, A, false) +
                     Rows{leadDown(byItself(1, 0.25 + column, 0, W1, A, s1x)), byPartner(3, W - 0.25 - W3, 0, W3, A)} +
                     railDots();
-    return {u'\u0437', std::move(forward), std::move(backward), {}, {}};
+    return {kindCode::CyrZe, std::move(forward), std::move(backward), {}, {}};
 }
 
 // "и": as "ж", with m4 in the bottom row under m3 and the first part, joining the left rail to the
@@ -164,7 +164,7 @@ PairTemplate joinedBottomLeft()
 {
     const GridSum A = mx(H1, H3), B = A + H2, bottom = mx(H4, H5), column = GridSum::pixelMaximum(W1 + W3, W4);
     // clang-format off
-    return {u'\u0438',
+    return {kindCode::CyrI,
             rails(0.5 * A, B + 0.5 * bottom) + firstPartRow(A) + Rows{hLine(0.25 + W1 + W3, 0.5 * A, W - 0.25)}
                 + joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + column, 0.25 + column + W2 + 0.5 * W5, A)
                 + Rows{byItself(4, 0.25, B, column, bottom), byItself(5, 0.25 + column + W2, B, W5, bottom, s2),
@@ -181,7 +181,7 @@ PairTemplate joinedBottomRight()
 {
     const GridSum A = mx(H1, H3), B = A + H2, bottom = mx(H4, H5), chain = 0.25 + W1 + W2 + W3;
     // clang-format off
-    return {u'\u0439',
+    return {kindCode::CyrShortI,
             rails(0.5 * A, B + 0.5 * bottom) + firstPartRow(A) + Rows{hLine(0.25 + W1 + W3, 0.5 * A, W - 0.25)}
                 + joinMiddles(0.25 + 0.5 * W1 + W3, 0.25 + W1 + W3, chain + 0.5 * W5, A)
                 + Rows{byItself(5, chain, B, W5, bottom, s2), byItself(4, W - 0.25 - W4, B, W4, bottom),
@@ -201,7 +201,7 @@ struct JoinedColumns {
     bool withLast;
 };
 
-const JoinedColumns kJoinedColumns[] = {{u'\u043a', false}, {u'\u043b', true}};  // к, л
+const JoinedColumns kJoinedColumns[] = {{kindCode::CyrKa, false}, {kindCode::CyrEl, true}};  // к, л
 
 PairTemplate joinedColumns(const JoinedColumns& e)
 {

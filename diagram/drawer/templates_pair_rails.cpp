@@ -32,7 +32,7 @@ Rows withRails(const GridSum& top, const GridSum& bottom, const Rows& body)
 PairTemplate ou()  // ㄡ
 {
     const GridSum P = mx(H1, H2), Q = mx(H3, H4), A = mx(W1, W4), B = mx(W2, W3);
-    return {u'\u3121',
+    return {kindCode::BopomofoOu,
             withRails(P, Q,
                       {byItself(1, 0.5, 0.125, A, P, s1), byItself(2, 0.5 + A, 0.125, B, P),
                        leadDown(4, 0.5, 0.125 + P, A, Q), byItself(3, 0.5 + A, 0.125 + P, B, Q),
@@ -46,7 +46,7 @@ PairTemplate ou()  // ㄡ
 PairTemplate omega()  // ω
 {
     const GridSum Q = mx(H2, H3), A = mx(W1, W2);
-    return {u'\u03c9',
+    return {kindCode::Omega,
             withRails(H1, Q,
                       {byItself(1, 0.5, 0.125, A, H1, s1), hLine(0.25, 0.125, 0.5 + 0.5 * A),
                        hLine(0.5 + A, 0.125 + 0.5 * H1, W - 0.25), vLine(0.5, 0.125 + 0.5 * H1, 0.125 + H1 + 0.5 * Q),
@@ -62,7 +62,7 @@ PairTemplate omega()  // ω
 PairTemplate corner()  // ┌
 {
     const GridSum P = mx(H1, H3), Q = mx(H2, H4), A = mx(W1, W4);
-    return {u'\u250c',
+    return {kindCode::LightDownAndRight,
             withRails(P, Q,
                       {byItself(2, 0.5, 0.125 + P, W2, Q), byItself(1, 0.5 + W2, 0.125, A, P, s1),
                        byItself(3, 0.5 + A + W2, 0.125, W3, P), leadDown(4, 0.5 + W2, 0.125 + P, A, Q),
@@ -77,7 +77,7 @@ PairTemplate corner()  // ┌
 PairTemplate heavyCorner()  // ┎
 {
     const GridSum P = mx(H1, H3), Q = mx(H2, H4, H5), A = mx(W1, W5), B = mx(W3, W4);
-    return {u'\u250e',
+    return {kindCode::DownHeavyAndRightLight,
             withRails(P, Q,
                       {byItself(1, 0.5 + W2, 0.125, A, P, s1), byItself(3, 0.5 + A + W2, 0.125, B, P),
                        byItself(2, 0.5, 0.125 + P, W2, Q), leadDown(5, 0.5 + W2, 0.125 + P, A, Q),
@@ -105,7 +105,7 @@ Rows withCentreRail(const GridSum& top, const GridSum& entryEnd, const GridSum& 
 PairTemplate phi()  // φ
 {
     const GridSum A = mx(W1, W5), B = mx(W3, W4), P = mx(H1, H3), Q = mx(H4, H5);
-    return {u'\u03c6',
+    return {kindCode::Phi,
             withCentreRail(H2, H - 0.125, 0.5 * P + H2, P + H2 + 0.5 * Q, kTwoPoint,
                            {byItself(2, 0.25, 0, W2, H2), byItself(1, 0.25 + W2, H2, A, P, s1),
                             byItself(3, 0.25 + A + W2, H2, B, P), leadDown(5, 0.25 + W2, P + H2, A, Q),
@@ -121,7 +121,7 @@ PairTemplate upRight()  // └
 {
     const GridSum A = mx(W1, W4), Q = mx(H2, H4);
     const GridSum t = 0.25 + 0.5 * A + W2 + W3;
-    return {u'\u2514',
+    return {kindCode::LightUpAndRight,
             withCentreRail(
                 H3, H - 0.125, 0.5 * H1 + H3, H1 + 0.5 * Q + H3, kTwoPoint,
                 {hLine(0.25 + W3, 0.5 * H1 + H3, 0.25 + W2 + W3), byItself(3, 0.25, 0, W3, H3),
@@ -137,7 +137,7 @@ PairTemplate upRightHeavy()  // ┕
 {
     const GridSum A = mx(W1, W5), P = mx(H1, H4), Q = mx(H2, H5);
     const GridSum t = 0.25 + 0.5 * A + W2 + W3;
-    return {u'\u2515',
+    return {kindCode::UpLightAndRightHeavy,
             withCentreRail(H3, H - 0.125, 0.5 * P + H3, P + 0.5 * Q + H3, kTwoPoint,
                            {byItself(3, 0.25, 0, W3, H3), byItself(2, 0.25 + W3, P + H3, W2, Q),
                             byItself(1, 0.25 + W2 + W3, H3, A, P, s1), byItself(4, 0.25 + A + W2 + W3, H3, W4, P),
@@ -154,7 +154,7 @@ PairTemplate upHeavyRight()  // ┖
 {
     const GridSum A = mx(W1, W5), Q = mx(H2, H4, H5);
     const GridSum t = 0.25 + 0.5 * A + W2 + W3;
-    return {u'\u2516',
+    return {kindCode::UpHeavyAndRightLight,
             withCentreRail(H3, H - 0.125, 0.5 * H1 + H3, H1 + H3 + 0.5 * Q, kTwoPoint,
                            {byItself(3, 0.25, 0, W3, H3), byItself(2, 0.25 + W3, H1 + H3, W2, Q),
                             byItself(1, 0.25 + W2 + W3, H3, A, H1, s1), leadDown(5, 0.25 + W2 + W3, H1 + H3, A, Q),
@@ -171,7 +171,7 @@ PairTemplate downRightHeavy()  // ┏
 {
     const GridSum A = mx(W1, W6), B = mx(W4, W5), P = mx(H1, H4), Q = mx(H2, H5, H6);
     const GridSum t = 0.25 + 0.5 * A + W2 + W3;
-    return {u'\u250f',
+    return {kindCode::HeavyDownAndRight,
             withCentreRail(
                 H3, H - 0.125, 0.5 * P + H3, P + H3 + 0.5 * Q, kTwoPoint,
                 {byItself(3, 0.25, 0, W3, H3), byItself(1, 0.25 + W2 + W3, H3, A, P, s1),
@@ -188,7 +188,7 @@ PairTemplate eng()  // ㄥ
 {
     const GridSum C = mx(W2, W4), A = mx(W1, W5), P = mx(H1, H3);
     const GridSum t = 0.25 + 0.5 * A + C;
-    return {u'\u3125',
+    return {kindCode::BopomofoEng,
             withCentreRail(
                 H2, H - 0.5 * H4, 0.5 * P + H2, P + H2 + 0.5 * H5, kThreePoint,
                 {byItself(2, 0.25, 0, C, H2), byItself(4, 0.25, P + H2 + H5, C, H4),
@@ -205,7 +205,7 @@ PairTemplate psi()  // ψ
 {
     const GridSum C = mx(W2, W4), A = mx(W1, W6), B = mx(W3, W5), P = mx(H1, H3), Q = mx(H5, H6);
     const GridSum t = 0.25 + 0.5 * A + C;
-    return {u'\u03c8',
+    return {kindCode::Psi,
             withCentreRail(
                 H2, H - 0.5 * H4, 0.5 * P + H2, P + H2 + 0.5 * Q, kThreePoint,
                 {byItself(2, 0.25, 0, C, H2), byItself(4, 0.25, P + H2 + Q, C, H4), byItself(1, 0.25 + C, H2, A, P, s1),
@@ -222,7 +222,7 @@ PairTemplate downRight()  // ┍
 {
     const GridSum C = mx(W3, W4), A = mx(W1, W5), Q = mx(H2, H5);
     const GridSum t = 0.25 + 0.5 * A + W2 + C;
-    return {u'\u250d',
+    return {kindCode::DownLightAndRightHeavy,
             withCentreRail(H3, H - 0.5 * H4, 0.5 * H1 + H3, H1 + 0.5 * Q + H3, kThreePoint,
                            {byItself(3, 0.25, 0, C, H3), byItself(4, 0.25, H1 + Q + H3, C, H4),
                             byItself(2, 0.25 + C, H1 + H3, W2, Q), byItself(1, 0.25 + W2 + C, H3, A, H1, s1),
@@ -239,7 +239,7 @@ PairTemplate upRightHeavyBoth()  // ┗
 {
     const GridSum C = mx(W3, W5), A = mx(W1, W6), P = mx(H1, H4), Q = mx(H2, H6);
     const GridSum t = 0.25 + 0.5 * A + W2 + C;
-    return {u'\u2517',
+    return {kindCode::HeavyUpAndRight,
             withCentreRail(
                 H3, H - 0.5 * H5, 0.5 * P + H3, P + 0.5 * Q + H3, kThreePoint,
                 {byItself(3, 0.25, 0, C, H3), byItself(5, 0.25, P + Q + H3, C, H5),
@@ -257,7 +257,7 @@ PairTemplate upLeft()  // ┘
 {
     const GridSum C = mx(W3, W5), A = mx(W1, W7), B = mx(W4, W6), P = mx(H1, H4), Q = mx(H2, H6, H7);
     const GridSum t = 0.25 + 0.5 * A + W2 + C;
-    return {u'\u2518',
+    return {kindCode::LightUpAndLeft,
             withCentreRail(
                 H3, H - 0.5 * H5, 0.5 * P + H3, P + H3 + 0.5 * Q, kThreePoint,
                 {byItself(3, 0.25, 0, C, H3), byItself(5, 0.25, P + H3 + Q, C, H5),

@@ -13,13 +13,15 @@ using namespace grid;
 // ---- both parts in one row ----
 
 // θ and μ have no end leads: their members' leads are the part's, so the members keep their
-// middles on the box's own, where the wires of the part around them meet those leads.
+// middles on the box's own, where the wires of the part around them meet those leads. The top
+// wire and the members' tops keep an eighth of a unit under the box's top edge, clear of a wire
+// of the part around them that runs along it; the members give up that eighth of their height.
 PairTemplate theta()  // θ: no end leads, the row hung from the top wire
 {
     const GridSum R = mx(H1, H2);
-    return {u'\u03b8',
-            {centred(byItself(1, 0, 0.0625, W1, R, s1)), centred(byItself(2, W1, 0.0625, W2, R, s2)),
-             hLine(0.5 * W1, 0.0625, W1 + 0.5 * W2)},
+    return {kindCode::Theta,
+            {centred(byItself(1, 0, 0.125, W1, R - 0.125, s1)), centred(byItself(2, W1, 0.125, W2, R - 0.125, s2)),
+             hLine(0.5 * W1, 0.125, W1 + 0.5 * W2)},
             {},
             W,
             {2, 1},
@@ -29,9 +31,9 @@ PairTemplate theta()  // θ: no end leads, the row hung from the top wire
 PairTemplate mu()  // μ: no end leads either
 {
     const GridSum R = mx(H1, H2, H3);
-    return {u'\u03bc',
-            {centred(byItself(1, 0, 0.0625, W1, R, s1)), centred(byItself(2, W1, 0.0625, W2, R)),
-             centred(byItself(3, W1 + W2, 0.0625, W3, R, s2)), hLine(0.5 * W1, 0.0625, W1 + W2 + 0.5 * W3)},
+    return {kindCode::Mu,
+            {centred(byItself(1, 0, 0.125, W1, R - 0.125, s1)), centred(byItself(2, W1, 0.125, W2, R - 0.125)),
+             centred(byItself(3, W1 + W2, 0.125, W3, R - 0.125, s2)), hLine(0.5 * W1, 0.125, W1 + W2 + 0.5 * W3)},
             {},
             W,
             {3, 2, 1},
@@ -41,7 +43,7 @@ PairTemplate mu()  // μ: no end leads either
 PairTemplate eta()  // η
 {
     const GridSum R = mx(H1, H2);
-    return {u'\u03b7',
+    return {kindCode::Eta,
             {vLine(0.25, 0.5 * H, 0.125), vLine(W - 0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, R, s1),
              byItself(2, 0.5 + W1, 0.125, W2, R, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
              hLine(W - 0.25, 0.125, W - 0.5 - 0.5 * W2), vLine(0.5, 0.125 + 0.5 * R, 0.1875 + R),
@@ -54,7 +56,7 @@ PairTemplate eta()  // η
 PairTemplate lambda()  // λ
 {
     const GridSum R = mx(H1, H3), lower = 0.125 + 0.5 * H2 + R;
-    return {u'\u03bb',
+    return {kindCode::Lambda,
             {vLine(0.25, 0.5 * H, 0.125), vLine(W - 0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, R, s1),
              byItself(2, 0.5 + W1, 0.125 + R, W2, H2), byItself(3, 0.5 + W1 + W2, 0.125, W3, R, s2),
              hLine(0.25, 0.125, 0.5 + 0.5 * W1), hLine(0.5 + W1, 0.125 + 0.5 * R, 0.5 + W1 + W2),
@@ -68,7 +70,7 @@ PairTemplate lambda()  // λ
 PairTemplate rho()  // ρ: m3 under the row, as wide as it
 {
     const GridSum R = mx(H1, H2, H4), wide = mx(W3, W1 + W2 + W4), lower = 0.125 + 0.5 * H3 + R;
-    return {u'\u03c1',
+    return {kindCode::Rho,
             {vLine(0.25, 0.5 * H, 0.125), vLine(W - 0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, R, s1),
              byItself(2, 0.5 + W1, 0.125, W2, R), byItself(4, 0.5 + W1 + W2, 0.125, W4, R, s2),
              byItself(3, 0.5, 0.125 + R, wide, H3), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
@@ -81,10 +83,12 @@ PairTemplate rho()  // ρ: m3 under the row, as wide as it
 
 // ---- the parts in two rows ----
 
+// The wires down (or up) to the second part's middle lead end where its drawn box puts that lead.
+
 PairTemplate nu()  // ν: the parts below, m2 above between their middle leads
 {
     const GridSum R = mx(H1, H3);
-    return {u'\u03bd',
+    return {kindCode::Nu,
             {vLine(0.25, 0.5 * H, H2 + 0.5 * R), vLine(W - 0.25, 0.5 * H, H2 + 0.5 * R),
              byItself(1, 0.25, H2, W1, R, s1), vLine(Lm(1) + 0.5 * W1, 0.5 * H2, H2),
              hLine(Lm(1) + 0.5 * W1, 0.5 * H2, Lm(1) + W1), byItself(2, 0.25 + W1, 0, W2, H2),
@@ -99,7 +103,7 @@ PairTemplate sigma()  // σ: m2 over m3 in one column between the parts
 {
     const GridSum C = mx(W2, W3), R = mx(H1, H3, H4);
     return {
-        u'\u03c3',
+        kindCode::Sigma,
         {vLine(0.25, 0.5 * H, H2 + 0.5 * R), vLine(W - 0.25, 0.5 * H, H2 + 0.5 * R), byItself(1, 0.25, H2, W1, R, s1),
          vLine(Lm(1) + 0.5 * W1, 0.5 * H2, H2), hLine(Lm(1) + 0.5 * W1, 0.5 * H2, Lm(1) + W1),
          byItself(2, 0.25 + W1, 0, C, H2), byItself(3, 0.25 + W1, H2, C, R), byItself(4, 0.25 + W1 + C, H2, W4, R, s2),
@@ -111,7 +115,7 @@ PairTemplate sigma()  // σ: m2 over m3 in one column between the parts
 
 PairTemplate iota()  // ι
 {
-    return {u'\u03b9',
+    return {kindCode::Iota,
             {vLine(0.25, 0.5 * H, 0.5 * H1), vLine(W - 0.25, 0.5 * H, H1 + 0.5 * H2),
              leadDown(byItself(1, 0.25, 0, W1, H1, s1)), byItself(2, 0.25 + W1, H1, W2, H2, s2),
              vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
@@ -124,7 +128,7 @@ PairTemplate iota()  // ι
 PairTemplate xi()  // ξ
 {
     const GridSum T = mx(H1, H2);
-    return {u'\u03be',
+    return {kindCode::Xi,
             {vLine(0.25, 0.5 * H, 0.5 * T), vLine(W - 0.25, 0.5 * H, 0.5 * H3 + T),
              leadDown(byItself(1, 0.25, 0, W1, T, s1)), byItself(2, 0.25 + W1, 0, W2, T),
              byItself(3, 0.25 + W1 + W2, T, W3, H3, s2), vLine(0.25 + 0.5 * W1, T, 0.5 * H3 + T),
@@ -139,7 +143,7 @@ PairTemplate tau()  // τ: m2 over m3 in one column
 {
     const GridSum C = mx(W2, W3), T = mx(H1, H2), B = mx(H3, H4), tap = 0.25 + W1 + C + 0.5 * W4;
     return {
-        u'\u03c4',
+        kindCode::Tau,
         {vLine(0.25, 0.5 * H, 0.5 * T), vLine(W - 0.25, 0.5 * H, T + 0.5 * B),
          leadDown(byItself(1, 0.25, 0, W1, T, s1)), byItself(2, 0.25 + W1, 0, C, T), byItself(3, 0.25 + W1, T, C, B),
          byItself(4, 0.25 + W1 + C, T, W4, B, s2), vLine(0.25 + 0.5 * W1, T, T + 0.5 * B),
@@ -152,12 +156,12 @@ PairTemplate tau()  // τ: m2 over m3 in one column
 PairTemplate kappa()  // κ
 {
     const GridSum lower = 0.125 + H1 + 0.5 * H2;
-    return {u'\u03ba',
+    return {kindCode::Kappa,
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, H1, s1),
              byItself(2, 0.5 + W1, 0.125 + H1, W2, H2, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
              vLine(0.5, 0.125 + 0.5 * H1, lower), hLine(0.5, lower, 0.5 + W1),
-             hLine(0.5 + W1, 0.125 + 0.5 * H1, W - 0.25 - 0.5 * W2),
-             vLine(W - 0.25 - 0.5 * W2, 0.125 + 0.5 * H1, 0.125 + H1), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1, 0.125 + 0.5 * H1, Lm(2) + 0.5 * W2), vLine(Lm(2) + 0.5 * W2, 0.125 + 0.5 * H1, 0.125 + H1),
+             vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {2, 1}};
@@ -166,12 +170,12 @@ PairTemplate kappa()  // κ
 PairTemplate pi()  // π
 {
     const GridSum T = mx(H1, H2), lower = 0.125 + 0.5 * H3 + T;
-    return {u'\u03c0',
+    return {kindCode::Pi,
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, T, s1), byItself(2, 0.5 + W1, 0.125, W2, T),
              byItself(3, 0.5 + W1 + W2, 0.125 + T, W3, H3, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
              vLine(0.5, 0.125 + 0.5 * T, lower), hLine(0.5, lower, 0.5 + W1 + W2),
-             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, W - 0.25 - 0.5 * W3),
-             vLine(W - 0.25 - 0.5 * W3, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, Lm(3) + 0.5 * W3),
+             vLine(Lm(3) + 0.5 * W3, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {3, 2, 1}};
@@ -180,12 +184,12 @@ PairTemplate pi()  // π
 PairTemplate omicron()  // ο
 {
     const GridSum B = mx(H2, H3), lower = 0.125 + H1 + 0.5 * B;
-    return {u'\u03bf',
+    return {kindCode::Omicron,
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, H1, s1), byItself(2, 0.5 + W1, 0.125 + H1, W2, B),
              byItself(3, 0.5 + W1 + W2, 0.125 + H1, W3, B, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
              vLine(0.5, 0.125 + 0.5 * H1, lower), hLine(0.5, lower, 0.5 + W1),
-             hLine(0.5 + W1, 0.125 + 0.5 * H1, W - 0.25 - 0.5 * W3),
-             vLine(W - 0.25 - 0.5 * W3, 0.125 + 0.5 * H1, 0.125 + H1), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1, 0.125 + 0.5 * H1, Lm(3) + 0.5 * W3), vLine(Lm(3) + 0.5 * W3, 0.125 + 0.5 * H1, 0.125 + H1),
+             vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {3, 2, 1}};
@@ -194,12 +198,12 @@ PairTemplate omicron()  // ο
 PairTemplate upsilon()  // υ: m3 under the top row, as wide as it
 {
     const GridSum wide = mx(W3, W1 + W2), T = mx(H1, H2), B = mx(H3, H4), lower = 0.125 + T + 0.5 * B;
-    return {u'\u03c5',
+    return {kindCode::Upsilon,
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, T, s1), byItself(2, 0.5 + W1, 0.125, W2, T),
              byItself(3, 0.5, 0.125 + T, wide, B), byItself(4, 0.5 + wide, 0.125 + T, W4, B, s2),
              hLine(0.25, 0.125, 0.5 + 0.5 * W1), vLine(0.5, 0.125 + 0.5 * T, lower),
-             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, W - 0.25 - 0.5 * W4),
-             vLine(W - 0.25 - 0.5 * W4, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, Lm(4) + 0.5 * W4),
+             vLine(Lm(4) + 0.5 * W4, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {4, 3, 2, 1}};
@@ -209,12 +213,12 @@ PairTemplate upsilon()  // υ: m3 under the top row, as wide as it
 PairTemplate io()  // ё
 {
     const GridSum bottomMiddle = H1 + H2 + 0.5 * H3;
-    return {u'\u0451',
+    return {kindCode::CyrIo,
             {vLine(0.25, 0.5 * H1, bottomMiddle), vLine(W - 0.25, 0.5 * H1, bottomMiddle),
              leadDown(byItself(1, 0.25, 0, W1, H1, s1)), hLine(0.25 + W1, 0.5 * H1, W - 0.25),
              vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
              byItself(2, 0.25 + W1, H1, W2, H2), hLine(0.25 + W1 + W2 + 0.5 * W3, H1 + 0.5 * H2, 0.25 + W1 + W2),
-             vLine(W - 0.25 - 0.5 * W3, H1 + H2, H1 + 0.5 * H2), byItself(3, 0.25 + W1 + W2, H1 + H2, W3, H3, s2),
+             vLine(Lm(3) + 0.5 * W3, H1 + H2, H1 + 0.5 * H2), byItself(3, 0.25 + W1 + W2, H1 + H2, W3, H3, s2),
              hLine(0.25, bottomMiddle, W - 0.25 - W3), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H)},
             {},
             W,

@@ -15,7 +15,7 @@ using namespace grid;
 PairTemplate upT()
 {
     const GridSum B = mx(H1, H3);
-    return {u'\u2534',
+    return {kindCode::LightUpAndHorizontal,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, 0.125 + H2, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.125, 0.125 + H2),
              byItself(3, 0.25 + W1 + W2, 0.125 + H2, W3, B, s2), vLine(0.25 + W1 + W2 + 0.5 * W3, 0.125, 0.125 + H2),
@@ -31,7 +31,7 @@ PairTemplate upT()
 PairTemplate downT()
 {
     const GridSum B = mx(H1, H3, H4);
-    return {u'\u252c',
+    return {kindCode::LightDownAndHorizontal,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, 0.125 + H2, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.125, 0.125 + H2),
              byItself(3, 0.25 + W1, 0.125 + H2, W3, B), byItself(4, 0.25 + W1 + W2 + W3, 0.125 + H2, W4, B, s2),
@@ -49,7 +49,7 @@ PairTemplate leftUpT()
 {
     const GridSum B = mx(H1, H4);
     // clang-format off
-    return {u'\u2535',
+    return {kindCode::LeftHeavyAndRightUpLight,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(3, 0.25 + W1, 0, W3, H3), byItself(1, 0.25, H2 + H3, W1, B, s1),
              vLine(0.25 + 0.5 * W1, 0.5 * H3, H2 + H3), byItself(4, 0.25 + W1 + W2 + W3, H2 + H3, W4, B, s2),
@@ -68,7 +68,7 @@ PairTemplate leftUpT()
 PairTemplate leftDownT()
 {
     const GridSum B = mx(H1, H3, H5), L = mx(W3, W4);
-    return {u'\u252d',
+    return {kindCode::LeftHeavyAndRightDownLight,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + H4, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * H4, H2 + H4),
              hLine(0.25 + 0.5 * W1, 0.5 * H4, 0.25 + W1), byItself(3, 0.25 + W1, H2 + H4, L, B),
@@ -86,7 +86,7 @@ PairTemplate leftDownT()
 PairTemplate rightUpT()
 {
     const GridSum B = mx(H1, H3, H5);
-    return {u'\u2536',
+    return {kindCode::RightHeavyAndLeftUpLight,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + H4, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * H4, H2 + H4),
              hLine(0.25 + 0.5 * W1, 0.5 * H4, 0.25 + W1 + W2 + W3), byItself(3, 0.25 + W1, H2 + H4, W3, B),
@@ -105,7 +105,7 @@ PairTemplate rightDownT()
 {
     const GridSum B = mx(H1, H3, H4, H5);
     // clang-format off
-    return {u'\u252e',
+    return {kindCode::RightHeavyAndLeftDownLight,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, 0.125 + H2, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.125, 0.125 + H2),
              byItself(3, 0.25 + W1, 0.125 + H2, W3, B), byItself(2, 0.25 + W1 + W3, 0.125, W2, H2),
@@ -126,7 +126,7 @@ PairTemplate heavyUpT()
 {
     const GridSum B = mx(H1, H5), U = mx(H3, H4);
     // clang-format off
-    return {u'\u2537',
+    return {kindCode::UpLightAndHorizontalHeavy,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + U, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * U, H2 + U),
              hLine(0.25 + 0.5 * W1, 0.5 * U, 0.25 + W1), byItself(3, 0.25 + W1, 0, W3, U),
@@ -147,7 +147,7 @@ PairTemplate heavyDownT()
 {
     const GridSum B = mx(H1, H3, H6), U = mx(H4, H5), L = mx(W3, W4);
     // clang-format off
-    return {u'\u252f',
+    return {kindCode::DownLightAndHorizontalHeavy,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + U, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * U, H2 + U),
              hLine(0.25 + 0.5 * W1, 0.5 * U, 0.25 + W1), byItself(3, 0.25 + W1, H2 + U, L, B),
@@ -168,7 +168,7 @@ PairTemplate upHeavyT()
 {
     const GridSum B = mx(H1, H3, H5, H6), L = mx(W3, W4);
     // clang-format off
-    return {u'\u2538',
+    return {kindCode::UpHeavyAndHorizontalLight,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + H4, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * H4, H2 + H4),
              hLine(0.25 + 0.5 * W1, 0.5 * H4, 0.25 + W1), byItself(3, 0.25 + W1, H2 + H4, L, B),
@@ -190,7 +190,7 @@ PairTemplate downHeavyT()
 {
     const GridSum B = mx(H1, H3, H6, H7), U = mx(H4, H5), L = mx(W3, W4), R = mx(W5, W6);
     // clang-format off
-    return {u'\u2530',
+    return {kindCode::DownHeavyAndHorizontalLight,
             {vLine(0.25, H - 0.5 * B, 0.5 * H), vLine(W - 0.25, H - 0.5 * B, 0.5 * H),
              byItself(1, 0.25, H2 + U, W1, B, s1), vLine(0.25 + 0.5 * W1, 0.5 * U, H2 + U),
              hLine(0.25 + 0.5 * W1, 0.5 * U, 0.25 + W1), byItself(3, 0.25 + W1, H2 + U, L, B),

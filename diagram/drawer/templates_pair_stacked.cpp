@@ -23,13 +23,13 @@ struct StackedCode {
 
 // clang-format off
 const StackedCode kStackedCodes[] = {
-    {u'\u2520', {1, 3}, 4, 0, 5},     // ┠
-    {u'\u2529', {1}, 4, 3, 5},        // ┩
-    {u'\u2521', {3, 1, 4}, 0, 5, 6},  // ┡
-    {u'\u252a', {3, 1, 4}, 5, 0, 6},  // ┪
-    {u'\u2522', {3, 1}, 5, 4, 6},     // ┢
-    {u'\u252b', {1, 3}, 5, 4, 6},     // ┫
-    {u'\u2523', {3, 1, 4}, 6, 5, 7},  // ┣
+    {kindCode::VerticalHeavyAndRightLight, {1, 3}, 4, 0, 5},     // ┠
+    {kindCode::DownLightAndLeftUpHeavy, {1}, 4, 3, 5},        // ┩
+    {kindCode::DownLightAndRightUpHeavy, {3, 1, 4}, 0, 5, 6},  // ┡
+    {kindCode::UpLightAndLeftDownHeavy, {3, 1, 4}, 5, 0, 6},  // ┪
+    {kindCode::UpLightAndRightDownHeavy, {3, 1}, 5, 4, 6},     // ┢
+    {kindCode::HeavyVerticalAndLeft, {1, 3}, 5, 4, 6},     // ┫
+    {kindCode::HeavyVerticalAndRight, {3, 1, 4}, 6, 5, 7},  // ┣
 };
 // clang-format on
 
@@ -60,7 +60,7 @@ PairTemplate stackedTemplate(const StackedCode& c)
     const GridSum topMid = 0.125 + 0.5 * R1, rowMid = 0.125 + R1 + 0.5 * R2, bottomTop = 0.125 + R1 + R2;
     const GridSum fromBottom = H - 0.5 * R3;
     // "┠" measures its bottom row's middle down from the top; the others up from the bottom edge.
-    const GridSum bottomMid = c.code == u'\u2520' ? 0.125 + R1 + R2 + 0.5 * R3 : fromBottom;
+    const GridSum bottomMid = c.code == kindCode::VerticalHeavyAndRightLight ? 0.125 + R1 + R2 + 0.5 * R3 : fromBottom;
     const GridSum spare = C - topWidth;  // the column's room beyond the top row
 
     const auto memberWidth = [&](int i) { return stretchedTop ? C : Wm(i); };

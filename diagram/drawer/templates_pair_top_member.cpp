@@ -195,17 +195,17 @@ PairTemplate chain(const Chain& c)
 // Each code with its members in the places top, before, after, pre, post and last, then its steps.
 // clang-format off
 const Chain kChains[] = {
-    {u'\u043f', 2, 0, 0, 0, 0, 3, "1_L2t^", true},  // п
-    {u'\u0442', 3, 2, 0, 0, 0, 4, "2b1_Lt^"},       // т
-    {u'\u0444', 3, 0, 2, 0, 0, 4, "1aL2t^"},        // ф
-    {u'\u0446', 2, 0, 0, 0, 3, 4, "t1_L2s^"},       // ц
-    {u'\u0447', 4, 2, 3, 0, 0, 5, "b1_aL2t^"},      // ч
-    {u'\u0449', 3, 2, 0, 0, 4, 5, "b1_L2ts^"},      // щ
-    {u'\u044a', 3, 0, 2, 0, 4, 5, "1aL2ts-^"},      // ъ
-    {u'\u044b', 4, 2, 3, 0, 5, 6, "b1_aL2t^s-"},    // ы
-    {u'\u044f', 3, 0, 0, 2, 0, 4, "1_Lp2t^"},       // я
-    {u'\u02c7', 4, 3, 0, 2, 0, 5, "b1_Lp2t^"},      // ˇ
-    {u'\u3113', 4, 0, 3, 2, 0, 5, "1aLp2-t^"},      // ㄓ
+    {kindCode::CyrPe, 2, 0, 0, 0, 0, 3, "1_L2t^", true},  // п
+    {kindCode::CyrTe, 3, 2, 0, 0, 0, 4, "2b1_Lt^"},       // т
+    {kindCode::CyrEf, 3, 0, 2, 0, 0, 4, "1aL2t^"},        // ф
+    {kindCode::CyrTse, 2, 0, 0, 0, 3, 4, "t1_L2s^"},       // ц
+    {kindCode::CyrChe, 4, 2, 3, 0, 0, 5, "b1_aL2t^"},      // ч
+    {kindCode::CyrShcha, 3, 2, 0, 0, 4, 5, "b1_L2ts^"},      // щ
+    {kindCode::CyrHardSign, 3, 0, 2, 0, 4, 5, "1aL2ts-^"},      // ъ
+    {kindCode::CyrYeru, 4, 2, 3, 0, 5, 6, "b1_aL2t^s-"},    // ы
+    {kindCode::CyrYa, 3, 0, 0, 2, 0, 4, "1_Lp2t^"},       // я
+    {kindCode::Caron, 4, 3, 0, 2, 0, 5, "b1_Lp2t^"},      // ˇ
+    {kindCode::BopomofoZh, 4, 0, 3, 2, 0, 5, "1aLp2-t^"},      // ㄓ
 };
 // clang-format on
 

@@ -35,21 +35,21 @@ struct TopWireRoles {
 };
 
 constexpr TopWireRoles kTopWireCodes[] = {
-    {u'\u043c', 2, 0, 0, 0, 0},  // м
-    {u'\u043d', 3, 0, 2, 0, 0},  // н
-    {u'\u043e', 3, 0, 0, 2, 0},  // о (Cyrillic)
-    {u'\u0440', 3, 0, 0, 0, 2},  // р (Cyrillic)
-    {u'\u0441', 4, 0, 2, 3, 0},  // с (Cyrillic)
-    {u'\u0443', 4, 0, 2, 0, 3},  // у (Cyrillic)
-    {u'\u0445', 4, 0, 0, 2, 3},  // х (Cyrillic)
-    {u'\u0448', 5, 0, 2, 3, 4, false, true},  // ш
-    {u'\u044c', 3, 2, 0, 0, 0},  // ь
-    {u'\u044d', 4, 2, 3, 0, 0},  // э
-    {u'\u044e', 4, 2, 0, 3, 0, true, true},  // ю
-    {u'\u3105', 4, 2, 0, 0, 3},  // ㄅ
-    {u'\u3109', 5, 2, 3, 4, 0, false, true},  // ㄉ
-    {u'\u02cb', 5, 2, 3, 0, 4},  // ˋ
-    {u'\u02ca', 5, 2, 0, 3, 4},  // ˊ
+    {kindCode::CyrEm, 2, 0, 0, 0, 0},  // м
+    {kindCode::CyrEn, 3, 0, 2, 0, 0},  // н
+    {kindCode::CyrO, 3, 0, 0, 2, 0},  // о (Cyrillic)
+    {kindCode::CyrEr, 3, 0, 0, 0, 2},  // р (Cyrillic)
+    {kindCode::CyrEs, 4, 0, 2, 3, 0},  // с (Cyrillic)
+    {kindCode::CyrU, 4, 0, 2, 0, 3},  // у (Cyrillic)
+    {kindCode::CyrHa, 4, 0, 0, 2, 3},  // х (Cyrillic)
+    {kindCode::CyrSha, 5, 0, 2, 3, 4, false, true},  // ш
+    {kindCode::CyrSoftSign, 3, 2, 0, 0, 0},  // ь
+    {kindCode::CyrE, 4, 2, 3, 0, 0},  // э
+    {kindCode::CyrYu, 4, 2, 0, 3, 0, true, true},  // ю
+    {kindCode::BopomofoB, 4, 2, 0, 0, 3},  // ㄅ
+    {kindCode::BopomofoD, 5, 2, 3, 4, 0, false, true},  // ㄉ
+    {kindCode::GraveTone, 5, 2, 3, 0, 4},  // ˋ
+    {kindCode::AcuteTone, 5, 2, 0, 3, 4},  // ˊ
 };
 
 // An absent member is as wide as nothing.

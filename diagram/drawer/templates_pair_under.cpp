@@ -41,14 +41,14 @@ struct UnderRowCode {
 };
 
 const UnderRowCode kRowCodes[] = {
-    {u'\u3117', 3, {2, 1}, {4}, 0, 4},  // ㄗ
-    {u'\u311b', 3, {1}, {4}, 2, 4},  // ㄛ
-    {u'\u3123', 4, {2, 1}, {5}, 3, 5},  // ㄣ
-    {u'\u310b', 4, {2, 1}, {6, 5}, 3, 6},  // ㄋ
-    {u'\u311c', 4, {3, 1}, {2, 5}, 0, 5},  // ㄜ
-    {u'\u3124', 4, {1}, {2, 5}, 3, 5},  // ㄤ
-    {u'\u3108', 5, {3, 1}, {2, 6}, 4, 6},  // ㄈ
-    {u'\u310f', 5, {3, 1}, {2, 7, 6}, 4, 7},  // ㄏ
+    {kindCode::BopomofoZ, 3, {2, 1}, {4}, 0, 4},  // ㄗ
+    {kindCode::BopomofoO, 3, {1}, {4}, 2, 4},  // ㄛ
+    {kindCode::BopomofoEn, 4, {2, 1}, {5}, 3, 5},  // ㄣ
+    {kindCode::BopomofoN, 4, {2, 1}, {6, 5}, 3, 6},  // ㄋ
+    {kindCode::BopomofoE, 4, {3, 1}, {2, 5}, 0, 5},  // ㄜ
+    {kindCode::BopomofoAng, 4, {1}, {2, 5}, 3, 5},  // ㄤ
+    {kindCode::BopomofoF, 5, {3, 1}, {2, 6}, 4, 6},  // ㄈ
+    {kindCode::BopomofoH, 5, {3, 1}, {2, 7, 6}, 4, 7},  // ㄏ
 };
 
 PairTemplate underRowTemplate(const UnderRowCode& c)
@@ -181,7 +181,7 @@ PairTemplate q()  // ㄑ
                     dot(0.25, kMid),
                     dot(W - 0.25, kMid)};
     };
-    return PairTemplate{u'\u3111',
+    return PairTemplate{kindCode::BopomofoQ,
                         rows(1, SideArg::First, 3, SideArg::Second, false),
                         rows(3, SideArg::SecondSwapped, 1, SideArg::FirstSwapped, true),
                         {},
@@ -199,9 +199,9 @@ struct SecondDownCode {
 };
 
 const SecondDownCode kSecondDownCodes[] = {
-    {u'\u3112', 0, 0, 3, {1, 3, 2}},  // ㄒ
-    {u'\u3119', 3, 0, 4, {3, 1, 4, 2}},  // ㄙ
-    {u'\u311d', 0, 3, 4, {3, 4, 1, 2}},  // ㄝ
+    {kindCode::BopomofoX, 0, 0, 3, {1, 3, 2}},  // ㄒ
+    {kindCode::BopomofoS, 3, 0, 4, {3, 1, 4, 2}},  // ㄙ
+    {kindCode::BopomofoEh, 0, 3, 4, {3, 4, 1, 2}},  // ㄝ
 };
 
 PairTemplate secondDownTemplate(const SecondDownCode& c)
@@ -234,7 +234,7 @@ PairTemplate r()  // ㄖ
     const GridSum R1 = mx(H1, H2), C1 = mx(W1, W3);
     const GridSum lowerMid = 0.125 + R1 + 0.5 * H3;
     return PairTemplate{
-        u'\u3116',
+        kindCode::BopomofoR,
         {vLine(0.25, 0.125, H - 0.125), vLine(W - 0.25, 0.125 + 0.5 * R1, lowerMid),
          byItself(1, 0.5, 0.125, C1, R1, SideArg::First), byItself(2, 0.5 + C1, 0.125, W2, R1),
          leadDown(byItself(3, 0.5, 0.125 + R1, C1, H3, SideArg::Second)), hLine(0.25, 0.125, 0.5 + 0.5 * C1),
@@ -250,7 +250,7 @@ PairTemplate u()  // ㄩ
     const GridSum C1 = mx(W2, W3), C2 = mx(W1, W4);
     const GridSum firstMid = H2 + 0.5 * H1, lastMid = H1 + H2 + 0.5 * H4, bottomMid = H1 + H2 + H4 + 0.5 * H3;
     const GridSum tap = 0.25 + C1 + 0.5 * C2;
-    PairTemplate t{u'\u3129',
+    PairTemplate t{kindCode::BopomofoIu,
                    {vLine(0.25, 0.5 * H2, H - 0.5 * H3), centreRail(W - 0.25, firstMid, lastMid, true),
                     byItself(2, 0.25, 0, C1, H2), byItself(3, 0.25, H1 + H2 + H4, C1, H3),
                     byItself(1, 0.25 + C1, H2, C2, H1, SideArg::First),

@@ -8,12 +8,6 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kParallelGroup = u'\u2261';  // ≡
-constexpr char16_t kMiddleAlone = u'\u005c';  // backslash
-constexpr char16_t kOneEndAlone = u'\u002f';  // /
-constexpr char16_t kMiddleAndEndAlone = u'\u2234';  // ∴
-constexpr char16_t kBothEndsAlone = u'\u2235';  // ∵
-
 bool isSide(const QString& side) { return side == kSideLeft || side == kSideRight; }
 
 // Where a ladder's buses and members go; reals, offsets already added to the box corner.
@@ -92,7 +86,7 @@ void drawLeads(const DrawerFrame& f, bool right)
     const double mid = f.y + f.m.halfHeight;
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
     if (right)
-        f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+        f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
 }
 
 // The outer buses, then every member in a unit box on the diagonal with its three ends led to the
@@ -237,19 +231,19 @@ bool drawThreeTerminalPatternTemplate(DrawerFrame& f)
     if (f.kindCode.size() != 1)
         return false;
     switch (f.kindCode.at(0).unicode()) {
-    case kParallelGroup:
+    case kindCode::ParallelThreeTerminals:
         drawParallelGroup(f);
         return true;
-    case kMiddleAlone:
+    case kindCode::MiddleAlone:
         drawMiddleAlone(f);
         return true;
-    case kOneEndAlone:
+    case kindCode::OuterAlone:
         drawOneEndAlone(f);
         return true;
-    case kMiddleAndEndAlone:
+    case kindCode::MiddleAndOuterAlone:
         drawMiddleAndEndAlone(f);
         return true;
-    case kBothEndsAlone:
+    case kindCode::OutersAlone:
         drawBothEndsAlone(f);
         return true;
     default:

@@ -29,25 +29,25 @@ std::optional<Composite> compositeOf(const VirtualPart& p, const QString& atPosi
     const QString& m1 = p.members.at(0);
     const QString& m2 = p.members.at(1);
     const QString& s = p.sides.at(0);
-    const bool branchAtEnd = p.kindCode == kindCodeText(branchCode::BranchAtEnd);
-    const bool branchAtMiddle = p.kindCode == kindCodeText(branchCode::BranchAtMiddle);
+    const bool branchAtEnd = p.kindCode == kindCodeText(kindCode::BranchAtEnd);
+    const bool branchAtMiddle = p.kindCode == kindCodeText(kindCode::BranchAtMiddle);
     if (!atNegative.isEmpty()) {
         const QString& b = atNegative;
         if (branchAtMiddle && s == side::Left)
-            return Composite{branchCode::BranchesAtMiddle, side::Left, {m1, m2, b}};
+            return Composite{kindCode::BranchesAtMiddle, side::Left, {m1, m2, b}};
         if (branchAtEnd && s == side::Left)
-            return Composite{branchCode::BranchesAtEnds, side::Left, {m1, m2, b}};
+            return Composite{kindCode::BranchesAtEnds, side::Left, {m1, m2, b}};
         if (branchAtEnd && s == side::Right)
-            return Composite{branchCode::BranchesAtEnds, side::Left, {m1, b, m2}};
+            return Composite{kindCode::BranchesAtEnds, side::Left, {m1, b, m2}};
         return std::nullopt;
     }
     const QString& a = atPositive;
     if (branchAtEnd && s == side::Right)
-        return Composite{branchCode::BranchesAtMiddle, side::Left, {heldBy(m1, endMark::Left), a, m2}};
+        return Composite{kindCode::BranchesAtMiddle, side::Left, {heldBy(m1, endMark::Left), a, m2}};
     if (branchAtEnd && s == side::Left)
-        return Composite{branchCode::BranchesAtMiddle, side::Right, {heldBy(m1, endMark::Right), a, m2}};
+        return Composite{kindCode::BranchesAtMiddle, side::Right, {heldBy(m1, endMark::Right), a, m2}};
     if (branchAtMiddle && s == side::Left)
-        return Composite{branchCode::BranchesAtMiddle, side::Right, {heldBy(m1, endMark::Right), m2, a}};
+        return Composite{kindCode::BranchesAtMiddle, side::Right, {heldBy(m1, endMark::Right), m2, a}};
     return std::nullopt;
 }
 
@@ -55,8 +55,7 @@ std::optional<Composite> compositeOf(const VirtualPart& p, const QString& atPosi
 bool changeFirstComposite(NodeList& nodes, VirtualPartTable& virtualParts)
 {
     for (VirtualPart& p : virtualParts) {
-        if (p.kindCode != kindCodeText(branchCode::BranchAtEnd) &&
-            p.kindCode != kindCodeText(branchCode::BranchAtMiddle))
+        if (p.kindCode != kindCodeText(kindCode::BranchAtEnd) && p.kindCode != kindCodeText(kindCode::BranchAtMiddle))
             continue;
         const QString positive = p.name + mark::Positive;
         const QString negative = p.name + mark::Negative;

@@ -9,9 +9,6 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kBypassedCode = u'\u0040';  // @
-constexpr char16_t kHangingCode = u'\u0026';  // &
-
 bool isLooseTerminal(const NodeList& nodes, const QString& member)
 {
     if (member.isEmpty() || hasThreeTerminalMark(member) || componentNameOfTerminal(member) == kVirtualSourceName)
@@ -62,7 +59,7 @@ bool foldBypassedParts(NodeList& nodes, VirtualPartTable& virtualParts, int& fol
         if (!bypassed)
             continue;
         VirtualPart part;
-        part.kindCode = kindCodeText(kBypassedCode);
+        part.kindCode = kindCodeText(kindCode::Bypassed);
         part.members = {positive};
         part.sides = {QString()};
         part.width = virtualPartWidth(name, virtualParts) + 0.25;
@@ -91,7 +88,7 @@ bool foldHangingParts(NodeList& nodes, VirtualPartTable& virtualParts, int& fold
             return folded;
 
         VirtualPart part;
-        part.kindCode = kindCodeText(kHangingCode);
+        part.kindCode = kindCodeText(kindCode::Hanging);
         part.members = loose;
         part.sides = {QString()};
         double widest = 0.0;

@@ -15,15 +15,15 @@ struct AcrossRow {
 
 // clang-format off
 constexpr AcrossRow kAcrossRows[] = {
-    {98, pairCode::CyrA, "LL"},    {99, pairCode::CyrA, "LR"},    {100, pairCode::CyrA, "RL"},
-    {101, pairCode::CyrA, "RR"},   {102, pairCode::CyrBe, "LL"},  {103, pairCode::CyrBe, "LR"},
-    {104, pairCode::CyrVe, "LL"},  {105, pairCode::CyrVe, "LR"},  {106, pairCode::CyrVe, "RL"},
-    {107, pairCode::CyrVe, "RR"},  {108, pairCode::CyrGhe, "LL"}, {109, pairCode::CyrGhe, "LR"},
-    {110, pairCode::CyrGhe, "RL"}, {111, pairCode::CyrGhe, "RR"}, {112, pairCode::CyrDe, "LL"},
-    {113, pairCode::CyrDe, "RR", true}, {114, pairCode::CyrDe, "LR"}, {115, pairCode::CyrDe, "RL", true},
-    {116, pairCode::CyrIe, "LL"},  {117, pairCode::CyrIe, "LR", true},
-    {118, pairCode::CyrZhe, "LL"}, {119, pairCode::CyrZhe, "LR"}, {120, pairCode::CyrZhe, "RL"},
-    {121, pairCode::CyrZhe, "RR"},
+    {98, kindCode::CyrA, "LL"},    {99, kindCode::CyrA, "LR"},    {100, kindCode::CyrA, "RL"},
+    {101, kindCode::CyrA, "RR"},   {102, kindCode::CyrBe, "LL"},  {103, kindCode::CyrBe, "LR"},
+    {104, kindCode::CyrVe, "LL"},  {105, kindCode::CyrVe, "LR"},  {106, kindCode::CyrVe, "RL"},
+    {107, kindCode::CyrVe, "RR"},  {108, kindCode::CyrGhe, "LL"}, {109, kindCode::CyrGhe, "LR"},
+    {110, kindCode::CyrGhe, "RL"}, {111, kindCode::CyrGhe, "RR"}, {112, kindCode::CyrDe, "LL"},
+    {113, kindCode::CyrDe, "RR", true}, {114, kindCode::CyrDe, "LR"}, {115, kindCode::CyrDe, "RL", true},
+    {116, kindCode::CyrIe, "LL"},  {117, kindCode::CyrIe, "LR", true},
+    {118, kindCode::CyrZhe, "LL"}, {119, kindCode::CyrZhe, "LR"}, {120, kindCode::CyrZhe, "RL"},
+    {121, kindCode::CyrZhe, "RR"},
 };
 // clang-format on
 
@@ -43,7 +43,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
     fold.pattern = row.pattern;
     fold.code = row.code;
     switch (row.code) {
-    case pairCode::CyrA:
+    case kindCode::CyrA:
         if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), br};
@@ -51,7 +51,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         fold.height = maxTolerant(h(r.fl), r.hf()) + r.hs();
         setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl)});
         break;
-    case pairCode::CyrBe:
+    case kindCode::CyrBe:
         if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.farEndMeetsEnd(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), br};
@@ -59,7 +59,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         fold.height = maxTolerant(maxTolerant(h(r.fl), h(r.fr)), r.hf()) + r.hs();
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr), {f.loneEndPart(r.fl), f.loneEndPart(r.fr)});
         break;
-    case pairCode::CyrVe:
+    case kindCode::CyrVe:
         if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.sharedNode(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.farEnd(r.sl), br};
@@ -67,7 +67,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(h(r.sl), r.hs());
         setPairRewrite(fold, f, f.farEnd(r.fl), ar, {f.loneEndPart(r.fl), f.loneEndPart(r.sl), f.farEnd(r.sl)});
         break;
-    case pairCode::CyrGhe:
+    case kindCode::CyrGhe:
         if (!(middlesWired && f.farEndMeetsEnd(r.fl, r.sl) && f.endMeetsFarEnd(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.sr), br};
@@ -75,7 +75,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         fold.height = maxTolerant(h(r.fl), r.hf()) + maxTolerant(r.hs(), h(r.sr));
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.sr), {f.loneEndPart(r.fl), f.loneEndPart(r.sr)});
         break;
-    case pairCode::CyrDe:
+    case kindCode::CyrDe:
         if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.farEndMeetsEnd(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), br};
@@ -89,7 +89,7 @@ std::optional<PairFold> acrossFold(const PairFacts& f, const AcrossRow& row, con
         setPairRewrite(fold, f, f.farEnd(r.fl), f.farEnd(r.fr),
                        {f.loneEndPart(r.fl), f.loneEndPart(r.fr), f.loneEndPart(r.sl), f.farEnd(r.sl)});
         break;
-    case pairCode::CyrIe:
+    case kindCode::CyrIe:
         if (!(middlesWired && f.farEndsMeet(r.fl, r.sl) && f.farEndsMeet(r.fr, r.sr)))
             return std::nullopt;
         fold.members = {al, f.farEnd(r.fl), f.loneEndPart(r.fr), f.farEnd(r.sl), f.loneEndPart(r.sr), br};

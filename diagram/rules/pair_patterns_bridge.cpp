@@ -13,11 +13,11 @@ struct BridgeCode {
     bool aFirst, bFirst, aSecond, bSecond;
 };
 
-constexpr BridgeCode kDownLeft{pairCode::DownLeft, false, false, false, false};
-constexpr BridgeCode kUpLeftHeavy{pairCode::UpLeftHeavy, true, false, false, false};
-constexpr BridgeCode kDownLeftHeavy{pairCode::DownLeftHeavy, true, false, true, false};
-constexpr BridgeCode kUpLeftAllHeavy{pairCode::UpLeftAllHeavy, true, true, true, false};
-constexpr BridgeCode kDownLeftAllHeavy{pairCode::DownLeftAllHeavy, true, true, true, true};
+constexpr BridgeCode kDownLeft{kindCode::LightDownAndLeft, false, false, false, false};
+constexpr BridgeCode kUpLeftHeavy{kindCode::UpLightAndLeftHeavy, true, false, false, false};
+constexpr BridgeCode kDownLeftHeavy{kindCode::DownLightAndLeftHeavy, true, false, true, false};
+constexpr BridgeCode kUpLeftAllHeavy{kindCode::HeavyUpAndLeft, true, true, true, false};
+constexpr BridgeCode kDownLeftAllHeavy{kindCode::HeavyDownAndLeft, true, true, true, true};
 
 struct BridgeRow {
     int pattern;
@@ -83,7 +83,7 @@ std::optional<PairFold> matchBridgeBetweenEnds(const PairFacts& facts, const Vir
         const BridgeCode& c = *row.code;
         const QString& t1 = facts.thirdMember(r.fl, c.aFirst, r.sl, c.bFirst);
         const QString& t2 = facts.thirdMember(r.fr, c.aSecond, r.sr, c.bSecond);
-        if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
+        if (onePartBetween(t1, t2))
             return bridgeFold(facts, row, r, t1, t2, table);
     }
     return std::nullopt;

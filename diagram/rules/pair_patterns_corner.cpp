@@ -21,24 +21,23 @@ struct CornerCode {
 constexpr int kFirstCornerPattern = 138;
 // clang-format off
 constexpr CornerCode kCornerCodes[] = {
-    {pairCode::CyrEn, false, Link::FromA, Link::Shared},   {pairCode::CyrO, false, Link::Shared, Link::FromA},
-    {pairCode::CyrPe, false, Link::FromB, Link::Shared},   {pairCode::CyrEr, false, Link::Shared, Link::FromB},
-    {pairCode::CyrEs, false, Link::FromA, Link::FromA},    {pairCode::CyrTe, false, Link::Meet, Link::Shared},
-    {pairCode::CyrU, false, Link::FromA, Link::FromB},     {pairCode::CyrEf, false, Link::FromB, Link::FromA},
-    {pairCode::CyrHa, false, Link::Shared, Link::Meet},    {pairCode::CyrTse, false, Link::FromB, Link::FromB},
-    {pairCode::CyrChe, false, Link::Meet, Link::FromA},    {pairCode::CyrSha, false, Link::FromA, Link::Meet},
-    {pairCode::CyrShcha, false, Link::Meet, Link::FromB},  {pairCode::CyrHard, false, Link::FromB, Link::Meet},
-    {pairCode::CyrYeru, false, Link::Meet, Link::Meet},    {pairCode::CyrE, true, Link::FromA, Link::Shared},
-    {pairCode::CyrYu, true, Link::Shared, Link::FromA},    {pairCode::CyrYa, true, Link::FromB, Link::Shared},
-    {pairCode::BopomofoB, true, Link::Shared, Link::FromB}, {pairCode::BopomofoD, true, Link::FromA, Link::FromA},
-    {pairCode::Caron, true, Link::Meet, Link::Shared},     {pairCode::GraveTone, true, Link::FromA, Link::FromB},
-    {pairCode::BopomofoZh, true, Link::FromB, Link::FromA}, {pairCode::AcuteTone, true, Link::Shared, Link::Meet},
-    {pairCode::DotAbove, true, Link::FromB, Link::FromB},  {pairCode::BopomofoA, true, Link::Meet, Link::FromA},
-    {pairCode::BopomofoAi, true, Link::FromA, Link::Meet}, {pairCode::BopomofoAn, true, Link::Meet, Link::FromB},
-    {pairCode::BopomofoEr, true, Link::FromB, Link::Meet}, {pairCode::BopomofoP, true, Link::Meet, Link::Meet},
+    {kindCode::CyrEn, false, Link::FromA, Link::Shared},   {kindCode::CyrO, false, Link::Shared, Link::FromA},
+    {kindCode::CyrPe, false, Link::FromB, Link::Shared},   {kindCode::CyrEr, false, Link::Shared, Link::FromB},
+    {kindCode::CyrEs, false, Link::FromA, Link::FromA},    {kindCode::CyrTe, false, Link::Meet, Link::Shared},
+    {kindCode::CyrU, false, Link::FromA, Link::FromB},     {kindCode::CyrEf, false, Link::FromB, Link::FromA},
+    {kindCode::CyrHa, false, Link::Shared, Link::Meet},    {kindCode::CyrTse, false, Link::FromB, Link::FromB},
+    {kindCode::CyrChe, false, Link::Meet, Link::FromA},    {kindCode::CyrSha, false, Link::FromA, Link::Meet},
+    {kindCode::CyrShcha, false, Link::Meet, Link::FromB},  {kindCode::CyrHardSign, false, Link::FromB, Link::Meet},
+    {kindCode::CyrYeru, false, Link::Meet, Link::Meet},    {kindCode::CyrE, true, Link::FromA, Link::Shared},
+    {kindCode::CyrYu, true, Link::Shared, Link::FromA},    {kindCode::CyrYa, true, Link::FromB, Link::Shared},
+    {kindCode::BopomofoB, true, Link::Shared, Link::FromB}, {kindCode::BopomofoD, true, Link::FromA, Link::FromA},
+    {kindCode::Caron, true, Link::Meet, Link::Shared},     {kindCode::GraveTone, true, Link::FromA, Link::FromB},
+    {kindCode::BopomofoZh, true, Link::FromB, Link::FromA}, {kindCode::AcuteTone, true, Link::Shared, Link::Meet},
+    {kindCode::DotAbove, true, Link::FromB, Link::FromB},  {kindCode::BopomofoA, true, Link::Meet, Link::FromA},
+    {kindCode::BopomofoAi, true, Link::FromA, Link::Meet}, {kindCode::BopomofoAn, true, Link::Meet, Link::FromB},
+    {kindCode::BopomofoEr, true, Link::FromB, Link::Meet}, {kindCode::BopomofoP, true, Link::Meet, Link::Meet},
 };
 // clang-format on
-constexpr const char* kCornerSides[] = {"LL", "LR", "RL", "RR"};
 
 // The tolerant maximum keeps its first operand against a later one within 1e-7, so the order
 // the sizes are written in decides near-ties. Each code with a wired joint writes its own order:
@@ -52,13 +51,13 @@ struct SizeOrder {
     bool sFirst;
 };
 constexpr SizeOrder kSizeOrders[] = {
-    {pairCode::CyrEn, "PA", false, false, false},    {pairCode::CyrO, "QA", false, true, false},
-    {pairCode::CyrPe, "A", true, false, false},      {pairCode::CyrEr, "A", false, false, true},
-    {pairCode::CyrEs, "PAQ", false, true, false},    {pairCode::CyrTe, "PA", true, false, false},
-    {pairCode::CyrU, "PA", false, false, true},      {pairCode::CyrEf, "QA", false, true, false},
-    {pairCode::CyrHa, "AQ", false, true, false},     {pairCode::CyrTse, "A", false, false, false},
-    {pairCode::CyrChe, "APQ", false, false, false},  {pairCode::CyrSha, "APQ", false, true, false},
-    {pairCode::CyrShcha, "AP", false, false, false}, {pairCode::CyrHard, "AQ", false, true, false},
+    {kindCode::CyrEn, "PA", false, false, false},    {kindCode::CyrO, "QA", false, true, false},
+    {kindCode::CyrPe, "A", true, false, false},      {kindCode::CyrEr, "A", false, false, true},
+    {kindCode::CyrEs, "PAQ", false, true, false},    {kindCode::CyrTe, "PA", true, false, false},
+    {kindCode::CyrU, "PA", false, false, true},      {kindCode::CyrEf, "QA", false, true, false},
+    {kindCode::CyrHa, "AQ", false, true, false},     {kindCode::CyrTse, "A", false, false, false},
+    {kindCode::CyrChe, "APQ", false, false, false},  {kindCode::CyrSha, "APQ", false, true, false},
+    {kindCode::CyrShcha, "AP", false, false, false}, {kindCode::CyrHardSign, "AQ", false, true, false},
 };
 
 SizeOrder sizeOrderOf(char16_t code)
@@ -139,16 +138,12 @@ PairFold cornerFold(const PairFacts& f, const CornerCode& c, int pattern, const 
 
 std::optional<PairFold> matchMiddleJoinedToEnd(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstCornerPattern;
-    for (const CornerCode& c : kCornerCodes) {
-        for (const char* sides : kCornerSides) {
-            const PairRoles roles(facts, table, sides);
-            if (holds(facts, c, roles))
-                return cornerFold(facts, c, pattern, roles, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstCodeAndSides(facts, table, kFirstCornerPattern, kCornerCodes,
+                             [&](const CornerCode& c, int pattern, const PairRoles& roles) -> std::optional<PairFold> {
+                                 if (holds(facts, c, roles))
+                                     return cornerFold(facts, c, pattern, roles, table);
+                                 return std::nullopt;
+                             });
 }
 
 }  // namespace qm

@@ -16,19 +16,18 @@ struct CrossedCode {
 constexpr int kFirstCrossedPattern = 518;
 // clang-format off
 constexpr CrossedCode kCrossedCodes[] = {
-    {u'\u2539', false, false, false, false},  // ┹
-    {u'\u2531', false, false, true, false},   // ┱
-    {u'\u253a', true, false, false, false},   // ┺
-    {u'\u2532', true, false, true, false},    // ┲
-    {u'\u253b', false, true, true, false},    // ┻
-    {u'\u2533', false, false, true, true},    // ┳
-    {u'\u2544', true, false, false, true},    // ╄
-    {u'\u253c', true, true, true, false},     // ┼
-    {u'\u2545', true, false, true, true},     // ╅
-    {u'\u253d', true, true, true, true},      // ┽
+    {kindCode::RightLightAndLeftUpHeavy, false, false, false, false},  // ┹
+    {kindCode::RightLightAndLeftDownHeavy, false, false, true, false},   // ┱
+    {kindCode::LeftLightAndRightUpHeavy, true, false, false, false},   // ┺
+    {kindCode::LeftLightAndRightDownHeavy, true, false, true, false},    // ┲
+    {kindCode::HeavyUpAndHorizontal, false, true, true, false},    // ┻
+    {kindCode::HeavyDownAndHorizontal, false, false, true, true},    // ┳
+    {kindCode::RightUpHeavyAndLeftDownLight, true, false, false, true},    // ╄
+    {kindCode::LightVerticalAndHorizontal, true, true, true, false},     // ┼
+    {kindCode::LeftDownHeavyAndRightUpLight, true, false, true, true},     // ╅
+    {kindCode::LeftHeavyAndRightVerticalLight, true, true, true, true},      // ┽
 };
 // clang-format on
-constexpr const char* kFourSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold crossedFold(const PairFacts& f, const CrossedCode& c, int pattern, const PairRoles& r, const QString& t1,
                      const QString& t2, const VirtualPartTable& table)
@@ -68,18 +67,12 @@ bool meetsAmongOthers(const PairFacts& f, int x, int y) { return f.sharedNode(x,
 
 std::optional<PairFold> matchCrossedBridge(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstCrossedPattern;
-    for (const CrossedCode& c : kCrossedCodes) {
-        for (const char* sides : kFourSides) {
-            const PairRoles r(facts, table, sides);
-            const QString& t1 = facts.thirdMember(r.fm, c.am, r.sl, c.b1);
-            const QString& t2 = facts.thirdMember(r.fr, c.a1, r.sm, c.bm);
-            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
-                return crossedFold(facts, c, pattern, r, t1, t2, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstBridgedCodeAndSides(
+        facts, table, kFirstCrossedPattern, kCrossedCodes,
+        [&](const CrossedCode& c, const PairRoles& r) {
+            return BridgeLegs{facts.thirdMember(r.fm, c.am, r.sl, c.b1), facts.thirdMember(r.fr, c.a1, r.sm, c.bm)};
+        },
+        crossedFold);
 }
 
 std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const VirtualPartTable& table)
@@ -91,7 +84,7 @@ std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const 
             meetsAmongOthers(facts, r.fm, r.sr)) {
             PairFold fold;
             fold.pattern = pattern;
-            fold.code = kDoubledThreeTerminal;
+            fold.code = kindCode::DoubledThreeTerminal;
             fold.sides = r.sides();
             fold.members = {facts.end(r.fl), facts.end(r.sr)};
             fold.width = maxTolerant(r.wf(), r.ws()) + 0.75;

@@ -15,12 +15,12 @@ struct LadderRow {
 
 // clang-format off
 constexpr LadderRow kLadderRows[] = {
-    {122, pairCode::CyrZe, "LL"},      {123, pairCode::CyrZe, "LR"},      {124, pairCode::CyrI, "LL"},
-    {125, pairCode::CyrI, "LR"},       {126, pairCode::CyrI, "RL"},       {127, pairCode::CyrI, "RR"},
-    {128, pairCode::CyrShortI, "LL"},  {129, pairCode::CyrShortI, "LR"},  {130, pairCode::CyrShortI, "RL"},
-    {131, pairCode::CyrShortI, "RR"},  {132, pairCode::CyrKa, "LL"},      {133, pairCode::CyrKa, "LR"},
-    {134, pairCode::CyrKa, "RL"},      {135, pairCode::CyrKa, "RR"},      {136, pairCode::CyrEl, "LL"},
-    {137, pairCode::CyrEl, "LR"},
+    {122, kindCode::CyrZe, "LL"},      {123, kindCode::CyrZe, "LR"},      {124, kindCode::CyrI, "LL"},
+    {125, kindCode::CyrI, "LR"},       {126, kindCode::CyrI, "RL"},       {127, kindCode::CyrI, "RR"},
+    {128, kindCode::CyrShortI, "LL"},  {129, kindCode::CyrShortI, "LR"},  {130, kindCode::CyrShortI, "RL"},
+    {131, kindCode::CyrShortI, "RR"},  {132, kindCode::CyrKa, "LL"},      {133, kindCode::CyrKa, "LR"},
+    {134, kindCode::CyrKa, "RL"},      {135, kindCode::CyrKa, "RR"},      {136, kindCode::CyrEl, "LL"},
+    {137, kindCode::CyrEl, "LR"},
 };
 // clang-format on
 
@@ -34,13 +34,13 @@ struct LadderLinks {
 LadderLinks linksOf(char16_t code)
 {
     switch (code) {
-    case pairCode::CyrZe:
+    case kindCode::CyrZe:
         return {false, true, false};
-    case pairCode::CyrI:
+    case kindCode::CyrI:
         return {true, false, false};
-    case pairCode::CyrShortI:
+    case kindCode::CyrShortI:
         return {false, false, true};
-    case pairCode::CyrKa:
+    case kindCode::CyrKa:
         return {true, true, false};
     default:  // л
         return {true, true, true};
@@ -95,19 +95,19 @@ PairFold ladderFold(const PairFacts& f, const LadderRow& row, const PairRoles& r
     fold.members << f.end(r.sr);
 
     switch (row.code) {
-    case pairCode::CyrZe:
+    case kindCode::CyrZe:
         fold.width = wp + r.wf() + maxTolerant(wq, wx + r.ws()) + 0.5;
         fold.height = maxTolerant(maxTolerant(hp, hq), r.hf()) + r.hs() + hx;
         break;
-    case pairCode::CyrI:
+    case kindCode::CyrI:
         fold.width = maxTolerant(wp + r.wf(), wr) + wx + r.ws() + 0.5;
         fold.height = maxTolerant(hp, r.hf()) + hx + maxTolerant(hr, r.hs());
         break;
-    case pairCode::CyrShortI:
+    case kindCode::CyrShortI:
         fold.width = wp + r.wf() + r.ws() + wx + ws + 0.5;
         fold.height = maxTolerant(hp, r.hf()) + hx + maxTolerant(r.hs(), hs);
         break;
-    case pairCode::CyrKa:
+    case kindCode::CyrKa:
         fold.width = maxTolerant(wp + r.wf(), wr) + maxTolerant(r.ws() + wx, wq) + 0.5;
         fold.height = maxTolerant(maxTolerant(hp, hq), r.hf()) + maxTolerant(r.hs(), hr) + hx;
         break;

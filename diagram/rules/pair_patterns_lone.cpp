@@ -15,15 +15,15 @@ struct LoneBridgeRow {
 
 // clang-format off
 constexpr LoneBridgeRow kLoneBridgeRows[] = {
-    {50, pairCode::Sigma, "RL", false},   {51, pairCode::Sigma, "LR", false},
-    {52, pairCode::Sigma, "RR", false},   {53, pairCode::Sigma, "LL", false},
-    {54, pairCode::Tau, "RL", false},     {55, pairCode::Tau, "LL", false},
-    {56, pairCode::Tau, "RR", false},     {57, pairCode::Tau, "LR", false},
-    {58, pairCode::Rho, "LR", false},     {59, pairCode::Rho, "LL", false},
-    {60, pairCode::Upsilon, "RR", false}, {61, pairCode::Upsilon, "RL", false},
-    {62, pairCode::Upsilon, "LR", false}, {63, pairCode::Upsilon, "LL", false},
-    {64, pairCode::Upsilon, "RR", true},  {65, pairCode::Upsilon, "RL", true},
-    {66, pairCode::Upsilon, "LR", true},  {67, pairCode::Upsilon, "LL", true},
+    {50, kindCode::Sigma, "RL", false},   {51, kindCode::Sigma, "LR", false},
+    {52, kindCode::Sigma, "RR", false},   {53, kindCode::Sigma, "LL", false},
+    {54, kindCode::Tau, "RL", false},     {55, kindCode::Tau, "LL", false},
+    {56, kindCode::Tau, "RR", false},     {57, kindCode::Tau, "LR", false},
+    {58, kindCode::Rho, "LR", false},     {59, kindCode::Rho, "LL", false},
+    {60, kindCode::Upsilon, "RR", false}, {61, kindCode::Upsilon, "RL", false},
+    {62, kindCode::Upsilon, "LR", false}, {63, kindCode::Upsilon, "LL", false},
+    {64, kindCode::Upsilon, "RR", true},  {65, kindCode::Upsilon, "RL", true},
+    {66, kindCode::Upsilon, "LR", true},  {67, kindCode::Upsilon, "LL", true},
 };
 // clang-format on
 
@@ -36,11 +36,11 @@ struct Bridges {
 Bridges bridgesOf(char16_t code, const PairRoles& r)
 {
     switch (code) {
-    case pairCode::Sigma:
+    case kindCode::Sigma:
         return {{r.fm, r.sm}, {r.fr, r.sl}};
-    case pairCode::Tau:
+    case kindCode::Tau:
         return {{r.fm, r.sl}, {r.fr, r.sm}};
-    case pairCode::Rho:
+    case kindCode::Rho:
         return {{r.fl, r.sr}, {r.fr, r.sl}};
     default:  // υ
         return {{r.fr, r.sm}, {r.fl, r.sl}};
@@ -61,17 +61,17 @@ PairFold loneBridgeFold(const PairFacts& f, const LoneBridgeRow& row, const Pair
     fold.code = row.code;
     fold.sides = r.sides();
     switch (row.code) {
-    case pairCode::Sigma:
+    case kindCode::Sigma:
         fold.members = {f.end(r.fl), x, y, f.end(r.sr)};
         fold.width = r.wf() + r.ws() + maxTolerant(wx, wy) + 0.5;
         fold.height = maxTolerant(maxTolerant(r.hf(), r.hs()), hy) + hx;
         break;
-    case pairCode::Tau:
+    case kindCode::Tau:
         fold.members = {f.end(r.fl), y, x, f.end(r.sr)};
         fold.width = r.wf() + r.ws() + maxTolerant(wx, wy) + 0.5;
         fold.height = maxTolerant(r.hf(), hy) + maxTolerant(r.hs(), hx);
         break;
-    case pairCode::Rho:
+    case kindCode::Rho:
         fold.members = {f.end(r.fm), y, x, f.end(r.sm)};
         fold.width = maxTolerant(r.wf() + r.ws() + wy, wx) + 1.0;
         fold.height = maxTolerant(maxTolerant(r.hf(), r.hs()), hy) + hx + 0.125;

@@ -16,19 +16,18 @@ struct MiddleLegCode {
 constexpr int kFirstMiddleBridgePattern = 478;
 // clang-format off
 constexpr MiddleLegCode kMiddleLegCodes[] = {
-    {u'\u2534', false, false, false, false},  // ┴
-    {u'\u252c', true, false, false, false},   // ┬
-    {u'\u2535', false, true, false, false},   // ┵
-    {u'\u252d', true, true, false, false},    // ┭
-    {u'\u2536', true, false, false, true},    // ┶
-    {u'\u252e', true, false, true, false},    // ┮
-    {u'\u2537', false, true, false, true},    // ┷
-    {u'\u252f', true, true, false, true},     // ┯
-    {u'\u2538', true, true, true, false},     // ┸
-    {u'\u2530', true, true, true, true},      // ┰
+    {kindCode::LightUpAndHorizontal, false, false, false, false},  // ┴
+    {kindCode::LightDownAndHorizontal, true, false, false, false},   // ┬
+    {kindCode::LeftHeavyAndRightUpLight, false, true, false, false},   // ┵
+    {kindCode::LeftHeavyAndRightDownLight, true, true, false, false},    // ┭
+    {kindCode::RightHeavyAndLeftUpLight, true, false, false, true},    // ┶
+    {kindCode::RightHeavyAndLeftDownLight, true, false, true, false},    // ┮
+    {kindCode::UpLightAndHorizontalHeavy, false, true, false, true},    // ┷
+    {kindCode::DownLightAndHorizontalHeavy, true, true, false, true},     // ┯
+    {kindCode::UpHeavyAndHorizontalLight, true, true, true, false},     // ┸
+    {kindCode::DownHeavyAndHorizontalLight, true, true, true, true},      // ┰
 };
 // clang-format on
-constexpr const char* kMiddleLegSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int pattern, const PairRoles& r,
                           const QString& t1, const QString& t2, const VirtualPartTable& table)
@@ -68,18 +67,12 @@ PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int patter
 
 std::optional<PairFold> matchBridgeFromMiddles(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstMiddleBridgePattern;
-    for (const MiddleLegCode& c : kMiddleLegCodes) {
-        for (const char* sides : kMiddleLegSides) {
-            const PairRoles r(facts, table, sides);
-            const QString& t1 = facts.thirdMember(r.fr, c.a1, r.sl, c.b1);
-            const QString& t2 = facts.thirdMember(r.fm, c.am, r.sm, c.bm);
-            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
-                return middleBridgeFold(facts, c, pattern, r, t1, t2, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstBridgedCodeAndSides(
+        facts, table, kFirstMiddleBridgePattern, kMiddleLegCodes,
+        [&](const MiddleLegCode& c, const PairRoles& r) {
+            return BridgeLegs{facts.thirdMember(r.fr, c.a1, r.sl, c.b1), facts.thirdMember(r.fm, c.am, r.sm, c.bm)};
+        },
+        middleBridgeFold);
 }
 
 }  // namespace qm

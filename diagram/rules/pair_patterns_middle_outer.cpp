@@ -16,25 +16,24 @@ struct LegCode {
 constexpr int kFirstMiddleOuterPattern = 414;
 // clang-format off
 constexpr LegCode kLegCodes[] = {
-    {u'\u2524', false, false, false, false},  // ┤
-    {u'\u251c', true, false, false, false},   // ├
-    {u'\u2525', false, true, false, false},   // ┥
-    {u'\u251d', false, false, true, false},   // ┝
-    {u'\u2526', false, false, false, true},   // ┦
-    {u'\u251e', true, true, false, false},    // ┞
-    {u'\u2527', true, false, true, false},    // ┧
-    {u'\u251f', true, false, false, true},    // ┟
-    {u'\u2528', false, true, true, false},    // ┨
-    {u'\u2520', false, true, false, true},    // ┠
-    {u'\u2529', false, false, true, true},    // ┩
-    {u'\u2521', true, true, true, false},     // ┡
-    {u'\u252a', true, true, false, true},     // ┪
-    {u'\u2522', true, false, true, true},     // ┢
-    {u'\u252b', false, true, true, true},     // ┫
-    {u'\u2523', true, true, true, true},      // ┣
+    {kindCode::LightVerticalAndLeft, false, false, false, false},  // ┤
+    {kindCode::LightVerticalAndRight, true, false, false, false},   // ├
+    {kindCode::VerticalLightAndLeftHeavy, false, true, false, false},   // ┥
+    {kindCode::VerticalLightAndRightHeavy, false, false, true, false},   // ┝
+    {kindCode::UpHeavyAndLeftDownLight, false, false, false, true},   // ┦
+    {kindCode::UpHeavyAndRightDownLight, true, true, false, false},    // ┞
+    {kindCode::DownHeavyAndLeftUpLight, true, false, true, false},    // ┧
+    {kindCode::DownHeavyAndRightUpLight, true, false, false, true},    // ┟
+    {kindCode::VerticalHeavyAndLeftLight, false, true, true, false},    // ┨
+    {kindCode::VerticalHeavyAndRightLight, false, true, false, true},    // ┠
+    {kindCode::DownLightAndLeftUpHeavy, false, false, true, true},    // ┩
+    {kindCode::DownLightAndRightUpHeavy, true, true, true, false},     // ┡
+    {kindCode::UpLightAndLeftDownHeavy, true, true, false, true},     // ┪
+    {kindCode::UpLightAndRightDownHeavy, true, false, true, true},     // ┢
+    {kindCode::HeavyVerticalAndLeft, false, true, true, true},     // ┫
+    {kindCode::HeavyVerticalAndRight, true, true, true, true},      // ┣
 };
 // clang-format on
-constexpr const char* kLegSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, const PairRoles& r, const QString& t1,
                          const QString& t2, const VirtualPartTable& table)
@@ -83,18 +82,12 @@ PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, cons
 
 std::optional<PairFold> matchMiddleAsOuterEnd(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstMiddleOuterPattern;
-    for (const LegCode& c : kLegCodes) {
-        for (const char* sides : kLegSides) {
-            const PairRoles r(facts, table, sides);
-            const QString& t1 = facts.thirdMember(r.fl, c.a1, r.sl, c.b1);
-            const QString& t2 = facts.thirdMember(r.fr, c.a2, r.sm, c.bm);
-            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
-                return middleOuterFold(facts, c, pattern, r, t1, t2, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstBridgedCodeAndSides(
+        facts, table, kFirstMiddleOuterPattern, kLegCodes,
+        [&](const LegCode& c, const PairRoles& r) {
+            return BridgeLegs{facts.thirdMember(r.fl, c.a1, r.sl, c.b1), facts.thirdMember(r.fr, c.a2, r.sm, c.bm)};
+        },
+        middleOuterFold);
 }
 
 }  // namespace qm

@@ -24,26 +24,25 @@ struct RowCode {
 
 constexpr int kFirstRowPattern = 258;
 constexpr RowCode kRowCodes[] = {
-    {pairCode::BopomofoG, false, Link::FromA, Link::Shared, Positive::PFar, Negative::AMiddle},
-    {pairCode::BopomofoJ, false, Link::Shared, Link::FromA, Positive::AEnd, Negative::MFar},
-    {pairCode::BopomofoCh, false, Link::FromA, Link::FromA, Positive::PFar, Negative::MFar},
-    {pairCode::BopomofoZ, false, Link::Meet, Link::Shared, Positive::PFar, Negative::AMiddle},
-    {pairCode::BopomofoI, false, Link::FromA, Link::FromB, Positive::PFar, Negative::SFar},
-    {pairCode::BopomofoO, false, Link::FromB, Link::FromA, Positive::TFar, Negative::MFar},
-    {pairCode::BopomofoEn, false, Link::Meet, Link::FromA, Positive::TFar, Negative::MFar},
-    {pairCode::BopomofoM, false, Link::FromA, Link::Meet, Positive::PFar, Negative::MFar},
-    {pairCode::BopomofoN, false, Link::Meet, Link::Meet, Positive::TFar, Negative::MFar},
-    {pairCode::BopomofoSh, true, Link::FromA, Link::Shared, Positive::PFar, Negative::AMiddle},
-    {pairCode::BopomofoC, true, Link::Shared, Link::FromA, Positive::AEnd, Negative::MFar},
-    {pairCode::BopomofoU, true, Link::FromA, Link::FromA, Positive::PFar, Negative::MFar},
-    {pairCode::BopomofoE, true, Link::Meet, Link::Shared, Positive::PFar, Negative::AMiddle},
-    {pairCode::BopomofoAu, true, Link::FromA, Link::FromB, Positive::PFar, Negative::AMiddle},
-    {pairCode::BopomofoAng, true, Link::FromB, Link::FromA, Positive::TFar, Negative::MFar},
-    {pairCode::BopomofoF, true, Link::Meet, Link::FromA, Positive::TFar, Negative::MFar},
-    {pairCode::BopomofoL, true, Link::FromA, Link::Meet, Positive::PFar, Negative::MFar},
-    {pairCode::BopomofoH, true, Link::Meet, Link::Meet, Positive::TFar, Negative::MFar},
+    {kindCode::BopomofoG, false, Link::FromA, Link::Shared, Positive::PFar, Negative::AMiddle},
+    {kindCode::BopomofoJ, false, Link::Shared, Link::FromA, Positive::AEnd, Negative::MFar},
+    {kindCode::BopomofoCh, false, Link::FromA, Link::FromA, Positive::PFar, Negative::MFar},
+    {kindCode::BopomofoZ, false, Link::Meet, Link::Shared, Positive::PFar, Negative::AMiddle},
+    {kindCode::BopomofoI, false, Link::FromA, Link::FromB, Positive::PFar, Negative::SFar},
+    {kindCode::BopomofoO, false, Link::FromB, Link::FromA, Positive::TFar, Negative::MFar},
+    {kindCode::BopomofoEn, false, Link::Meet, Link::FromA, Positive::TFar, Negative::MFar},
+    {kindCode::BopomofoM, false, Link::FromA, Link::Meet, Positive::PFar, Negative::MFar},
+    {kindCode::BopomofoN, false, Link::Meet, Link::Meet, Positive::TFar, Negative::MFar},
+    {kindCode::BopomofoSh, true, Link::FromA, Link::Shared, Positive::PFar, Negative::AMiddle},
+    {kindCode::BopomofoC, true, Link::Shared, Link::FromA, Positive::AEnd, Negative::MFar},
+    {kindCode::BopomofoU, true, Link::FromA, Link::FromA, Positive::PFar, Negative::MFar},
+    {kindCode::BopomofoE, true, Link::Meet, Link::Shared, Positive::PFar, Negative::AMiddle},
+    {kindCode::BopomofoAu, true, Link::FromA, Link::FromB, Positive::PFar, Negative::AMiddle},
+    {kindCode::BopomofoAng, true, Link::FromB, Link::FromA, Positive::TFar, Negative::MFar},
+    {kindCode::BopomofoF, true, Link::Meet, Link::FromA, Positive::TFar, Negative::MFar},
+    {kindCode::BopomofoL, true, Link::FromA, Link::Meet, Positive::PFar, Negative::MFar},
+    {kindCode::BopomofoH, true, Link::Meet, Link::Meet, Positive::TFar, Negative::MFar},
 };
-constexpr const char* kRowSides[] = {"LL", "LR", "RL", "RR"};
 
 struct Sizes {
     double w = 0.0;
@@ -124,17 +123,14 @@ PairFold rowFold(const PairFacts& f, const RowCode& c, int pattern, const PairRo
 
 std::optional<PairFold> matchEndToEndRows(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstRowPattern;
-    for (const RowCode& c : kRowCodes) {
-        for (const char* sides : kRowSides) {
-            const PairRoles r(facts, table, sides);
+    return firstCodeAndSides(
+        facts, table, kFirstRowPattern, kRowCodes,
+        [&](const RowCode& c, int pattern, const PairRoles& r) -> std::optional<PairFold> {
             const bool joint = c.bridged ? facts.bridges(r.fr, r.sl) : facts.directWire(r.fr, r.sl);
             if (joint && pairLinkHolds(facts, c.upper, r.fl, r.sm) && pairLinkHolds(facts, c.lower, r.fm, r.sr))
                 return rowFold(facts, c, pattern, r, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+            return std::nullopt;
+        });
 }
 
 }  // namespace qm

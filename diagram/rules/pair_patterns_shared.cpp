@@ -14,21 +14,21 @@ struct SharedRow {
 };
 
 constexpr SharedRow kSharedRows[] = {
-    {68, pairCode::CyrEm, "LL", false},       {69, pairCode::CyrEm, "LR", false},
-    {70, pairCode::CyrEm, "RR", false},       {71, pairCode::CyrEm, "RL", false},
-    {72, pairCode::CyrEm, "LL", true},        {73, pairCode::CyrEm, "LR", true},
-    {74, pairCode::CyrEm, "RR", true},        {75, pairCode::CyrEm, "RL", true},
-    {76, pairCode::BopomofoT, "LL", false},   {77, pairCode::BopomofoT, "LR", false},
-    {78, pairCode::BopomofoT, "RL", false},   {79, pairCode::BopomofoT, "RR", false},
-    {80, pairCode::CyrIo, "LL", false},       {81, pairCode::CyrIo, "LR", false},
-    {82, pairCode::CyrSoftSign, "LL", false}, {83, pairCode::CyrSoftSign, "LR", false},
-    {84, pairCode::CyrSoftSign, "RL", false}, {85, pairCode::CyrSoftSign, "RR", false},
-    {86, pairCode::CyrSoftSign, "LL", true},  {87, pairCode::CyrSoftSign, "LR", true},
-    {88, pairCode::CyrSoftSign, "RL", true},  {89, pairCode::CyrSoftSign, "RR", true},
-    {90, pairCode::BopomofoQ, "LL", false},   {91, pairCode::BopomofoQ, "LR", false},
-    {92, pairCode::BopomofoQ, "RL", false},   {93, pairCode::BopomofoQ, "RR", false},
-    {94, pairCode::Omega, "LL", false},       {95, pairCode::Omega, "RR", false},
-    {96, pairCode::Omega, "LR", false},       {97, pairCode::Omega, "RL", false},
+    {68, kindCode::CyrEm, "LL", false},       {69, kindCode::CyrEm, "LR", false},
+    {70, kindCode::CyrEm, "RR", false},       {71, kindCode::CyrEm, "RL", false},
+    {72, kindCode::CyrEm, "LL", true},        {73, kindCode::CyrEm, "LR", true},
+    {74, kindCode::CyrEm, "RR", true},        {75, kindCode::CyrEm, "RL", true},
+    {76, kindCode::BopomofoT, "LL", false},   {77, kindCode::BopomofoT, "LR", false},
+    {78, kindCode::BopomofoT, "RL", false},   {79, kindCode::BopomofoT, "RR", false},
+    {80, kindCode::CyrIo, "LL", false},       {81, kindCode::CyrIo, "LR", false},
+    {82, kindCode::CyrSoftSign, "LL", false}, {83, kindCode::CyrSoftSign, "LR", false},
+    {84, kindCode::CyrSoftSign, "RL", false}, {85, kindCode::CyrSoftSign, "RR", false},
+    {86, kindCode::CyrSoftSign, "LL", true},  {87, kindCode::CyrSoftSign, "LR", true},
+    {88, kindCode::CyrSoftSign, "RL", true},  {89, kindCode::CyrSoftSign, "RR", true},
+    {90, kindCode::BopomofoQ, "LL", false},   {91, kindCode::BopomofoQ, "LR", false},
+    {92, kindCode::BopomofoQ, "RL", false},   {93, kindCode::BopomofoQ, "RR", false},
+    {94, kindCode::Omega, "LL", false},       {95, kindCode::Omega, "RR", false},
+    {96, kindCode::Omega, "LR", false},       {97, kindCode::Omega, "RL", false},
 };
 
 std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, const PairRoles& r,
@@ -42,14 +42,14 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
     int negativeAt = r.fr;
     QString x;
     switch (row.code) {
-    case pairCode::CyrEm:
+    case kindCode::CyrEm:
         if (!(f.sharedNode(r.fl, r.sm) && f.sharedNode(r.fr, r.sr) && f.directWire(r.fm, r.sl)))
             return std::nullopt;
         fold.members = {f.end(r.fl), f.end(r.sr)};
         fold.width = r.wf() + r.ws() + 0.5;
         fold.height = r.hf() + r.hs() + 0.125;
         break;
-    case pairCode::BopomofoT:
+    case kindCode::BopomofoT:
         if (!(f.sharedNode(r.fl, r.sm) && f.sharedNode(r.fm, r.sr) && f.directWire(r.fr, r.sl)))
             return std::nullopt;
         fold.members = {f.end(r.fl), f.end(r.sr)};
@@ -57,7 +57,7 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
         fold.height = maxTolerant(r.hf(), r.hs()) + 0.25;
         negativeAt = r.fm;
         break;
-    case pairCode::CyrIo:
+    case kindCode::CyrIo:
         if (!(f.sharedNode(r.fl, r.sl) && f.sharedNode(r.fr, r.sr) && f.bridges(r.fm, r.sm)))
             return std::nullopt;
         x = f.loneEndPart(r.fm);
@@ -65,7 +65,7 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
         fold.width = r.wf() + pairWidthOf(x, table) + r.ws() + 0.5;
         fold.height = r.hf() + pairHeightOf(x, table) + r.hs();
         break;
-    case pairCode::CyrSoftSign:
+    case kindCode::CyrSoftSign:
         if (!(f.sharedNode(r.fl, r.sm) && f.sharedNode(r.fr, r.sr) && f.bridges(r.fm, r.sl)))
             return std::nullopt;
         x = f.loneEndPart(r.fm);
@@ -73,7 +73,7 @@ std::optional<PairFold> sharedFold(const PairFacts& f, const SharedRow& row, con
         fold.width = r.wf() + pairWidthOf(x, table) + r.ws() + 0.5;
         fold.height = r.hf() + maxTolerant(pairHeightOf(x, table), r.hs()) + 0.125;
         break;
-    case pairCode::BopomofoQ:
+    case kindCode::BopomofoQ:
         if (!(f.sharedNode(r.fm, r.sl) && f.sharedNode(r.fr, r.sm) && f.bridges(r.fl, r.sr)))
             return std::nullopt;
         x = f.loneEndPart(r.fl);

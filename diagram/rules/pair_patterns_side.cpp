@@ -18,26 +18,25 @@ struct SideCode {
 
 constexpr int kFirstSidePattern = 330;
 constexpr SideCode kSideCodes[] = {
-    {pairCode::BopomofoX, false, Link::FromA, Link::Shared},
-    {pairCode::BopomofoR, false, Link::Shared, Link::FromA},
-    {pairCode::BopomofoS, false, Link::FromA, Link::FromA},
-    {pairCode::BopomofoIu, false, Link::Meet, Link::Shared},
-    {pairCode::BopomofoEh, false, Link::FromA, Link::FromB},
-    {pairCode::BopomofoOu, false, Link::Shared, Link::Meet},
-    {pairCode::BopomofoEng, false, Link::Meet, Link::FromA},
-    {pairCode::Phi, false, Link::FromA, Link::Meet},
-    {pairCode::Psi, false, Link::Meet, Link::Meet},
-    {pairCode::UpRight, true, Link::FromA, Link::Shared},
-    {pairCode::DownRight, true, Link::Shared, Link::FromA},
-    {pairCode::UpRightHeavy, true, Link::FromA, Link::FromA},
-    {pairCode::DownRightHeavy, true, Link::Meet, Link::Shared},
-    {pairCode::UpHeavyRight, true, Link::FromA, Link::FromB},
-    {pairCode::DownHeavyRight, true, Link::Shared, Link::Meet},
-    {pairCode::UpRightAllHeavy, true, Link::Meet, Link::FromA},
-    {pairCode::DownRightAllHeavy, true, Link::FromA, Link::Meet},
-    {pairCode::UpLeft, true, Link::Meet, Link::Meet},
+    {kindCode::BopomofoX, false, Link::FromA, Link::Shared},
+    {kindCode::BopomofoR, false, Link::Shared, Link::FromA},
+    {kindCode::BopomofoS, false, Link::FromA, Link::FromA},
+    {kindCode::BopomofoIu, false, Link::Meet, Link::Shared},
+    {kindCode::BopomofoEh, false, Link::FromA, Link::FromB},
+    {kindCode::BopomofoOu, false, Link::Shared, Link::Meet},
+    {kindCode::BopomofoEng, false, Link::Meet, Link::FromA},
+    {kindCode::Phi, false, Link::FromA, Link::Meet},
+    {kindCode::Psi, false, Link::Meet, Link::Meet},
+    {kindCode::LightUpAndRight, true, Link::FromA, Link::Shared},
+    {kindCode::LightDownAndRight, true, Link::Shared, Link::FromA},
+    {kindCode::UpLightAndRightHeavy, true, Link::FromA, Link::FromA},
+    {kindCode::DownLightAndRightHeavy, true, Link::Meet, Link::Shared},
+    {kindCode::UpHeavyAndRightLight, true, Link::FromA, Link::FromB},
+    {kindCode::DownHeavyAndRightLight, true, Link::Shared, Link::Meet},
+    {kindCode::HeavyUpAndRight, true, Link::Meet, Link::FromA},
+    {kindCode::HeavyDownAndRight, true, Link::FromA, Link::Meet},
+    {kindCode::LightUpAndLeft, true, Link::Meet, Link::Meet},
 };
-constexpr const char* kSideSides[] = {"LL", "LR", "RL", "RR"};
 
 // The tolerant maximum keeps its first operand against a later one within 1e-7, so the order the
 // heights are written in decides near-ties: A's side names A and Q, B's side B, S and R, in
@@ -49,9 +48,9 @@ struct HeightOrder {
 };
 // clang-format off
 constexpr HeightOrder kHeightOrders[] = {
-    {pairCode::BopomofoR, "QA", "BSR"},     {pairCode::BopomofoOu, "QA", "SB"},
-    {pairCode::UpRight, "AQ", "RB"},        {pairCode::DownRight, "QA", "RB"},
-    {pairCode::DownHeavyRight, "QA", "RSB"},
+    {kindCode::BopomofoR, "QA", "BSR"},     {kindCode::BopomofoOu, "QA", "SB"},
+    {kindCode::LightUpAndRight, "AQ", "RB"},        {kindCode::LightDownAndRight, "QA", "RB"},
+    {kindCode::DownHeavyAndRightLight, "QA", "RSB"},
 };
 // clang-format on
 
@@ -129,17 +128,14 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
 
 std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstSidePattern;
-    for (const SideCode& c : kSideCodes) {
-        for (const char* sides : kSideSides) {
-            const PairRoles r(facts, table, sides);
+    return firstCodeAndSides(
+        facts, table, kFirstSidePattern, kSideCodes,
+        [&](const SideCode& c, int pattern, const PairRoles& r) -> std::optional<PairFold> {
             const bool joint = c.bridged ? facts.bridges(r.fl, r.sl) : facts.directWire(r.fl, r.sl);
             if (joint && pairLinkHolds(facts, c.middles, r.fm, r.sm) && pairLinkHolds(facts, c.ends, r.fr, r.sr))
                 return sideFold(facts, c, pattern, r, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+            return std::nullopt;
+        });
 }
 
 }  // namespace qm

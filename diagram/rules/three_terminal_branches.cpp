@@ -49,20 +49,20 @@ std::optional<BranchFold> branchFoldOf(const QString& t, const NodeList& nodes)
 
     const int hanging = int(!l.isEmpty()) + int(!m.isEmpty()) + int(!r.isEmpty());
     if (hanging == 1 && !l.isEmpty())
-        return BranchFold{branchCode::BranchAtEnd, side::Left, {middle, l}, middle, right, withPartners({left}, {l})};
+        return BranchFold{kindCode::BranchAtEnd, side::Left, {middle, l}, middle, right, withPartners({left}, {l})};
     if (hanging == 1 && !r.isEmpty())
-        return BranchFold{branchCode::BranchAtEnd, side::Right, {middle, r}, middle, left, withPartners({right}, {r})};
+        return BranchFold{kindCode::BranchAtEnd, side::Right, {middle, r}, middle, left, withPartners({right}, {r})};
     if (hanging == 1)
-        return BranchFold{branchCode::BranchAtMiddle, side::Left, {left, m}, left, right, withPartners({middle}, {m})};
+        return BranchFold{kindCode::BranchAtMiddle, side::Left, {left, m}, left, right, withPartners({middle}, {m})};
     if (hanging != 2)
         return std::nullopt;
     if (m.isEmpty())
-        return BranchFold{branchCode::BranchesAtEnds,         side::Left, {middle, l, r}, middle, {},
+        return BranchFold{kindCode::BranchesAtEnds,           side::Left, {middle, l, r}, middle, {},
                           withPartners({left, right}, {l, r})};
     if (!r.isEmpty())
-        return BranchFold{branchCode::BranchesAtMiddle,         side::Left, {left, m, r}, left, {},
+        return BranchFold{kindCode::BranchesAtMiddle,           side::Left, {left, m, r}, left, {},
                           withPartners({middle, right}, {m, r})};
-    return BranchFold{branchCode::BranchesAtMiddle,        side::Right, {right, m, l}, right, {},
+    return BranchFold{kindCode::BranchesAtMiddle,          side::Right, {right, m, l}, right, {},
                       withPartners({middle, left}, {m, l})};
 }
 
@@ -84,7 +84,7 @@ QString hangingPartAt(const NodeList& nodes, const QString& end)
 
 GridSize branchPartSize(char16_t code, const QStringList& members, const VirtualPartTable& virtualParts)
 {
-    const qsizetype needed = code == branchCode::BranchAtEnd || code == branchCode::BranchAtMiddle ? 2 : 3;
+    const qsizetype needed = code == kindCode::BranchAtEnd || code == kindCode::BranchAtMiddle ? 2 : 3;
     if (members.size() < needed)
         return {};
     const double wt = widthOf(members.at(0), virtualParts);
@@ -94,13 +94,13 @@ GridSize branchPartSize(char16_t code, const QStringList& members, const Virtual
     const double w2 = needed == 3 ? widthOf(members.at(2), virtualParts) : 0.0;
     const double h2 = needed == 3 ? heightOf(members.at(2), virtualParts) : 0.0;
     switch (code) {
-    case branchCode::BranchAtEnd:
+    case kindCode::BranchAtEnd:
         return {maxTolerant(wt, w1) + 1.0, ht + h1 + 0.25};
-    case branchCode::BranchAtMiddle:
+    case kindCode::BranchAtMiddle:
         return {wt + w1 + 0.75, ht + h1};
-    case branchCode::BranchesAtEnds:
+    case kindCode::BranchesAtEnds:
         return {maxTolerant(w1, wt + w2) + 0.5, h1 + maxTolerant(h2, ht) + 0.125};
-    case branchCode::BranchesAtMiddle:
+    case kindCode::BranchesAtMiddle:
         return {maxTolerant(w1, w2) + wt + 0.25, h1 + maxTolerant(h2, ht)};
     default:
         return {};

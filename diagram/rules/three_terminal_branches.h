@@ -7,17 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "diagram/fold/kind_codes.h"
 #include "diagram/fold/fold_helpers.h"
 
 namespace qm {
-
-// The kind codes of the branch folds.
-namespace branchCode {
-inline constexpr char16_t BranchAtEnd = u'\u0021';  // ! one branch at an outer end
-inline constexpr char16_t BranchAtMiddle = u'\u0024';  // $ one branch at the middle end
-inline constexpr char16_t BranchesAtEnds = u'\u005e';  // ^ branches at both outer ends
-inline constexpr char16_t BranchesAtMiddle = u'\u007e';  // ~ branches at the middle and one outer end
-}  // namespace branchCode
 
 // The side a folded three-terminal part faces.
 namespace side {

@@ -76,31 +76,31 @@ VirtualPart junctionPart(const QString& element, const Bridges& b, const Virtual
             part.members.append(*bridge);
     }
     if (e && !l && !r) {
-        part.kindCode = kindCodeText(u'\u253f');  // ┿
+        part.kindCode = kindCodeText(kindCode::AcrossOuterEnds);  // ┿
         part.width = maxTolerant(wT, wE) + 0.5;
         part.height = hT + hE;
     } else if (!e && l && !r) {
-        part.kindCode = kindCodeText(u'\u253e');  // ┾
+        part.kindCode = kindCodeText(kindCode::AcrossLeftAndMiddle);  // ┾
         part.width = wT + wL + 0.5;
         part.height = hT + hL + 0.375;
     } else if (!e && !l && r) {
-        part.kindCode = kindCodeText(u'\u2546');  // ╆
+        part.kindCode = kindCodeText(kindCode::AcrossMiddleAndRight);  // ╆
         part.width = wT + wR + 0.5;
         part.height = hT + hR + 0.375;
     } else if (!e && l && r) {
-        part.kindCode = kindCodeText(u'\u2540');  // ╀
+        part.kindCode = kindCodeText(kindCode::AcrossBothHalves);  // ╀
         part.width = wT + wL + wR + 0.5;
         part.height = hT + maxTolerant(hL, hR) + 0.375;
     } else if (e && l && !r) {
-        part.kindCode = kindCodeText(u'\u2541');  // ╁
+        part.kindCode = kindCodeText(kindCode::AcrossOuterAndLeft);  // ╁
         part.width = maxTolerant(wE, wT + wL) + 0.5;
         part.height = hT + hE + hL + 0.375;
     } else if (e && !l && r) {
-        part.kindCode = kindCodeText(u'\u2549');  // ╉
+        part.kindCode = kindCodeText(kindCode::AcrossOuterAndRight);  // ╉
         part.width = maxTolerant(wE, wT + wR) + 0.5;
         part.height = hT + hE + hR + 0.375;
     } else {
-        part.kindCode = kindCodeText(u'\u2542');  // ╂
+        part.kindCode = kindCodeText(kindCode::AcrossAllPairs);  // ╂
         part.width = maxTolerant(wE, wT + wL + wR) + 0.5;
         part.height = hT + hE + maxTolerant(hL, hR) + 0.375;
     }

@@ -9,12 +9,6 @@ namespace qm {
 
 namespace {
 
-constexpr char16_t kParallelCode = u'\u2261';  // ≡
-constexpr char16_t kMiddleAloneCode = u'\u005c';  // backslash
-constexpr char16_t kOuterAloneCode = u'\u002f';  // /
-constexpr char16_t kTwoAloneCode = u'\u2234';  // ∴
-constexpr char16_t kOutersAloneCode = u'\u2235';  // ∵
-
 const QString kLeftSide = QStringLiteral("左");
 const QString kRightSide = QStringLiteral("右");
 
@@ -34,7 +28,7 @@ const VirtualPart* parallelGroupOf(const QString& name, const VirtualPartTable& 
     if (!name.contains(kVirtualPartPrefix))
         return nullptr;
     const auto it = std::find_if(table.cbegin(), table.cend(), [&](const VirtualPart& p) { return p.name == name; });
-    if (it == table.cend() || it->kindCode != kindCodeText(kParallelCode))
+    if (it == table.cend() || it->kindCode != kindCodeText(kindCode::ParallelThreeTerminals))
         return nullptr;
     return &*it;
 }
@@ -88,7 +82,7 @@ int foldPair(NodeList& nodes, VirtualPartTable& virtualParts, int& foldCounter, 
         flipTerminalMarks(second.members);
 
     VirtualPart part;
-    part.kindCode = kindCodeText(kParallelCode);
+    part.kindCode = kindCodeText(kindCode::ParallelThreeTerminals);
     part.members = first.members + second.members;
     part.sides = {QString()};
     part.width = first.width + second.width - 0.5;
@@ -120,12 +114,12 @@ struct Turn {
 const QString kDropped;
 
 const Turn kTurns[] = {
-    {true, false, false, kMiddleAloneCode, &kLeftSide, false, &kDropped, &mark::Positive, &mark::Negative},
-    {false, true, false, kOuterAloneCode, &kLeftSide, true, &mark::Positive, &kDropped, &mark::Negative},
-    {false, false, true, kOuterAloneCode, &kRightSide, true, &mark::Positive, &mark::Negative, &kDropped},
-    {true, true, false, kTwoAloneCode, &kRightSide, false, &kDropped, &kDropped, &mark::Positive},
-    {true, false, true, kTwoAloneCode, &kLeftSide, false, &kDropped, &mark::Positive, &kDropped},
-    {false, true, true, kOutersAloneCode, &kLeftSide, true, &mark::Positive, &kDropped, &kDropped},
+    {true, false, false, kindCode::MiddleAlone, &kLeftSide, false, &kDropped, &mark::Positive, &mark::Negative},
+    {false, true, false, kindCode::OuterAlone, &kLeftSide, true, &mark::Positive, &kDropped, &mark::Negative},
+    {false, false, true, kindCode::OuterAlone, &kRightSide, true, &mark::Positive, &mark::Negative, &kDropped},
+    {true, true, false, kindCode::MiddleAndOuterAlone, &kRightSide, false, &kDropped, &kDropped, &mark::Positive},
+    {true, false, true, kindCode::MiddleAndOuterAlone, &kLeftSide, false, &kDropped, &mark::Positive, &kDropped},
+    {false, true, true, kindCode::OutersAlone, &kLeftSide, true, &mark::Positive, &kDropped, &kDropped},
 };
 
 // True when the end stands in a node of its own.

@@ -20,38 +20,38 @@ TEST(PairLonePartsAcross, LonePartsReachingAcrossFoldAsTheirTableSays)
         {"а: a folded part from A○ reaching B○'s node",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨", "变阻器2○", "电阻1∧"},
                    {"变阻器1●", "变阻器2●", "电阻2∧"}}),
-         98, kindCodeText(pairCode::CyrA), {"变阻器1○", "拟组件2∨", "变阻器2●"}, {"左", "左"}, 3.5, 2.5},
+         98, kindCodeText(kindCode::CyrA), {"变阻器1○", "拟组件2∨", "变阻器2●"}, {"左", "左"}, 3.5, 2.5},
         {"а turned: from A● reaching B●'s node",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1●", "电灯1∧"}, {"电灯1∨", "变阻器2●", "电阻1∧"},
                    {"变阻器1○", "变阻器2○", "电阻2∧"}}),
-         101, kindCodeText(pairCode::CyrA), {"变阻器1●", "电灯1∨", "变阻器2○"}, {"右", "右"}, 2.5, 2.0},
+         101, kindCodeText(kindCode::CyrA), {"变阻器1●", "电灯1∨", "变阻器2○"}, {"右", "右"}, 2.5, 2.0},
         {"б: both outer ends of A reaching across",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2○", "电阻1∧"},
                    {"变阻器1●", "电灯2∧"}, {"电灯2∨", "变阻器2●", "电阻2∧"}}),
-         102, kindCodeText(pairCode::CyrBe), {"变阻器1○", "电灯1∨", "电灯2∧", "变阻器2●"}, {"左", "左"}, 3.5, 2.0},
+         102, kindCodeText(kindCode::CyrBe), {"变阻器1○", "电灯1∨", "电灯2∧", "变阻器2●"}, {"左", "左"}, 3.5, 2.0},
         {"в: the lone parts at the left ends meeting",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯2∧"},
                    {"电灯1∨", "电灯2∨", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∧"}}),
-         104, kindCodeText(pairCode::CyrVe), {"变阻器1○", "电灯1∨", "电灯2∨", "变阻器2●"}, {"左", "左"}, 2.5, 2.0},
+         104, kindCodeText(kindCode::CyrVe), {"变阻器1○", "电灯1∨", "电灯2∨", "变阻器2●"}, {"左", "左"}, 2.5, 2.0},
         {"г: A's lone part reaching B, B's reaching A",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"电灯1∨", "变阻器2○", "电阻1∧"},
                    {"变阻器2●", "电灯2∧"}, {"电灯2∨", "变阻器1●", "电阻2∧"}}),
-         108, kindCodeText(pairCode::CyrGhe), {"变阻器1○", "电灯1∨", "电灯2∧", "变阻器2●"}, {"左", "左"}, 3.5, 2.0},
+         108, kindCodeText(kindCode::CyrGhe), {"变阻器1○", "电灯1∨", "电灯2∧", "变阻器2●"}, {"左", "左"}, 3.5, 2.0},
         {"д: left lone parts meeting, A● reaching B●",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯3∧"},
                    {"电灯1∨", "电灯3∨", "电阻1∧"}, {"变阻器1●", "电灯2∧"}, {"电灯2∨", "变阻器2●", "电阻2∧"}}),
-         112, kindCodeText(pairCode::CyrDe), {"变阻器1○", "电灯1∨", "电灯2∧", "电灯3∨", "变阻器2●"}, {"左", "左"},
+         112, kindCodeText(kindCode::CyrDe), {"变阻器1○", "电灯1∨", "电灯2∧", "电灯3∨", "变阻器2●"}, {"左", "左"},
          3.5, 2.0},
         {"е: both pairs of lone parts meeting",
          nodeList({{"变阻器1◎", "变阻器2◎"}, {"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯3∧"},
                    {"电灯1∨", "电灯3∨", "电阻1∧"}, {"变阻器1●", "电灯2∧"}, {"变阻器2●", "电灯4∧"},
                    {"电灯2∨", "电灯4∨", "电阻2∧"}}),
-         116, kindCodeText(pairCode::CyrIe), {"变阻器1○", "电灯1∨", "电灯2∧", "电灯3∨", "电灯4∧", "变阻器2●"},
+         116, kindCodeText(kindCode::CyrIe), {"变阻器1○", "电灯1∨", "电灯2∧", "电灯3∨", "电灯4∧", "变阻器2●"},
          {"左", "左"}, 3.5, 2.0},
         {"ж: middles bridged, A○ reaching B○'s node",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"},
                    {"电灯2∨", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∧"}}),
-         118, kindCodeText(pairCode::CyrZhe), {"变阻器1○", "电灯1∧", "电灯2∨", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
+         118, kindCodeText(kindCode::CyrZhe), {"变阻器1○", "电灯1∧", "电灯2∨", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
     };
     // clang-format on
     for (const PatternCase& c : cases)
@@ -67,7 +67,7 @@ TEST(PairLonePartsAcross, TheNewEndsTakeTheFarEndsPlaces)
                                {"变阻器1●", "电灯2∧"},
                                {"电铃1∧", "电灯2∨", "变阻器2●"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
-    EXPECT_EQ(f.last().kindCode, kindCodeText(pairCode::CyrDe));
+    EXPECT_EQ(f.last().kindCode, kindCodeText(kindCode::CyrDe));
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {}, {"拟组件2∧", "电阻1∧"}, {}, {"电铃1∧", "拟组件2∨"}}));
     EXPECT_EQ(f.faults(), QStringList());
 }

@@ -22,21 +22,21 @@ TEST(PairBridgeBetweenEnds, BridgesFoldAsTheirTableSays)
     const PatternCase cases[] = {
         {"┐: left ends with one bridge terminal, right ends with the other",
          nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"}, kMiddleA, kMiddleB}),
-         402, kindCodeText(pairCode::DownLeft), {"变阻器1○", "电阻1∧", "变阻器2●"}, {"左", "左"}, 2.0, 3.25},
+         402, kindCodeText(kindCode::LightDownAndLeft), {"变阻器1○", "电阻1∧", "变阻器2●"}, {"左", "左"}, 2.0, 3.25},
         {"┐ mirrored: the bridge entered by its terminal at A○",
          nodeList({{"变阻器1●", "变阻器2●", "电阻1∧"}, {"变阻器1○", "变阻器2○", "电阻1∨"}, kMiddleA, kMiddleB}),
-         402, kindCodeText(pairCode::DownLeft), {"变阻器1○", "电阻1∨", "变阻器2●"}, {"左", "左"}, 2.0, 3.25},
+         402, kindCodeText(kindCode::LightDownAndLeft), {"变阻器1○", "电阻1∨", "变阻器2●"}, {"左", "左"}, 2.0, 3.25},
         {"┐ crossed",
          nodeList({{"变阻器1○", "变阻器2●", "电阻1∧"}, {"变阻器1●", "变阻器2○", "电阻1∨"}, kMiddleA, kMiddleB}),
-         403, kindCodeText(pairCode::DownLeft), {"变阻器1○", "电阻1∧", "变阻器2○"}, {"左", "右"}, 2.0, 3.25},
+         403, kindCodeText(kindCode::LightDownAndLeft), {"变阻器1○", "电阻1∧", "变阻器2○"}, {"左", "右"}, 2.0, 3.25},
         {"┙ turned: a lamp on A●'s leg",
          nodeList({{"变阻器1●", "电灯1∧"}, {"电灯1∨", "变阻器2○", "电阻1∧"}, {"变阻器1○", "变阻器2●", "电阻1∨"}, kMiddleA,
                    kMiddleB}),
-         406, kindCodeText(pairCode::UpLeftHeavy), {"变阻器1●", "电阻1∧", "电灯1∨", "变阻器2●"}, {"右", "左"}, 3.0, 3.25},
+         406, kindCodeText(kindCode::UpLightAndLeftHeavy), {"变阻器1●", "电阻1∧", "电灯1∨", "变阻器2●"}, {"右", "左"}, 3.0, 3.25},
         {"┓: lamps on all four legs, a folded bridge",
          nodeList({{"变阻器1○", "电灯1∧"}, {"变阻器2○", "电灯2∧"}, {"电灯1∨", "电灯2∨", "拟组件2∧"}, {"变阻器1●", "电灯3∧"},
                    {"变阻器2●", "电灯4∧"}, {"电灯3∨", "电灯4∨", "拟组件2∨"}, kMiddleA, kMiddleB}),
-         412, kindCodeText(pairCode::DownLeftAllHeavy),
+         412, kindCodeText(kindCode::HeavyDownAndLeft),
          {"变阻器1○", "拟组件2∧", "电灯1∨", "电灯3∧", "电灯2∨", "电灯4∧", "变阻器2●"}, {"左", "左"}, 5.0, 3.75},
     };
     // clang-format on
@@ -49,7 +49,7 @@ TEST(PairBridgeBetweenEnds, TheMiddlesBecomeTheNewEndsWhateverTheyHold)
     DiagramFolding f(nodeList(
         {{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻1∨"}, {"电阻8∧", "变阻器1◎", "变阻器2◎"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
-    EXPECT_EQ(f.last().kindCode, kindCodeText(pairCode::DownLeft));
+    EXPECT_EQ(f.last().kindCode, kindCodeText(kindCode::LightDownAndLeft));
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"电阻8∧", "拟组件2∧", "拟组件2∨"}}));
 }
 
@@ -149,10 +149,10 @@ TEST(PairCrossedBridge, CrossedBridgesFoldAsTheirTableSays)
          {"左", "左"}, 6.5, 3.5},
         {"〓: every end meeting an end of the other among further members",
          nodeList({{"变阻器1○", "变阻器2○", "电阻1∧"}, {"变阻器1●", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}),
-         558, kindCodeText(kDoubledThreeTerminal), {"变阻器1○", "变阻器2●"}, {"左", "左"}, 1.75, 2.375},
+         558, kindCodeText(kindCode::DoubledThreeTerminal), {"变阻器1○", "变阻器2●"}, {"左", "左"}, 1.75, 2.375},
         {"〓 with A's ends exchanged",
          nodeList({{"变阻器1●", "变阻器2○", "电阻1∧"}, {"变阻器1○", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}),
-         560, kindCodeText(kDoubledThreeTerminal), {"变阻器1●", "变阻器2●"}, {"右", "左"}, 1.75, 2.375},
+         560, kindCodeText(kindCode::DoubledThreeTerminal), {"变阻器1●", "变阻器2●"}, {"右", "左"}, 1.75, 2.375},
     };
     // clang-format on
     for (const PatternCase& c : cases)
@@ -169,10 +169,11 @@ TEST(PairDoubledThreeTerminal, TheDoubledPartTakesAsEndsAndPairsAgain)
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
     ASSERT_EQ(f.counter, 3);
     const VirtualPart doubled{
-        "拟组件2", kindCodeText(kDoubledThreeTerminal), {"变阻器1○", "变阻器2●"}, {"左", "左"}, 0.0, 1.75, 2.375};
+        "拟组件2", kindCodeText(kindCode::DoubledThreeTerminal), {"变阻器1○", "变阻器2●"}, {"左", "左"}, 0.0, 1.75,
+        2.375};
     EXPECT_EQ(f.table.at1(2), doubled);
     // The doubled part and 变阻器3 are joined end to end by two bare wires.
-    const VirtualPart paired{"拟组件3", kindCodeText(pairCode::Eta), {"拟组件2◎", "变阻器3◎"}, {"左", "右"}, 0.0, 3.75,
+    const VirtualPart paired{"拟组件3", kindCodeText(kindCode::Eta), {"拟组件2◎", "变阻器3◎"}, {"左", "右"}, 0.0, 3.75,
                              2.625};
     EXPECT_EQ(f.last(), paired);
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {"拟组件3∧", "电阻1∧"}, {"拟组件3∨", "电阻1∨"}}));
@@ -185,7 +186,7 @@ TEST(PairDoubledThreeTerminal, ABareWireAmongTheJoinsKeepsItApart)
     DiagramFolding f(
         nodeList({{"变阻器1○", "变阻器2○"}, {"变阻器1●", "变阻器2◎", "电阻2∧"}, {"变阻器1◎", "变阻器2●", "电阻3∧"}}));
     const std::optional<PairFold> fold = firstPairFold(computePairFacts(f.nodes, "变阻器1", "变阻器2"), f.table);
-    EXPECT_TRUE(!fold || fold->code != kDoubledThreeTerminal);
+    EXPECT_TRUE(!fold || fold->code != kindCode::DoubledThreeTerminal);
 }
 
 }  // namespace

@@ -21,34 +21,34 @@ TEST(PairMiddleBridgeLadders, LaddersFoldAsTheirTableSays)
         {"з: P reaching B○, Q reaching B●",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2○", "电阻1∧"},
                    {"变阻器1●", "电灯3∧"}, {"电灯3∨", "变阻器2●", "电阻2∧"}}),
-         122, kindCodeText(pairCode::CyrZe), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯3∧", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
+         122, kindCodeText(kindCode::CyrZe), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯3∧", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
         {"и: P meeting R, right ends shared",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"变阻器2○", "电灯4∧"},
                    {"电灯2∨", "电灯4∨", "电阻1∧"}, {"变阻器1●", "变阻器2●", "电阻2∧"}}),
-         124, kindCodeText(pairCode::CyrI), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯4∨", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
+         124, kindCodeText(kindCode::CyrI), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯4∨", "变阻器2●"}, {"左", "左"}, 4.5, 3.0},
         {"и turned: A's ends exchanged",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1●", "电灯2∧"}, {"变阻器2○", "电灯4∧"},
                    {"电灯2∨", "电灯4∨", "电阻1∧"}, {"变阻器1○", "变阻器2●", "电阻2∧"}}),
-         126, kindCodeText(pairCode::CyrI), {"变阻器1●", "电灯1∧", "电灯2∨", "电灯4∨", "变阻器2●"}, {"右", "左"}, 4.5, 3.0},
+         126, kindCodeText(kindCode::CyrI), {"变阻器1●", "电灯1∧", "电灯2∨", "电灯4∨", "变阻器2●"}, {"右", "左"}, 4.5, 3.0},
         {"й: P reaching B○, S reaching A●",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2○", "电阻1∧"},
                    {"变阻器2●", "电灯5∧"}, {"电灯5∨", "变阻器1●", "电阻2∧"}}),
-         128, kindCodeText(pairCode::CyrShortI), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯5∧", "变阻器2●"}, {"左", "左"}, 5.5, 3.0},
+         128, kindCodeText(kindCode::CyrShortI), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯5∧", "变阻器2●"}, {"左", "左"}, 5.5, 3.0},
         {"к: P meeting R, Q reaching B●, a folded middle bridge",
          nodeList({{"变阻器1◎", "拟组件2∧"}, {"拟组件2∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"变阻器2○", "电灯4∧"},
                    {"电灯2∨", "电灯4∨", "电阻1∧"}, {"变阻器1●", "电灯3∧"}, {"电灯3∨", "变阻器2●", "电阻2∧"}}),
-         132, kindCodeText(pairCode::CyrKa), {"变阻器1○", "拟组件2∧", "电灯2∨", "电灯3∧", "电灯4∨", "变阻器2●"},
+         132, kindCodeText(kindCode::CyrKa), {"变阻器1○", "拟组件2∧", "电灯2∨", "电灯3∧", "电灯4∨", "变阻器2●"},
          {"左", "左"}, 5.5, 3.5},
         {"л: P meeting R, Q meeting S",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"变阻器2○", "电灯4∧"},
                    {"电灯2∨", "电灯4∨", "电阻1∧"}, {"变阻器1●", "电灯3∧"}, {"变阻器2●", "电灯5∧"},
                    {"电灯3∨", "电灯5∨", "电阻2∧"}}),
-         136, kindCodeText(pairCode::CyrEl), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯3∧", "电灯4∨", "电灯5∧", "变阻器2●"},
+         136, kindCodeText(kindCode::CyrEl), {"变阻器1○", "电灯1∧", "电灯2∨", "电灯3∧", "电灯4∨", "电灯5∧", "变阻器2●"},
          {"左", "左"}, 5.5, 3.0},
         {"з with P alone between A○ and B○ is two lone bridges",
          nodeList({{"变阻器1◎", "电灯1∧"}, {"电灯1∨", "变阻器2◎"}, {"变阻器1○", "电灯2∧"}, {"电灯2∨", "变阻器2○"},
                    {"变阻器1●", "电灯3∧"}, {"电灯3∨", "变阻器2●", "电阻2∧"}}),
-         50, kindCodeText(pairCode::Sigma), {"变阻器1●", "电灯1∧", "电灯2∧", "变阻器2●"}, {"右", "左"}, 3.5, 2.0},
+         50, kindCodeText(kindCode::Sigma), {"变阻器1●", "电灯1∧", "电灯2∧", "变阻器2●"}, {"右", "左"}, 3.5, 2.0},
     };
     // clang-format on
     for (const PatternCase& c : cases)
@@ -64,7 +64,7 @@ TEST(PairMiddleBridgeLadders, TheNewEndsStandWhereTheLinksMeet)
                                {"变阻器1●", "电灯3∧"},
                                {"电灯3∨", "电阻2∧", "变阻器2●"}}));
     EXPECT_TRUE(foldThreeTerminalPairs(f.nodes, f.table, f.counter));
-    EXPECT_EQ(f.last().kindCode, kindCodeText(pairCode::CyrZe));
+    EXPECT_EQ(f.last().kindCode, kindCodeText(kindCode::CyrZe));
     EXPECT_EQ(texts(f.nodes), (QList<QStringList>{{}, {}, {}, {"电阻1∧", "拟组件2∧"}, {}, {"拟组件2∨", "电阻2∧"}}));
     EXPECT_EQ(f.faults(), QStringList());
 }

@@ -11,10 +11,10 @@ using qm::test::texts;
 
 namespace {
 
-const QString kRho = kindCodeText(pairCode::Rho);
-const QString kSigma = kindCodeText(pairCode::Sigma);
-const QString kTau = kindCodeText(pairCode::Tau);
-const QString kUpsilon = kindCodeText(pairCode::Upsilon);
+const QString kRho = kindCodeText(kindCode::Rho);
+const QString kSigma = kindCodeText(kindCode::Sigma);
+const QString kTau = kindCodeText(kindCode::Tau);
+const QString kUpsilon = kindCodeText(kindCode::Upsilon);
 
 // A = 变阻器1, B = 变阻器2; 拟组件2 is a folded part of width 2 and height 1.5.
 TEST(PairLoneBridges, TwoLonePartsFoldAsTheirTableSays)

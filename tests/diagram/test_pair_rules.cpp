@@ -13,15 +13,15 @@ using qm::test::untracedPairMember;
 
 namespace {
 
-const QString kEta = kindCodeText(pairCode::Eta);
-const QString kTheta = kindCodeText(pairCode::Theta);
-const QString kKappa = kindCodeText(pairCode::Kappa);
-const QString kMu = kindCodeText(pairCode::Mu);
-const QString kNu = kindCodeText(pairCode::Nu);
-const QString kLambda = kindCodeText(pairCode::Lambda);
-const QString kPi = kindCodeText(pairCode::Pi);
-const QString kOmicron = kindCodeText(pairCode::Omicron);
-const QString kXi = kindCodeText(pairCode::Xi);
+const QString kEta = kindCodeText(kindCode::Eta);
+const QString kTheta = kindCodeText(kindCode::Theta);
+const QString kKappa = kindCodeText(kindCode::Kappa);
+const QString kMu = kindCodeText(kindCode::Mu);
+const QString kNu = kindCodeText(kindCode::Nu);
+const QString kLambda = kindCodeText(kindCode::Lambda);
+const QString kPi = kindCodeText(kindCode::Pi);
+const QString kOmicron = kindCodeText(kindCode::Omicron);
+const QString kXi = kindCodeText(kindCode::Xi);
 
 // ---- Facts -------------------------------------------------------------------------------
 

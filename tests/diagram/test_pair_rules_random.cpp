@@ -181,7 +181,7 @@ TEST(PairRuleSetOnRandomNetlists, EndsAndKeepsEveryInvariant)
         // Each fold takes both parts out; a doubled part "〓" stays in as one.
         qsizetype taken = 0;
         for (int n = f.before + 1; n <= f.counter; ++n)
-            taken += f.table.at1(n).kindCode == kindCodeText(kDoubledThreeTerminal) ? 1 : 2;
+            taken += f.table.at1(n).kindCode == kindCodeText(kindCode::DoubledThreeTerminal) ? 1 : 2;
         EXPECT_EQ(threeTerminalCount(f.nodes), partsBefore - taken) << start;
         EXPECT_EQ(f.faults(), QStringList()) << start;
         EXPECT_EQ(qm::test::untracedPairMember(before, f.nodes, f.table), QString()) << start;

@@ -11,12 +11,12 @@ using qm::test::texts;
 
 namespace {
 
-const QString kEm = kindCodeText(pairCode::CyrEm);
-const QString kT = kindCodeText(pairCode::BopomofoT);
-const QString kIo = kindCodeText(pairCode::CyrIo);
-const QString kSoftSign = kindCodeText(pairCode::CyrSoftSign);
-const QString kQ = kindCodeText(pairCode::BopomofoQ);
-const QString kOmega = kindCodeText(pairCode::Omega);
+const QString kEm = kindCodeText(kindCode::CyrEm);
+const QString kT = kindCodeText(kindCode::BopomofoT);
+const QString kIo = kindCodeText(kindCode::CyrIo);
+const QString kSoftSign = kindCodeText(kindCode::CyrSoftSign);
+const QString kQ = kindCodeText(kindCode::BopomofoQ);
+const QString kOmega = kindCodeText(kindCode::Omega);
 
 // A = 变阻器1, B = 变阻器2; 拟组件2 is a folded part of width 2 and height 1.5.
 TEST(PairSharedNodes, PairsMeetingInSharedNodesFoldAsTheirTableSays)

@@ -251,9 +251,9 @@ TEST(BranchPartSize, OtherCodesAndShortMemberListsHaveNoSize)
         QStringList members;
     } cases[] = {
         {"not a branch code", u'\u002d', {"电灯1∧", "电铃1∧", "电阻1∧"}},
-        {"! of one member", branchCode::BranchAtEnd, {"变阻器1◎"}},
-        {"^ of two members", branchCode::BranchesAtEnds, {"变阻器1◎", "电灯1∧"}},
-        {"~ of no member", branchCode::BranchesAtMiddle, {}},
+        {"! of one member", kindCode::BranchAtEnd, {"变阻器1◎"}},
+        {"^ of two members", kindCode::BranchesAtEnds, {"变阻器1◎", "电灯1∧"}},
+        {"~ of no member", kindCode::BranchesAtMiddle, {}},
     };
     for (const auto& c : cases) {
         const GridSize size = branchPartSize(c.code, c.members, table);

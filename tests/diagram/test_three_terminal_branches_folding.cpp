@@ -112,8 +112,8 @@ TEST(ThreeTerminalBranchesInTheFoldLoop, EveryEndAndEveryBranchTracesBackToItsNo
         }
     }
     // The netlists must reach every code and the composite change.
-    for (char16_t code : {branchCode::BranchAtEnd, branchCode::BranchAtMiddle, branchCode::BranchesAtEnds,
-                          branchCode::BranchesAtMiddle})
+    for (char16_t code :
+         {kindCode::BranchAtEnd, kindCode::BranchAtMiddle, kindCode::BranchesAtEnds, kindCode::BranchesAtMiddle})
         EXPECT_GT(codesMade.value(kindCodeText(code)), 10) << QString(QChar(code)).toStdString();
     EXPECT_GT(compositeCalls, 10);
 }

@@ -6,6 +6,7 @@
 
 #include "drawer_rig.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -74,7 +75,7 @@ TEST(OneThreeTerminalTemplates, AlphaForwardExactly)
                             "line 54 55 54 27",  // up the left rail
                             "line 54 27 126 27",  // top wire to the middle lead
                             "line 126 27 126 30",  // down to member 1's box
-                            "line 270 55 294 55",  // exit lead
+                            "line 270 55 295 55",  // exit lead, a pixel past the edge
                             "line 78 55 78 83",  // member 1's left end down
                             "line 270 55 270 83",  // right rail
                             "line 78 83 270 83"})  // bottom wire
@@ -235,12 +236,12 @@ TEST(OneThreeTerminalTemplates, GammaHasOneEndLead)
     OneRig forward(code(u'\u03b3'), 2, 2.25, 1.25);
     forward.drawAs("∧");
     EXPECT_EQ(forward.placed().first(), "A@78,55");  // member 1 from the box's left edge
-    EXPECT_TRUE(forward.lines().contains("line 222 55 246 55"));
-    EXPECT_FALSE(forward.lines().contains("line 54 55 30 55"));
+    EXPECT_TRUE(forward.lines().contains("line 222 55 247 55"));
+    EXPECT_FALSE(forward.lines().contains("line 54 55 29 55"));
     OneRig turned(code(u'\u03b3'), 2, 2.25, 1.25);
     turned.drawAs("∨");
-    EXPECT_TRUE(turned.lines().contains("line 54 55 30 55"));
-    EXPECT_FALSE(turned.lines().contains("line 222 55 246 55"));
+    EXPECT_TRUE(turned.lines().contains("line 54 55 29 55"));
+    EXPECT_FALSE(turned.lines().contains("line 222 55 247 55"));
     EXPECT_EQ(turned.placed().last(), "A@198,55");
 }
 
@@ -338,11 +339,14 @@ TEST(OneThreeTerminalTemplates, ShortRecordDrawsWhatItHolds)
 // The mirror codes entered by "∨": the same picture mirrored about the box's centre line (the
 // real parts' right leads reach one pixel past their box, so ends may differ by one pixel).
 struct MirrorCase {
+    const char* name;
     char16_t code;
     int members;
     double width, height;
     QStringList turnedOrder;  // labels in call order entered by "∨"
 };
+
+void PrintTo(const MirrorCase& c, std::ostream* out) { *out << c.name; }
 
 class MirrorCodes : public testing::TestWithParam<MirrorCase> {};
 
@@ -412,20 +416,22 @@ TEST_P(MirrorCodes, TurnedIsTheMirrorImage)
     EXPECT_EQ(turnedDots, mirroredDots);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealParts, MirrorCodes,
-                         testing::Values(MirrorCase{u'\u03b1', 2, 2.75, 1.25, {"B", "A"}},
-                                         MirrorCase{u'\u03b5', 2, 2.5, 2, {"B", "A"}},
-                                         MirrorCase{u'\u03b3', 2, 2.25, 1.25, {"B", "A"}},
-                                         MirrorCase{u'\u03b6', 3, 2.5, 2, {"C", "B", "A"}},
-                                         MirrorCase{u'\u03b2', 3, 3.75, 1.25, {"C", "A", "B"}},
-                                         MirrorCase{u'\u2606', 3, 3.5, 2, {"C", "A", "B"}},
-                                         MirrorCase{u'\u25c7', 5, 3.5, 2, {"E", "C", "A", "D", "B"}},
-                                         MirrorCase{u'\u226e', 3, 2.5, 2.125, {"C", "A", "B"}},
-                                         MirrorCase{u'\u221d', 4, 2.5, 3, {"D", "B", "A", "C"}},
-                                         MirrorCase{u'\u224c', 5, 3.5, 3, {"E", "C", "A", "D", "B"}},
-                                         MirrorCase{u'\u226f', 4, 3.5, 3.125, {"D", "B", "A", "C"}},
-                                         MirrorCase{u'\u2229', 5, 3.5, 3.125, {"E", "B", "A", "D", "C"}},
-                                         MirrorCase{u'\u223d', 6, 3.5, 4, {"F", "D", "B", "A", "E", "C"}}));
+INSTANTIATE_TEST_SUITE_P(
+    RealParts, MirrorCodes,
+    testing::Values(MirrorCase{"alpha", kindCode::Alpha, 2, 2.75, 1.25, {"B", "A"}},
+                    MirrorCase{"epsilon", kindCode::Epsilon, 2, 2.5, 2, {"B", "A"}},
+                    MirrorCase{"gamma", kindCode::Gamma, 2, 2.25, 1.25, {"B", "A"}},
+                    MirrorCase{"zeta", kindCode::Zeta, 3, 2.5, 2, {"C", "B", "A"}},
+                    MirrorCase{"beta", kindCode::Beta, 3, 3.75, 1.25, {"C", "A", "B"}},
+                    MirrorCase{"white_star", kindCode::WhiteStar, 3, 3.5, 2, {"C", "A", "B"}},
+                    MirrorCase{"white_diamond", kindCode::WhiteDiamond, 5, 3.5, 2, {"E", "C", "A", "D", "B"}},
+                    MirrorCase{"not_less", kindCode::NotLess, 3, 2.5, 2.125, {"C", "A", "B"}},
+                    MirrorCase{"proportional", kindCode::Proportional, 4, 2.5, 3, {"D", "B", "A", "C"}},
+                    MirrorCase{"all_equal", kindCode::AllEqual, 5, 3.5, 3, {"E", "C", "A", "D", "B"}},
+                    MirrorCase{"not_greater", kindCode::NotGreater, 4, 3.5, 3.125, {"D", "B", "A", "C"}},
+                    MirrorCase{"intersection", kindCode::Intersection, 5, 3.5, 3.125, {"E", "B", "A", "D", "C"}},
+                    MirrorCase{"reversed_tilde", kindCode::ReversedTilde, 6, 3.5, 4, {"F", "D", "B", "A", "E", "C"}}),
+    test::ByName());
 
 }  // namespace
 }  // namespace qm

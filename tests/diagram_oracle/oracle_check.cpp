@@ -241,28 +241,10 @@ namespace {
 
 // clang-format off
 const KnownOpen kKnownOpen[] = {
-    {"gap", "\u2513\u251e\u2527\u251f\u2534\u3107",
-     "电源1∧-双掷开关2右∨ 电源1∨-双掷开关1左∨ 变阻器1右∨-电灯2∨ 电灯2∨-双掷开关2左∧ 双掷开关1左∧-电灯1∨ "
-     "双掷开关2右∧-电灯2∧ 电灯2∧-电灯1∧ 双掷开关1右∨-双掷开关3左∧ 变阻器1右∧-双掷开关3左∨ 变阻器1左∧-双掷开关3右∨ "
-     "| 双掷开关2=1 双掷开关1=2 双掷开关3=1",
-     "a member's top wire 3 px under the top wire of the pair around it (┓ ┞ ┧ ┟ ┴ ㄇ), its leads stopping 2 px "
-     "short of that wire"},
-    {"unjoined side-by-side wires", "\u2513\u251e\u2527\u251f\u2534\u3107",
-     "电源1∧-双掷开关2右∨ 电源1∨-双掷开关1左∨ 变阻器1右∨-电灯2∨ 电灯2∨-双掷开关2左∧ 双掷开关1左∧-电灯1∨ "
-     "双掷开关2右∧-电灯2∧ 电灯2∧-电灯1∧ 双掷开关1右∨-双掷开关3左∧ 变阻器1右∧-双掷开关3左∨ 变阻器1左∧-双掷开关3右∨ "
-     "| 双掷开关2=1 双掷开关1=2 双掷开关3=1",
-     "as above: the two top wires 3 px apart"},
-    {"gap", "@",
-     "变阻器1左∧-电源1∨ 电源1∨-电源1∧ 电源1∧-变阻器2左∨ 变阻器2左∨-双掷开关1左∧ 双掷开关1左∧-电灯6∨ 变阻器2右∨-电灯5∧ "
-     "电灯5∧-双掷开关2右∨ 变阻器1右∧-电灯1∧ 双掷开关1右∨-电灯2∨ 电灯2∧-电灯1∨ 变阻器1右∨-电灯3∧ 双掷开关1左∨-电灯3∨ "
-     "电灯4∧-变阻器2左∧ 双掷开关2左∧-电灯4∨ 电灯4∨-电灯5∨ 双掷开关2右∧-电灯6∧ | 双掷开关1=3 双掷开关2=3",
-     "an @ bypass wire and the member beside it meet with a corner or a gap of 1 px open (beside τ and ┙, γ "
-     "and ζ, in open circuits)"},
-    {"text on a line", "",
-     "双掷开关2右∧-电源1∨ 电源1∨-变阻器1右∧ 变阻器1右∧-电灯4∨ 电灯4∨-电灯4∧ 电灯3∧-电源1∧ 双掷开关1左∧-电灯1∨ "
-     "电灯2∧-双掷开关2左∧ 电灯1∧-电灯2∨ 电灯2∨-电灯3∨ 双掷开关1右∧-变阻器1右∨ 双掷开关1右∨-双掷开关2右∨ "
-     "| 双掷开关2=3 双掷开关1=2",
-     "a free branch's number is written beside its lead end whatever wire runs there"},
+    {"text on a line", "\u03b8\u03bc",
+     "电源1∨-双掷开关2右∨ 双掷开关2右∨-电灯1∨ 双掷开关1左∧-电灯1∧ 双掷开关1右∧-双掷开关2右∧ 双掷开关2左∧-双掷开关1右∨ "
+     "| 双掷开关2=2",
+     "a part's label inside θ or μ is written across the top wire that joins the parts' middle leads"},
 };
 // clang-format on
 

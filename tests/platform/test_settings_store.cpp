@@ -256,3 +256,111 @@ TEST(SettingsStore, EnvironmentChoosesTheBackend)
     EXPECT_EQ(ini->filePath(), dir.filePath("设置信息.ifo"));
     EXPECT_NE(dynamic_cast<MemorySettingsStore*>(memory.get()), nullptr);
 }
+
+// Each failed write says why, in the pupil's words, naming what is in the way.
+TEST(SettingsStore, AFailedWriteSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    IniSettingsStore store(ifo);
+    ASSERT_TRUE(store.write("DXCX", "T"));
+    EXPECT_TRUE(store.lastWriteError().isEmpty());
+
+    EXPECT_FALSE(store.write("A/B", "x"));
+    EXPECT_TRUE(store.lastWriteError().contains("A/B")) << store.lastWriteError().toStdString();
+
+    ASSERT_TRUE(QDir().mkdir(ifo + ".lock"));
+    EXPECT_FALSE(store.write("DXCX", "C"));
+    EXPECT_TRUE(store.lastWriteError().contains(ifo + ".lock")) << store.lastWriteError().toStdString();
+    EXPECT_TRUE(store.lastWriteError().contains("锁")) << store.lastWriteError().toStdString();
+    ASSERT_TRUE(QDir().rmdir(ifo + ".lock"));
+
+    ASSERT_TRUE(QFile::setPermissions(ifo, QFileDevice::ReadOwner));
+    EXPECT_FALSE(store.write("DXCX", "C"));
+    EXPECT_TRUE(store.lastWriteError().contains("只读")) << store.lastWriteError().toStdString();
+    ASSERT_TRUE(QFile::setPermissions(ifo, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    ASSERT_TRUE(store.write("DXCX", "C"));
+    EXPECT_TRUE(store.lastWriteError().isEmpty());
+    EXPECT_EQ(IniSettingsStore(ifo).read("DXCX"), "C");
+}
+
+// What another program (or another copy of this one) wrote between two of our writes stays, and
+// a value whose write failed never turns up in the file with a later one.
+TEST(SettingsStore, WritesKeepWhatOthersWroteMeanwhile)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    IniSettingsStore ours(ifo);
+    ASSERT_TRUE(ours.write("DXCX", "C"));
+    ASSERT_TRUE(IniSettingsStore(ifo).write("BZQBS", "2"));
+    ASSERT_TRUE(ours.write("SDTL", "Z"));
+    {
+        QFile f(ifo);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("HSPSZ=J\n[other]\nkept=1\n");
+    }
+    ASSERT_TRUE(ours.write("DXCX", "T"));
+    ASSERT_TRUE(QFile::setPermissions(ifo, QFileDevice::ReadOwner));
+    EXPECT_FALSE(ours.write("XSYJBQ", "全部隐藏"));
+    ASSERT_TRUE(QFile::setPermissions(ifo, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(ours.write("RZQX", "QX"));
+
+    IniSettingsStore again(ifo);
+    EXPECT_EQ(again.read("DXCX"), "T");
+    EXPECT_EQ(again.read("BZQBS"), "2");
+    EXPECT_EQ(again.read("SDTL"), "Z");
+    EXPECT_EQ(again.read("HSPSZ"), "J");
+    EXPECT_EQ(again.read("RZQX"), "QX");
+    EXPECT_EQ(again.read("XSYJBQ", "default"), "default");
+    EXPECT_EQ(QSettings(ifo, QSettings::IniFormat).value("other/kept").toString(), "1");
+}
+
+// The file is what QSettings itself writes for the same values, byte for byte.
+TEST(SettingsStore, TheFileIsQSettingsOwnText)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    const QString reference = dir.filePath("reference.ini");
+    for (const QString& path : {ifo, reference}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nx=1\n\n[qmoorapp]\nDXCX=T\n");
+    }
+    IniSettingsStore store(ifo);
+    int i = 0;
+    for (const QString& text : kTexts) {
+        const QString key = QStringLiteral("K%1").arg(i++);
+        ASSERT_TRUE(store.write(key, text));
+        QSettings ini(reference, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("qmoorapp/") + key, text);
+    }
+    QFile written(ifo), expected(reference);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected.readAll());
+}
+
+// A settings file far larger than the program ever writes is not read (every setting takes its
+// default, at once) nor written over; the store says why.
+TEST(SettingsStore, AnOversizedFileIsNeitherReadNorWritten)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    {
+        QFile f(ifo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[qmoorapp]\nDXCX=C\n[padding]\n");
+        f.write(QByteArray(IniSettingsStore::kLargestFile, 'x'));
+    }
+    const qint64 size = QFileInfo(ifo).size();
+    IniSettingsStore store(ifo);
+    EXPECT_EQ(store.read("DXCX", "default"), "default");
+    EXPECT_TRUE(store.readFault().contains(ifo)) << store.readFault().toStdString();
+    EXPECT_FALSE(store.write("DXCX", "T"));
+    EXPECT_TRUE(store.lastWriteError().contains(ifo)) << store.lastWriteError().toStdString();
+    EXPECT_EQ(QFileInfo(ifo).size(), size);
+
+    ASSERT_TRUE(QFile::resize(ifo, IniSettingsStore::kLargestFile));
+    EXPECT_TRUE(store.readFault().isEmpty());
+    EXPECT_EQ(store.read("DXCX"), "C");
+}
