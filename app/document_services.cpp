@@ -23,6 +23,12 @@ public:
     bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& pass,
                             QString* error) const override
     {
+        // Work the reader would refuse is not written over the old file.
+        if (const QString refusal = reopeningRefusal(doc); !refusal.isEmpty()) {
+            if (error)
+                *error = refusal;
+            return false;
+        }
         return qm::saveExperimentFile(path, doc, pass, error);
     }
     bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& pass, LoadFault* fault) const override

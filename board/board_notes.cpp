@@ -5,7 +5,9 @@
 #include <QTextEdit>
 
 #include "board/board_window.h"
+#include "model/field_ranges.h"
 #include "model/undo.h"
+#include "platform/text_box_limit.h"
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/settings_store.h"
@@ -47,6 +49,9 @@ void BoardWindow::openBoardNoteEditor(int x, int y)
 
 void BoardWindow::onBoardNoteTextChanged()
 {
+    // A longer note would be saved and then refused on opening; a line break is saved as CR LF.
+    if (holdTextBoxWithin(*noteEditor_, limit::noteLength, 2))
+        return;  // the box changed again and was measured then
     if (!noteEditor_->isVisible())
         return;
     const NoteBoxSize m = measureBoardNote(noteEditorText());

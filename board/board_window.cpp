@@ -895,8 +895,9 @@ bool BoardWindow::saveBoard()
         return false;
     if (!path.endsWith(QLatin1String(".aip"), Qt::CaseInsensitive))
         path += QLatin1String(".aip");
-    QString error;
-    if (saveBoardFile(path, board_, boardPassPhrase(), &error)) {
+    // A drawing the reader would refuse is not written over the old file.
+    QString error = reopeningRefusal(board_);
+    if (error.isEmpty() && saveBoardFile(path, board_, boardPassPhrase(), &error)) {
         markDrawingUnchanged();
         return true;
     }

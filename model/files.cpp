@@ -8,6 +8,7 @@
 #include "model/atomic_file.h"
 #include "model/cipher.h"
 #include "model/document_text.h"
+#include "model/field_ranges.h"
 
 namespace qm {
 
@@ -131,6 +132,32 @@ QString loadFaultText(LoadFault fault)
     }
     return QStringLiteral("文件已损坏，或不是用当前密码保存的实验或手绘文件。");
 }
+
+namespace {
+
+template <typename Document>
+QString refusalOf(const QString& text)
+{
+    Document reread;
+    ParseResult result = ParseResult::Damaged;
+    if (parseDocument(text, reread, &result))
+        return QString();
+    if (result == ParseResult::BeyondLimits)
+        return QStringLiteral(
+                   "其中的元件、导线、注释过多或文字过长（所有文字合计不能超过 %1 万字），保存后将无法再打开。"
+                   "请删去一些后再保存。")
+            .arg(limit::allText / 10'000);
+    return QStringLiteral("保存后将无法再打开。");
+}
+
+}  // namespace
+
+QString reopeningRefusal(const ExperimentDocument& doc)
+{
+    return refusalOf<ExperimentDocument>(experimentDocumentText(doc));
+}
+
+QString reopeningRefusal(const BoardDocument& doc) { return refusalOf<BoardDocument>(boardDocumentText(doc)); }
 
 bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& passPhrase, QString* error)
 {

@@ -41,6 +41,12 @@ bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString
 // What a message says of the fault, a whole sentence.
 QString loadFaultText(LoadFault fault);
 
+// Empty when the loader takes the document back as it would be saved; else why not, a sentence
+// for a message. The editors hold each text to its limit; this sees what no editor sees alone
+// (all texts together, the numbers of records). The save functions below do not ask it.
+QString reopeningRefusal(const ExperimentDocument& doc);
+QString reopeningRefusal(const BoardDocument& doc);
+
 // Write through a temporary file in the same folder renamed into place, so a failed
 // save leaves the old file intact. Returns false with a reason on failure.
 bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& passPhrase,

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include "model/field_ranges.h"
+#include "platform/text_box_limit.h"
 #include "render/experiment_session.h"
 
 namespace qm {
@@ -60,6 +62,9 @@ void NoteEditor::setNoteFont(const NoteFont& font)
 
 void NoteEditor::onNoteBoxTextChanged()
 {
+    // A longer note would be saved and then refused on opening.
+    if (holdTextBoxWithin(*editor_, limit::noteLength, kLineBreak.size()))
+        return;  // the box changed again and was measured then
     const NoteBoxSize size = measureNoteBox(noteTextOf(editor_), measure_, noteFont_);
     *f_.noteEditorWidth = size.width;
     *f_.noteEditorHeight = size.height;

@@ -158,10 +158,13 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
             l->setFrameShadow(QFrame::Sunken);
             break;
         case Kind::Drop:
-        case Kind::Step:
             l->setAlignment(Qt::AlignCenter);
-            if (c.kind == Kind::Step)
-                l->hide();  // shown only while a rheostat is shown
+            break;
+        case Kind::Step:
+            // The two signs stand together at the box's right end, clear of the position written
+            // from its left: centred, the small set's − touched the last digit of "100".
+            l->setAlignment((caption == QStringLiteral("－") ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            l->hide();  // shown only while a rheostat is shown
             break;
         case Kind::Picture:
             l->setScaledContents(true);
@@ -176,6 +179,16 @@ QWidget* makePanelControl(const PanelControl& c, bool large, QWidget* parent)
     w->setObjectName(QString::fromUtf8(large ? c.largeName : c.smallName));
     w->setGeometry(large ? c.large : c.small);
     return w;
+}
+
+// The large set's drop-down marks stand over the right end of their value labels: the text (a long
+// font name) is cut where the mark begins instead of running under it.
+void keepValueClearOfMark(QLabel* value, const QRect& mark)
+{
+    if (!value || !value->geometry().intersects(mark))
+        return;
+    const int covered = value->geometry().right() - mark.left() + 1;
+    value->setContentsMargins(0, 0, covered - value->frameWidth(), 0);
 }
 
 }  // namespace
@@ -205,9 +218,15 @@ QTabWidget* makePanelSet(QRect geometry, bool large, QWidget* parent)
         auto* group = new QGroupBox(holder);
         group->setObjectName(QString::fromUtf8(large ? page.largeGroup : page.smallGroup));
         group->setGeometry(QRect(QPoint(0, 0), groupSize));
-        for (size_t i = 0; i < page.count; ++i)
-            if ((large ? page.controls[i].largeName : page.controls[i].smallName) != nullptr)
-                makePanelControl(page.controls[i], large, group);
+        QWidget* previous = nullptr;
+        for (size_t i = 0; i < page.count; ++i) {
+            if ((large ? page.controls[i].largeName : page.controls[i].smallName) == nullptr)
+                continue;
+            QWidget* control = makePanelControl(page.controls[i], large, group);
+            if (page.controls[i].kind == Kind::Drop)
+                keepValueClearOfMark(qobject_cast<QLabel*>(previous), control->geometry());
+            previous = control;
+        }
         tabs->addTab(holder, QString::number(title++));
     }
     tabs->setGeometry(geometry);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "model/field_ranges.h"
 #include "model/records.h"
 
 namespace qm {
@@ -189,6 +190,8 @@ ParameterDialog::ParameterDialog(ParameterDialogSetup setup) : QDialog(setup.par
     place(typedRadio_, "输入参数单选框", {20, 56, 80, 24});
     entry_ = new QLineEdit(this);
     place(entry_, "参数编辑框", {40, 54, 188, 26});
+    // A longer name would be saved and then refused on opening.
+    entry_->setMaxLength(int(limit::textLength));
     ok_ = new QPushButton(QStringLiteral("确定"), this);
     place(ok_, "确定修改按钮", {48, 92, 60, 24});
     cancel_ = new QPushButton(QStringLiteral("取消"), this);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -42,6 +44,18 @@ public:
     // Virtual parts the drawer had no template for (or nested deeper than the table allows):
     // their places stayed blank, so the picture must not be shown as the circuit.
     int undrawnParts = 0;
+
+    // The numbers the drawer writes at free-branch marks, in writing order: where each is written
+    // instead of where its mark puts it (none past the list's end), and, when keepNumbers is set,
+    // where each went and the box its ink covers.
+    struct WrittenNumber {
+        QPoint at;
+        QRect ink;
+    };
+    QList<QPoint> numberPlaces;
+    bool keepNumbers = false;
+    QList<WrittenNumber> writtenNumbers;
+    int numbersWritten = 0;
 
     // Told of every part the drawer enters, real ones with an empty code: the checks of the
     // drawing count by it which ways each template has been entered.

@@ -48,7 +48,12 @@ void drawMark(DiagramContext& context, const Mark& mark, int number)
     const CircleBox& c = mark.circle;
     canvas.setBrush(0xFFFFFF);
     canvas.ellipse(c.left, std::min(c.top, c.bottom), c.right, std::max(c.top, c.bottom));
-    canvas.text(mark.number.x(), mark.number.y(), QString::number(number));
+    const int k = context.numbersWritten++;
+    const QPoint at = k < context.numberPlaces.size() ? context.numberPlaces.at(k) : mark.number;
+    const QString text = QString::number(number);
+    if (context.keepNumbers)
+        context.writtenNumbers.append({at, canvas.textInk(text).translated(at)});
+    canvas.text(at.x(), at.y(), text);
     if (mark.grey) {
         context.setPenColour(kDiagramBlack);
         canvas.setTextColour(kDiagramBlack);

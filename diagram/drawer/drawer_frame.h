@@ -2,6 +2,8 @@
 // metrics and the moves every template makes (member boxes, lines cut to whole pixels, dots).
 #pragma once
 
+#include <cmath>
+
 #include <initializer_list>
 #include <utility>
 
@@ -46,6 +48,11 @@ struct DrawerFrame {
     // Draws a member into a sub-box, its corner cut to whole pixels; an empty text draws nothing.
     void drawMember(const QString& memberTerminal, double boxX, double boxY, double boxW, double boxH,
                     int memberMiddleLeadDown = 0, const QString& memberSide = {}) const;
+
+    // Where a lead ending on the box's right edge stops: the whole pixel at or past the edge. Boxes
+    // are cut to whole pixels at their left edge, level by level, so a nested box's edge may fall
+    // short of the one around it; a lead cut short there too would leave a gap.
+    double rightEnd() const { return std::ceil(x + w); }
 
     void penWidth(int width) const { context.setPenWidth(width); }
     void hLine(double x1, double x2, double lineY) const;

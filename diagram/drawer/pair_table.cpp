@@ -536,7 +536,7 @@ bool drawPairTableTemplate(DrawerFrame& f)
     if (t->endLeads) {
         f.penWidth(0);
         f.hLine(f.x, f.x + f.m.quarterUnitX, f.y + f.m.halfHeight);
-        f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, f.y + f.m.halfHeight);
+        f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, f.y + f.m.halfHeight);
     }
     if (t->middleLead >= 0)
         t = findTemplate(code, f.middleLeadDown);

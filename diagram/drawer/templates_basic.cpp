@@ -67,7 +67,7 @@ void drawBridge(DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     f.penWidth(0);
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w - f.m.quarterUnitX, f.x + f.w, mid);
+    f.hLine(f.x + f.w - f.m.quarterUnitX, f.rightEnd(), mid);
     const bool forward = f.mark == mark::Positive;
     if (!forward && f.mark != mark::Negative)
         return;

@@ -18,7 +18,7 @@ void drawBothLeads(const DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     f.penWidth(0);
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+    f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
 }
 
 // "$": the part in the lower left, its middle lead carried up to the branch in the band above,

@@ -213,7 +213,7 @@ bool drawJunctionTemplate(DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     f.penWidth(0);
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+    f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
     const bool facingLeft = f.side == kSideLeft;
     if ((!facingLeft && f.side != kSideRight) || (f.middleLeadDown != 0 && f.middleLeadDown != 1))
         return true;

@@ -175,7 +175,7 @@ void drawEndLeads(DrawerFrame& f)
 {
     const double mid = f.y + f.m.halfHeight;
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
-    f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+    f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
 }
 
 // α: one row between a top wire and a bottom wire; the top wire feeds the middle lead. As in γ,

@@ -242,7 +242,8 @@ PairTemplate rowOverLower(const RowOverLower& e)
     const GridSum lower = 0.125 + R1 + 0.5 * Hl;
     const GridSum left = e.before != 0 ? 0.25 + Wb : GridSum(0.25);  // the first part's left end
     const GridSum column = e.before != 0 ? 0.25 + W1 + Wb : 0.25 + W1;
-    const GridSum tap = e.before != 0 ? 0.25 + Wb + 0.5 * W1 : 0.25 + 0.5 * W1;
+    // The wires to the parts' middle leads end where the parts' drawn boxes put those leads.
+    const GridSum tap = Lm(1) + 0.5 * W1;
     std::vector<TemplateRow> r;
     if (e.before != 0)
         r.push_back(byItself(e.before, 0.25, 0.125, Wb, R1));
@@ -250,8 +251,8 @@ PairTemplate rowOverLower(const RowOverLower& e)
                        byItself(e.last, column, 0.125, C1, R1, SideArg::Second),
                        byItself(e.lower, column, 0.125 + R1, C1, Hl), vLine(0.25, 0.125, kMid)});
     r.push_back(e.before != 0 ? vLine(W - 0.25, 0.125 + 0.5 * R1, lower) : vLine(W - 0.25, lower, 0.125 + 0.5 * R1));
-    r.insert(r.end(), {hLine(0.25, 0.125, column + 0.5 * C1), vLine(tap, 0.125 + R1, lower), hLine(tap, lower, column),
-                       dot(0.25, 0.125 + 0.5 * R1), dot(W - 0.25, kMid)});
+    r.insert(r.end(), {hLine(0.25, 0.125, Lm(e.last) + 0.5 * C1), vLine(tap, 0.125 + R1, lower),
+                       hLine(tap, lower, column), dot(0.25, 0.125 + 0.5 * R1), dot(W - 0.25, kMid)});
     return mirrored(e.code, std::move(r), e.calls);
 }
 
@@ -316,7 +317,7 @@ PairTemplate column(const Column& e)
         heights.push_back(Hm(i));
     heights.resize(5, GridSum(0.0));
     const GridSum R1 = GridSum::maximum(heights);
-    const GridSum run = widthsOf(e.packed), lead = widthsOf(e.before), Hl = Hm(e.lower);
+    const GridSum run = widthsOf(e.packed), Hl = Hm(e.lower);
     const GridSum C1 = mx(Wm(e.lower), run);
     const GridSum lower = 0.125 + R1 + 0.5 * Hl, rowMid = 0.125 + 0.5 * R1, gap = C1 - run;
     const auto sideOf = [&](int i) { return i == last ? SideArg::Second : SideArg::None; };
@@ -341,8 +342,10 @@ PairTemplate column(const Column& e)
                        vLine(0.25, 0.125, kMid)});
     // "ㄘ" draws its exit rail upward.
     f.push_back(e.before.empty() ? vLine(W - 0.25, lower, rowMid) : vLine(W - 0.25, rowMid, lower));
-    f.insert(f.end(), {hLine(0.25, 0.125, lastCentre), vLine(0.25 + lead + 0.5 * W1, 0.125 + R1, lower),
-                       hLine(0.25 + lead + 0.5 * W1, lower, columnLeft), dot(0.25, rowMid), dot(W - 0.25, kMid)});
+    // The wires to the parts' middle leads end where the parts' drawn boxes put those leads.
+    const GridSum tap = Lm(1) + 0.5 * W1;
+    f.insert(f.end(), {hLine(0.25, 0.125, lastCentre), vLine(tap, 0.125 + R1, lower), hLine(tap, lower, columnLeft),
+                       dot(0.25, rowMid), dot(W - 0.25, kMid)});
 
     // Mirrored: the column first, its row members packed from its left end in mirrored order.
     std::vector<TemplateRow> b;
@@ -350,8 +353,6 @@ PairTemplate column(const Column& e)
     for (auto it = e.packed.rbegin(); it != e.packed.rend(); ++it) {
         b.push_back(*it == last ? byItself(*it, left, 0.125, Wm(*it), R1, SideArg::SecondSwapped)
                                 : byPartner(*it, left, 0.125, Wm(*it), R1));
-        if (*it == last)
-            lastCentre = left + 0.5 * Wm(*it);
         left = left + Wm(*it);
     }
     b.insert(b.end(), {byPartner(e.lower, 0.25, 0.125 + R1, C1, Hl), filler(left, rowMid, 0.25 + C1, gap),
@@ -361,13 +362,13 @@ PairTemplate column(const Column& e)
         b.push_back(byPartner(*it, left, 0.125, Wm(*it), R1));
         left = left + Wm(*it);
     }
-    const GridSum centre = 0.25 + C1 + 0.5 * W1;
+    const GridSum centre = Lm(1) + 0.5 * W1;
     b.insert(b.end(), {vLine(0.25, rowMid, lower), vLine(W - 0.25, 0.125, kMid)});
     if (e.before.empty())  // "ㄘ" runs the lead from the lower member up to the part
         b.insert(b.end(), {hLine(0.25 + C1, lower, centre), vLine(centre, lower, 0.125 + R1)});
     else
         b.insert(b.end(), {vLine(centre, 0.125 + R1, lower), hLine(centre, lower, 0.25 + C1)});
-    b.insert(b.end(), {hLine(lastCentre, 0.125, W - 0.25), dot(0.25, kMid), dot(W - 0.25, rowMid)});
+    b.insert(b.end(), {hLine(Lm(last) + 0.5 * Wm(last), 0.125, W - 0.25), dot(0.25, kMid), dot(W - 0.25, rowMid)});
     return PairTemplate{e.code, std::move(f), std::move(b), {}, {}};
 }
 

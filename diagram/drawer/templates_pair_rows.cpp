@@ -83,6 +83,8 @@ PairTemplate rho()  // ρ: m3 under the row, as wide as it
 
 // ---- the parts in two rows ----
 
+// The wires down (or up) to the second part's middle lead end where its drawn box puts that lead.
+
 PairTemplate nu()  // ν: the parts below, m2 above between their middle leads
 {
     const GridSum R = mx(H1, H3);
@@ -158,8 +160,8 @@ PairTemplate kappa()  // κ
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, H1, s1),
              byItself(2, 0.5 + W1, 0.125 + H1, W2, H2, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
              vLine(0.5, 0.125 + 0.5 * H1, lower), hLine(0.5, lower, 0.5 + W1),
-             hLine(0.5 + W1, 0.125 + 0.5 * H1, W - 0.25 - 0.5 * W2),
-             vLine(W - 0.25 - 0.5 * W2, 0.125 + 0.5 * H1, 0.125 + H1), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1, 0.125 + 0.5 * H1, Lm(2) + 0.5 * W2), vLine(Lm(2) + 0.5 * W2, 0.125 + 0.5 * H1, 0.125 + H1),
+             vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {2, 1}};
@@ -172,8 +174,8 @@ PairTemplate pi()  // π
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, T, s1), byItself(2, 0.5 + W1, 0.125, W2, T),
              byItself(3, 0.5 + W1 + W2, 0.125 + T, W3, H3, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
              vLine(0.5, 0.125 + 0.5 * T, lower), hLine(0.5, lower, 0.5 + W1 + W2),
-             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, W - 0.25 - 0.5 * W3),
-             vLine(W - 0.25 - 0.5 * W3, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, Lm(3) + 0.5 * W3),
+             vLine(Lm(3) + 0.5 * W3, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {3, 2, 1}};
@@ -186,8 +188,8 @@ PairTemplate omicron()  // ο
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, H1, s1), byItself(2, 0.5 + W1, 0.125 + H1, W2, B),
              byItself(3, 0.5 + W1 + W2, 0.125 + H1, W3, B, s2), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
              vLine(0.5, 0.125 + 0.5 * H1, lower), hLine(0.5, lower, 0.5 + W1),
-             hLine(0.5 + W1, 0.125 + 0.5 * H1, W - 0.25 - 0.5 * W3),
-             vLine(W - 0.25 - 0.5 * W3, 0.125 + 0.5 * H1, 0.125 + H1), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1, 0.125 + 0.5 * H1, Lm(3) + 0.5 * W3), vLine(Lm(3) + 0.5 * W3, 0.125 + 0.5 * H1, 0.125 + H1),
+             vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {3, 2, 1}};
@@ -200,8 +202,8 @@ PairTemplate upsilon()  // υ: m3 under the top row, as wide as it
             {vLine(0.25, 0.5 * H, 0.125), byItself(1, 0.5, 0.125, W1, T, s1), byItself(2, 0.5 + W1, 0.125, W2, T),
              byItself(3, 0.5, 0.125 + T, wide, B), byItself(4, 0.5 + wide, 0.125 + T, W4, B, s2),
              hLine(0.25, 0.125, 0.5 + 0.5 * W1), vLine(0.5, 0.125 + 0.5 * T, lower),
-             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, W - 0.25 - 0.5 * W4),
-             vLine(W - 0.25 - 0.5 * W4, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
+             hLine(0.5 + W1 + W2, 0.125 + 0.5 * T, Lm(4) + 0.5 * W4),
+             vLine(Lm(4) + 0.5 * W4, 0.125 + 0.5 * T, 0.125 + T), vLine(W - 0.25, lower, 0.5 * H)},
             {},
             W,
             {4, 3, 2, 1}};
@@ -216,7 +218,7 @@ PairTemplate io()  // ё
              leadDown(byItself(1, 0.25, 0, W1, H1, s1)), hLine(0.25 + W1, 0.5 * H1, W - 0.25),
              vLine(0.25 + 0.5 * W1, H1, H1 + 0.5 * H2), hLine(0.25 + 0.5 * W1, H1 + 0.5 * H2, 0.25 + W1),
              byItself(2, 0.25 + W1, H1, W2, H2), hLine(0.25 + W1 + W2 + 0.5 * W3, H1 + 0.5 * H2, 0.25 + W1 + W2),
-             vLine(W - 0.25 - 0.5 * W3, H1 + H2, H1 + 0.5 * H2), byItself(3, 0.25 + W1 + W2, H1 + H2, W3, H3, s2),
+             vLine(Lm(3) + 0.5 * W3, H1 + H2, H1 + 0.5 * H2), byItself(3, 0.25 + W1 + W2, H1 + H2, W3, H3, s2),
              hLine(0.25, bottomMiddle, W - 0.25 - W3), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H)},
             {},
             W,

@@ -86,7 +86,7 @@ void drawLeads(const DrawerFrame& f, bool right)
     const double mid = f.y + f.m.halfHeight;
     f.hLine(f.x, f.x + f.m.quarterUnitX, mid);
     if (right)
-        f.hLine(f.x + f.w, f.x + f.w - f.m.quarterUnitX, mid);
+        f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
 }
 
 // The outer buses, then every member in a unit box on the diagonal with its three ends led to the

@@ -2,6 +2,7 @@
 // fold of the lowest-numbered pattern of its group that holds, or nothing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "diagram/fold/kind_codes.h"
@@ -47,6 +48,56 @@ private:
     const VirtualPartTable* table_;
     const char* lr_;
 };
+
+// The four ways of setting the sides of F and S, in the order of trial.
+inline constexpr const char* kFourSides[] = {"LL", "LR", "RL", "RR"};
+
+// The trial loop of the groups numbered code by code: each code is tried with the four sides in
+// turn, the patterns numbered from firstPattern in that order. tryRoles(code, pattern, roles) gives
+// the fold when the pattern holds; the first one found is the group's.
+template <typename Code, std::size_t N, typename TryRoles>
+std::optional<PairFold> firstCodeAndSides(const PairFacts& facts, const VirtualPartTable& table, int firstPattern,
+                                          const Code (&codes)[N], TryRoles tryRoles)
+{
+    int pattern = firstPattern;
+    for (const Code& code : codes) {
+        for (const char* sides : kFourSides) {
+            const PairRoles roles(facts, table, sides);
+            if (std::optional<PairFold> fold = tryRoles(code, pattern, roles))
+                return fold;
+            ++pattern;
+        }
+    }
+    return std::nullopt;
+}
+
+// True when t1 and t2, the third members of two three-member nodes, are the two ends of one part.
+inline bool onePartBetween(const QString& t1, const QString& t2)
+{
+    return !t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2;
+}
+
+// The third members of the two three-member nodes a bridging part X would join.
+struct BridgeLegs {
+    const QString& t1;
+    const QString& t2;
+};
+
+// firstCodeAndSides for the groups whose pattern is one part X bridging two three-member nodes:
+// legs(code, roles) gives the nodes' third members, and fold(facts, code, pattern, roles, t1, t2,
+// table) the fold when they are the two ends of one part.
+template <typename Code, std::size_t N, typename Legs, typename Fold>
+std::optional<PairFold> firstBridgedCodeAndSides(const PairFacts& facts, const VirtualPartTable& table,
+                                                 int firstPattern, const Code (&codes)[N], Legs legs, Fold fold)
+{
+    return firstCodeAndSides(facts, table, firstPattern, codes,
+                             [&](const Code& c, int pattern, const PairRoles& r) -> std::optional<PairFold> {
+                                 const BridgeLegs t = legs(c, r);
+                                 if (onePartBetween(t.t1, t.t2))
+                                     return fold(facts, c, pattern, r, t.t1, t.t2, table);
+                                 return std::nullopt;
+                             });
+}
 
 // The fold of the first pattern, in the order of trial, that holds for the pair; nothing when none.
 std::optional<PairFold> firstPairFold(const PairFacts& facts, const VirtualPartTable& table);

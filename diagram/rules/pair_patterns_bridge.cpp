@@ -83,7 +83,7 @@ std::optional<PairFold> matchBridgeBetweenEnds(const PairFacts& facts, const Vir
         const BridgeCode& c = *row.code;
         const QString& t1 = facts.thirdMember(r.fl, c.aFirst, r.sl, c.bFirst);
         const QString& t2 = facts.thirdMember(r.fr, c.aSecond, r.sr, c.bSecond);
-        if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
+        if (onePartBetween(t1, t2))
             return bridgeFold(facts, row, r, t1, t2, table);
     }
     return std::nullopt;

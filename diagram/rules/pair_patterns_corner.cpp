@@ -38,7 +38,6 @@ constexpr CornerCode kCornerCodes[] = {
     {kindCode::BopomofoEr, true, Link::FromB, Link::Meet}, {kindCode::BopomofoP, true, Link::Meet, Link::Meet},
 };
 // clang-format on
-constexpr const char* kCornerSides[] = {"LL", "LR", "RL", "RR"};
 
 // The tolerant maximum keeps its first operand against a later one within 1e-7, so the order
 // the sizes are written in decides near-ties. Each code with a wired joint writes its own order:
@@ -139,16 +138,12 @@ PairFold cornerFold(const PairFacts& f, const CornerCode& c, int pattern, const 
 
 std::optional<PairFold> matchMiddleJoinedToEnd(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstCornerPattern;
-    for (const CornerCode& c : kCornerCodes) {
-        for (const char* sides : kCornerSides) {
-            const PairRoles roles(facts, table, sides);
-            if (holds(facts, c, roles))
-                return cornerFold(facts, c, pattern, roles, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstCodeAndSides(facts, table, kFirstCornerPattern, kCornerCodes,
+                             [&](const CornerCode& c, int pattern, const PairRoles& roles) -> std::optional<PairFold> {
+                                 if (holds(facts, c, roles))
+                                     return cornerFold(facts, c, pattern, roles, table);
+                                 return std::nullopt;
+                             });
 }
 
 }  // namespace qm

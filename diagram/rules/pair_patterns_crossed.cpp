@@ -28,7 +28,6 @@ constexpr CrossedCode kCrossedCodes[] = {
     {kindCode::LeftHeavyAndRightVerticalLight, true, true, true, true},      // ┽
 };
 // clang-format on
-constexpr const char* kFourSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold crossedFold(const PairFacts& f, const CrossedCode& c, int pattern, const PairRoles& r, const QString& t1,
                      const QString& t2, const VirtualPartTable& table)
@@ -68,18 +67,12 @@ bool meetsAmongOthers(const PairFacts& f, int x, int y) { return f.sharedNode(x,
 
 std::optional<PairFold> matchCrossedBridge(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstCrossedPattern;
-    for (const CrossedCode& c : kCrossedCodes) {
-        for (const char* sides : kFourSides) {
-            const PairRoles r(facts, table, sides);
-            const QString& t1 = facts.thirdMember(r.fm, c.am, r.sl, c.b1);
-            const QString& t2 = facts.thirdMember(r.fr, c.a1, r.sm, c.bm);
-            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
-                return crossedFold(facts, c, pattern, r, t1, t2, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstBridgedCodeAndSides(
+        facts, table, kFirstCrossedPattern, kCrossedCodes,
+        [&](const CrossedCode& c, const PairRoles& r) {
+            return BridgeLegs{facts.thirdMember(r.fm, c.am, r.sl, c.b1), facts.thirdMember(r.fr, c.a1, r.sm, c.bm)};
+        },
+        crossedFold);
 }
 
 std::optional<PairFold> matchDoubledThreeTerminal(const PairFacts& facts, const VirtualPartTable& table)

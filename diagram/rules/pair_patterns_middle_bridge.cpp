@@ -28,7 +28,6 @@ constexpr MiddleLegCode kMiddleLegCodes[] = {
     {kindCode::DownHeavyAndHorizontalLight, true, true, true, true},      // ┰
 };
 // clang-format on
-constexpr const char* kMiddleLegSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int pattern, const PairRoles& r,
                           const QString& t1, const QString& t2, const VirtualPartTable& table)
@@ -68,18 +67,12 @@ PairFold middleBridgeFold(const PairFacts& f, const MiddleLegCode& c, int patter
 
 std::optional<PairFold> matchBridgeFromMiddles(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstMiddleBridgePattern;
-    for (const MiddleLegCode& c : kMiddleLegCodes) {
-        for (const char* sides : kMiddleLegSides) {
-            const PairRoles r(facts, table, sides);
-            const QString& t1 = facts.thirdMember(r.fr, c.a1, r.sl, c.b1);
-            const QString& t2 = facts.thirdMember(r.fm, c.am, r.sm, c.bm);
-            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
-                return middleBridgeFold(facts, c, pattern, r, t1, t2, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstBridgedCodeAndSides(
+        facts, table, kFirstMiddleBridgePattern, kMiddleLegCodes,
+        [&](const MiddleLegCode& c, const PairRoles& r) {
+            return BridgeLegs{facts.thirdMember(r.fr, c.a1, r.sl, c.b1), facts.thirdMember(r.fm, c.am, r.sm, c.bm)};
+        },
+        middleBridgeFold);
 }
 
 }  // namespace qm

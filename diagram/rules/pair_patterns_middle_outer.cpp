@@ -34,7 +34,6 @@ constexpr LegCode kLegCodes[] = {
     {kindCode::HeavyVerticalAndRight, true, true, true, true},      // ┣
 };
 // clang-format on
-constexpr const char* kLegSides[] = {"LL", "LR", "RL", "RR"};
 
 PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, const PairRoles& r, const QString& t1,
                          const QString& t2, const VirtualPartTable& table)
@@ -83,18 +82,12 @@ PairFold middleOuterFold(const PairFacts& f, const LegCode& c, int pattern, cons
 
 std::optional<PairFold> matchMiddleAsOuterEnd(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstMiddleOuterPattern;
-    for (const LegCode& c : kLegCodes) {
-        for (const char* sides : kLegSides) {
-            const PairRoles r(facts, table, sides);
-            const QString& t1 = facts.thirdMember(r.fl, c.a1, r.sl, c.b1);
-            const QString& t2 = facts.thirdMember(r.fr, c.a2, r.sm, c.bm);
-            if (!t1.isEmpty() && !t2.isEmpty() && partnerTerminal(t1) == t2)
-                return middleOuterFold(facts, c, pattern, r, t1, t2, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+    return firstBridgedCodeAndSides(
+        facts, table, kFirstMiddleOuterPattern, kLegCodes,
+        [&](const LegCode& c, const PairRoles& r) {
+            return BridgeLegs{facts.thirdMember(r.fl, c.a1, r.sl, c.b1), facts.thirdMember(r.fr, c.a2, r.sm, c.bm)};
+        },
+        middleOuterFold);
 }
 
 }  // namespace qm

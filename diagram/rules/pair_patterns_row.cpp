@@ -43,7 +43,6 @@ constexpr RowCode kRowCodes[] = {
     {kindCode::BopomofoL, true, Link::FromA, Link::Meet, Positive::PFar, Negative::MFar},
     {kindCode::BopomofoH, true, Link::Meet, Link::Meet, Positive::TFar, Negative::MFar},
 };
-constexpr const char* kRowSides[] = {"LL", "LR", "RL", "RR"};
 
 struct Sizes {
     double w = 0.0;
@@ -124,17 +123,14 @@ PairFold rowFold(const PairFacts& f, const RowCode& c, int pattern, const PairRo
 
 std::optional<PairFold> matchEndToEndRows(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstRowPattern;
-    for (const RowCode& c : kRowCodes) {
-        for (const char* sides : kRowSides) {
-            const PairRoles r(facts, table, sides);
+    return firstCodeAndSides(
+        facts, table, kFirstRowPattern, kRowCodes,
+        [&](const RowCode& c, int pattern, const PairRoles& r) -> std::optional<PairFold> {
             const bool joint = c.bridged ? facts.bridges(r.fr, r.sl) : facts.directWire(r.fr, r.sl);
             if (joint && pairLinkHolds(facts, c.upper, r.fl, r.sm) && pairLinkHolds(facts, c.lower, r.fm, r.sr))
                 return rowFold(facts, c, pattern, r, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+            return std::nullopt;
+        });
 }
 
 }  // namespace qm

@@ -37,7 +37,6 @@ constexpr SideCode kSideCodes[] = {
     {kindCode::HeavyDownAndRight, true, Link::FromA, Link::Meet},
     {kindCode::LightUpAndLeft, true, Link::Meet, Link::Meet},
 };
-constexpr const char* kSideSides[] = {"LL", "LR", "RL", "RR"};
 
 // The tolerant maximum keeps its first operand against a later one within 1e-7, so the order the
 // heights are written in decides near-ties: A's side names A and Q, B's side B, S and R, in
@@ -129,17 +128,14 @@ PairFold sideFold(const PairFacts& f, const SideCode& c, int pattern, const Pair
 
 std::optional<PairFold> matchSideBySide(const PairFacts& facts, const VirtualPartTable& table)
 {
-    int pattern = kFirstSidePattern;
-    for (const SideCode& c : kSideCodes) {
-        for (const char* sides : kSideSides) {
-            const PairRoles r(facts, table, sides);
+    return firstCodeAndSides(
+        facts, table, kFirstSidePattern, kSideCodes,
+        [&](const SideCode& c, int pattern, const PairRoles& r) -> std::optional<PairFold> {
             const bool joint = c.bridged ? facts.bridges(r.fl, r.sl) : facts.directWire(r.fl, r.sl);
             if (joint && pairLinkHolds(facts, c.middles, r.fm, r.sm) && pairLinkHolds(facts, c.ends, r.fr, r.sr))
                 return sideFold(facts, c, pattern, r, table);
-            ++pattern;
-        }
-    }
-    return std::nullopt;
+            return std::nullopt;
+        });
 }
 
 }  // namespace qm

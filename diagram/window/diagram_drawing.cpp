@@ -2,6 +2,10 @@
 
 #include "diagram/drawer/drawer.h"
 
+#include <QRect>
+
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -36,9 +40,7 @@ void drawFreeBranchList(DiagramContext& context, FoldedDiagram& d, const Diagram
     }
 }
 
-}  // namespace
-
-void drawFoldedDiagram(DiagramContext& context, FoldedDiagram& d, const DiagramLayout& l, int unitWidth, int unitHeight)
+void drawWhole(DiagramContext& context, FoldedDiagram& d, const DiagramLayout& l, int unitWidth, int unitHeight)
 {
     Canvas& canvas = context.canvas;
     const int right = l.canvasWidth - 30;
@@ -66,6 +68,82 @@ void drawFoldedDiagram(DiagramContext& context, FoldedDiagram& d, const DiagramL
     }
     if (d.freeCount > 0)
         drawFreeBranchList(context, d, l, unitWidth, unitHeight);
+}
+
+// The boxes of a recording's lines (pictures: of its pictures).
+QList<QRect> boxesOf(const QStringList& calls, bool pictures)
+{
+    QList<QRect> boxes;
+    for (const QString& call : calls) {
+        const QStringList f = call.split(QLatin1Char(' '));
+        if (!pictures && f.at(0) == QLatin1String("line") && f.size() == 5)
+            boxes << QRect(QPoint(f.at(1).toInt(), f.at(2).toInt()), QPoint(f.at(3).toInt(), f.at(4).toInt()))
+                         .normalized();
+        else if (pictures && f.at(0) == QLatin1String("picture") && f.size() == 4) {
+            const QStringList size = f.at(3).split(QLatin1Char('x'));
+            boxes << QRect(f.at(1).toInt(), f.at(2).toInt(), size.value(0).toInt(), size.value(1).toInt());
+        }
+    }
+    return boxes;
+}
+
+bool meetsAny(const QRect& ink, const QList<QRect>& boxes)
+{
+    return std::any_of(boxes.cbegin(), boxes.cend(), [&](const QRect& box) { return box.intersects(ink); });
+}
+
+// Where each number goes: where its mark put it, or, when a line runs through its ink there, the
+// nearest spot within a few pixels where neither a line nor a picture does.
+QList<QPoint> clearPlaces(const QList<DiagramContext::WrittenNumber>& numbers, const QStringList& calls,
+                          const QRect& canvas)
+{
+    constexpr int kReach = 16;
+    const QList<QRect> lines = boxesOf(calls, false), pictures = boxesOf(calls, true);
+    QList<QPoint> offsets;
+    for (int dy = -kReach; dy <= kReach; ++dy)
+        for (int dx = -kReach; dx <= kReach; ++dx)
+            offsets << QPoint(dx, dy);
+    std::stable_sort(offsets.begin(), offsets.end(),
+                     [](QPoint a, QPoint b) { return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y(); });
+    QList<QPoint> places;
+    for (const DiagramContext::WrittenNumber& n : numbers) {
+        QPoint place = n.at;
+        if (meetsAny(n.ink, lines))
+            for (const QPoint offset : std::as_const(offsets)) {
+                const QRect ink = n.ink.translated(offset);
+                if (canvas.contains(ink) && !meetsAny(ink, lines) && !meetsAny(ink, pictures)) {
+                    place = n.at + offset;
+                    break;
+                }
+            }
+        places << place;
+    }
+    return places;
+}
+
+}  // namespace
+
+void drawFoldedDiagram(DiagramContext& context, FoldedDiagram& d, const DiagramLayout& l, int unitWidth, int unitHeight)
+{
+    // The free branches' numbers are written beside their lead ends, where a wire drawn later may
+    // run: the whole drawing is recorded once first, and each number that a line or a picture
+    // would run through goes to the nearest clear spot.
+    if (d.freeCount > 0 && l.drawing != DiagramCase::NothingDrawn) {
+        RecordingCanvas recording(l.canvasWidth, l.canvasHeight);
+        DiagramContext plan(recording, context.pictures, context.threeTerminalTable);
+        plan.diagramSource = context.diagramSource;
+        plan.powerSide = context.powerSide;
+        plan.boardShowPolarity = context.boardShowPolarity;
+        plan.italicResistorLetter = context.italicResistorLetter;
+        plan.multimeterSelector = context.multimeterSelector;
+        plan.keepNumbers = true;
+        FoldedDiagram copy = d;
+        drawWhole(plan, copy, l, unitWidth, unitHeight);
+        context.numberPlaces =
+            clearPlaces(plan.writtenNumbers, recording.calls(), QRect(0, 0, l.canvasWidth, l.canvasHeight));
+        context.numbersWritten = 0;
+    }
+    drawWhole(context, d, l, unitWidth, unitHeight);
 }
 
 }  // namespace qm

@@ -374,5 +374,40 @@ TEST(HostileFiles, ARefusedFileLeavesTheOpenExperimentAsItWas)
     EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("过多"))) << shell.messages.first().toStdString();
 }
 
+// Notes each within their limit but past the limit of all texts together: neither the experiment
+// nor the drawing is written, since neither would open again, and the message says so.
+TEST(HostileFiles, WorkTheReaderWouldRefuseIsNotSaved)
+{
+    RealShell shell{QString()};
+    QTemporaryDir dir;
+    const QString aie = dir.filePath(QStringLiteral("长.aie"));
+    const QString aip = dir.filePath(QStringLiteral("长.aip"));
+    shell.app->desktop().setSaveFileHook(
+        [&](const FileDialogRequest& r) { return r.title.contains(QStringLiteral("手绘")) ? aip : aie; });
+    const Annotation note{.text = QString(limit::noteLength, QChar(u'注'))};
+    for (qsizetype n = 0; n <= limit::allText; n += limit::noteLength) {
+        shell.app->experiment().annotationList.append(note);
+        shell.app->board().boardAnnotations.append(note);
+    }
+    EXPECT_FALSE(shell.app->saveExperiment());
+    EXPECT_FALSE(QFile::exists(aie));
+    shell.app->openBoardWindow();
+    ASSERT_NE(shell.app->boardWindow(), nullptr);
+    EXPECT_FALSE(shell.app->boardWindow()->saveBoard());
+    EXPECT_FALSE(QFile::exists(aip));
+    ASSERT_EQ(shell.messages.size(), 2);
+    for (const QString& m : shell.messages)
+        EXPECT_TRUE(m.contains(QStringLiteral("无法再打开"))) << m.toStdString();
+
+    // Within the limits again (the fonts' names count too), both save.
+    for (int i = 0; i < 2; ++i) {
+        shell.app->experiment().annotationList.removeLast();
+        shell.app->board().boardAnnotations.removeLast();
+    }
+    EXPECT_TRUE(shell.app->saveExperiment());
+    EXPECT_TRUE(shell.app->boardWindow()->saveBoard());
+    shell.app->boardWindow()->close();
+}
+
 }  // namespace
 }  // namespace qm::test

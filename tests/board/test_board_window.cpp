@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "model/document_text.h"
+#include "model/field_ranges.h"
 #include "board/board_symbols.h"
 #include "board/board_window.h"
 #include "model/files.h"
@@ -1258,6 +1260,27 @@ TEST_F(BoardGestureTest, DoubleClicksOnARheostatDropAndRestoreItsUnwiredLead)
         delete window.data();
         board = BoardDocument();
     }
+}
+
+// The board's note stops at the longest a file keeps, as the experiment's does.
+TEST_F(BoardGestureTest, ANoteStopsAtTheLongestAFileKeeps)
+{
+    open();
+    chooseCategory(QStringLiteral("注释"));
+    press(5, 5);
+    auto* editor = child<QTextEdit>("手绘注释编辑框");
+    const QString line(98, QLatin1Char('x'));
+    editor->setPlainText(QStringList(1000, line).join(QLatin1Char('\n')));  // 99,998 as saved
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("d"));
+    press(5, 5, Qt::RightButton);
+    ASSERT_EQ(board.boardAnnotations.size(), 1);
+    EXPECT_EQ(board.boardAnnotations.at1(1).text.size(), limit::noteLength);
+    EXPECT_TRUE(board.boardAnnotations.at1(1).text.endsWith(QStringLiteral("xab")));
+    BoardDocument reread;
+    EXPECT_TRUE(parseDocument(boardDocumentText(board), reread));
 }
 
 }  // namespace

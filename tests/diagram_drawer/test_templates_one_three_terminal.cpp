@@ -6,6 +6,7 @@
 
 #include "drawer_rig.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -338,11 +339,14 @@ TEST(OneThreeTerminalTemplates, ShortRecordDrawsWhatItHolds)
 // The mirror codes entered by "∨": the same picture mirrored about the box's centre line (the
 // real parts' right leads reach one pixel past their box, so ends may differ by one pixel).
 struct MirrorCase {
+    const char* name;
     char16_t code;
     int members;
     double width, height;
     QStringList turnedOrder;  // labels in call order entered by "∨"
 };
+
+void PrintTo(const MirrorCase& c, std::ostream* out) { *out << c.name; }
 
 class MirrorCodes : public testing::TestWithParam<MirrorCase> {};
 
@@ -412,20 +416,22 @@ TEST_P(MirrorCodes, TurnedIsTheMirrorImage)
     EXPECT_EQ(turnedDots, mirroredDots);
 }
 
-INSTANTIATE_TEST_SUITE_P(RealParts, MirrorCodes,
-                         testing::Values(MirrorCase{u'\u03b1', 2, 2.75, 1.25, {"B", "A"}},
-                                         MirrorCase{u'\u03b5', 2, 2.5, 2, {"B", "A"}},
-                                         MirrorCase{u'\u03b3', 2, 2.25, 1.25, {"B", "A"}},
-                                         MirrorCase{u'\u03b6', 3, 2.5, 2, {"C", "B", "A"}},
-                                         MirrorCase{u'\u03b2', 3, 3.75, 1.25, {"C", "A", "B"}},
-                                         MirrorCase{u'\u2606', 3, 3.5, 2, {"C", "A", "B"}},
-                                         MirrorCase{u'\u25c7', 5, 3.5, 2, {"E", "C", "A", "D", "B"}},
-                                         MirrorCase{u'\u226e', 3, 2.5, 2.125, {"C", "A", "B"}},
-                                         MirrorCase{u'\u221d', 4, 2.5, 3, {"D", "B", "A", "C"}},
-                                         MirrorCase{u'\u224c', 5, 3.5, 3, {"E", "C", "A", "D", "B"}},
-                                         MirrorCase{u'\u226f', 4, 3.5, 3.125, {"D", "B", "A", "C"}},
-                                         MirrorCase{u'\u2229', 5, 3.5, 3.125, {"E", "B", "A", "D", "C"}},
-                                         MirrorCase{u'\u223d', 6, 3.5, 4, {"F", "D", "B", "A", "E", "C"}}));
+INSTANTIATE_TEST_SUITE_P(
+    RealParts, MirrorCodes,
+    testing::Values(MirrorCase{"alpha", kindCode::Alpha, 2, 2.75, 1.25, {"B", "A"}},
+                    MirrorCase{"epsilon", kindCode::Epsilon, 2, 2.5, 2, {"B", "A"}},
+                    MirrorCase{"gamma", kindCode::Gamma, 2, 2.25, 1.25, {"B", "A"}},
+                    MirrorCase{"zeta", kindCode::Zeta, 3, 2.5, 2, {"C", "B", "A"}},
+                    MirrorCase{"beta", kindCode::Beta, 3, 3.75, 1.25, {"C", "A", "B"}},
+                    MirrorCase{"white_star", kindCode::WhiteStar, 3, 3.5, 2, {"C", "A", "B"}},
+                    MirrorCase{"white_diamond", kindCode::WhiteDiamond, 5, 3.5, 2, {"E", "C", "A", "D", "B"}},
+                    MirrorCase{"not_less", kindCode::NotLess, 3, 2.5, 2.125, {"C", "A", "B"}},
+                    MirrorCase{"proportional", kindCode::Proportional, 4, 2.5, 3, {"D", "B", "A", "C"}},
+                    MirrorCase{"all_equal", kindCode::AllEqual, 5, 3.5, 3, {"E", "C", "A", "D", "B"}},
+                    MirrorCase{"not_greater", kindCode::NotGreater, 4, 3.5, 3.125, {"D", "B", "A", "C"}},
+                    MirrorCase{"intersection", kindCode::Intersection, 5, 3.5, 3.125, {"E", "B", "A", "D", "C"}},
+                    MirrorCase{"reversed_tilde", kindCode::ReversedTilde, 6, 3.5, 4, {"F", "D", "B", "A", "E", "C"}}),
+    test::ByName());
 
 }  // namespace
 }  // namespace qm

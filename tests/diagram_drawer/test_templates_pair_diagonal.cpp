@@ -7,33 +7,14 @@
 
 #include <cstdlib>
 
+#include "pair_mirror.h"
 #include "part_probe.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
-
-constexpr int kUnitWidth = 96;
-constexpr int kUnitHeight = 56;
-
-// A member that takes room but draws nothing: a code no template knows.
-const QString kBlank = QStringLiteral("?");
-
-void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
-{
-    rig.draw(QStringLiteral("拟组件9") + mark, 30, 30, width * kUnitWidth, height * kUnitHeight);
-}
-
-void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height)
-{
-    QStringList members;
-    for (int i = 1; i <= count; ++i) {
-        rig.virtualParts << virtualRecord(QStringLiteral("拟组件%1").arg(i), kBlank, {}, 1, 1);
-        members << QStringLiteral("拟组件%1").arg(i) + (i == 1 || i == count ? "○" : "∧");
-    }
-    rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, {"左", "右"});
-}
 
 // ---- exact coordinates ----
 
@@ -87,6 +68,8 @@ struct Natural {
     double width;  // the part's own width for members of one unit; every height is 3
 };
 
+void PrintTo(const Natural& c, std::ostream* out) { *out << c.name; }
+
 const Natural kNatural[] = {
     {"a", u'\u2539', 3, 3.5}, {"b", u'\u2531', 4, 3.5}, {"c", u'\u253a', 4, 4.5}, {"d", u'\u2532', 5, 4.5},
     {"e", u'\u253b', 5, 3.5}, {"f", u'\u2533', 5, 4.5}, {"g", u'\u2544', 5, 5.5}, {"h", u'\u253c', 6, 4.5},
@@ -99,34 +82,20 @@ class PairDiagonalMirror : public testing::TestWithParam<Natural> {};
 TEST_P(PairDiagonalMirror, MirroredLayoutIsTheMirrorImage)
 {
     const Natural& c = GetParam();
-    DrawerRig rig;
-    fillBlankRig(rig, c.code, c.members, c.width, 3);
-    drawWhole(rig, "∧", c.width, 3);
-    const QStringList forward = rig.calls({"line", "dot"});
-    rig.canvas.clearCalls();
-    drawWhole(rig, "∨", c.width, 3);
-    const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    QStringList expected;
-    for (const QString& call : forward) {
-        QStringList f = call.split(' ');
+    const MirrorDrawings drawings = expectMirrorImage({c.name, c.code, c.members, c.width, 3}, 11);
+    for (const QString& call : drawings.forward) {
+        const QStringList f = call.split(' ');
         for (int k : {1, 2, 3, 4})
             if (k < f.size()) {
                 const int v = f.at(k).toInt();
                 EXPECT_TRUE(v >= 30 && v <= 30 + int((k % 2 ? c.width * kUnitWidth : 3 * kUnitHeight)))
                     << call.toStdString();
             }
-        f[1] = QString::number(mirrorSum - f.at(1).toInt());
-        if (f.at(0) == "line")
-            f[3] = QString::number(mirrorSum - f.at(3).toInt());
-        expected << f.join(' ');
     }
-    EXPECT_EQ(sortedEnds(rig.calls({"line", "dot"})), sortedEnds(expected));
-    EXPECT_EQ(rig.calls({"dot"}).size(), 2);
-    EXPECT_GE(forward.size(), 11);
+    EXPECT_EQ(drawings.mirrored.filter(QStringLiteral("dot ")).size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairDiagonalMirror, testing::ValuesIn(kNatural),
-                         [](const testing::TestParamInfo<Natural>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairDiagonalMirror, testing::ValuesIn(kNatural), test::ByName());
 
 // ---- real members ----
 

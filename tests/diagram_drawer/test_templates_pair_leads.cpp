@@ -9,6 +9,7 @@
 #include "drawer_rig.h"
 #include "part_probe.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -26,6 +27,8 @@ struct LeadsCase {
     double width, height;  // the part's own size for members of one unit each
     QStringList lines;  // the template's own lines and dots, in drawing order, for "∧"
 };
+
+void PrintTo(const LeadsCase& c, std::ostream* out) { *out << c.name; }
 
 // Members of one grid unit that draw nothing, so the canvas holds only the template's lines.
 void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height,
@@ -163,8 +166,7 @@ const LeadsCase kLeadsCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairLeadsLines, testing::ValuesIn(kLeadsCases),
-                         [](const testing::TestParamInfo<LeadsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairLeadsLines, testing::ValuesIn(kLeadsCases), test::ByName());
 
 // Rheostats wired on all three ends and lamps; `wide` members (1-based place, grid width) are
 // blank virtual parts that take room and draw nothing.

@@ -6,9 +6,11 @@
 #include <QImage>
 
 #include "blank_members.h"
+#include "pair_mirror.h"
 #include "part_probe.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -39,6 +41,8 @@ struct Exact {
     const char* mark;
     QStringList calls;  // lines and dots in drawing order
 };
+
+void PrintTo(const Exact& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const Exact kExact[] = {
@@ -77,8 +81,7 @@ TEST_P(PairRailExact, LinesAndDots)
     EXPECT_EQ(rig.calls({"line", "dot"}), c.calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairRailExact, testing::ValuesIn(kExact),
-                         [](const testing::TestParamInfo<Exact>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairRailExact, testing::ValuesIn(kExact), test::ByName());
 
 // The pen is thin for the lines and thick only for the dots.
 TEST(PairRailTemplates, PenThickOnlyForTheDots)
@@ -105,40 +108,19 @@ TEST(PairRailTemplates, UnknownMarkDrawsOnlyTheEndLeads)
 
 // ---- the mirror ----
 
-struct Natural {
-    const char* name;
-    char16_t code;
-    int members;
-    double width, height;
-};
-
-const Natural kNatural[] = {
+const MirrorCase kNatural[] = {
     {"ou", kOu, 4, 2.75, 2.25},
     {"omega", kOmega, 3, 2.75, 2.25},
     {"corner", kCorner, 4, 3.75, 2.25},
     {"heavy_corner", kHeavyCorner, 5, 3.75, 2.25},
 };
 
-class PairRailMirror : public testing::TestWithParam<Natural> {};
+class PairRailMirror : public testing::TestWithParam<MirrorCase> {};
 
 // At the part's own size, "∨" draws the mirror image of "∧" about the box's vertical centre line.
-TEST_P(PairRailMirror, MirroredLayoutIsTheMirrorImage)
-{
-    const Natural& c = GetParam();
-    DrawerRig rig;
-    fillBlankRig(rig, c.code, c.members, c.width, c.height);
-    drawWhole(rig, "∧", c.width, c.height);
-    const QStringList forward = rig.calls({"line", "dot"});
-    rig.canvas.clearCalls();
-    drawWhole(rig, "∨", c.width, c.height);
-    const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    const QStringList expected = mirroredCalls(forward, mirrorSum);
-    EXPECT_EQ(sortedEnds(rig.calls({"line", "dot"})), sortedEnds(expected));
-    EXPECT_GE(forward.size(), 9);
-}
+TEST_P(PairRailMirror, MirroredLayoutIsTheMirrorImage) { expectMirrorImage(GetParam(), 9); }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairRailMirror, testing::ValuesIn(kNatural),
-                         [](const testing::TestParamInfo<Natural>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairRailMirror, testing::ValuesIn(kNatural), test::ByName());
 
 // ---- real members ----
 

@@ -5,17 +5,14 @@
 
 #include <QImage>
 
+#include "pair_mirror.h"
 #include "part_probe.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
-
-constexpr int kUnitWidth = 96;
-constexpr int kUnitHeight = 56;
-
-const QString kBlank = QStringLiteral("?");
 
 const char16_t kPhi = u'\u03c6', kUpRight = u'\u2514', kUpRightHeavy = u'\u2515', kUpHeavyRight = u'\u2516',
                kDownRightHeavy = u'\u250f', kEng = u'\u3125', kPsi = u'\u03c8', kDownRight = u'\u250d',
@@ -26,13 +23,8 @@ struct Size {
     double width, height;
 };
 
-void drawWhole(DrawerRig& rig, const QString& mark, double width, double height)
-{
-    rig.draw(QStringLiteral("拟组件9") + mark, 30, 30, width * kUnitWidth, height * kUnitHeight);
-}
-
 // Members that take room but draw nothing, one grid unit unless given a size of their own.
-void fillBlankRig(DrawerRig& rig, char16_t code, int count, double width, double height, const QList<Size>& sizes = {})
+void fillSizedRig(DrawerRig& rig, char16_t code, int count, double width, double height, const QList<Size>& sizes)
 {
     QStringList members;
     for (int i = 1; i <= count; ++i) {
@@ -91,6 +83,8 @@ struct RailCase {
     const char* railDot;
 };
 
+void PrintTo(const RailCase& c, std::ostream* out) { *out << c.name; }
+
 const RailCase kRailCases[] = {
     // A tall top member pushes the upper band's middle below mid-height.
     {"two_point_tall_top", kPhi, 5, {{2, 1, 3}}, 3.5, 5.125, "∧", "line 342 173 342 282", "dot 342 226"},
@@ -107,7 +101,7 @@ TEST_P(PairCentreRailCases, RailEndsAndDot)
 {
     const RailCase& c = GetParam();
     DrawerRig rig;
-    fillBlankRig(rig, c.code, c.members, c.width, c.height, c.sizes);
+    fillSizedRig(rig, c.code, c.members, c.width, c.height, c.sizes);
     drawWhole(rig, c.mark, c.width, c.height);
     const QStringList calls = rig.calls({"line", "dot"});
     ASSERT_GE(calls.size(), 4);
@@ -115,8 +109,7 @@ TEST_P(PairCentreRailCases, RailEndsAndDot)
     EXPECT_EQ(calls.last(), c.railDot);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PairCentreRailCases, testing::ValuesIn(kRailCases),
-                         [](const testing::TestParamInfo<RailCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PairCentreRailCases, testing::ValuesIn(kRailCases), test::ByName());
 
 TEST(PairCentreRailTemplates, UnknownMarkDrawsOnlyTheEndLeads)
 {
@@ -139,6 +132,8 @@ struct Natural {
     double width, height;
     QStringList mirroredLabels;  // members A.. in the order "∨" calls them
 };
+
+void PrintTo(const Natural& c, std::ostream* out) { *out << c.name; }
 
 // Members are lamps A, B, ... except the first and last, the rheostats P and Q.
 const Natural kNatural[] = {
@@ -174,16 +169,7 @@ class PairCentreRailMirror : public testing::TestWithParam<Natural> {};
 TEST_P(PairCentreRailMirror, MirroredLayoutIsTheMirrorImage)
 {
     const Natural& c = GetParam();
-    DrawerRig rig;
-    fillBlankRig(rig, c.code, c.members, c.width, c.height);
-    drawWhole(rig, "∧", c.width, c.height);
-    const QStringList forward = rig.calls({"line", "dot"});
-    rig.canvas.clearCalls();
-    drawWhole(rig, "∨", c.width, c.height);
-    const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    const QStringList expected = mirroredCalls(forward, mirrorSum);
-    EXPECT_EQ(sortedEnds(rig.calls({"line", "dot"})), sortedEnds(expected));
-    EXPECT_GE(forward.size(), 10);
+    expectMirrorImage({c.name, c.code, c.members, c.width, c.height}, 10);
 
     DrawerRig real;
     fillRealRig(real, c);
@@ -194,8 +180,7 @@ TEST_P(PairCentreRailMirror, MirroredLayoutIsTheMirrorImage)
     EXPECT_EQ(labels, c.mirroredLabels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairCentreRailMirror, testing::ValuesIn(kNatural),
-                         [](const testing::TestParamInfo<Natural>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairCentreRailMirror, testing::ValuesIn(kNatural), test::ByName());
 
 // The middle leads: the first part's up to the top member's wire, the second part's down.
 TEST(PairCentreRailTemplates, MiddleLeads)

@@ -9,6 +9,7 @@
 #include "drawer_rig.h"
 #include "part_probe.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -39,6 +40,8 @@ struct OwnLinesCase {
     QStringList lines;  // the template's own lines and dots, in drawing order, for "∧"
     QStringList pictures;  // each member's symbol (top-left corner) in calling order, for "∧"
 };
+
+void PrintTo(const OwnLinesCase& c, std::ostream* out) { *out << c.name; }
 
 // Members of one grid unit that draw nothing, so the canvas holds only the template's lines.
 void fillBlankRig(DrawerRig& rig, const OwnLinesCase& c)
@@ -226,8 +229,7 @@ TEST_P(PairOwnLines, MembersInTheirBoxes)
     EXPECT_EQ(drawn, mirrored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairOwnLines, testing::ValuesIn(kOwnLines),
-                         [](const testing::TestParamInfo<OwnLinesCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairOwnLines, testing::ValuesIn(kOwnLines), test::ByName());
 
 // "ν": the parts in the bottom row, the lamp between their middle leads in the top row. Entered
 // by "∨", the second part is drawn first, both parts face the other way and the lamp is entered

@@ -8,10 +8,12 @@
 
 #include "diagram/drawer/diagram_lines.h"
 #include "blank_members.h"
+#include "pair_mirror.h"
 #include "part_probe.h"
 #include "render_checks.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -97,40 +99,19 @@ TEST(PairStackedTemplates, MembersInBothVariants)
 
 // ---- the mirror ----
 
-struct Natural {
-    const char* name;
-    char16_t code;
-    int members;
-    double width, height;  // the part's own size for members of one unit
-};
-
-const Natural kNatural[] = {
+const MirrorCase kNatural[] = {
     {"vertical", kVertical, 5, 4.75, 3.125},      {"left_up", kLeftUp, 5, 3.75, 3.125},
     {"right_up", kRightUp, 6, 4.75, 3.125},       {"left_down", kLeftDown, 6, 5.75, 3.125},
     {"right_down", kRightDown, 6, 4.75, 3.125},   {"left_heavy", kLeftHeavy, 6, 4.75, 3.125},
     {"right_heavy", kRightHeavy, 7, 5.75, 3.125},
 };
 
-class PairStackedMirror : public testing::TestWithParam<Natural> {};
+class PairStackedMirror : public testing::TestWithParam<MirrorCase> {};
 
 // At the part's own size with members of one unit, "∨" draws the mirror image of "∧".
-TEST_P(PairStackedMirror, MirroredLayoutIsTheMirrorImage)
-{
-    const Natural& c = GetParam();
-    DrawerRig rig;
-    fillBlankRig(rig, c.code, c.members, c.width, c.height);
-    drawWhole(rig, "∧", c.width, c.height);
-    const QStringList forward = rig.calls({"line", "dot"});
-    rig.canvas.clearCalls();
-    drawWhole(rig, "∨", c.width, c.height);
-    const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    const QStringList expected = mirroredCalls(forward, mirrorSum);
-    EXPECT_EQ(sortedEnds(rig.calls({"line", "dot"})), sortedEnds(expected));
-    EXPECT_GE(forward.size(), 10);
-}
+TEST_P(PairStackedMirror, MirroredLayoutIsTheMirrorImage) { expectMirrorImage(GetParam(), 10); }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairStackedMirror, testing::ValuesIn(kNatural),
-                         [](const testing::TestParamInfo<Natural>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairStackedMirror, testing::ValuesIn(kNatural), test::ByName());
 
 // ---- painted ----
 

@@ -9,10 +9,12 @@
 
 #include "diagram/drawer/pair_table.h"
 #include "blank_members.h"
+#include "pair_mirror.h"
 #include "part_probe.h"
 #include "render_checks.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -32,17 +34,10 @@ void fillRealRig(DrawerRig& rig, char16_t code, int count, double width, double 
     rig.virtualParts << virtualRecord("拟组件9", kindCodeText(code), members, width, height, {"左", "右"});
 }
 
-struct Natural {
-    const char* name;
-    char16_t code;
-    int members;
-    double width, height;  // the part's own size for members of one unit
-};
-
 // At one unit per member no column has room to spare, so the codes that keep their top row at
 // the left are mirror images too.
 // clang-format off
-const Natural kNatural[] = {
+const MirrorCase kNatural[] = {
     {"left", u'\u2524', 3, 2.75, 3.125},          {"right", u'\u251c', 4, 3.75, 3.125},
     {"left_heavy", u'\u2525', 4, 3.75, 3.125},    {"right_heavy", u'\u251d', 4, 2.75, 3.125},
     {"left_up", u'\u2526', 4, 3.75, 3.125},       {"right_up", u'\u251e', 5, 4.75, 3.125},
@@ -173,7 +168,7 @@ TEST(PairTableTemplates, FillerOnlyWhereTheColumnIsWider)
 // Any other entry mark draws the pen change and the two end leads only.
 TEST(PairTableTemplates, UnknownMarkDrawsOnlyTheEndLeads)
 {
-    for (const Natural& c : kNatural) {
+    for (const MirrorCase& c : kNatural) {
         DrawerRig rig;
         fillBlankRig(rig, c.code, c.members, 3, 3);
         drawWhole(rig, "◎", 3, 3);
@@ -185,24 +180,11 @@ TEST(PairTableTemplates, UnknownMarkDrawsOnlyTheEndLeads)
 
 // ---- the mirror ----
 
-class PairTableMirror : public testing::TestWithParam<Natural> {};
+class PairTableMirror : public testing::TestWithParam<MirrorCase> {};
 
-TEST_P(PairTableMirror, MirroredLayoutIsTheMirrorImage)
-{
-    const Natural& c = GetParam();
-    DrawerRig rig;
-    fillBlankRig(rig, c.code, c.members, c.width, c.height);
-    drawWhole(rig, "∧", c.width, c.height);
-    const QStringList forward = rig.calls({"line", "dot"});
-    rig.canvas.clearCalls();
-    drawWhole(rig, "∨", c.width, c.height);
-    const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    EXPECT_EQ(sortedEnds(rig.calls({"line", "dot"})), sortedEnds(mirroredCalls(forward, mirrorSum)));
-    EXPECT_GE(forward.size(), 10);
-}
+TEST_P(PairTableMirror, MirroredLayoutIsTheMirrorImage) { expectMirrorImage(GetParam(), 10); }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairTableMirror, testing::ValuesIn(kNatural),
-                         [](const testing::TestParamInfo<Natural>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairTableMirror, testing::ValuesIn(kNatural), test::ByName());
 
 // ---- a part no template draws ----
 
@@ -224,7 +206,7 @@ TEST(PairTableTemplates, UndrawnPartsAreCounted)
     EXPECT_EQ(nested.context.undrawnParts, 1);
     EXPECT_EQ(partsDrawn(nested).size(), 1);
 
-    for (const Natural& c : kNatural) {
+    for (const MirrorCase& c : kNatural) {
         DrawerRig rig;
         fillRealRig(rig, c.code, c.members, c.width, c.height);
         drawWhole(rig, "∧", c.width, c.height);
@@ -256,7 +238,7 @@ TEST(PairTableTemplatesRendered, PaintedLinesMeetTheParts)
     QImage sheet(640, 220 * int(std::size(kNatural)), QImage::Format_RGB32);
     sheet.fill(Qt::white);
     int row = 0;
-    for (const Natural& c : kNatural) {
+    for (const MirrorCase& c : kNatural) {
         const char* mark = row % 2 ? "∨" : "∧";
         DrawerRig rig;
         fillRealRig(rig, c.code, c.members, c.width, c.height);

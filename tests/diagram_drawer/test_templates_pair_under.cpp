@@ -7,9 +7,11 @@
 #include <QLine>
 
 #include "blank_members.h"
+#include "pair_mirror.h"
 #include "part_probe.h"
 #include "rendered_check.h"
 #include "support/qstring_printer.h"
+#include "support/readable_cases.h"
 
 namespace qm {
 namespace {
@@ -104,15 +106,8 @@ TEST(PairUnderTemplates, UnknownMarkDrawsOnlyTheEndLeads)
 
 // ---- the mirror ----
 
-struct Natural {
-    const char* name;
-    char16_t code;
-    int members;
-    double width, height;  // the part's own size for members of one unit
-};
-
 // clang-format off
-const Natural kNatural[] = {
+const MirrorCase kNatural[] = {
     {"z", kZ, 4, 3.5, 2.125}, {"o", kO, 4, 2.5, 3},   {"en", kEn, 5, 3.5, 3}, {"n", kN, 6, 4.5, 3},
     {"e", kE, 5, 4.5, 2.125}, {"ang", kAng, 5, 3.5, 3}, {"f", kF, 6, 4.5, 3},  {"h", kH, 7, 5.5, 3},
     {"x", kX, 3, 2.5, 3.125}, {"r", kR, 3, 2.75, 2.25}, {"s", kS, 4, 3.5, 3.125}, {"iu", kIu, 4, 2.5, 4},
@@ -120,27 +115,13 @@ const Natural kNatural[] = {
 };
 // clang-format on
 
-class PairUnderMirror : public testing::TestWithParam<Natural> {};
+class PairUnderMirror : public testing::TestWithParam<MirrorCase> {};
 
 // At the part's own size with members of one unit (nothing packed short), "∨" draws the mirror
 // image of "∧" about the box's vertical centre line.
-TEST_P(PairUnderMirror, MirroredLayoutIsTheMirrorImage)
-{
-    const Natural& c = GetParam();
-    DrawerRig rig;
-    fillBlankRig(rig, c.code, c.members, c.width, c.height);
-    drawWhole(rig, "∧", c.width, c.height);
-    const QStringList forward = rig.calls({"line", "dot"});
-    rig.canvas.clearCalls();
-    drawWhole(rig, "∨", c.width, c.height);
-    const int mirrorSum = 2 * 30 + int(c.width * kUnitWidth);
-    const QStringList expected = mirroredCalls(forward, mirrorSum);
-    EXPECT_EQ(sortedEnds(rig.calls({"line", "dot"})), sortedEnds(expected));
-    EXPECT_GE(forward.size(), 8);
-}
+TEST_P(PairUnderMirror, MirroredLayoutIsTheMirrorImage) { expectMirrorImage(GetParam(), 8); }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairUnderMirror, testing::ValuesIn(kNatural),
-                         [](const testing::TestParamInfo<Natural>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairUnderMirror, testing::ValuesIn(kNatural), test::ByName());
 
 // ---- real members ----
 
@@ -199,6 +180,8 @@ struct Wired {
     QStringList members;
     double width, height;
 };
+
+void PrintTo(const Wired& c, std::ostream* out) { *out << c.name; }
 
 // Unit members, and members wide or tall enough to draw the fillers and every rail case.
 const Wired kWired[] = {
@@ -286,8 +269,7 @@ TEST_P(PairUnderWiring, EveryLineEndMeetsAnother)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PairUnderWiring, testing::ValuesIn(kWired),
-                         [](const testing::TestParamInfo<Wired>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PairUnderWiring, testing::ValuesIn(kWired), test::ByName());
 
 // The rails follow the rows: a tall lower band lifts the row above mid-height, so the entry rail
 // runs down to mid-height and the exit rail takes the dot at mid-height.

@@ -241,11 +241,10 @@ namespace {
 
 // clang-format off
 const KnownOpen kKnownOpen[] = {
-    {"text on a line", "",
-     "双掷开关2右∧-电源1∨ 电源1∨-变阻器1右∧ 变阻器1右∧-电灯4∨ 电灯4∨-电灯4∧ 电灯3∧-电源1∧ 双掷开关1左∧-电灯1∨ "
-     "电灯2∧-双掷开关2左∧ 电灯1∧-电灯2∨ 电灯2∨-电灯3∨ 双掷开关1右∧-变阻器1右∨ 双掷开关1右∨-双掷开关2右∨ "
-     "| 双掷开关2=3 双掷开关1=2",
-     "a free branch's number is written beside its lead end whatever wire runs there"},
+    {"text on a line", "\u03b8\u03bc",
+     "电源1∨-双掷开关2右∨ 双掷开关2右∨-电灯1∨ 双掷开关1左∧-电灯1∧ 双掷开关1右∧-双掷开关2右∧ 双掷开关2左∧-双掷开关1右∨ "
+     "| 双掷开关2=2",
+     "a part's label inside θ or μ is written across the top wire that joins the parts' middle leads"},
 };
 // clang-format on
 

@@ -554,6 +554,21 @@ struct NamedExperiment {
     const char* experiment;  // as experimentFrom() reads it
 };
 
+// Each drawn on both power sides without a fault.
+template <std::size_t N>
+void expectDrawnAsWired(const NamedExperiment (&cases)[N])
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    for (const NamedExperiment& c : cases) {
+        const Experiment e = experimentFrom(QString::fromUtf8(c.experiment));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        for (int powerSide = 0; powerSide < 2; ++powerSide)
+            EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList())
+                << c.what << " " << powerSide;
+    }
+}
+
 // A "γ" (a three-terminal part with a part across one end and its middle, its middle lead wired
 // over the top) drawn as a member right under a wire of the part around it, which runs along the
 // top edge of its box: the γ's own top wire stands clear of that wire, and its row keeps its
@@ -610,13 +625,12 @@ TEST(ConnectivityOracle, OneRowPairTopWireUnderAWireAbove)
         EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList()) << powerSide;
 }
 
-// Parts drawn inside an @ whose boxes, cut to whole pixels at every level, end short of the
-// bypass wire's rail or stand a pixel beside it: the bottom part of a ladder (┙) whose outer wire
-// must meet its middle lead, and a γ whose exit lead must reach the rail. Both power sides.
-TEST(ConnectivityOracle, MembersMeetTheBypassWireAroundThem)
+// Parts whose boxes, cut to whole pixels at every level, end short of the wire beyond their right
+// edge or stand a pixel beside it: the bottom part of a ladder (┙) whose outer wire must meet its
+// middle lead, and exit leads (γ's, ρ's, ξ's, ο's) that must reach an @ bypass wire's rail or the
+// next part's lead. Both power sides.
+TEST(ConnectivityOracle, PartsMeetTheWiresBeyondTheirBoxEdges)
 {
-    DiagramSymbolPictures pictures;
-    pictures.load();
     const NamedExperiment cases[] = {
         {"┙ in a series group inside an @",
          "变阻器1左∧-电源1∨ 电源1∨-电源1∧ 电源1∧-变阻器2左∨ 变阻器2左∨-双掷开关1左∧ 双掷开关1左∧-电灯6∨ 变阻器2右∨-电灯5∧ "
@@ -626,14 +640,56 @@ TEST(ConnectivityOracle, MembersMeetTheBypassWireAroundThem)
          "电源1∧-电灯6∧ 电灯6∧-变阻器1右∧ 变阻器1右∧-电灯2∨ 电灯2∨-电灯7∨ 电灯7∨-电灯9∧ 电灯9∧-电灯1∧ 电灯1∧-电源1∨ "
          "电灯8∨-电灯9∨ 电灯9∨-电灯4∧ 电灯4∧-电灯8∧ 电灯8∧-电灯5∧ 电灯5∧-电灯3∨ 电灯1∨-变阻器1左∧ 电灯2∧-变阻器1右∨ "
          "电灯3∧-双掷开关1左∧ 电灯5∨-双掷开关1右∧ 双掷开关1右∧-电灯4∨ 电灯6∨-电灯7∧ 电灯7∧-双掷开关1右∨ | 双掷开关1=3"},
+        {"ρ in a series group inside an @",
+         "电灯4∨-电源1∨ 电源1∨-电源1∧ 电源1∧-电灯8∨ 电灯1∨-变阻器1左∧ 电灯2∧-变阻器2左∧ 电灯2∨-电灯1∧ 电灯3∧-变阻器2右∧ "
+         "变阻器1右∧-电灯3∨ 电灯3∨-电灯4∧ 电灯5∨-变阻器1右∨ 电灯5∧-变阻器2右∨ 双掷开关1左∧-电灯6∨ 电灯6∧-变阻器3右∨ "
+         "变阻器3左∨-电灯7∧ 双掷开关1右∧-电灯7∨ 电灯7∨-电灯8∧ 电灯9∧-双掷开关1右∨ 变阻器3左∧-电灯10∨ 电灯10∨-电灯9∨ "
+         "| 双掷开关1=1"},
+        {"ξ beside ш inside an @",
+         "电灯7∧-电灯1∧ 电灯1∧-电源1∧ 电源1∧-双掷开关1左∧ 电灯1∨-变阻器1左∧ 变阻器1左∨-双掷开关1右∨ 电灯2∨-变阻器1右∨ "
+         "双掷开关1左∨-电灯2∧ 双掷开关2左∧-电灯3∨ 电灯4∧-变阻器2右∨ 电灯5∨-电灯3∧ 电灯3∧-电灯4∨ 双掷开关2右∧-变阻器2左∧ "
+         "双掷开关2右∨-电灯6∨ 电灯7∨-电灯6∧ 电灯6∧-变阻器2右∧ | 双掷开关1=3 双掷开关2=3"},
+        {"ο before the next part's lead",
+         "双掷开关1右∧-双掷开关2右∨ 双掷开关2左∨-电源1∨ 电源1∨-电灯1∧ 电源1∧-双掷开关2左∧ 双掷开关2左∧-变阻器2右∧ "
+         "变阻器2右∧-电灯4∨ 电灯1∨-双掷开关1左∧ 双掷开关1右∨-电灯2∧ 电灯3∧-变阻器2右∨ 变阻器1左∧-电灯3∨ "
+         "变阻器1左∨-变阻器2左∧ 变阻器1右∨-电灯4∧"},
     };
-    for (const auto& c : cases) {
-        const Experiment e = experimentFrom(QString::fromUtf8(c.experiment));
-        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
-        for (int powerSide = 0; powerSide < 2; ++powerSide)
-            EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList())
-                << c.what << " " << powerSide;
-    }
+    expectDrawnAsWired(cases);
+}
+
+// Wires that end on a member's middle lead where the member's box, cut to whole pixels in a box
+// stretched wider than its own size, puts that lead, not where the grid would: ㄐ's lead down,
+// the wires over to π's and υ's second part. Both power sides.
+TEST(ConnectivityOracle, WiresMeetTheDrawnMiddleLeads)
+{
+    const NamedExperiment cases[] = {
+        {"ㄐ beside ㄌ: ㄐ's first part's middle lead down to the wire below it",
+         "电灯5∧-电灯3∨ 电灯3∨-电灯2∧ 电灯2∧-电源1∧ 双掷开关2左∨-电灯1∧ 电灯2∨-双掷开关1左∧ 双掷开关1左∧-电灯1∨ 双掷开关1右∧-电灯3∧ 电灯3∧-双掷开关2右∨ "
+         "双掷开关2左∧-双掷开关1右∨ 电灯4∧-变阻器1左∧ 电灯4∨-电灯5∨ 电灯5∨-变阻器2右∧ 电灯6∨-变阻器1左∨ 变阻器2右∨-电灯7∨ 电灯8∨-电灯6∧ 电灯6∧-电灯7∧ "
+         "变阻器1右∨-电灯9∧ 变阻器2左∧-电灯9∨ | 双掷开关2=1"},
+        {"┿ as π's second part: the wire down to its middle lead",
+         "双掷开关2右∨-电源1∨ 电源1∨-电灯1∧ 双掷开关4左∨-电灯7∨ 电灯7∨-电源1∧ 电源1∧-电灯4∨ 电灯4∨-电灯2∧ 双掷开关1左∧-电灯1∨ 电灯1∨-双掷开关2左∧ "
+         "双掷开关1左∨-电灯2∨ 双掷开关1右∨-电灯3∨ 电灯3∧-双掷开关2左∨ 电灯4∧-双掷开关3左∧ 双掷开关3左∨-电灯5∧ 电灯6∨-双掷开关4左∧ 电灯5∨-电灯7∧ "
+         "电灯7∧-电灯6∧ 双掷开关3右∨-电灯8∨ 双掷开关4右∨-电灯8∧ | 双掷开关1=1 双掷开关2=3 双掷开关4=2"},
+        {"υ beside ㄨ in a wider box: the wire to its last part's middle lead",
+         "电源1∧-电灯5∧ 电灯5∧-电灯7∧ 电灯7∧-双掷开关2左∨ 双掷开关2左∨-电灯4∨ 电灯1∨-双掷开关1左∧ 电灯2∨-双掷开关2左∧ 电灯2∧-电灯1∧ 双掷开关1左∨-电灯3∧ "
+         "电灯3∨-电灯4∧ 电灯4∧-双掷开关2右∨ 电灯5∨-双掷开关1右∨ 双掷开关4左∨-电灯6∨ 电灯6∧-双掷开关3左∧ 双掷开关3左∧-电灯7∨ 双掷开关3左∨-电灯8∧ "
+         "电灯9∨-双掷开关4左∧ 电灯8∨-电灯9∧ 电灯10∧-双掷开关3右∨ 双掷开关4右∨-电灯11∧ 电灯11∨-电灯10∨ | 双掷开关2=1 双掷开关3=1"},
+    };
+    expectDrawnAsWired(cases);
+}
+
+// A free branch's number written beside its lead end where a wire of the part around runs: it
+// moves to a clear spot nearby. Both power sides.
+TEST(ConnectivityOracle, FreeBranchNumbersKeepOffTheLines)
+{
+    const NamedExperiment cases[] = {
+        {"a number under a top wire",
+         "双掷开关2右∧-电源1∨ 电源1∨-变阻器1右∧ 变阻器1右∧-电灯4∨ 电灯4∨-电灯4∧ 电灯3∧-电源1∧ 双掷开关1左∧-电灯1∨ "
+         "电灯2∧-双掷开关2左∧ 电灯1∧-电灯2∨ 电灯2∨-电灯3∨ 双掷开关1右∧-变阻器1右∨ 双掷开关1右∨-双掷开关2右∨ "
+         "| 双掷开关2=3 双掷开关1=2"},
+    };
+    expectDrawnAsWired(cases);
 }
 
 }  // namespace

@@ -85,4 +85,33 @@ protected:
     }
 };
 
+// The panel under the program's own font: its boxes were designed for it.
+class ProgramFontPanelTest : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        installProgramFont();
+        PanelTest::SetUp();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        QApplication::setFont(previousFont_);
+    }
+    QFont previousFont_ = QApplication::font();
+};
+
+// Every kind of part the experiment canvas places.
+inline const QStringList& experimentKinds()
+{
+    // clang-format off
+    static const QStringList kinds = {
+        kind::PowerSource,   kind::Switch,          kind::DoubleThrow,  kind::Lamp,         kind::TemperatureLamp,
+        kind::Bell,          kind::Resistor,        kind::Rheostat,     kind::ResistanceBox, kind::Motor,
+        kind::Diode,         kind::TerminalPost,    kind::AmmeterSingle, kind::AmmeterDual, kind::VoltmeterSingle,
+        kind::VoltmeterDual, kind::Galvanometer,    kind::Multimeter,   kind::TestBench,    kind::Flask};
+    // clang-format on
+    return kinds;
+}
+
 }  // namespace qm::test

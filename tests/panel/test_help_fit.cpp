@@ -25,18 +25,6 @@
 namespace qm::test {
 namespace {
 
-const QStringList& allKinds()
-{
-    // clang-format off
-    static const QStringList kinds = {
-        kind::PowerSource,   kind::Switch,          kind::DoubleThrow,  kind::Lamp,         kind::TemperatureLamp,
-        kind::Bell,          kind::Resistor,        kind::Rheostat,     kind::ResistanceBox, kind::Motor,
-        kind::Diode,         kind::TerminalPost,    kind::AmmeterSingle, kind::AmmeterDual, kind::VoltmeterSingle,
-        kind::VoltmeterDual, kind::Galvanometer,    kind::Multimeter,   kind::TestBench,    kind::Flask};
-    // clang-format on
-    return kinds;
-}
-
 // The part of the widget the screen shows, in its own coordinates: its rectangle clipped by every
 // ancestor, less every visible sibling over it (a sibling of the widget itself counts on either side:
 // a transparent label's text over a colour strip is not readable either) and less what covers an
@@ -103,28 +91,15 @@ Fit fitOf(QWidget* control)
     return {label->heightForWidth(label->width()), shownRows(label, label->rect())};
 }
 
-// The program's own font: the boxes were designed for it.
-class HelpFitTest : public PanelTest {
+class HelpFitTest : public ProgramFontPanelTest {
 protected:
-    void SetUp() override
-    {
-        installProgramFont();
-        PanelTest::SetUp();
-    }
-    void TearDown() override
-    {
-        app.reset();
-        QApplication::setFont(previousFont_);
-    }
-    QFont previousFont_ = QApplication::font();
-
     // Each different help text of each kind, over its states, hidden values, wiring and a
     // temperature lamp beside it.
     std::vector<std::pair<QString, QString>> helpTexts()
     {
         std::vector<std::pair<QString, QString>> texts;
         std::set<QString> seen;
-        for (const QString& k : allKinds()) {
+        for (const QString& k : experimentKinds()) {
             Component base;
             initComponent(k, doc().componentList, kExperimentMode, 1, 100, 100, base);
             for (int state = -1; state <= 8; ++state)
@@ -156,7 +131,7 @@ protected:
 TEST_F(HelpFitTest, EveryKindsHelpTextCanBeReadWholeInBothPanelsAtEveryWindowSize)
 {
     const auto texts = helpTexts();
-    ASSERT_GT(texts.size(), allKinds().size());
+    ASSERT_GT(texts.size(), experimentKinds().size());
     for (const QSize outer : kMainSizes) {
         resizeClient(outer.width() - kDesignFrameWidth, outer.height() - kDesignFrameHeight);
         for (int small : {1, 0}) {
@@ -196,7 +171,7 @@ TEST_F(HelpFitTest, EveryKindsHelpTextCanBeReadWholeInBothPanelsAtEveryWindowSiz
 TEST_F(HelpFitTest, EveryBoardPartsHelpCanBeReadWholeAtBothBoardSizes)
 {
     BoardDocument& board = app->board();
-    for (const QString& k : allKinds()) {
+    for (const QString& k : experimentKinds()) {
         Component c;
         initComponent(k, board.boardParts, kBoardMode, 1, 2, 2, c);
         board.boardParts.append(c);

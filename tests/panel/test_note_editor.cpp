@@ -2,6 +2,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "model/document_text.h"
+#include "model/field_ranges.h"
 #include "panel_fixture.h"
 #include "platform/back_image_widget.h"
 
@@ -147,6 +149,43 @@ TEST_F(NoteEditorTest, CommitWithTheEditorClosedDoesNothing)
     EXPECT_EQ(snapshots(), before);
     QTest::mouseClick(hintBox()->viewport(), Qt::LeftButton);
     EXPECT_TRUE(doc().annotationList.isEmpty());
+}
+
+// A note stops at the longest a file keeps (a line break counts as the CR LF it is saved as):
+// keys, the Enter key and the input method add nothing past it, and the committed note is one
+// the file's reader takes back.
+TEST_F(NoteEditorTest, TypingStopsAtTheLongestNoteAFileKeeps)
+{
+    openEditorAt(200, 100);
+    // 1,000 lines of 98 letters: 99,998 characters as saved.
+    const QString line(98, QLatin1Char('x'));
+    editor()->setPlainText(QStringList(1000, line).join(QLatin1Char('\n')));
+    editor()->moveCursor(QTextCursor::End);
+    ASSERT_EQ(noteTextOf(editor()).size(), limit::noteLength - 2);
+
+    type(QStringLiteral("abc"));
+    EXPECT_EQ(noteTextOf(editor()).size(), limit::noteLength);
+    EXPECT_TRUE(noteTextOf(editor()).endsWith(QStringLiteral("xab")));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    type(QStringLiteral("中文"));
+    EXPECT_EQ(noteTextOf(editor()).size(), limit::noteLength);
+    // Typed in the middle: the addition itself is what goes, the end stays.
+    QTextCursor c = editor()->textCursor();
+    c.setPosition(10);
+    editor()->setTextCursor(c);
+    type(QStringLiteral("yz"));
+    EXPECT_EQ(noteTextOf(editor()).size(), limit::noteLength);
+    EXPECT_TRUE(noteTextOf(editor()).endsWith(QStringLiteral("xab")));
+    EXPECT_EQ(noteTextOf(editor()).left(12), QString(12, QLatin1Char('x')));
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    type(QStringLiteral("y"));
+    EXPECT_EQ(noteTextOf(editor()).size(), limit::noteLength);
+
+    QTest::mouseClick(hintBox()->viewport(), Qt::LeftButton);
+    ASSERT_EQ(doc().annotationList.size(), 1);
+    EXPECT_EQ(doc().annotationList.at1(1).text.size(), limit::noteLength);
+    ExperimentDocument reread;
+    EXPECT_TRUE(parseDocument(experimentDocumentText(doc()), reread));
 }
 
 }  // namespace

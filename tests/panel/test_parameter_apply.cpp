@@ -6,6 +6,8 @@
 #include "app/experiment_views.h"
 #include "canvas/follower_wires.h"
 #include "model/components.h"
+#include "model/document_text.h"
+#include "model/field_ranges.h"
 #include "panel/parameter_apply.h"
 #include "parameter_fixture.h"
 #include "render/instrument_windows.h"
@@ -518,6 +520,24 @@ TEST_F(ParameterTest, WireDiameterAndMetal)
     EXPECT_EQ(box(QStringLiteral("电压编辑框")), QStringLiteral("铜丝"));
     EXPECT_EQ(box(QStringLiteral("电阻值编辑框")), shown);
     EXPECT_EQ(solves, 1);
+}
+
+// A name stops at the longest text a file keeps, however much is typed.
+TEST_F(ParameterTest, ANameStopsAtTheLongestTextAFileKeeps)
+{
+    const int n = select(addPart(kind::Lamp));
+    state().parameterKind = param::PartName;
+    state().parameterOldText = part(n).label;
+    EXPECT_FALSE(edit([](ParameterDialog& d) {
+        QLineEdit* entry = in<QLineEdit>(d, "参数编辑框");
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClicks(entry, QString(limit::textLength + 5, QLatin1Char('L')));
+        EXPECT_EQ(entry->text().size(), limit::textLength);
+        ok(d);
+    }));
+    EXPECT_EQ(part(n).label, QString(limit::textLength, QLatin1Char('L')));
+    ExperimentDocument reread;
+    EXPECT_TRUE(parseDocument(experimentDocumentText(app->experiment()), reread));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Parts that do more than resist: lamps that glow and burn, the temperature lamp's filament, the
 // diode, the bell, the motor and the heating flask.
 #include "tests/solver/solve_fixture.h"
+#include "tests/support/readable_cases.h"
 
 namespace qm::test {
 namespace {
@@ -9,6 +10,8 @@ struct LampBandCase {
     double volts;  // across a 6 V lamp
     int level;
 };
+
+void PrintTo(const LampBandCase& c, std::ostream* out) { *out << c.volts << " V, level " << c.level; }
 
 class SolveLampLevel : public ::testing::TestWithParam<LampBandCase> {};
 
@@ -27,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, SolveLampLevel,
                          ::testing::Values(LampBandCase{0.0, 0}, LampBandCase{1.5, 0}, LampBandCase{1.6, 1},
                                            LampBandCase{3.0, 1}, LampBandCase{4.5, 2}, LampBandCase{5.0, 3},
                                            LampBandCase{6.0, 4}, LampBandCase{6.6, 5}, LampBandCase{7.2, 6},
-                                           LampBandCase{7.3, kLampBurnt}));
+                                           LampBandCase{7.3, kLampBurnt}),
+                         ByPrinted());
 
 TEST(SolveLampBurn, SeriesLampBurnsAndSavesItsPartner)
 {
@@ -169,6 +173,8 @@ struct DiodeCase {
     double diodeCurrent;  // from its ∧ to its ∨
 };
 
+void PrintTo(const DiodeCase& c, std::ostream* out) { *out << c.name; }
+
 class SolveDiode : public ::testing::TestWithParam<DiodeCase> {};
 
 TEST_P(SolveDiode, ConductsOnlyForward)
@@ -212,11 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolveDiode,
                                            DiodeCase{"forward against a lower source", true, 3.0, 0.15},
                                            DiodeCase{"forward against a higher source", true, 9.0, 0.0},
                                            DiodeCase{"reverse with a higher source beyond", false, 9.0, 0.15}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         ByName());
 
 TEST(SolveDiode, ForwardAcrossAnIdealSourceShortsIt)
 {
@@ -294,6 +296,8 @@ struct BellCase {
     int rings;
 };
 
+void PrintTo(const BellCase& c, std::ostream* out) { *out << c.volts << " V, rings " << c.rings; }
+
 class SolveBell : public ::testing::TestWithParam<BellCase> {};
 
 TEST_P(SolveBell, RingsFromTwoThirdsOfItsRating)
@@ -311,12 +315,15 @@ TEST_P(SolveBell, RingsFromTwoThirdsOfItsRating)
 
 INSTANTIATE_TEST_SUITE_P(Voltages, SolveBell,
                          ::testing::Values(BellCase{0.0, 0}, BellCase{3.9, 0}, BellCase{4.0, 1}, BellCase{6.0, 1},
-                                           BellCase{-6.0, 1}));
+                                           BellCase{-6.0, 1}),
+                         ByPrinted());
 
 struct MotorCase {
     double volts;  // across a 6 V 3 W motor; negative: wired the other way round
     int speed;
 };
+
+void PrintTo(const MotorCase& c, std::ostream* out) { *out << c.volts << " V, speed " << c.speed; }
 
 class SolveMotor : public ::testing::TestWithParam<MotorCase> {};
 
@@ -341,7 +348,8 @@ TEST_P(SolveMotor, SpeedBandAndDirectionFollowTheVoltage)
 INSTANTIATE_TEST_SUITE_P(Voltages, SolveMotor,
                          ::testing::Values(MotorCase{0.0, 0}, MotorCase{1.5, 1}, MotorCase{2.0, 1}, MotorCase{3.0, 2},
                                            MotorCase{4.0, 2}, MotorCase{4.5, 3}, MotorCase{6.0, 3}, MotorCase{-3.0, -2},
-                                           MotorCase{-6.0, -3}));
+                                           MotorCase{-6.0, -3}),
+                         ByPrinted());
 
 TEST(SolveFlask, HeatsWhileCurrentFlows)
 {

@@ -1,6 +1,7 @@
 // Readings of linear circuits a class builds: series, parallel, bridges, rheostats, the double-throw
 // switch, open circuits and meters in odd places.
 #include "tests/solver/solve_fixture.h"
+#include "tests/support/readable_cases.h"
 
 namespace qm::test {
 namespace {
@@ -9,6 +10,11 @@ namespace {
 struct PairCase {
     double emf, internal, r1, r2;
 };
+
+void PrintTo(const PairCase& c, std::ostream* out)
+{
+    *out << c.emf << " V, r " << c.internal << ", " << c.r1 << " and " << c.r2 << " ohm";
+}
 
 class SolveSeries : public ::testing::TestWithParam<PairCase> {};
 
@@ -39,7 +45,8 @@ TEST_P(SolveSeries, SharesOneCurrentAndSplitsTheVoltage)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveSeries,
                          ::testing::Values(PairCase{6, 0, 10, 20}, PairCase{6, 1, 10, 20}, PairCase{1.5, 0.5, 1, 1000},
-                                           PairCase{4.5, 0, 5, 5}));
+                                           PairCase{4.5, 0, 5, 5}),
+                         ByPrinted());
 
 class SolveParallel : public ::testing::TestWithParam<PairCase> {};
 
@@ -74,7 +81,8 @@ TEST_P(SolveParallel, BranchesShareTheTerminalVoltage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveParallel,
-                         ::testing::Values(PairCase{6, 0, 10, 20}, PairCase{3, 0.5, 5, 5}, PairCase{12, 2, 100, 1}));
+                         ::testing::Values(PairCase{6, 0, 10, 20}, PairCase{3, 0.5, 5, 5}, PairCase{12, 2, 100, 1}),
+                         ByPrinted());
 
 TEST(SolveBridge, UnbalancedBridgeCarriesTheCrossCurrent)
 {
@@ -115,6 +123,11 @@ struct DividerCase {
     double expected;
 };
 
+void PrintTo(const DividerCase& c, std::ostream* out)
+{
+    *out << "slider " << c.slider << ", load " << c.load << " ohm";
+}
+
 class SolveRheostatDivider : public ::testing::TestWithParam<DividerCase> {};
 
 TEST_P(SolveRheostatDivider, SliderTapsTheCoil)
@@ -142,7 +155,8 @@ TEST_P(SolveRheostatDivider, SliderTapsTheCoil)
 // Output with a load RL: 6 × (Rb ∥ RL) / (Ra + Rb ∥ RL), Ra = slider %, Rb = the rest of 100 Ω.
 INSTANTIATE_TEST_SUITE_P(Cases, SolveRheostatDivider,
                          ::testing::Values(DividerCase{0, 0, 6.0}, DividerCase{30, 0, 4.2}, DividerCase{100, 0, 0.0},
-                                           DividerCase{50, 50, 6.0 * 25.0 / 75.0}, DividerCase{0, 10, 6.0}));
+                                           DividerCase{50, 50, 6.0 * 25.0 / 75.0}, DividerCase{0, 10, 6.0}),
+                         ByPrinted());
 
 struct VariableCase {
     const char* fixedEnd;  // the coil end in use
@@ -150,6 +164,11 @@ struct VariableCase {
     int slider;
     double ohmsInUse;
 };
+
+void PrintTo(const VariableCase& c, std::ostream* out)
+{
+    *out << "coil " << c.fixedEnd << ", slider bar " << c.sliderEnd << ", slider " << c.slider;
+}
 
 class SolveRheostatVariable : public ::testing::TestWithParam<VariableCase> {};
 
@@ -174,12 +193,15 @@ TEST_P(SolveRheostatVariable, OneCoilEndAndTheSliderSetTheResistance)
 INSTANTIATE_TEST_SUITE_P(Cases, SolveRheostatVariable,
                          ::testing::Values(VariableCase{"左∧", "右∧", 0, 0.0}, VariableCase{"左∧", "左∨", 40, 20.0},
                                            VariableCase{"左∧", "右∧", 100, 50.0}, VariableCase{"右∨", "左∨", 40, 30.0},
-                                           VariableCase{"右∨", "右∧", 100, 0.0}));
+                                           VariableCase{"右∨", "右∧", 100, 0.0}),
+                         ByPrinted());
 
 struct ThrowCase {
     int state;
     bool leftLit, rightLit;
 };
+
+void PrintTo(const ThrowCase& c, std::ostream* out) { *out << "state " << c.state; }
 
 class SolveDoubleThrow : public ::testing::TestWithParam<ThrowCase> {};
 
@@ -210,7 +232,8 @@ TEST_P(SolveDoubleThrow, CommonTerminalFollowsThePosition)
 
 INSTANTIATE_TEST_SUITE_P(Positions, SolveDoubleThrow,
                          ::testing::Values(ThrowCase{0, false, false}, ThrowCase{1, true, false},
-                                           ThrowCase{2, false, false}, ThrowCase{3, false, true}));
+                                           ThrowCase{2, false, false}, ThrowCase{3, false, true}),
+                         ByPrinted());
 
 TEST(SolveDoubleThrow, RightPositiveNamesTheCommonTerminal)
 {
@@ -288,6 +311,8 @@ struct MeterPlacementCase {
     double expectedVoltmeter;
 };
 
+void PrintTo(const MeterPlacementCase& c, std::ostream* out) { *out << c.name; }
+
 class SolveVoltmeterInSeries : public ::testing::TestWithParam<MeterPlacementCase> {};
 
 TEST_P(SolveVoltmeterInSeries, ReadsAlmostTheWholeSourceAndStarvesTheLamp)
@@ -306,7 +331,8 @@ TEST_P(SolveVoltmeterInSeries, ReadsAlmostTheWholeSourceAndStarvesTheLamp)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveVoltmeterInSeries,
                          ::testing::Values(MeterPlacementCase{"ideal", 0.0, 0.0, 6.0},
-                                           MeterPlacementCase{"real", 9990.0, 6e-4, 5.994}));
+                                           MeterPlacementCase{"real", 9990.0, 6e-4, 5.994}),
+                         ByName());
 
 TEST(SolveAmmeterPlacement, AmmeterAcrossALampShortsIt)
 {

@@ -3,6 +3,7 @@
 
 #include "solver/meter_dial.h"
 #include "tests/solver/solve_fixture.h"
+#include "tests/support/readable_cases.h"
 
 namespace qm::test {
 namespace {
@@ -29,6 +30,8 @@ struct OhmCase {
     double deflection;
 };
 
+void PrintTo(const OhmCase& c, std::ostream* out) { *out << "selector " << c.selector << ", " << c.ohms << " ohm"; }
+
 class SolveMultimeterOhms : public ::testing::TestWithParam<OhmCase> {};
 
 TEST_P(SolveMultimeterOhms, ReadsTheResistanceBetweenItsProbes)
@@ -53,7 +56,8 @@ TEST_P(SolveMultimeterOhms, ReadsTheResistanceBetweenItsProbes)
 // Centre resistances 15 Ω × 1, 10, 100, 1k, 10k: a resistor of the centre value reads half scale.
 INSTANTIATE_TEST_SUITE_P(Ranges, SolveMultimeterOhms,
                          ::testing::Values(OhmCase{2, 10.0, 0.6}, OhmCase{3, 150.0, 0.5}, OhmCase{4, 4500.0, 0.25},
-                                           OhmCase{5, 15000.0, 0.5}, OhmCase{6, 150000.0, 0.5}));
+                                           OhmCase{5, 15000.0, 0.5}, OhmCase{6, 150000.0, 0.5}),
+                         ByPrinted());
 
 TEST(SolveMultimeterOhmsEnds, OpenProbesReadInfinityAndShortedProbesZero)
 {
@@ -131,6 +135,11 @@ struct VoltAmpCase {
     bool overRange;
 };
 
+void PrintTo(const VoltAmpCase& c, std::ostream* out)
+{
+    *out << "selector " << c.selector << ", reading " << c.reading;
+}
+
 // 3 V over 50 Ω: 60 mA. Volt ranges across the resistor, current ranges in series with it;
 // `reversed` swaps the probes.
 void measureResistorCircuit(Lab& lab, int selector, bool reversed)
@@ -175,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, SolveMultimeterVoltsAmps,
                          ::testing::Values(VoltAmpCase{7, 3.0, 2.0, true}, VoltAmpCase{11, 3.0, 2.0, true},
                                            VoltAmpCase{12, 3.0, 0.6, false}, VoltAmpCase{16, 3.0, 0.012, false},
                                            VoltAmpCase{17, 0.06, 2.0, true}, VoltAmpCase{19, 0.06, 0.6, false},
-                                           VoltAmpCase{20, 0.06, 0.06, false}));
+                                           VoltAmpCase{20, 0.06, 0.06, false}),
+                         ByPrinted());
 
 TEST(SolveMultimeterVoltsAmpsReversed, ProbesTheWrongWayRoundPegTheNeedleAtZeroAndSaySo)
 {

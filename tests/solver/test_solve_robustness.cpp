@@ -4,6 +4,7 @@
 #include <random>
 
 #include "tests/solver/solve_fixture.h"
+#include "tests/support/readable_cases.h"
 
 namespace qm::test {
 namespace {
@@ -20,6 +21,8 @@ struct BadValueCase {
     const char* name;
     void (*spoil)(Lab&);
 };
+
+void PrintTo(const BadValueCase& c, std::ostream* out) { *out << c.name; }
 
 class SolveBadParameter : public ::testing::TestWithParam<BadValueCase> {};
 
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        l.part("电热烧瓶1").resistance = 1e-6;
                                    }},
                       BadValueCase{"nan_internal_resistance", [](Lab& l) { l.part("电源1").resistance = kNaN; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName());
 
 TEST(SolveOddWiring, FreeEndsUnknownTerminalsAndSelfWiresAreHarmless)
 {

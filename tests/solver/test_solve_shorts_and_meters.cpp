@@ -3,6 +3,7 @@
 
 #include "solver/meter_dial.h"
 #include "tests/solver/solve_fixture.h"
+#include "tests/support/readable_cases.h"
 
 namespace qm::test {
 namespace {
@@ -55,6 +56,8 @@ struct AmmeterShortCase {
     double expected;  // the ammeter's reading
 };
 
+void PrintTo(const AmmeterShortCase& c, std::ostream* out) { *out << "internal " << c.internal << " ohm"; }
+
 class SolveAmmeterAcrossSource : public ::testing::TestWithParam<AmmeterShortCase> {};
 
 TEST_P(SolveAmmeterAcrossSource, ShortsTheSourceAndPegsTheNeedle)
@@ -75,7 +78,8 @@ TEST_P(SolveAmmeterAcrossSource, ShortsTheSourceAndPegsTheNeedle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveAmmeterAcrossSource,
-                         ::testing::Values(AmmeterShortCase{0.0, kUnboundedReading}, AmmeterShortCase{0.5, 12.0}));
+                         ::testing::Values(AmmeterShortCase{0.0, kUnboundedReading}, AmmeterShortCase{0.5, 12.0}),
+                         ByPrinted());
 
 TEST(SolveShortedSource, EqualIdealSourcesInParallelAreNoShort)
 {
@@ -121,6 +125,8 @@ struct MeterCase {
     double expectedFraction;  // of the sweep; <= -1 or > 1 for a stop
     bool overRange;
 };
+
+void PrintTo(const MeterCase& c, std::ostream* out) { *out << c.name; }
 
 class SolveMeterReading : public ::testing::TestWithParam<MeterCase> {};
 
@@ -184,12 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MeterCase{"voltmeter reversed", "压表单", 0, 15, true, -3.0, -0.2, false},
                       MeterCase{"dual 3 V post", "压表双", 1, 99, false, 3.0, 1.0, false},
                       MeterCase{"dual 15 V post", "压表双", 2, 99, false, 3.0, 0.2, false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::replace_if(
-            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
-        return name;
-    });
+    ByName());
 
 TEST(SolveMeterNeedle, RestsAtTheZeroErrorOnlyWithManualZeroing)
 {
