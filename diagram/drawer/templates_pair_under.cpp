@@ -79,16 +79,17 @@ PairTemplate underRowTemplate(const UnderRowCode& c)
             return byItself(i, x, y, w, h, mirrored ? SideArg::SecondSwapped : SideArg::Second);
         return mirrored ? byPartner(i, x, y, w, h) : byItself(i, x, y, w, h);
     };
-    // A row of members from x on; the centres of the first part and the last part where met.
+    // A row of members from x on; the centres of the first part and the last part where met, on
+    // their drawn boxes, where their middle leads are.
     GridSum leadX, tapX;
     const auto row = [&](Rows& rows, const std::vector<int>& members, GridSum x, bool left, bool mirrored) {
         for (int i : members) {
             const GridSum w = left ? leftWidth(i) : rightWidth(i);
             rows.push_back(call(i, x, HT, w, R1, mirrored));
             if (i == 1)
-                leadX = x + 0.5 * w;
+                leadX = Lm(1) + 0.5 * w;
             if (i == c.last)
-                tapX = x + 0.5 * w;
+                tapX = Lm(c.last) + 0.5 * w;
             x = x + w;
         }
     };
