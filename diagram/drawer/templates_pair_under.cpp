@@ -62,6 +62,7 @@ PairTemplate underRowTemplate(const UnderRowCode& c)
     rowMembers.insert(rowMembers.end(), c.right.begin(), c.right.end());
     std::sort(rowMembers.begin(), rowMembers.end());
     std::vector<GridSum> rowHeights;
+    rowHeights.reserve(rowMembers.size());
     for (int i : rowMembers)
         rowHeights.push_back(Hm(i));
     const GridSum R1 = GridSum::maximum(rowHeights);
