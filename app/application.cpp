@@ -361,21 +361,26 @@ DiagramWindowServices Application::diagramServices()
     s.settings = &settings_;
     s.desktop = &desktop_;
     s.frameHeightCorrection = window_->frameHeightCorrection;
-    s.savePicture = [this](const QImage& canvas) {
-        qm::savePicture(desktop_, diagramWindow_, canvas, PictureTarget::Diagram);
-    };
-    s.returnFocus = [this](int source) {
-        QWidget* canvas = nullptr;
-        if (source == diagramSource::Experiment)
-            canvas = window_->experimentCanvas();
-        else if (source == diagramSource::Board && boardWindow_)
-            canvas = boardWindow_->frontCanvas();
-        if (!canvas)
-            return;
-        canvas->window()->activateWindow();
-        canvas->setFocus();
-    };
+    s.host = this;
     return s;
+}
+
+void Application::saveDiagramPicture(const QImage& canvas)
+{
+    qm::savePicture(desktop_, diagramWindow_, canvas, PictureTarget::Diagram);
+}
+
+void Application::focusDiagramSource(int source)
+{
+    QWidget* canvas = nullptr;
+    if (source == diagramSource::Experiment)
+        canvas = window_->experimentCanvas();
+    else if (source == diagramSource::Board && boardWindow_)
+        canvas = boardWindow_->frontCanvas();
+    if (!canvas)
+        return;
+    canvas->window()->activateWindow();
+    canvas->setFocus();
 }
 
 void Application::openDiagramWindow(int source)

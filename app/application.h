@@ -61,7 +61,11 @@ struct StartOptions {
 
 // The application is the experiment session the editors and instruments call, and the host of
 // the experiment canvas and the main window.
-class Application : public QObject, public ExperimentSession, public CanvasHost, public MainWindowHost {
+class Application : public QObject,
+                    public ExperimentSession,
+                    public CanvasHost,
+                    public MainWindowHost,
+                    public DiagramHost {
     Q_OBJECT
 public:
     // seam: where a test stands in for the solve, the repaint, the board or the clock (see
@@ -182,6 +186,9 @@ public:
     QString placingUsage() override;
     int flaskHeating() override;
     void toggleClockFrozen() override;
+    // DiagramHost
+    void saveDiagramPicture(const QImage& canvas) override;
+    void focusDiagramSource(int source) override;
 
 Q_SIGNALS:
     void mainWindowShown();

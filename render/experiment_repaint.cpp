@@ -649,7 +649,7 @@ const QImage& ExperimentRepaint::labelPicture(const Component& c)
         labelBytes_ = 0;
     }
     labelBytes_ += kept.sizeInBytes();
-    return *labelPictures_.insert(key, std::move(kept));
+    return *labelPictures_.emplace(key, std::move(kept));
 }
 
 void ExperimentRepaint::drawLabel(Canvas& canvas, const Component& c)

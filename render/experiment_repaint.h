@@ -160,12 +160,12 @@ private:
 
     void drawPart(Canvas& canvas, const Component& c);
     void drawProbes(Canvas& canvas);
-    void drawThermometer(Canvas& canvas, const Component& flask);
+    void drawThermometer(Canvas& canvas, const Component& c);
     void drawThermometerCloseUp(Canvas& canvas, const Component& flask, double celsius);
-    void drawFire(Canvas& canvas, const Component& source);
+    void drawFire(Canvas& canvas, const Component& c);
     void drawLabel(Canvas& canvas, const Component& c);
     const QImage& labelPicture(const Component& c);
-    void drawRheostatMarks(Canvas& canvas, const Component& rheostat);
+    void drawRheostatMarks(Canvas& canvas, const Component& c);
     void drawNote(Canvas& canvas, const Annotation& note);
     void drawClock(Canvas& canvas);
     void drawGesture(Canvas& canvas);

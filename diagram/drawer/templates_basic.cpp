@@ -114,7 +114,10 @@ void drawBypassed(DrawerFrame& f)
     const double left = f.x + f.m.quarterUnitX, right = f.x + f.w;
     const double mid = f.y + f.m.halfHeight, wire = f.y + f.h - f.m.unitY / 32;
     const int top = pixel(f.y + f.m.eighthUnitY);
-    f.drawMember(f.member(1), left, top, f.w - f.m.quarterUnitX, 2 * (mid - top));
+    // The member's box ends on this box's right edge, where the bypass wire's rail stands, though
+    // its left end is cut to a whole pixel.
+    const double boxLeft = pixel(left);
+    f.drawMember(f.member(1), boxLeft, top, right - boxLeft, 2 * (mid - top));
     f.penWidth(0);
     f.hLine(f.x, left, mid);
     f.vLine(left, mid, wire);

@@ -62,6 +62,7 @@ PairTemplate underRowTemplate(const UnderRowCode& c)
     rowMembers.insert(rowMembers.end(), c.right.begin(), c.right.end());
     std::sort(rowMembers.begin(), rowMembers.end());
     std::vector<GridSum> rowHeights;
+    rowHeights.reserve(rowMembers.size());
     for (int i : rowMembers)
         rowHeights.push_back(Hm(i));
     const GridSum R1 = GridSum::maximum(rowHeights);
@@ -78,16 +79,17 @@ PairTemplate underRowTemplate(const UnderRowCode& c)
             return byItself(i, x, y, w, h, mirrored ? SideArg::SecondSwapped : SideArg::Second);
         return mirrored ? byPartner(i, x, y, w, h) : byItself(i, x, y, w, h);
     };
-    // A row of members from x on; the centres of the first part and the last part where met.
+    // A row of members from x on; the centres of the first part and the last part where met, on
+    // their drawn boxes, where their middle leads are.
     GridSum leadX, tapX;
     const auto row = [&](Rows& rows, const std::vector<int>& members, GridSum x, bool left, bool mirrored) {
         for (int i : members) {
             const GridSum w = left ? leftWidth(i) : rightWidth(i);
             rows.push_back(call(i, x, HT, w, R1, mirrored));
             if (i == 1)
-                leadX = x + 0.5 * w;
+                leadX = Lm(1) + 0.5 * w;
             if (i == c.last)
-                tapX = x + 0.5 * w;
+                tapX = Lm(c.last) + 0.5 * w;
             x = x + w;
         }
     };
@@ -219,10 +221,12 @@ PairTemplate secondDownTemplate(const SecondDownCode& c)
     f.push_back(leadDown(byItself(c.last, 0.25 + W2, upper + H2, C1, lower, SideArg::Second)));
     if (c.besideLast != 0)
         f.push_back(byItself(c.besideLast, 0.25 + C1 + W2, upper + H2, We, lower));
-    f.insert(f.end(), {hLine(0.25 + W2, 0.5 * H2, 0.25 + W2 + 0.5 * C1), vLine(0.25 + W2 + 0.5 * C1, 0.5 * H2, H2)});
+    // The wires to the parts' middle leads end where the parts' drawn boxes put those leads.
+    const GridSum firstLead = Lm(1) + 0.5 * C1, lastLead = Lm(c.last) + 0.5 * C1;
+    f.insert(f.end(), {hLine(0.25 + W2, 0.5 * H2, firstLead), vLine(firstLead, 0.5 * H2, H2)});
     if (c.besideLast != 0)  // the first part's far end out to the exit rail
         f.push_back(hLine(0.25 + C1 + W2, firstMid, W - 0.25));
-    f.insert(f.end(), {vLine(0.25 + W2, firstMid, lastMid), hLine(0.25, upper + H2 + lower, 0.25 + W2 + 0.5 * C1)});
+    f.insert(f.end(), {vLine(0.25 + W2, firstMid, lastMid), hLine(0.25, upper + H2 + lower, lastLead)});
     if (c.besideFirst != 0)  // the last part's far end out to the exit rail
         f.push_back(hLine(0.25 + C1 + W2, lastMid, W - 0.25));
     f.insert(f.end(), {dot(0.25, kMid), railDot(W - 0.25, firstMid, lastMid, false)});

@@ -201,8 +201,8 @@ void DiagramWindow::onPowerSideSelected(int item)
 
 void DiagramWindow::onSaveDiagram()
 {
-    if (services_.savePicture)
-        services_.savePicture(canvas_->backImage());
+    if (services_.host)
+        services_.host->saveDiagramPicture(canvas_->backImage());
 }
 
 void DiagramWindow::onDiagramWindowResized()
@@ -241,8 +241,8 @@ void DiagramWindow::onDiagramWindowClosed()
     state_.diagramPicture = QImage();
     state_.threeTerminalTable.clear();
     state_.diagramSymbolPictures.release();
-    if (services_.returnFocus)
-        services_.returnFocus(state_.diagramSource);
+    if (services_.host)
+        services_.host->focusDiagramSource(state_.diagramSource);
 }
 
 void DiagramWindow::resizeEvent(QResizeEvent* event)
@@ -277,7 +277,7 @@ void DiagramWindow::changeEvent(QEvent* event)
 void DiagramWindow::paintEvent(QPaintEvent* event)
 {
     BackgroundPainter p(*this);
-    const QRegion wanted = event->region();
+    const QRegion& wanted = event->region();
     p.fill(paintsToWindow(*this, redirected(nullptr)) ? offScreen_.shown(*this, wanted) : wanted);
 }
 

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 #include "diagram/diagram_driver.h"
 #include "diagram/window/diagram_state.h"
@@ -23,17 +22,24 @@ class BackImageWidget;
 class DesktopServices;
 struct SettingsValues;
 
-// What the window reads and calls of the program around it.
+// What the window asks of the program around it. The application implements it.
+class DiagramHost {
+public:
+    virtual ~DiagramHost() = default;
+    // Saves the canvas as a picture (the save dialog and the rest).
+    virtual void saveDiagramPicture(const QImage& canvas) = 0;
+    // Gives the keyboard focus back to the canvas of the source (1 the experiment, 2 the board).
+    virtual void focusDiagramSource(int source) = 0;
+};
+
+// What the window reads of the program around it, and whom it asks.
 struct DiagramWindowServices {
     const ExperimentDocument* experiment = nullptr;
     const BoardDocument* board = nullptr;
     const SettingsValues* settings = nullptr;  // the letter "R" and the board's meter signs
     const DesktopServices* desktop = nullptr;  // the messages of a failed drawing
     int frameHeightCorrection = 0;  // the main window's, added to this window's height
-    // Saves the canvas as a picture (the save dialog and the rest).
-    std::function<void(const QImage& canvas)> savePicture;
-    // Gives the keyboard focus back to the canvas of the source (1 the experiment, 2 the board).
-    std::function<void(int source)> returnFocus;
+    DiagramHost* host = nullptr;  // null: nothing is saved and the focus stays where it is
     DiagramRuleSets ruleSets = builtDiagramRuleSets();
 };
 

@@ -1,5 +1,5 @@
-// The running program draws and solves the experiment through the repaint: with no one else
-// filling the shell's hooks, the application's own views do.
+// The running program draws and solves the experiment through the repaint: with no test seam
+// standing in, the application's own views do.
 #include <QLineEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>

@@ -64,7 +64,7 @@ inline void settleDeletes()
     QApplication::processEvents();
 }
 
-class DiagramWindowTest : public ::testing::Test {
+class DiagramWindowTest : public ::testing::Test, public DiagramHost {
 protected:
     DiagramWindowTest()
     {
@@ -86,8 +86,7 @@ protected:
         s.board = &board;
         s.settings = &settings;
         s.desktop = &desktop;
-        s.savePicture = [this](const QImage& canvas) { saved << canvas; };
-        s.returnFocus = [this](int source) { focusReturns << source; };
+        s.host = this;
         s.ruleSets = ruleSets;
         return s;
     }
@@ -108,6 +107,8 @@ protected:
     DiagramState state;
     QPointer<DiagramWindow> window;
     QStringList messages;
+    void saveDiagramPicture(const QImage& canvas) override { saved << canvas; }
+    void focusDiagramSource(int source) override { focusReturns << source; }
     QList<QImage> saved;
     QList<int> focusReturns;
 };
