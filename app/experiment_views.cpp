@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 // The instruments' view of the running program.
-class ApplicationHost final : public InstrumentHost {
+class ApplicationHost final : public InstrumentHost, public ClockHost {
 public:
     explicit ApplicationHost(Application& app) : app_(app) {}
     ExperimentDocument& experiment() override { return app_.experiment(); }
@@ -21,6 +21,10 @@ public:
     void dockMultimeterPanel(QWidget* panel) override { app_.window().dockMultimeterPanel(panel); }
     void dockResistanceBoxPanel(QWidget* panel) override { app_.window().dockResistanceBoxPanel(panel); }
     void focusExperimentCanvas() override { app_.window().experimentCanvas()->setFocus(); }
+    bool clockShown() const override { return app_.settings().showPoweredClock != 0; }
+    bool clockFrozen() const override { return app_.clockFrozen != 0; }
+    void setClockFrozen(bool frozen) override { app_.clockFrozen = frozen ? 1 : 0; }
+    void redrawWithoutHints() override { app_.redrawExperiment(0); }
 
 private:
     Application& app_;
@@ -30,8 +34,7 @@ private:
 
 ExperimentViews::ExperimentViews(Application& app)
     : app_(app), host_(std::make_unique<ApplicationHost>(app)),
-      instruments_(
-          std::make_unique<Instruments>(*host_, app.settings().showPoweredClock, app.clockFrozen, &app.window()))
+      instruments_(std::make_unique<Instruments>(*host_, static_cast<ApplicationHost&>(*host_), &app.window()))
 {
     RepaintSources sources{app.experiment(), app.settings(),    app.circuit(),   app.gesture(),       motion_,
                            app.pictures(),   app.currentColour, app.clockFrozen, circuitHintsHidden_, app.usageHint()};

@@ -75,15 +75,21 @@ ExperimentDocument hundredParts()
 void runTicks(benchmark::State& state, ExperimentDocument& doc,
               const std::function<void(const ExperimentClock&, int)>& repaint)
 {
-    int shown = 1, frozen = 0;
-    ExperimentClock* clockRef = nullptr;
-    ExperimentClock clock(
-        doc, [&](int withHints) { repaint(*clockRef, withHints); }, nullptr);
-    clockRef = &clock;
-    clock.setClockShown(&shown);
-    clock.setClockFrozen(&frozen);
+    // Shown and never frozen (the clock's stop at its last minute is undone every tick).
+    struct BenchClockHost final : ClockHost {
+        const std::function<void(const ExperimentClock&, int)>& repaint;
+        const ExperimentClock* clock = nullptr;
+        bool frozen = false;
+        explicit BenchClockHost(const std::function<void(const ExperimentClock&, int)>& r) : repaint(r) {}
+        bool clockShown() const override { return true; }
+        bool clockFrozen() const override { return frozen; }
+        void setClockFrozen(bool f) override { frozen = f; }
+        void redrawWithoutHints() override { repaint(*clock, 0); }
+    } host(repaint);
+    ExperimentClock clock(doc, host, nullptr);
+    host.clock = &clock;
     for (auto _ : state) {
-        frozen = 0;
+        host.frozen = false;
         benchmark::DoNotOptimize(clock.tick());
     }
 }

@@ -18,8 +18,8 @@ double heatedTemperature(double celsius, double current, double resistance, doub
     return std::min(kThermometerTop, celsius + rise);
 }
 
-ExperimentClock::ExperimentClock(ExperimentDocument& experiment, std::function<void(int)> repaint, LoopingSound* bell)
-    : experiment_(experiment), repaint_(std::move(repaint)), bell_(bell)
+ExperimentClock::ExperimentClock(ExperimentDocument& experiment, ClockHost& host, LoopingSound* bell)
+    : experiment_(experiment), host_(host), bell_(bell)
 {}
 
 double ExperimentClock::flaskTemperature(const QString& flaskId) const
@@ -37,16 +37,15 @@ void ExperimentClock::reset()
     seconds_ = 0.0;
     heating_ = false;
     frame_ = 0;
-    if (frozen_)
-        *frozen_ = 0;
+    host_.setClockFrozen(false);
     if (bell_)
         bell_->setPlaying(false);
 }
 
 bool ExperimentClock::tick()
 {
-    const bool frozen = frozen_ && *frozen_ != 0;
-    const bool shown = shown_ && *shown_ != 0;
+    const bool frozen = host_.clockFrozen();
+    const bool shown = host_.clockShown();
     bool changed = false;
     bool anyHeating = false;
     bool anyRinging = false;
@@ -105,8 +104,7 @@ bool ExperimentClock::tick()
         changed = true;
         if (seconds_ >= kClockStopMinutes * 60.0) {
             seconds_ = kClockStopMinutes * 60.0;
-            if (frozen_)
-                *frozen_ = 1;
+            host_.setClockFrozen(true);
         }
     }
 
@@ -114,8 +112,8 @@ bool ExperimentClock::tick()
         frame_ = (frame_ + 1) % 1200;
     if (bell_ && bell_->playing() != anyRinging)
         bell_->setPlaying(anyRinging);
-    if (changed && repaint_)
-        repaint_(0);
+    if (changed)
+        host_.redrawWithoutHints();
     return changed;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QString>
-#include <functional>
 
 #include "model/document.h"
 
@@ -31,14 +30,23 @@ inline constexpr double kHeatingCurrent = 1e-9;
 // (Q = I²Rt), held at the thermometer's top.
 double heatedTemperature(double celsius, double current, double resistance, double seconds);
 
+// What the clock reads and asks of the program around it, at every tick.
+class ClockHost {
+public:
+    virtual ~ClockHost() = default;
+    // Whether the clock face is shown while a flask heats (showPoweredClock).
+    virtual bool clockShown() const = 0;
+    // Whether the clock stands still (clockFrozen); it stops itself at its last minute.
+    virtual bool clockFrozen() const = 0;
+    virtual void setClockFrozen(bool frozen) = 0;
+    // The experiment's repaint without hints.
+    virtual void redrawWithoutHints() = 0;
+};
+
 class ExperimentClock {
 public:
-    // repaint: the experiment's repaint without hints; bell: the bell's looping sound (may be null).
-    ExperimentClock(ExperimentDocument& experiment, std::function<void(int withHints)> repaint, LoopingSound* bell);
-
-    // Read at every tick: whether the clock is shown (showPoweredClock) and stands still (clockFrozen).
-    void setClockShown(const int* shown) { shown_ = shown; }
-    void setClockFrozen(int* frozen) { frozen_ = frozen; }
+    // bell: the bell's looping sound (may be null).
+    ExperimentClock(ExperimentDocument& experiment, ClockHost& host, LoopingSound* bell);
 
     // One 100 ms step. True when it asked for a repaint.
     bool tick();
@@ -60,10 +68,8 @@ public:
 
 private:
     ExperimentDocument& experiment_;
-    std::function<void(int)> repaint_;
+    ClockHost& host_;
     LoopingSound* bell_;
-    const int* shown_ = nullptr;
-    int* frozen_ = nullptr;
     QHash<QString, double> temperatures_;
     QHash<QString, int> motorFrames_;
     QHash<QString, int> motorTicks_;

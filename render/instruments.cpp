@@ -2,14 +2,9 @@
 
 namespace qm {
 
-Instruments::Instruments(InstrumentHost& host, const int& showPoweredClock, int& clockFrozen, QWidget* windowParent)
-    : windows_(host, windowParent),
-      clock_(
-          host.experiment(), [&host](int withHints) { host.session().redrawExperiment(withHints); }, &bell_)
-{
-    clock_.setClockShown(&showPoweredClock);
-    clock_.setClockFrozen(&clockFrozen);
-}
+Instruments::Instruments(InstrumentHost& host, ClockHost& clockHost, QWidget* windowParent)
+    : windows_(host, windowParent), clock_(host.experiment(), clockHost, &bell_)
+{}
 
 void Instruments::release()
 {

@@ -12,9 +12,8 @@ namespace qm {
 
 class Instruments {
 public:
-    // showPoweredClock and clockFrozen are the settings value and the application's flag; both
-    // outlive this object.
-    Instruments(InstrumentHost& host, const int& showPoweredClock, int& clockFrozen, QWidget* windowParent = nullptr);
+    // Both hosts outlive this object.
+    Instruments(InstrumentHost& host, ClockHost& clockHost, QWidget* windowParent = nullptr);
 
     InstrumentWindows& windows() { return windows_; }
     ExperimentClock& clock() { return clock_; }

@@ -24,25 +24,19 @@ private:
     bool playing_ = false;
 };
 
-class Clock : public ::testing::Test {
+class Clock : public ::testing::Test, public ClockHost {
 protected:
     Lab lab;
     FakeSound bell;
     int repaints = 0;
     int shown = 1;
     int frozen = 0;
-    ExperimentClock clock{lab.doc,
-                          [this](int withHints) {
-                              EXPECT_EQ(withHints, 0);
-                              ++repaints;
-                          },
-                          &bell};
+    ExperimentClock clock{lab.doc, *this, &bell};
 
-    void SetUp() override
-    {
-        clock.setClockShown(&shown);
-        clock.setClockFrozen(&frozen);
-    }
+    bool clockShown() const override { return shown != 0; }
+    bool clockFrozen() const override { return frozen != 0; }
+    void setClockFrozen(bool f) override { frozen = f ? 1 : 0; }
+    void redrawWithoutHints() override { ++repaints; }
     // 6 V across a 10 Ω heater: 0.6 A, 3.6 W.
     Component& heatedFlask()
     {
@@ -206,8 +200,18 @@ TEST(KeroseneHeating, FollowsQEqualsISquaredRT)
 TEST(Instruments, TickRepaintsThroughTheHostAndReleaseResetsEverything)
 {
     TestHost host;
-    int shown = 1, frozen = 0;
-    Instruments instruments(host, shown, frozen);
+    int frozen = 0;
+    // The application's flags, and its repaint through the session.
+    struct Flags final : ClockHost {
+        TestHost& host;
+        int& frozen;
+        Flags(TestHost& h, int& f) : host(h), frozen(f) {}
+        bool clockShown() const override { return true; }
+        bool clockFrozen() const override { return frozen != 0; }
+        void setClockFrozen(bool f) override { frozen = f ? 1 : 0; }
+        void redrawWithoutHints() override { host.session().redrawExperiment(0); }
+    } flags(host, frozen);
+    Instruments instruments(host, flags);
     host.lab.source(QStringLiteral("电源1"), 6.0);
     host.lab.add(kind::Flask, QStringLiteral("电热烧瓶1")).resistance = 10.0;
     Component& bell = host.lab.add(kind::Bell, QStringLiteral("电铃1"));

@@ -758,11 +758,14 @@ TEST(Motion, TheThermometerAndTheClockShowWhatTheInstrumentsClockKept)
     b.solve();
     ASSERT_EQ(b.circuit.flaskHeating, 1);
 
-    int shown = 1, frozen = 0;
-    ExperimentClock clock(
-        b.doc, [](int) {}, nullptr);
-    clock.setClockShown(&shown);
-    clock.setClockFrozen(&frozen);
+    // Shown, never frozen, and the repaint is the test's own.
+    struct RunningClock final : ClockHost {
+        bool clockShown() const override { return true; }
+        bool clockFrozen() const override { return false; }
+        void setClockFrozen(bool) override {}
+        void redrawWithoutHints() override {}
+    } running;
+    ExperimentClock clock(b.doc, running, nullptr);
     const FlaskThermometer t;
     const QPoint column(100 + t.columnX, 20 + t.columnTop(30.0));
     auto red = [&] {
