@@ -120,7 +120,7 @@ QString installHelp(const QString& programFolder, const QString& dataFolder)
     for (const QString& base : {programFolder, dataFolder}) {
         if (base.isEmpty())
             continue;
-        const QString folder = QDir(base).filePath(helpFolderName());
+        QString folder = QDir(base).filePath(helpFolderName());
         if (syncHelpFolder(folder).ok)
             return folder;
     }

@@ -202,11 +202,12 @@ void MainWindow::buildMenus()
         actions_.insert(a->text(), a);
     };
     // A group of items of which exactly one carries the check mark.
-    auto choices = [this](QMenu* parent, const QString& title, QList<std::pair<QString, std::function<void()>>> items) {
+    auto choices = [this](QMenu* parent, const QString& title,
+                          const QList<std::pair<QString, std::function<void()>>>& items) {
         QMenu* sub = parent->addMenu(title);
         auto* group = new QActionGroup(sub);
-        for (auto& [text, call] : items)
-            addCheckItem(sub, text, group, std::move(call));
+        for (const auto& [text, call] : items)
+            addCheckItem(sub, text, group, call);
         return sub;
     };
 

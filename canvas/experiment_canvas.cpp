@@ -560,12 +560,12 @@ int ExperimentCanvas::deleteWireAt(int x, int y)
 
 void ExperimentCanvas::forgetWires(const QList<int>& removed) { g().followWireRemoval(removed); }
 
-void ExperimentCanvas::deleteComponent(int n)
+void ExperimentCanvas::deleteComponent(int index)
 {
     ExperimentDocument& d = doc();
-    if (!d.componentList.valid1(n))
+    if (!d.componentList.valid1(index))
         return;
-    const Component part = d.componentList.at1(n);
+    const Component part = d.componentList.at1(index);
     const QString& id = part.id;
     auto owned = [&](const QString& terminal) { return !terminal.isEmpty() && terminalOwnerName(terminal) == id; };
     QList<int> removed;
@@ -581,20 +581,20 @@ void ExperimentCanvas::deleteComponent(int n)
     forgetWires(removed);
     if (InstrumentWindows* windows = host_.instrumentWindows())
         closeViewsOfPart(*windows, part);
-    if (n == d.multimeterIndex) {
+    if (index == d.multimeterIndex) {
         g().heldProbe = 0;
         kindCounterOf(d, kind::Multimeter) = 0;
     }
-    followRemoval(d.multimeterIndex, n);
-    const bool wasSelected = n == d.selectedComponent;
-    followRemoval(d.selectedComponent, n);
+    followRemoval(d.multimeterIndex, index);
+    const bool wasSelected = index == d.selectedComponent;
+    followRemoval(d.selectedComponent, index);
     if (wasSelected)
         host_.emptySettingsPanel();
     if (const KindInfo* info = kindInfo(part.kind); info && info->oneInstance)
         d.kindCounter(info->slot) = 0;
     if (part.kind == kind::TemperatureLamp)
         d.hasTemperatureLamp = 0;
-    d.componentList.removeAt(n - 1);
+    d.componentList.removeAt(index - 1);
     if (d.componentList.isEmpty()) {
         if (d.annotationList.isEmpty() && d.arrowList.isEmpty()) {
             host_.clearExperiment();

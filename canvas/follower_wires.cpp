@@ -145,14 +145,14 @@ void liftProbeForWire(Component& m, const Wire& w, int& positiveLifted, int& neg
     }
 }
 
-QList<int> removeProbeWires(OneBasedList<Wire>& wires, int f1, int f2, QList<FollowerWire>& atStart,
-                            QList<FollowerWire>& atEnd, QList<FollowerWire>& whole)
+QList<int> removeProbeWires(OneBasedList<Wire>& wires, int positiveLifted, int negativeLifted,
+                            QList<FollowerWire>& atStart, QList<FollowerWire>& atEnd, QList<FollowerWire>& whole)
 {
     QList<int> removed;
     OneBasedList<Wire> kept;
     QList<int> newIndex(wires.size() + 1, 0);  // old 1-based index -> new, 0 when removed
     auto lifted = [&](const QString& t) {
-        return (f1 == 1 && t == kProbePositive) || (f2 == 1 && t == kProbeNegative);
+        return (positiveLifted == 1 && t == kProbePositive) || (negativeLifted == 1 && t == kProbeNegative);
     };
     for (int i = 1; i <= wires.size(); ++i) {
         Wire w = wires.at1(i);
@@ -182,9 +182,9 @@ QList<int> removeProbeWires(OneBasedList<Wire>& wires, int f1, int f2, QList<Fol
     return removed;
 }
 
-double clipLengthFromX(int c1, int c2)
+double clipLengthFromX(int clip1Offset, int clip2Offset)
 {
-    const int p = (c2 + 7) - (c1 + 36);
+    const int p = (clip2Offset + 7) - (clip1Offset + 36);
     long long tenths = std::llround(std::floor(double(p) / 5.8625 * 10.0 + 0.5));
     if (((tenths % 10) + 10) % 10 == 9)
         tenths += 1;

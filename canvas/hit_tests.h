@@ -20,7 +20,7 @@ inline constexpr int kWireRecolourReach = 15;
 
 // A part's hit box as offsets from its (x, y), both edges included; false for a kind or
 // source type without one.
-bool componentHitBox(const Component& part, int& x0, int& y0, int& x1, int& y1);
+bool componentHitBox(const Component& c, int& x0, int& y0, int& x1, int& y1);
 // 1 when the point lies in the hit box of the component at that 1-based index.
 int componentAt(const QList<Component>& components, int index, int x, int y);
 // 1 when the experiment has no parts, wires, notes or arrows.

@@ -28,7 +28,7 @@ struct TerminalBox {
 
 // The boxes of the part for its kind, state and polarity, in test order; empty for a kind or
 // state no row names (the multimeter has none: its probes are found by probeAt).
-QList<TerminalBox> terminalBoxes(const Component& part);
+QList<TerminalBox> terminalBoxes(const Component& c);
 
 // 1 when a terminal box of the part contains (x, y): the first box that does gives the terminal
 // text (id + mark), its anchor and, for dual-range meters, its range code. 0 leaves the out

@@ -46,7 +46,7 @@ QRegion onScreen(const QWidget& widget)
 
 QRegion OffScreenParts::shown(const QWidget& widget, const QRegion& wanted)
 {
-    const QRegion seen = wanted & onScreen(widget);
+    QRegion seen = wanted & onScreen(widget);
     unpainted_ = (unpainted_ - wanted) | (wanted - seen);
     return seen;
 }

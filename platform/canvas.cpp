@@ -650,7 +650,9 @@ FootprintCanvas::FootprintCanvas(int width, int height) : width_(width), height_
 
 void FootprintCanvas::reset()
 {
-    digest_ = 0x9E3779B97F4A7C15ull;
+    digest_ = shape_ = 0x9E3779B97F4A7C15ull;
+    pictures_.clear();
+    boxes_.clear();
     stateMixed_ = false;
     left_ = top_ = 0;
     right_ = bottom_ = -1;
@@ -665,13 +667,23 @@ QRect FootprintCanvas::bounds() const
     return QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
 }
 
-void FootprintCanvas::mix(quint64 value)
+namespace {
+
+// splitmix64 over a running digest: order-sensitive and well spread.
+quint64 mixed(quint64 digest, quint64 value)
 {
-    // splitmix64 over the running digest: order-sensitive and well spread.
-    quint64 z = digest_ + 0x9E3779B97F4A7C15ull + value;
+    quint64 z = digest + 0x9E3779B97F4A7C15ull + value;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    digest_ = z ^ (z >> 31);
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+void FootprintCanvas::mix(quint64 value)
+{
+    digest_ = mixed(digest_, value);
+    shape_ = mixed(shape_, value);
 }
 
 void FootprintCanvas::mixState()
@@ -698,6 +710,13 @@ void FootprintCanvas::cover(qint64 left, qint64 top, qint64 right, qint64 bottom
     top -= margin;
     right += margin;
     bottom += margin;
+    const qint64 l = std::max<qint64>(left, 0), t = std::max<qint64>(top, 0);
+    const qint64 r = std::min<qint64>(right, width_ - 1), b = std::min<qint64>(bottom, height_ - 1);
+    if (l <= r && t <= b) {
+        const QRect box{QPoint(int(l), int(t)), QPoint(int(r), int(b))};
+        if (boxes_.empty() || !boxes_.back().contains(box))
+            boxes_.push_back(box);
+    }
     if (right_ < left_ || bottom_ < top_) {
         left_ = left;
         top_ = top;
@@ -711,12 +730,23 @@ void FootprintCanvas::cover(qint64 left, qint64 top, qint64 right, qint64 bottom
     bottom_ = std::max(bottom_, bottom);
 }
 
-void FootprintCanvas::coverPoints(const QList<QPoint>& points, qint64 margin)
+void FootprintCanvas::coverPoints(const QList<QPoint>& points, qint64 margin, bool segments)
 {
-    for (const QPoint& p : points) {
+    for (const QPoint& p : points)
         mix((quint64(quint32(p.x())) << 32) ^ quint64(quint32(p.y())));
-        cover(p.x(), p.y(), p.x(), p.y(), margin);
+    if (!segments) {
+        qint64 left = points.first().x(), top = points.first().y(), right = left, bottom = top;
+        for (const QPoint& p : points) {
+            left = std::min<qint64>(left, p.x());
+            top = std::min<qint64>(top, p.y());
+            right = std::max<qint64>(right, p.x());
+            bottom = std::max<qint64>(bottom, p.y());
+        }
+        cover(left, top, right, bottom, margin);
+        return;
     }
+    for (qsizetype i = 1; i < points.size(); ++i)
+        cover(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), margin);
 }
 
 void FootprintCanvas::setPen(PenStyle style, int width, int colour)
@@ -796,7 +826,7 @@ void FootprintCanvas::polyline(const QList<QPoint>& points)
     mixState();
     mix(kMixPolyline);
     mix(quint64(points.size()));
-    coverPoints(points, penReach());
+    coverPoints(points, penReach(), true);
 }
 
 void FootprintCanvas::polygon(const QList<QPoint>& points)
@@ -806,7 +836,7 @@ void FootprintCanvas::polygon(const QList<QPoint>& points)
     mixState();
     mix(kMixPolygon);
     mix(quint64(points.size()));
-    coverPoints(points, penReach());
+    coverPoints(points, penReach(), false);
 }
 
 void FootprintCanvas::outlined(quint64 call, int left, int top, int right, int bottom, quint64 extra)
@@ -891,7 +921,11 @@ void FootprintCanvas::drawPicture(int x, int y, const QImage& picture, int width
     if (w == 0 || h == 0)
         return;
     mix(kMixPicture);
-    mix(quint64(picture.cacheKey()));
+    if (w == picture.width() && h == picture.height())
+        pictures_.push_back({picture, QPoint(x, y)});
+    else
+        shape_ = mixed(shape_, quint64(picture.cacheKey()));
+    digest_ = mixed(digest_, quint64(picture.cacheKey()));
     mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
     mix((quint64(quint32(w)) << 32) ^ quint64(quint32(h)));
     cover(x, y, qint64(x) + w - 1, qint64(y) + h - 1);

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace qm {
 
@@ -257,6 +258,19 @@ public:
     // The box, within the canvas; empty when nothing could show.
     QRect bounds() const;
     quint64 digest() const { return digest_; }
+    // A picture drawn at its own size, and where.
+    struct PlacedPicture {
+        QImage picture;
+        QPoint at;
+    };
+    // The digest with the pictures drawn at their own size left out (their places kept), and those
+    // pictures in order: two runs alike in this digest differ only inside the pictures' pixels
+    // that differ.
+    quint64 shapeDigest() const { return shape_; }
+    const std::vector<PlacedPicture>& pictures() const { return pictures_; }
+    // The boxes of the calls one by one (a polyline's segment by segment), within the canvas: a
+    // closer cover than bounds() for long thin drawings.
+    const std::vector<QRect>& boxes() const { return boxes_; }
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -289,7 +303,8 @@ private:
     void mixState();
     // Widens the box by [left, right] x [top, bottom] (inclusive), grown by `margin` on every side.
     void cover(qint64 left, qint64 top, qint64 right, qint64 bottom, qint64 margin = 0);
-    void coverPoints(const QList<QPoint>& points, qint64 margin);
+    // Segment by segment, or (segments false, a filled shape) the box of them all.
+    void coverPoints(const QList<QPoint>& points, qint64 margin, bool segments);
     // A shape drawn with the pen (and the brush) in the box, `extra` its other arguments.
     void outlined(quint64 call, int left, int top, int right, int bottom, quint64 extra);
     qint64 penReach() const;
@@ -308,6 +323,9 @@ private:
     quint64 fontDigest_ = 0;
     bool stateMixed_ = false;  // the pen, brush and font are in the digest since the last change
     quint64 digest_ = 0;
+    quint64 shape_ = 0;
+    std::vector<PlacedPicture> pictures_;
+    std::vector<QRect> boxes_;
     qint64 left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
 };
 

@@ -141,7 +141,7 @@ DesktopServices::FileDialogHook rememberingFolder(QString (*show)(const FileDial
         FileDialogRequest asked = request;
         if (asked.startFolder.isEmpty())
             asked.startFolder = lastFolder->isEmpty() ? QDir::homePath() : *lastFolder;
-        const QString path = show(asked);
+        QString path = show(asked);
         if (!path.isEmpty())
             *lastFolder = QFileInfo(path).absolutePath();
         return path;
@@ -248,7 +248,7 @@ QStringList fontFamilies()
 
 QString desktopFolder()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty() && QDir(desktop).exists())
         return desktop;
     return QDir::homePath();

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
@@ -244,10 +245,29 @@ void ExperimentRepaint::drawItem(Canvas& canvas, Item item)
     }
 }
 
-bool ExperimentRepaint::markChanges(const std::vector<Footprint>& next, ChangedTiles& changed) const
+void ExperimentRepaint::Footprints::mark(const Footprint& item, ChangedTiles& changed) const
+{
+    for (int b = 0; b < item.boxCount; ++b)
+        changed.mark(boxes[size_t(item.firstBox + b)]);
+}
+
+bool ExperimentRepaint::Footprints::touches(const Footprint& item, const ChangedTiles& changed) const
+{
+    if (!changed.touches(item.bounds))
+        return false;
+    for (int b = 0; b < item.boxCount; ++b) {
+        if (changed.touches(boxes[size_t(item.firstBox + b)]))
+            return true;
+    }
+    return false;
+}
+
+bool ExperimentRepaint::markChanges(const Footprints& next, ChangedTiles& changed)
 {
     // An item drawn alike in the same place needs no drawing, as long as the items it overlaps
     // keep their order: match each item to the first unused alike one of last time, in order.
+    const std::vector<Footprint>& before = shown_.items;
+    const std::vector<Footprint>& now = next.items;
     auto keyOf = [](const Footprint& f) {
         return f.digest ^ (quint64(qHash(f.bounds.topLeft())) << 17) ^ quint64(qHash(f.bounds.bottomRight())) ^
                (quint64(f.layer) << 56);
@@ -255,37 +275,111 @@ bool ExperimentRepaint::markChanges(const std::vector<Footprint>& next, ChangedT
     auto alike = [](const Footprint& a, const Footprint& b) {
         return a.digest == b.digest && a.bounds == b.bounds && a.layer == b.layer;
     };
-    QHash<quint64, std::vector<int>> before;
-    before.reserve(qsizetype(shown_.size()));
-    for (int i = 0; i < int(shown_.size()); ++i)
-        before[keyOf(shown_[size_t(i)])].push_back(i);
+    QHash<quint64, std::vector<int>> byKey;
+    byKey.reserve(qsizetype(before.size()));
+    for (int i = 0; i < int(before.size()); ++i)
+        byKey[keyOf(before[size_t(i)])].push_back(i);
     QHash<quint64, size_t> used;
-    std::vector<bool> matched(shown_.size(), false);
-    int last = -1;
-    for (const Footprint& f : next) {
-        const quint64 key = keyOf(f);
-        int found = -1;
-        if (auto it = before.constFind(key); it != before.constEnd()) {
+    std::vector<bool> matched(before.size(), false);
+    std::vector<int> found(now.size(), -1);
+    for (size_t n = 0; n < now.size(); ++n) {
+        const quint64 key = keyOf(now[n]);
+        if (auto it = byKey.constFind(key); it != byKey.constEnd()) {
             size_t& cursor = used[key];
-            while (cursor < it->size() && !alike(shown_[size_t((*it)[cursor])], f))
+            while (cursor < it->size() && !alike(before[size_t((*it)[cursor])], now[n]))
                 ++cursor;
-            if (cursor < it->size())
-                found = (*it)[cursor++];
+            if (cursor < it->size()) {
+                found[n] = (*it)[cursor++];
+                matched[size_t(found[n])] = true;
+            }
         }
-        if (found < 0) {
-            changed.mark(f.bounds);
+    }
+    // An item left in its place that only shows other pictures (a turning rotor, a striking
+    // hammer) changes only where those pictures differ.
+    QList<QRect> differences;
+    for (size_t n = 0; n < now.size() && n < before.size(); ++n) {
+        if (found[n] >= 0 || matched[n])
+            continue;
+        const Footprint &was = before[n], &is = now[n];
+        if (was.layer != is.layer || was.bounds != is.bounds || was.shape != is.shape ||
+            was.pictureCount != is.pictureCount)
+            continue;
+        differences.clear();
+        if (!pictureDifferences(was, is, next, differences))
+            continue;
+        for (const QRect& difference : differences)
+            changed.mark(difference);
+        found[n] = int(n);
+        matched[n] = true;
+    }
+    int last = -1;
+    for (size_t n = 0; n < now.size(); ++n) {
+        if (found[n] < 0) {
+            next.mark(now[n], changed);
             continue;
         }
-        if (found < last && !f.bounds.isEmpty())
+        if (found[n] < last && !now[n].bounds.isEmpty())
             return false;
-        last = std::max(last, found);
-        matched[size_t(found)] = true;
+        last = std::max(last, found[n]);
     }
-    for (size_t i = 0; i < shown_.size(); ++i) {
+    for (size_t i = 0; i < before.size(); ++i) {
         if (!matched[i])
-            changed.mark(shown_[i].bounds);
+            shown_.mark(before[i], changed);
     }
     return true;
+}
+
+bool ExperimentRepaint::pictureDifferences(const Footprint& was, const Footprint& is, const Footprints& next,
+                                           QList<QRect>& differences)
+{
+    for (int p = 0; p < is.pictureCount; ++p) {
+        const FootprintCanvas::PlacedPicture& a = shown_.pictures[size_t(was.firstPicture + p)];
+        const FootprintCanvas::PlacedPicture& b = next.pictures[size_t(is.firstPicture + p)];
+        if (a.at != b.at || a.picture.size() != b.picture.size())
+            return false;
+        if (a.picture.cacheKey() == b.picture.cacheKey())
+            continue;
+        if (a.picture.format() != b.picture.format())
+            return false;
+        differences << pictureDifference(a.picture, b.picture).translated(b.at);
+    }
+    return true;
+}
+
+QRect ExperimentRepaint::pictureDifference(const QImage& a, const QImage& b)
+{
+    const auto key = std::minmax(a.cacheKey(), b.cacheKey());
+    if (auto it = pictureDifferences_.constFind(key); it != pictureDifferences_.constEnd())
+        return *it;
+    // Pictures are few (parts' looks, labels), but labels change as the pupil types.
+    if (pictureDifferences_.size() > 4096)
+        pictureDifferences_.clear();
+    int left = a.width(), top = a.height(), right = -1, bottom = -1;
+    const int bytesPerPixel = a.depth() / 8;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* from = a.constScanLine(y);
+        const uchar* to = b.constScanLine(y);
+        if (bytesPerPixel < 1) {
+            if (std::memcmp(from, to, size_t(a.bytesPerLine())) != 0) {
+                left = 0;
+                right = a.width() - 1;
+                top = std::min(top, y);
+                bottom = y;
+            }
+            continue;
+        }
+        for (int x = 0; x < a.width(); ++x) {
+            if (std::memcmp(from + x * bytesPerPixel, to + x * bytesPerPixel, size_t(bytesPerPixel)) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    const QRect difference = right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    pictureDifferences_.insert(key, difference);
+    return difference;
 }
 
 void ExperimentRepaint::redrawExperiment(int withHints)
@@ -295,14 +389,22 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     listItems();
 
     // Where each item draws now, and what.
-    std::vector<Footprint> next;
-    next.reserve(items_.size());
+    Footprints next;
+    next.items.reserve(items_.size());
+    next.pictures.reserve(shown_.pictures.size());
+    next.boxes.reserve(shown_.boxes.size());
     {
         FootprintCanvas footprint(size.width(), size.height());
         for (const Item& item : items_) {
             footprint.reset();
             drawItem(footprint, item);
-            next.push_back({footprint.bounds(), footprint.digest(), item.layer});
+            const auto& pictures = footprint.pictures();
+            const auto& boxes = footprint.boxes();
+            next.items.push_back({footprint.bounds(), footprint.digest(), footprint.shapeDigest(), item.layer,
+                                  int(next.pictures.size()), int(pictures.size()), int(next.boxes.size()),
+                                  int(boxes.size())});
+            next.pictures.insert(next.pictures.end(), pictures.begin(), pictures.end());
+            next.boxes.insert(next.boxes.end(), boxes.begin(), boxes.end());
         }
     }
 
@@ -312,12 +414,13 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     ChangedTiles changedTiles(size);
     std::vector<size_t> touched;
     if (!whole && markChanges(next, changedTiles)) {
-        for (size_t i = 0; i < next.size(); ++i) {
-            if (changedTiles.touches(next[i].bounds))
+        for (size_t i = 0; i < next.items.size(); ++i) {
+            if (next.touches(next.items[i], changedTiles))
                 touched.push_back(i);
         }
-        // When most items must be drawn anyway, drawing them all unclipped is cheaper.
-        whole = touched.size() * 10 > next.size() * 6;
+        // Drawing through a clip of many pieces costs about what drawing unclipped does (a wire is
+        // stroked whole either way): past a third of the items, drawing them all is cheaper.
+        whole = touched.size() * 3 > next.items.size();
     } else {
         whole = true;
     }
@@ -546,7 +649,7 @@ const QImage& ExperimentRepaint::labelPicture(const Component& c)
         labelBytes_ = 0;
     }
     labelBytes_ += kept.sizeInBytes();
-    return *labelPictures_.insert(key, std::move(kept));
+    return *labelPictures_.emplace(key, std::move(kept));
 }
 
 void ExperimentRepaint::drawLabel(Canvas& canvas, const Component& c)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/document.h"
+#include "platform/canvas.h"
 #include "platform/settings_values.h"
 #include "render/experiment_clock.h"
 #include "solver/circuit_solver.h"
@@ -22,8 +23,6 @@
 namespace qm {
 
 class BackImageWidget;
-class Canvas;
-class PainterCanvas;
 class PictureCache;
 
 // The gestures of the experiment canvas that the repaint draws last: the wire being drawn and the
@@ -127,29 +126,46 @@ private:
         Layer layer;
         int index;  // 1-based into the layer's list, where it has one
     };
+    class ChangedTiles;
     // Where an item drew on the back canvas and what it drew there.
     struct Footprint {
         QRect bounds;
         quint64 digest;
+        quint64 shape;  // the digest without the pictures drawn at their own size
         Layer layer;
+        int firstPicture;  // those pictures, in the picture list beside the footprints
+        int pictureCount;
+        int firstBox;  // the boxes of its drawings, closer than bounds, in the box list
+        int boxCount;
     };
-
-    class ChangedTiles;
+    struct Footprints {
+        std::vector<Footprint> items;
+        std::vector<FootprintCanvas::PlacedPicture> pictures;
+        std::vector<QRect> boxes;
+        void mark(const Footprint& item, ChangedTiles& changed) const;
+        bool touches(const Footprint& item, const ChangedTiles& changed) const;
+    };
 
     void listItems();
     void drawItem(Canvas& canvas, Item item);
     // Marks what to draw again: everything that was drawn last time and is not drawn alike now,
     // and everything new. False when unchanged items changed their order (draw everything).
-    bool markChanges(const std::vector<Footprint>& next, ChangedTiles& changed) const;
+    bool markChanges(const Footprints& next, ChangedTiles& changed);
+    // Where an item drawn alike but for some of its pictures changes: only the pixels in which
+    // those pictures differ. False when the two draw differently otherwise.
+    bool pictureDifferences(const Footprint& before, const Footprint& now, const Footprints& next,
+                            QList<QRect>& differences);
+    // The box of the pixels in which two pictures of one size differ (empty when alike).
+    QRect pictureDifference(const QImage& a, const QImage& b);
 
     void drawPart(Canvas& canvas, const Component& c);
     void drawProbes(Canvas& canvas);
-    void drawThermometer(Canvas& canvas, const Component& flask);
+    void drawThermometer(Canvas& canvas, const Component& c);
     void drawThermometerCloseUp(Canvas& canvas, const Component& flask, double celsius);
-    void drawFire(Canvas& canvas, const Component& source);
+    void drawFire(Canvas& canvas, const Component& c);
     void drawLabel(Canvas& canvas, const Component& c);
     const QImage& labelPicture(const Component& c);
-    void drawRheostatMarks(Canvas& canvas, const Component& rheostat);
+    void drawRheostatMarks(Canvas& canvas, const Component& c);
     void drawNote(Canvas& canvas, const Annotation& note);
     void drawClock(Canvas& canvas);
     void drawGesture(Canvas& canvas);
@@ -162,7 +178,8 @@ private:
     std::vector<Item> items_;
     // What the back picture holds, item by item, and the image's key when it was left: another
     // key means something else drew on it, and everything is drawn afresh.
-    std::vector<Footprint> shown_;
+    Footprints shown_;
+    QHash<std::pair<qint64, qint64>, QRect> pictureDifferences_;
     qint64 shownKey_ = 0;
     bool painted_ = false;
     QRegion lastDrawn_;

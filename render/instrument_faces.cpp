@@ -208,7 +208,8 @@ int selectorPositionAt(QPoint at, int current)
     return 0;
 }
 
-void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component& mm, const SettingsValues& settings)
+void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component& multimeter,
+                         const SettingsValues& settings)
 {
     canvas.clear(0xE8EEF2);
     canvas.drawPicture(0, 0, pictures.multimeterPanelFace());
@@ -218,7 +219,7 @@ void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component
     canvas.fillRect(20, 240, 262, 428, 0x2B2B2B);
     canvas.setNoBrush();
     canvas.setFont({QStringLiteral("Arial"), 7});
-    const int position = std::clamp(mm.state, 1, 20);
+    const int position = std::clamp(multimeter.state, 1, 20);
     for (int p = 1; p <= 20; ++p) {
         const double a = (selectorDegrees(p) - 90) * std::numbers::pi / 180.0;
         const QString text = selectorLabel(p);
@@ -244,7 +245,7 @@ void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component
     canvas.setTextColour(0xF0F0F0);
     const QString ohmZero = QStringLiteral("Ω0");
     canvas.text(o.x() - canvas.textWidth(ohmZero) / 2, o.y() + kOhmZeroKnobRadius + 2, ohmZero);
-    const double k = (std::clamp(ohmZeroKnobDegrees(mm), -kOhmZeroLimitDegrees, kOhmZeroLimitDegrees) - 90.0) *
+    const double k = (std::clamp(ohmZeroKnobDegrees(multimeter), -kOhmZeroLimitDegrees, kOhmZeroLimitDegrees) - 90.0) *
                      std::numbers::pi / 180.0;
     canvas.setPen(PenStyle::Solid, 2, 0x3A4AF0);
     canvas.line(o.x(), o.y(), o.x() + static_cast<int>((kOhmZeroKnobRadius - 2) * std::cos(k)),
@@ -252,12 +253,12 @@ void drawMultimeterPanel(Canvas& canvas, PictureCache& pictures, const Component
 
     if (settings.manualZeroing != 0) {
         const QRect screw = multimeterZeroScrewRect();
-        canvas.drawPicture(screw.left(), screw.top(), pictures.zeroScrew(mm.state2, kMultimeterPanelZoom));
+        canvas.drawPicture(screw.left(), screw.top(), pictures.zeroScrew(multimeter.state2, kMultimeterPanelZoom));
     }
 
     const MeterGeometry g = meterGeometry(kind::Multimeter);
     drawNeedle(canvas, g.pivot * kMultimeterPanelZoom, g.needleLength * kMultimeterPanelZoom,
-               storedNeedleRadians(mm, settings.manualZeroing), 2);
+               storedNeedleRadians(multimeter, settings.manualZeroing), 2);
 }
 
 // ---- The resistance-box panel ----

@@ -407,6 +407,7 @@ std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Sol
     }
     std::sort(violations.begin(), violations.end(), std::greater<>());
     std::vector<int> parts;
+    parts.reserve(violations.size());
     for (const auto& violation : violations)
         parts.push_back(violation.second);
     return parts;
@@ -603,7 +604,7 @@ private:
                 zeroJoin[root(b.from)] = root(b.to);
         }
 
-        std::vector<char> linked(s.net.vertexCount, 0);  // vertices a link (a wire) reaches
+        std::vector<unsigned char> linked(s.net.vertexCount, 0);  // vertices a link (a wire) reaches
         for (const Branch& b : s.net.branches) {
             if (b.kind == BranchKind::Link && b.from != b.to)
                 linked[b.from] = linked[b.to] = 1;

@@ -312,6 +312,7 @@ PairTemplate column(const Column& e)
     rowMembers.insert(rowMembers.end(), e.packed.begin(), e.packed.end());
     std::sort(rowMembers.begin(), rowMembers.end());
     std::vector<GridSum> heights;
+    heights.reserve(std::max<std::size_t>(rowMembers.size(), 5));
     for (const int i : rowMembers)
         heights.push_back(Hm(i));
     heights.resize(5, GridSum(0.0));

@@ -53,6 +53,7 @@ GridSum largest(std::vector<int> members, GridSum (*size)(int))
     std::erase(members, 0);
     std::sort(members.begin(), members.end());
     std::vector<GridSum> sizes;
+    sizes.reserve(members.size());
     for (const int i : members)
         sizes.push_back(size(i));
     if (sizes.size() < 2)

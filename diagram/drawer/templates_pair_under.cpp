@@ -62,6 +62,7 @@ PairTemplate underRowTemplate(const UnderRowCode& c)
     rowMembers.insert(rowMembers.end(), c.right.begin(), c.right.end());
     std::sort(rowMembers.begin(), rowMembers.end());
     std::vector<GridSum> rowHeights;
+    rowHeights.reserve(rowMembers.size());
     for (int i : rowMembers)
         rowHeights.push_back(Hm(i));
     const GridSum R1 = GridSum::maximum(rowHeights);
@@ -220,10 +221,12 @@ PairTemplate secondDownTemplate(const SecondDownCode& c)
     f.push_back(leadDown(byItself(c.last, 0.25 + W2, upper + H2, C1, lower, SideArg::Second)));
     if (c.besideLast != 0)
         f.push_back(byItself(c.besideLast, 0.25 + C1 + W2, upper + H2, We, lower));
-    f.insert(f.end(), {hLine(0.25 + W2, 0.5 * H2, 0.25 + W2 + 0.5 * C1), vLine(0.25 + W2 + 0.5 * C1, 0.5 * H2, H2)});
+    // The wires to the parts' middle leads end where the parts' drawn boxes put those leads.
+    const GridSum firstLead = Lm(1) + 0.5 * C1, lastLead = Lm(c.last) + 0.5 * C1;
+    f.insert(f.end(), {hLine(0.25 + W2, 0.5 * H2, firstLead), vLine(firstLead, 0.5 * H2, H2)});
     if (c.besideLast != 0)  // the first part's far end out to the exit rail
         f.push_back(hLine(0.25 + C1 + W2, firstMid, W - 0.25));
-    f.insert(f.end(), {vLine(0.25 + W2, firstMid, lastMid), hLine(0.25, upper + H2 + lower, 0.25 + W2 + 0.5 * C1)});
+    f.insert(f.end(), {vLine(0.25 + W2, firstMid, lastMid), hLine(0.25, upper + H2 + lower, lastLead)});
     if (c.besideFirst != 0)  // the last part's far end out to the exit rail
         f.push_back(hLine(0.25 + C1 + W2, lastMid, W - 0.25));
     f.insert(f.end(), {dot(0.25, kMid), railDot(W - 0.25, firstMid, lastMid, false)});

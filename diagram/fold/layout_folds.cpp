@@ -413,12 +413,12 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
         const QStringList topEnds = nodes.at(top).terminals;
         for (int b = 0; b < 3; ++b) {
             // topEnds[b] is the bridging element; the other two run to the outer nodes.
-            const QString bridge = topEnds.at(b);
+            const QString& bridge = topEnds.at(b);
             const int bottom = index->nodeOf(partnerTerminal(bridge));
             if (bottom < 0 || bottom == top || !index->bridgeJunctions.count(bottom))
                 continue;
-            const QString topLeftInner = topEnds.at(b == 0 ? 1 : 0);
-            const QString topRightInner = topEnds.at(b == 2 ? 1 : 2);
+            const QString& topLeftInner = topEnds.at(b == 0 ? 1 : 0);
+            const QString& topRightInner = topEnds.at(b == 2 ? 1 : 2);
             const int left = index->nodeOf(partnerTerminal(topLeftInner));
             const int right = index->nodeOf(partnerTerminal(topRightInner));
             if (left < 0 || right < 0 || left == right || left == top || left == bottom || right == top ||
@@ -455,7 +455,7 @@ bool foldBridge(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int& 
             const double topH = maxTolerant(h[0], h[1]);
             const double bottomH = maxTolerant(h[3], h[4]);
             const double height = maxTolerant((topH + bottomH) / 2.0 + h[2] + 1.0, topH + bottomH);
-            const QString positiveEnd = members.at(0);
+            const QString& positiveEnd = members.at(0);
             const QString negativeEnd = partnerTerminal(topRightInner);
             const QStringList innerEnds{
                 members.at(3), partnerTerminal(bottomRightInner), topLeftInner,    topRightInner,

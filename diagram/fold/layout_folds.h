@@ -45,13 +45,13 @@ private:
 // drawn on its left; a chain joined to the network by one end only is turned to hang by its
 // "∧". Width = the sum, height = the largest. True when it folded.
 bool foldSeries(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter,
-                LayoutFoldIndex* index = nullptr);
+                LayoutFoldIndex* given = nullptr);
 
 // Folds every group of two or more two-terminal parts between the same two nodes into one "|"
 // part, members in the order the first of those nodes lists them, each held by its terminal in
 // that node. Width = the largest + 0.5, height = the sum. True when it folded.
 bool foldParallel(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter,
-                  LayoutFoldIndex* index = nullptr);
+                  LayoutFoldIndex* given = nullptr);
 
 // Folds every bridge (two inner nodes of exactly three two-terminal parts each, joined by the
 // bridging part, whose other four parts reach the same two outer nodes) into one "#" part with
@@ -62,7 +62,7 @@ bool foldParallel(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts
 // (the bridging element half a unit clear of each junction line, the two rows apart).
 // True when it folded.
 bool foldBridge(NodeList& nodes, FoldMode mode, VirtualPartTable& virtualParts, int& foldCounter,
-                LayoutFoldIndex* index = nullptr);
+                LayoutFoldIndex* given = nullptr);
 
 // Removes, until none is left, every part with one terminal left in the network, appending a
 // free branch (that terminal, the part's grid width and height) for each in removal order, and

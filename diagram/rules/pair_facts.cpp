@@ -42,7 +42,7 @@ PairFacts computePairFacts(const NodeList& nodes, const NodeTextIndex& index, co
     const QString marks[3] = {endMark::Left, endMark::Middle, endMark::Right};
     for (int k = 0; k < 3; ++k) {
         f.ends[std::size_t(k)] = a + marks[k];
-        f.ends[std::size_t(k + 3)] = b + marks[k];
+        f.ends[std::size_t(k) + 3] = b + marks[k];
     }
     // Each text's nodes are looked up once: the six ends, then the far ends of their lone parts.
     const QList<int>* endNodes[6];

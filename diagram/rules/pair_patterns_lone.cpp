@@ -50,8 +50,8 @@ Bridges bridgesOf(char16_t code, const PairRoles& r)
 PairFold loneBridgeFold(const PairFacts& f, const LoneBridgeRow& row, const PairRoles& r, const Bridges& b,
                         const VirtualPartTable& table)
 {
-    const QString x = f.loneEndPart(b.x[0]);
-    const QString y = f.loneEndPart(b.y[0]);
+    const QString& x = f.loneEndPart(b.x[0]);
+    const QString& y = f.loneEndPart(b.y[0]);
     const double wx = pairWidthOf(x, table);
     const double hx = pairHeightOf(x, table);
     const double wy = pairWidthOf(y, table);

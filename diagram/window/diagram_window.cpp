@@ -277,7 +277,7 @@ void DiagramWindow::changeEvent(QEvent* event)
 void DiagramWindow::paintEvent(QPaintEvent* event)
 {
     BackgroundPainter p(*this);
-    const QRegion wanted = event->region();
+    const QRegion& wanted = event->region();
     p.fill(paintsToWindow(*this, redirected(nullptr)) ? offScreen_.shown(*this, wanted) : wanted);
 }
 

@@ -663,7 +663,7 @@ TEST(ConnectivityOracle, PartsMeetTheWiresBeyondTheirBoxEdges)
 
 // Wires that end on a member's middle lead where the member's box, cut to whole pixels in a box
 // stretched wider than its own size, puts that lead, not where the grid would: ㄐ's lead down,
-// the wires over to π's and υ's second part, ㄛ's lead down. Both power sides.
+// the wires over to π's and υ's second part, ㄛ's and ㄒ's leads down. Both power sides.
 TEST(ConnectivityOracle, WiresMeetTheDrawnMiddleLeads)
 {
     const NamedExperiment cases[] = {
@@ -679,6 +679,10 @@ TEST(ConnectivityOracle, WiresMeetTheDrawnMiddleLeads)
          "电灯4∨-电源1∨ 电源1∨-电灯2∨ 电灯2∨-电灯9∧ 变阻器1左∧-变阻器2右∨ 变阻器1右∧-电灯1∨ 电灯2∧-电灯1∧ 电灯1∧-变阻器2左∧ 电灯3∧-变阻器2右∧ "
          "电灯4∧-电灯3∨ 电灯3∨-变阻器1右∨ 变阻器3左∨-双掷开关1左∧ 双掷开关1左∨-电灯5∧ 电灯6∨-变阻器3左∧ 电灯5∨-电灯6∧ 电灯6∧-电灯7∧ 电灯8∨-双掷开关1右∨ "
          "电灯8∧-电灯9∨ 电灯9∨-变阻器3右∨ | 双掷开关1=1"},
+        {"ㄒ in a series group inside an @: the bottom wire to its last part's middle lead",
+         "电灯1∨-电灯3∧ 电灯3∧-电源1∨ 电源1∨-电源1∧ 电源1∧-电灯10∨ 双掷开关1左∧-电灯1∧ 电灯1∧-变阻器1右∨ 变阻器1右∧-电灯2∧ 电灯3∨-双掷开关1左∨ "
+         "双掷开关1左∨-电灯2∨ 双掷开关1右∨-变阻器1左∧ 双掷开关2左∧-电灯4∨ 电灯5∨-双掷开关3左∧ 电灯4∧-电灯5∧ 双掷开关2右∧-电灯6∨ 电灯7∧-双掷开关3右∧ "
+         "电灯7∨-电灯8∧ 电灯8∧-电灯6∧ 双掷开关2右∨-电灯9∧ 电灯9∨-电灯10∧ 电灯10∧-双掷开关3右∨ | 双掷开关1=3 双掷开关3=2"},
         {"υ beside ㄨ in a wider box: the wire to its last part's middle lead",
          "电源1∧-电灯5∧ 电灯5∧-电灯7∧ 电灯7∧-双掷开关2左∨ 双掷开关2左∨-电灯4∨ 电灯1∨-双掷开关1左∧ 电灯2∨-双掷开关2左∧ 电灯2∧-电灯1∧ 双掷开关1左∨-电灯3∧ "
          "电灯3∨-电灯4∧ 电灯4∧-双掷开关2右∨ 电灯5∨-双掷开关1右∨ 双掷开关4左∨-电灯6∨ 电灯6∧-双掷开关3左∧ 双掷开关3左∧-电灯7∨ 双掷开关3左∨-电灯8∧ "

@@ -154,6 +154,42 @@ TEST(PartialRepaint, TheClockTurnsOnlyWhatMovesAndLeavesTheRestAsTheWholeRepaint
     }
 }
 
+TEST(PartialRepaint, ATurningRotorOrAStrikingHammerDrawsAgainOnlyWhereItsPictureChanges)
+{
+    RenderBench b(kLarge.width(), kLarge.height());
+    buildWorkshop(b);
+    b.solve();
+    const Component& motor = b.part(3);
+    const Component& bell = b.part(4);
+    ASSERT_EQ(motor.kind, kind::Motor);
+    ASSERT_EQ(bell.kind, kind::Bell);
+    struct Step {
+        const char* what;
+        std::function<void(RenderBench&)> make;
+        QRect picture;  // the moving part's whole picture
+    };
+    const QRect motorBox(QPoint(motor.x, motor.y), partPictureSize(kind::Motor));
+    const QRect bellBox(QPoint(bell.x, bell.y), partPictureSize(kind::Bell));
+    const QString motorId = motor.id;
+    // clang-format off
+    const Step steps[] = {
+        {"the rotor a quarter on", [&](RenderBench& r) { r.motion.motorFrames.insert(motorId, 1); }, motorBox},
+        {"the rotor on again", [&](RenderBench& r) { r.motion.motorFrames.insert(motorId, 2); }, motorBox},
+        {"the hammer strikes", [](RenderBench& r) { r.part(4).ringing = 1; r.motion.frame = 1; }, bellBox},
+        {"the hammer back", [](RenderBench& r) { r.motion.frame = 2; }, bellBox},
+    };
+    // clang-format on
+    for (const Step& step : steps) {
+        step.make(b);
+        b.repaint->redrawExperiment(0);
+        EXPECT_EQ(pixelsApart(b.image(), drawnAfresh(b)), 0) << step.what;
+        const QRegion drawn = b.repaint->lastDrawnRegion();
+        EXPECT_GT(areaOf(drawn), 0) << step.what;
+        // Less than the picture itself: a change of the whole part would draw all the tiles it touches.
+        EXPECT_LT(areaOf(drawn), qint64(step.picture.width()) * step.picture.height()) << step.what;
+    }
+}
+
 TEST(PartialRepaint, ANewSizeOrSomethingElseDrawingOnThePictureMeansAWholeRepaint)
 {
     RenderBench b(1000, 560);
