@@ -458,20 +458,7 @@ void Application::start(const StartOptions& options)
         QTimer::singleShot(0, this, [this, fault] { desktop_.inform(window_.get(), QStringLiteral("提示"), fault); });
 }
 
-void Application::fillNoteFontLists()
-{
-    const QStringList families = fontFamilies();
-    const QString face = noteEditor_->noteFont().faceName;
-    for (const char* name : {"实物字体名列表框小", "实物字体名列表框大"}) {
-        auto* list = window_->client()->findChild<QListWidget*>(QString::fromUtf8(name));
-        list->clear();
-        list->addItems(families);
-        // The note's face ("宋体" at first) is the chosen item when the list opens.
-        const QList<QListWidgetItem*> current = list->findItems(face, Qt::MatchExactly);
-        if (!current.isEmpty())
-            list->setCurrentItem(current.last());
-    }
-}
+void Application::fillNoteFontLists() { noteFontPage_->showFontFamilies(fontFamilies()); }
 
 void Application::openCommandLineFile(const QString& path)
 {

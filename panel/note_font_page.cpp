@@ -148,6 +148,21 @@ void NoteFontPage::setAnnotationFontName(QListWidget* list)
     applyFont(font);
 }
 
+void NoteFontPage::showFontFamilies(const QStringList& families)
+{
+    const QString face = editor_.noteFont().faceName;
+    for (const QString& s : {kSmall, kLarge}) {
+        auto* list = root_->findChild<QListWidget*>(kNameList + s);
+        if (!list)
+            continue;
+        list->clear();
+        list->addItems(families);
+        const QList<QListWidgetItem*> current = list->findItems(face, Qt::MatchExactly);
+        if (!current.isEmpty())
+            list->setCurrentItem(current.last());
+    }
+}
+
 void NoteFontPage::hideLists(const QString& stem)
 {
     for (const QString& s : {kSmall, kLarge})

@@ -36,6 +36,8 @@ public:
     // Shows the list below its label, or hides it when shown; the list gets the focus.
     void toggleFontList(QListWidget* list, QWidget* label);
     void toggleDropList(QListWidget* list, QWidget* label) { toggleFontList(list, label); }
+    // Both name lists offer these families; the editor's face is the chosen item when a list opens.
+    void showFontFamilies(const QStringList& families);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
