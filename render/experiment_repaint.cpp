@@ -248,7 +248,7 @@ void ExperimentRepaint::drawItem(Canvas& canvas, Item item)
 void ExperimentRepaint::Footprints::mark(const Footprint& item, ChangedTiles& changed) const
 {
     for (int b = 0; b < item.boxCount; ++b)
-        changed.mark(boxes[size_t(item.firstBox + b)]);
+        changed.mark(boxes[size_t(item.firstBox) + size_t(b)]);
 }
 
 bool ExperimentRepaint::Footprints::touches(const Footprint& item, const ChangedTiles& changed) const
@@ -256,7 +256,7 @@ bool ExperimentRepaint::Footprints::touches(const Footprint& item, const Changed
     if (!changed.touches(item.bounds))
         return false;
     for (int b = 0; b < item.boxCount; ++b) {
-        if (changed.touches(boxes[size_t(item.firstBox + b)]))
+        if (changed.touches(boxes[size_t(item.firstBox) + size_t(b)]))
             return true;
     }
     return false;
@@ -333,8 +333,8 @@ bool ExperimentRepaint::pictureDifferences(const Footprint& was, const Footprint
                                            QList<QRect>& differences)
 {
     for (int p = 0; p < is.pictureCount; ++p) {
-        const FootprintCanvas::PlacedPicture& a = shown_.pictures[size_t(was.firstPicture + p)];
-        const FootprintCanvas::PlacedPicture& b = next.pictures[size_t(is.firstPicture + p)];
+        const FootprintCanvas::PlacedPicture& a = shown_.pictures[size_t(was.firstPicture) + size_t(p)];
+        const FootprintCanvas::PlacedPicture& b = next.pictures[size_t(is.firstPicture) + size_t(p)];
         if (a.at != b.at || a.picture.size() != b.picture.size())
             return false;
         if (a.picture.cacheKey() == b.picture.cacheKey())

@@ -153,7 +153,7 @@ private:
     bool markChanges(const Footprints& next, ChangedTiles& changed);
     // Where an item drawn alike but for some of its pictures changes: only the pixels in which
     // those pictures differ. False when the two draw differently otherwise.
-    bool pictureDifferences(const Footprint& before, const Footprint& now, const Footprints& next,
+    bool pictureDifferences(const Footprint& was, const Footprint& is, const Footprints& next,
                             QList<QRect>& differences);
     // The box of the pixels in which two pictures of one size differ (empty when alike).
     QRect pictureDifference(const QImage& a, const QImage& b);
