@@ -348,7 +348,9 @@ bool ExperimentRepaint::pictureDifferences(const Footprint& was, const Footprint
 
 QRect ExperimentRepaint::pictureDifference(const QImage& a, const QImage& b)
 {
-    const auto key = std::minmax(a.cacheKey(), b.cacheKey());
+    // Values, not std::minmax's references to the two temporaries.
+    const qint64 keyA = a.cacheKey(), keyB = b.cacheKey();
+    const std::pair<qint64, qint64> key{std::min(keyA, keyB), std::max(keyA, keyB)};
     if (auto it = pictureDifferences_.constFind(key); it != pictureDifferences_.constEnd())
         return *it;
     // Pictures are few (parts' looks, labels), but labels change as the pupil types.
