@@ -9,6 +9,8 @@
 
 #include <sys/mman.h>
 
+#include "platform/stroke_coverage.h"
+
 namespace qm {
 
 namespace {
@@ -223,13 +225,18 @@ void PainterCanvas::fillRect(int left, int top, int right, int bottom, int colou
     p.fillRect(QRect(left, top, right - left, bottom - top), colourFromBgr(colour));
 }
 
-// Pixel-centre coordinates: a point (x, y) is the centre of pixel (x, y).
 void PainterCanvas::preparePainter(QPainter& p, bool withPen) const
+{
+    preparePainter(p, withPen, colourFromBgr(penColour_));
+}
+
+// Pixel-centre coordinates: a point (x, y) is the centre of pixel (x, y).
+void PainterCanvas::preparePainter(QPainter& p, bool withPen, const QColor& penColour) const
 {
     p.setRenderHint(QPainter::Antialiasing, antialiased_);
     p.translate(0.5, 0.5);
     if (withPen) {
-        QPen pen(colourFromBgr(penColour_));
+        QPen pen(penColour);
         pen.setWidth(std::max(1, penWidth_));
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -297,6 +304,37 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
 
 void PainterCanvas::setLastPixelDrawn(bool drawn) { lastPixelDrawn_ = drawn; }
 
+namespace {
+
+enum : quint8 { kKeptLine = 1, kKeptPolyline, kKeptDot };
+
+}  // namespace
+
+bool PainterCanvas::drawKept(quint8 call, const QList<QPoint>& points, qint64 reach,
+                             const std::function<void(QPainter&, const QColor&)>& paint)
+{
+    if (!strokes_ || !antialiased_ || penWidth_ <= 1)
+        return false;
+    qint64 left = points.first().x(), top = points.first().y(), right = left, bottom = top;
+    for (const QPoint& p : points) {
+        left = std::min<qint64>(left, p.x());
+        top = std::min<qint64>(top, p.y());
+        right = std::max<qint64>(right, p.x());
+        bottom = std::max<qint64>(bottom, p.y());
+    }
+    // Far-off points are left to the painter, which cuts such paths down before it rasterises.
+    constexpr qint64 kFar = 1 << 15;
+    if (left < -kFar || top < -kFar || right > kFar || bottom > kFar)
+        return false;
+    const QRect box =
+        QRect(QPoint(int(left - reach), int(top - reach)), QPoint(int(right + reach), int(bottom + reach))) &
+        image_->rect();
+    if (box.isEmpty())
+        return true;  // nothing of it shows
+    const StrokeCoverage::Shape shape{call, penWidth_, image_->size(), points};
+    return strokes_->draw(*image_, clipped_ ? &clip_ : nullptr, shape, box, colourFromBgr(penColour_).rgba(), paint);
+}
+
 void PainterCanvas::line(int x1, int y1, int x2, int y2)
 {
     if (penWidth_ <= 1 && !antialiased_) {
@@ -305,10 +343,14 @@ void PainterCanvas::line(int x1, int y1, int x2, int y2)
     }
     if (x1 == x2 && y1 == y2)
         return;  // a zero-length line draws nothing; dot() draws the round cap
+    auto paint = [&](QPainter& p, const QColor& colour) {
+        preparePainter(p, true, colour);
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    };
+    if (drawKept(kKeptLine, {QPoint(x1, y1), QPoint(x2, y2)}, penWidth_ / 2 + 3, paint))
+        return;
     QPainter own;
-    QPainter& p = painter(own);
-    preparePainter(p, true);
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    paint(painter(own), colourFromBgr(penColour_));
 }
 
 void PainterCanvas::polyline(const QList<QPoint>& points)
@@ -320,10 +362,14 @@ void PainterCanvas::polyline(const QList<QPoint>& points)
             onePixelLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
         return;
     }
+    auto paint = [&](QPainter& p, const QColor& colour) {
+        preparePainter(p, true, colour);
+        p.drawPolyline(points.constData(), static_cast<int>(points.size()));
+    };
+    if (drawKept(kKeptPolyline, points, penWidth_ / 2 + 3, paint))
+        return;
     QPainter own;
-    QPainter& p = painter(own);
-    preparePainter(p, true);
-    p.drawPolyline(points.constData(), static_cast<int>(points.size()));
+    paint(painter(own), colourFromBgr(penColour_));
 }
 
 void PainterCanvas::polygon(const QList<QPoint>& points)
@@ -390,12 +436,16 @@ void PainterCanvas::dot(int x, int y)
     }
     const double r = penWidth_ / 2.0;
     if (antialiased_) {
+        auto paint = [&](QPainter& p, const QColor& colour) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(QRectF(x + 0.5 - r, y + 0.5 - r, penWidth_, penWidth_));
+        };
+        if (drawKept(kKeptDot, {QPoint(x, y)}, penWidth_ / 2 + 3, paint))
+            return;
         QPainter own;
-        QPainter& p = painter(own);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colourFromBgr(penColour_));
-        p.drawEllipse(QRectF(x + 0.5 - r, y + 0.5 - r, penWidth_, penWidth_));
+        paint(painter(own), colourFromBgr(penColour_));
         return;
     }
     // The disc of pixels whose centres lie within the pen's radius: symmetric about the point,

@@ -24,10 +24,13 @@
 #include <QRegion>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace qm {
+
+class StrokeCoverage;
 
 enum class PenStyle { Solid, Dotted };
 
@@ -172,12 +175,19 @@ public:
         return std::move(*image_);
     }
     bool antialiased() const { return antialiased_; }
+    // Antialiased lines, polylines and dots wider than a pixel are drawn from the coverage the
+    // strokes keep (the same pixels, rasterised once); null: painted every time.
+    void keepStrokes(StrokeCoverage* strokes) { strokes_ = strokes; }
     // The image as the bytes of a BMP file.
     QByteArray bmpBytes() const;
 
 private:
     void onePixelLine(int x1, int y1, int x2, int y2);
     void preparePainter(QPainter& painter, bool withPen) const;
+    void preparePainter(QPainter& painter, bool withPen, const QColor& penColour) const;
+    // Draws from the kept coverage; false when the caller is to paint the stroke itself.
+    bool drawKept(quint8 call, const QList<QPoint>& points, qint64 reach,
+                  const std::function<void(QPainter&, const QColor&)>& paint);
     // The painter a call draws with: the batch's, or `own` begun on the image.
     QPainter& painter(QPainter& own);
     bool inClip(int x, int y) const { return !clipped_ || clip_.contains(QPoint(x, y)); }
@@ -199,6 +209,7 @@ private:
     bool clipped_ = false;
     std::unique_ptr<QPainter> batch_;
     QFlags<QPainter::RenderHint> batchHints_;
+    StrokeCoverage* strokes_ = nullptr;
 };
 
 // Records every call as one line of text, for tests of drawing code ("line 1 2 30 2").

@@ -429,6 +429,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     const QRegion changed = whole ? QRegion() : changedTiles.region();
     if (whole) {
         PainterCanvas canvas(&back, true);
+        canvas.keepStrokes(&strokes_);
         if (back.size() != size)
             canvas.resize(size.width(), size.height());
         else
@@ -440,6 +441,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
         lastDrawn_ = QRegion(QRect(QPoint(0, 0), size));
     } else if (!changed.isEmpty()) {
         PainterCanvas canvas(&back, true);
+        canvas.keepStrokes(&strokes_);
         canvas.setClip(changed);
         canvas.beginBatch();
         canvas.clear(kBackground);
@@ -453,6 +455,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     shown_ = std::move(next);
     shownKey_ = back.cacheKey();
     painted_ = true;
+    strokes_.endFrame();
 
     const ExperimentDocument& e = src_.experiment;
     if (e.componentList.valid1(e.selectedComponent) && targets_) {

@@ -17,6 +17,7 @@
 #include "model/document.h"
 #include "platform/canvas.h"
 #include "platform/settings_values.h"
+#include "platform/stroke_coverage.h"
 #include "render/experiment_clock.h"
 #include "solver/circuit_solver.h"
 
@@ -182,6 +183,7 @@ private:
     QHash<std::pair<qint64, qint64>, QRect> pictureDifferences_;
     qint64 shownKey_ = 0;
     bool painted_ = false;
+    StrokeCoverage strokes_;  // wires, cables and needles, rasterised once
     QRegion lastDrawn_;
 };
 

@@ -1,0 +1,178 @@
+#include "platform/stroke_coverage.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace qm {
+
+namespace {
+
+// x * a / 255 for each byte of x, rounded as the painter's own blending rounds it.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u);
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// A solid colour over a run of pixels at one coverage, as the painter blends an opaque brush.
+inline void blendRun(quint32* pixels, int length, quint32 colour, quint32 coverage)
+{
+    if (coverage == 255) {
+        std::fill_n(pixels, length, colour);
+        return;
+    }
+    const quint32 over = byteMul(colour, coverage), under = 255 - coverage;
+    for (int i = 0; i < length; ++i)
+        pixels[i] = over + byteMul(pixels[i], under);
+}
+
+constexpr int kLargestSide = 0xFFFF;
+
+}  // namespace
+
+size_t StrokeCoverage::hashOf(const Shape& shape)
+{
+    size_t h = qHashMulti(0, shape.call, shape.penWidth, shape.canvas.width(), shape.canvas.height());
+    for (const QPoint& p : shape.points)
+        h = qHashMulti(h, p.x(), p.y());
+    return h;
+}
+
+StrokeCoverage::Kept* StrokeCoverage::find(const Shape& shape, size_t hash)
+{
+    for (auto it = kept_.find(hash); it != kept_.end() && it.key() == hash; ++it) {
+        if (it->shape == shape)
+            return &*it;
+    }
+    return nullptr;
+}
+
+bool StrokeCoverage::draw(QImage& image, const QRegion* clip, const Shape& shape, const QRect& reach, QRgb colour,
+                          const Paint& paint)
+{
+    if (image.format() != QImage::Format_RGB32 || qAlpha(colour) != 255 || reach.isEmpty() ||
+        reach.width() > kLargestSide || reach.height() > kLargestSide)
+        return false;
+    const size_t hash = hashOf(shape);
+    Kept* kept = find(shape, hash);
+    if (!kept) {
+        auto seen = seen_.find(hash);
+        if (seen == seen_.end()) {
+            seen_.insert(hash, frame_);
+            return false;
+        }
+        seen_.erase(seen);
+        Kept fresh;
+        if (!capture(shape, reach, paint, fresh))
+            return false;
+        bytes_ += qint64(fresh.spans.size() * sizeof(Span) + sizeof(Kept));
+        kept = &*kept_.insert(hash, std::move(fresh));
+    }
+    kept->lastFrame = frame_;
+    replay(image, clip, *kept, colour);
+    return true;
+}
+
+bool StrokeCoverage::capture(const Shape& shape, const QRect& reach, const Paint& paint, Kept& into)
+{
+    if (scratch_.width() < reach.width() || scratch_.height() < reach.height()) {
+        scratch_ = QImage(std::max(scratch_.width(), reach.width()), std::max(scratch_.height(), reach.height()),
+                          QImage::Format_ARGB32_Premultiplied);
+        if (scratch_.isNull())
+            return false;
+    }
+    for (int y = 0; y < reach.height(); ++y)
+        std::memset(scratch_.scanLine(y), 0, size_t(reach.width()) * 4);
+    {
+        // White on transparent: each pixel's alpha is then the coverage the painter gave it.
+        QPainter p(&scratch_);
+        p.translate(-reach.left(), -reach.top());
+        paint(p, QColor(255, 255, 255));
+    }
+    into.shape = shape;
+    into.origin = reach.topLeft();
+    into.box = QRect(QPoint(0, 0), reach.size());
+    into.spans.clear();
+    for (int y = 0; y < reach.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(scratch_.constScanLine(y));
+        for (int x = 0; x < reach.width();) {
+            const quint32 coverage = row[x] >> 24;
+            if (coverage == 0) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < reach.width() && (row[x] >> 24) == coverage)
+                ++x;
+            into.spans.push_back({quint16(y), quint16(first), quint16(x - first), quint8(coverage)});
+        }
+    }
+    into.spans.shrink_to_fit();
+    return true;
+}
+
+void StrokeCoverage::replay(QImage& image, const QRegion* clip, const Kept& kept, QRgb colour) const
+{
+    if (kept.spans.empty())
+        return;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const QRect box = kept.box.translated(kept.origin) & image.rect();
+    const auto& spans = kept.spans;
+    // The spans of the rows in `area` (canvas pixels, within the box), cut to its columns.
+    auto blendWithin = [&](const QRect& area) {
+        const int top = area.top() - kept.origin.y(), bottom = area.bottom() - kept.origin.y();
+        const int left = area.left() - kept.origin.x(), right = area.right() - kept.origin.x();
+        auto it = std::lower_bound(spans.begin(), spans.end(), top,
+                                   [](const Span& s, int y) { return int(s.y) < y; });
+        for (; it != spans.end() && int(it->y) <= bottom; ++it) {
+            const int from = std::max(int(it->x), left), to = std::min(int(it->x) + int(it->length) - 1, right);
+            if (from > to)
+                continue;
+            auto* row = reinterpret_cast<quint32*>(bits + qsizetype(kept.origin.y() + it->y) * stride);
+            blendRun(row + kept.origin.x() + from, to - from + 1, colour, it->coverage);
+        }
+    };
+    if (!clip) {
+        if (!box.isEmpty())
+            blendWithin(box);
+        return;
+    }
+    // The clip's rectangles come in bands from top to bottom.
+    const QRect* first = clip->begin();
+    const QRect* last = clip->end();
+    first = std::lower_bound(first, last, box.top(), [](const QRect& r, int y) { return r.bottom() < y; });
+    for (const QRect* r = first; r != last && r->top() <= box.bottom(); ++r) {
+        const QRect area = *r & box;
+        if (!area.isEmpty())
+            blendWithin(area);
+    }
+}
+
+void StrokeCoverage::endFrame()
+{
+    ++frame_;
+    if (bytes_ > kMostBytes) {
+        for (auto it = kept_.begin(); it != kept_.end();) {
+            if (it->lastFrame + 1 < frame_) {
+                bytes_ -= qint64(it->spans.size() * sizeof(Span) + sizeof(Kept));
+                it = kept_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Strokes met once and not again soon (a dragged wire's every step) are forgotten.
+    if (seen_.size() > 4 * std::max<qsizetype>(kept_.size(), 1024)) {
+        for (auto it = seen_.begin(); it != seen_.end();)
+            it = it.value() + 1 < frame_ ? seen_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace qm
