@@ -129,8 +129,7 @@ void StrokeCoverage::replay(QImage& image, const QRegion* clip, const Kept& kept
     auto blendWithin = [&](const QRect& area) {
         const int top = area.top() - kept.origin.y(), bottom = area.bottom() - kept.origin.y();
         const int left = area.left() - kept.origin.x(), right = area.right() - kept.origin.x();
-        auto it = std::lower_bound(spans.begin(), spans.end(), top,
-                                   [](const Span& s, int y) { return int(s.y) < y; });
+        auto it = std::lower_bound(spans.begin(), spans.end(), top, [](const Span& s, int y) { return int(s.y) < y; });
         for (; it != spans.end() && int(it->y) <= bottom; ++it) {
             const int from = std::max(int(it->x), left), to = std::min(int(it->x) + int(it->length) - 1, right);
             if (from > to)
