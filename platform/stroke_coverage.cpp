@@ -72,7 +72,7 @@ bool StrokeCoverage::draw(QImage& image, const QRegion* clip, const Shape& shape
         if (!capture(shape, reach, paint, fresh))
             return false;
         bytes_ += qint64(fresh.spans.size() * sizeof(Span) + sizeof(Kept));
-        kept = &*kept_.insert(hash, std::move(fresh));
+        kept = &*kept_.emplace(hash, std::move(fresh));
     }
     kept->lastFrame = frame_;
     replay(image, clip, *kept, colour);
@@ -86,31 +86,70 @@ bool StrokeCoverage::capture(const Shape& shape, const QRect& reach, const Paint
                           QImage::Format_ARGB32_Premultiplied);
         if (scratch_.isNull())
             return false;
+        scratch_.fill(0);
     }
-    for (int y = 0; y < reach.height(); ++y)
-        std::memset(scratch_.scanLine(y), 0, size_t(reach.width()) * 4);
     {
         // White on transparent: each pixel's alpha is then the coverage the painter gave it.
+        // Held to the box, so that no pixel is left on the scratch for the next stroke.
         QPainter p(&scratch_);
+        p.setClipRect(QRect(QPoint(0, 0), reach.size()));
         p.translate(-reach.left(), -reach.top());
         paint(p, QColor(255, 255, 255));
     }
+    // The stroke touches only pixels near its segments: those are read and cleared again, not the
+    // whole box (a wire bent at right angles fills little of its box).
+    const int margin = std::max(shape.penWidth, 1) / 2 + 3;
+    std::vector<QRect> near;
+    const QRect inScratch(QPoint(0, 0), reach.size());
+    for (qsizetype i = 0; i < shape.points.size(); ++i) {
+        const QPoint a = shape.points[i] - reach.topLeft();
+        const QPoint b = shape.points[std::min(i + 1, shape.points.size() - 1)] - reach.topLeft();
+        const QRect box = QRect(QPoint(std::min(a.x(), b.x()) - margin, std::min(a.y(), b.y()) - margin),
+                                QPoint(std::max(a.x(), b.x()) + margin, std::max(a.y(), b.y()) + margin)) &
+                          inScratch;
+        if (!box.isEmpty())
+            near.push_back(box);
+    }
     into.shape = shape;
     into.origin = reach.topLeft();
-    into.box = QRect(QPoint(0, 0), reach.size());
+    into.box = inScratch;
     into.spans.clear();
+    std::vector<std::pair<int, int>> columns;
     for (int y = 0; y < reach.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(scratch_.constScanLine(y));
-        for (int x = 0; x < reach.width();) {
-            const quint32 coverage = row[x] >> 24;
-            if (coverage == 0) {
-                ++x;
-                continue;
+        columns.clear();
+        for (const QRect& box : near) {
+            if (y >= box.top() && y <= box.bottom())
+                columns.emplace_back(box.left(), box.right());
+        }
+        if (columns.empty())
+            continue;
+        std::sort(columns.begin(), columns.end());
+        auto* row = reinterpret_cast<quint32*>(scratch_.scanLine(y));
+        int done = -1;  // columns up to here are read
+        for (auto [from, to] : columns) {
+            for (int x = std::max(from, done + 1); x <= to;) {
+                const quint32 coverage = row[x] >> 24;
+                if (coverage == 0) {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x <= to && (row[x] >> 24) == coverage)
+                    ++x;
+                // A run cut by the end of one box goes on in the next when they touch.
+                if (!into.spans.empty()) {
+                    Span& last = into.spans.back();
+                    if (last.y == y && last.x + last.length == first && last.coverage == coverage) {
+                        last.length = quint16(last.length + (x - first));
+                        continue;
+                    }
+                }
+                into.spans.push_back({quint16(y), quint16(first), quint16(x - first), quint8(coverage)});
             }
-            const int first = x;
-            while (x < reach.width() && (row[x] >> 24) == coverage)
-                ++x;
-            into.spans.push_back({quint16(y), quint16(first), quint16(x - first), quint8(coverage)});
+            if (to > done) {
+                std::memset(row + std::max(from, done + 1), 0, size_t(to - std::max(from, done + 1) + 1) * 4);
+                done = to;
+            }
         }
     }
     into.spans.shrink_to_fit();
