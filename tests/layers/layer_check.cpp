@@ -125,6 +125,23 @@ bool namesOneOf(const std::string& spelled, const std::set<std::string>& given)
     return false;
 }
 
+bool givesTwin(const std::set<std::string>& names, const std::string& stem)
+{
+    for (const std::string& twin : {stem + "小", stem + "大", "小" + stem, "大" + stem})
+        if (names.count(twin))
+            return true;
+    return false;
+}
+
+// How closely a spelled name stands for one of the given names: 2 for the name itself or a stem of
+// its twins ("实物元件彩条框" of "实物元件彩条框小"), 1 for a part of a name, 0 for none.
+int closeness(const std::string& spelled, const std::set<std::string>& given)
+{
+    if (given.count(spelled) || givesTwin(given, spelled))
+        return 2;
+    return namesOneOf(spelled, given) ? 1 : 0;
+}
+
 // Calls of the functions of a file and its own header that wrap a lookup: `find<QLabel>(` for
 // `W* find(const QString& name) const { return root_->findChild<W*>(name); }`.
 std::vector<std::regex> lookupWrappers(const fs::path& file)
@@ -291,8 +308,10 @@ std::vector<std::string> violations(const fs::path& root, const Table& table)
 std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
 {
     std::vector<std::string> found;
-    // The widget names each folder gives, from its files that name widgets.
+    // The widget names each folder gives, from its files that name widgets; those set or listed in a
+    // table row, and those spelled otherwise (through a helper of its own, or as a stem).
     std::map<std::string, std::set<std::string>> given;
+    std::map<std::string, std::set<std::string>> named;
     for (const auto& entry : table.mayUse) {
         const fs::path dir = root / entry.first;
         if (!fs::is_directory(dir))
@@ -310,12 +329,31 @@ std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
                 // A lookup or a comparison of a name gives none.
                 if (looksUpOnLine(line, wrappers))
                     continue;
+                static const std::regex naming(R"(setObjectName\(|placed<|^\s*\{)");
+                const bool names = std::regex_search(line, naming);
                 for (const std::string& name : literals(line))
-                    if (looksLikeWidgetName(name))
+                    if (looksLikeWidgetName(name)) {
                         given[entry.first].insert(name);
+                        if (names)
+                            named[entry.first].insert(name);
+                    }
             }
         }
     }
+    // A stem spelled in one folder whose twins only another folder gives is the other's: the
+    // spelling is there to look them up.
+    std::map<std::string, std::set<std::string>> stems;
+    for (const auto& [folder, names] : given)
+        for (const std::string& name : names) {
+            if (named[folder].count(name) || givesTwin(names, name))
+                continue;
+            for (const auto& [other, otherNames] : given)
+                if (other != folder && givesTwin(otherNames, name))
+                    stems[folder].insert(name);
+        }
+    for (const auto& [folder, names] : stems)
+        for (const std::string& name : names)
+            given[folder].erase(name);
     static const std::regex painterInclude(
         R"re(^\s*#\s*include\s*<(?:\w+/)?(QPainter\w*|QSvgRenderer|QFontDatabase)>)re");
     static const std::regex painterUse(R"(\b(QPainter\w*|QSvgRenderer|QFontDatabase)\b)");
@@ -359,11 +397,15 @@ std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
                 for (const std::string& name : literals(line)) {
                     if (!looksLikeWidgetName(name) || namesOneOf(name, given[folder]))
                         continue;
-                    for (const auto& [owner, names] : given)
-                        if (owner != folder && namesOneOf(name, names)) {
-                            found.push_back(at + " looks up " + name + ", a widget of " + owner + "/");
-                            break;
+                    std::string owner;  // the folder whose names it stands for most closely
+                    int best = 0;
+                    for (const auto& [other, names] : given)
+                        if (other != folder && closeness(name, names) > best) {
+                            best = closeness(name, names);
+                            owner = other;
                         }
+                    if (best > 0)
+                        found.push_back(at + " looks up " + name + ", a widget of " + owner + "/");
                 }
             }
         }

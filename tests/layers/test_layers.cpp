@@ -137,7 +137,9 @@ TEST(Layers, LookingUpAnotherFoldersWidgetByNameIsReported)
                "auto* tool = placed<QRadioButton>(client, \"实物_选择\", r, \"选择\");\n"
                "client->findChild<QLineEdit*>(QStringLiteral(\"触点位编辑框小\"));\n"
                "find<QRadioButton>(QStringLiteral(\"实物_选择\"))->setChecked(true);\n"
-               "find<QLineEdit>(QStringLiteral(\"触点位编辑框\") + s)->setText(text);\n");
+               "find<QLineEdit>(QStringLiteral(\"触点位编辑框\") + s)->setText(text);\n"
+               "for (const char* stem : {\"触点位编辑框\"})\n"
+               "    find<QLineEdit>(QString::fromUtf8(stem) + s)->clear();\n");
     tree.write("canvas/drag.cpp",
                "#include \"canvas/drag.h\"\n"
                "for (const char* size : {\"小\", \"大\"})\n"
@@ -158,5 +160,6 @@ TEST(Layers, LookingUpAnotherFoldersWidgetByNameIsReported)
                                      "canvas/drag.cpp:4 looks up 实物_选择, a widget of app/",
                                      "canvas/filter.cpp:2 looks up 触点位编辑框小, a widget of panel/",
                                      "app/window.cpp:2 looks up 触点位编辑框小, a widget of panel/",
-                                     "app/window.cpp:4 looks up 触点位编辑框, a widget of panel/"));
+                                     "app/window.cpp:4 looks up 触点位编辑框, a widget of panel/",
+                                     "app/window.cpp:5 looks up 触点位编辑框, a widget of panel/"));
 }
