@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "diagram/drawer/part_symbol.h"
 #include "diagram/fold/fold_helpers.h"
 
 namespace qm {
@@ -190,6 +191,17 @@ CentreRail centreRailOf(const DrawerFrame& f, const TemplateRow& r)
     return rail;
 }
 
+// A row's y, raised where it may rise to stay clear above the labels' letters, which begin
+// kLabelInkRise above the middle of the symbols under it.
+double rowTop(const DrawerFrame& f, const TemplateRow& r)
+{
+    const double top = atY(r.y, f);
+    if (r.raisedUpTo.empty())
+        return top;
+    const int clear = pixel(f.y + f.m.halfHeight) - kLabelInkRise - 1;
+    return std::max(pixel(atY(r.raisedUpTo, f)), std::min(pixel(top), clear));
+}
+
 bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
 
 void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
@@ -202,7 +214,7 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), atY(r.y, f));
+        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), rowTop(f, r));
         return;
     case TemplateRow::Kind::VLine:
         f.vLine(atX(r.x, f, &rows), atY(r.y, f), atY(r.y2, f));
@@ -216,7 +228,7 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
         const QString text = f.member(r.member);
         const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
         const double top = atY(r.y, f), height = spanY(r.y2, f);
-        const double cutTop = r.keepsCentre ? pixel(top) : top;
+        const double cutTop = r.keepsCentre ? pixel(rowTop(f, r)) : top;
         f.drawMember(entered, atX(r.x, f, &rows), cutTop, spanX(r.x2, f), height + 2 * (top - cutTop), r.middleLeadDown,
                      sideFor(f, r.side));
         return;
@@ -378,6 +390,12 @@ TemplateRow leadDown(TemplateRow row)
 TemplateRow centred(TemplateRow row)
 {
     row.keepsCentre = true;
+    return row;
+}
+
+TemplateRow overLabels(TemplateRow row, GridSum highest)
+{
+    row.raisedUpTo = std::move(highest);
     return row;
 }
 
