@@ -51,6 +51,7 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
             value = maximumOf(t, f);
             break;
         case GridSum::Kind::MemberLeft:
+        case GridSum::Kind::MemberTop:
             value = 0;  // a pixel position, never compared
             break;
         }
@@ -60,20 +61,34 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
 }
 
 double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows = nullptr);
+double atY(const GridSum& s, const DrawerFrame& f, const Rows* rows = nullptr);
 
-// L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
-double memberLeft(int i, const DrawerFrame& f, const Rows* rows)
+const TemplateRow* memberRow(int i, const Rows* rows)
 {
     if (rows)
         for (const TemplateRow& r : *rows)
             if (r.kind == TemplateRow::Kind::Member && r.member == i)
-                return pixel(atX(r.x, f, rows)) - f.x;
-    return 0;
+                return &r;
+    return nullptr;
+}
+
+// L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
+double memberLeft(int i, const DrawerFrame& f, const Rows* rows)
+{
+    const TemplateRow* r = memberRow(i, rows);
+    return r ? pixel(atX(r->x, f, rows)) - f.x : 0;
+}
+
+// T(mi) likewise, down from the box's top.
+double memberTop(int i, const DrawerFrame& f, const Rows* rows)
+{
+    const TemplateRow* r = memberRow(i, rows);
+    return r ? pixel(atY(r->y, f, rows)) - f.y : 0;
 }
 
 // Pixels from start, term by term in the order written: a constant or a maximum in the axis's
-// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) as it was
-// drawn.
+// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) and T(mi) as
+// they were drawn.
 double pixels(const GridSum& sum, const DrawerFrame& f, double start, double unit, const Rows* rows = nullptr)
 {
     double total = start;
@@ -101,6 +116,9 @@ double pixels(const GridSum& sum, const DrawerFrame& f, double start, double uni
         case GridSum::Kind::MemberLeft:
             value = memberLeft(t.member, f, rows);
             break;
+        case GridSum::Kind::MemberTop:
+            value = memberTop(t.member, f, rows);
+            break;
         }
         total += t.factor * value;
     }
@@ -108,7 +126,7 @@ double pixels(const GridSum& sum, const DrawerFrame& f, double start, double uni
 }
 
 double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows) { return pixels(s, f, f.x, f.m.unitX, rows); }
-double atY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, f.y, f.m.unitY); }
+double atY(const GridSum& s, const DrawerFrame& f, const Rows* rows) { return pixels(s, f, f.y, f.m.unitY, rows); }
 double spanX(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitX); }
 double spanY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitY); }
 
@@ -202,10 +220,10 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), atY(r.y, f));
+        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), atY(r.y, f, &rows));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(atX(r.x, f, &rows), atY(r.y, f), atY(r.y2, f));
+        f.vLine(atX(r.x, f, &rows), atY(r.y, f, &rows), atY(r.y2, f, &rows));
         return;
     case TemplateRow::Kind::Rail: {
         const CentreRail rail = centreRailOf(f, r);
@@ -238,7 +256,7 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
     for (const TemplateRow& r : rows)
         if (isDrawnDot(r))
             drawDot(f.context.canvas, pixel(atX(r.x, f, &rows)),
-                    pixel(r.kind == TemplateRow::Kind::Dot ? atY(r.y, f) : centreRailOf(f, r).dot));
+                    pixel(r.kind == TemplateRow::Kind::Dot ? atY(r.y, f, &rows) : centreRailOf(f, r).dot));
     f.penWidth(0);
 }
 
@@ -333,6 +351,7 @@ GridSum GridSum::simplified() const
     const auto rank = [](const Term& t) {
         switch (t.kind) {
         case Kind::MemberLeft:
+        case Kind::MemberTop:
             return -1;  // a whole pixel, added first as it was drawn
         case Kind::Unit:
             return 0;
