@@ -1,6 +1,7 @@
 #include "diagram/drawer/pair_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/fold/fold_helpers.h"
@@ -210,6 +211,51 @@ CentreRail centreRailOf(const DrawerFrame& f, const TemplateRow& r)
 
 bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
 
+constexpr double kSamePixel = 1e-6;
+
+// A member's box is cut to whole pixels at its left end and top, so its leads stand where the cut
+// box puts them: its end leads on the row half its height under the cut top, a three-terminal
+// member's middle lead in the column half its width right of the cut left end. A line the table
+// puts on a member's middle row or middle column (by the grid, a pixel off where the cut moved
+// the member) is drawn on the member's row or column instead, so that it meets the lead at a
+// corner too; L(mi) and T(mi) in a sum already speak of the drawn box.
+bool speaksOfDrawnBox(const GridSum& s)
+{
+    return std::any_of(s.terms().begin(), s.terms().end(), [](const GridSum::Term& t) {
+        return t.kind == GridSum::Kind::MemberLeft || t.kind == GridSum::Kind::MemberTop;
+    });
+}
+
+double lineX(const GridSum& s, const DrawerFrame& f, const Rows& rows)
+{
+    const double x = atX(s, f, &rows);
+    if (speaksOfDrawnBox(s))
+        return x;
+    for (const TemplateRow& r : rows) {
+        if (r.kind != TemplateRow::Kind::Member || r.side == SideArg::None || !drawn(r, f))
+            continue;
+        const double left = atX(r.x, f, &rows), half = spanX(r.x2, f) / 2;
+        if (std::abs(left + half - x) < kSamePixel)
+            return pixel(left) + half;
+    }
+    return x;
+}
+
+double lineY(const GridSum& s, const DrawerFrame& f, const Rows& rows)
+{
+    const double y = atY(s, f, &rows);
+    if (speaksOfDrawnBox(s))
+        return y;
+    for (const TemplateRow& r : rows) {
+        if (r.kind != TemplateRow::Kind::Member || r.keepsCentre || !drawn(r, f))
+            continue;
+        const double top = atY(r.y, f), half = spanY(r.y2, f) / 2;
+        if (std::abs(top + half - y) < kSamePixel)
+            return pixel(top) + half;
+    }
+    return y;
+}
+
 void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
 {
     if (!drawn(r, f))
@@ -220,14 +266,14 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), atY(r.y, f, &rows));
+        f.hLine(lineX(r.x, f, rows), lineX(r.x2, f, rows), lineY(r.y, f, rows));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(atX(r.x, f, &rows), atY(r.y, f, &rows), atY(r.y2, f, &rows));
+        f.vLine(lineX(r.x, f, rows), lineY(r.y, f, rows), lineY(r.y2, f, rows));
         return;
     case TemplateRow::Kind::Rail: {
         const CentreRail rail = centreRailOf(f, r);
-        f.vLine(atX(r.x, f), rail.from, rail.to);
+        f.vLine(lineX(r.x, f, rows), rail.from, rail.to);
         return;
     }
     case TemplateRow::Kind::Member: {
@@ -255,8 +301,8 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
     f.penWidth(5);
     for (const TemplateRow& r : rows)
         if (isDrawnDot(r))
-            drawDot(f.context.canvas, pixel(atX(r.x, f, &rows)),
-                    pixel(r.kind == TemplateRow::Kind::Dot ? atY(r.y, f, &rows) : centreRailOf(f, r).dot));
+            drawDot(f.context.canvas, pixel(lineX(r.x, f, rows)),
+                    pixel(r.kind == TemplateRow::Kind::Dot ? lineY(r.y, f, rows) : centreRailOf(f, r).dot));
     f.penWidth(0);
 }
 
