@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "diagram/drawer/part_symbol.h"
 #include "diagram/fold/fold_helpers.h"
 
 namespace qm {
@@ -256,6 +257,16 @@ double lineY(const GridSum& s, const DrawerFrame& f, const Rows& rows)
     return y;
 }
 
+// A row's y, raised where it may rise to stay clear above the labels' letters, which begin
+// kLabelInkRise above the middle of the symbols under it.
+double rowTop(const DrawerFrame& f, const TemplateRow& r, double top)
+{
+    if (r.raisedUpTo.empty())
+        return top;
+    const int clear = pixel(f.y + f.m.halfHeight) - kLabelInkRise - 1;
+    return std::max(pixel(atY(r.raisedUpTo, f)), std::min(pixel(top), clear));
+}
+
 void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
 {
     if (!drawn(r, f))
@@ -266,7 +277,7 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(lineX(r.x, f, rows), lineX(r.x2, f, rows), lineY(r.y, f, rows));
+        f.hLine(lineX(r.x, f, rows), lineX(r.x2, f, rows), rowTop(f, r, lineY(r.y, f, rows)));
         return;
     case TemplateRow::Kind::VLine:
         f.vLine(lineX(r.x, f, rows), lineY(r.y, f, rows), lineY(r.y2, f, rows));
@@ -280,7 +291,7 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
         const QString text = f.member(r.member);
         const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
         const double top = atY(r.y, f), height = spanY(r.y2, f);
-        const double cutTop = r.keepsCentre ? pixel(top) : top;
+        const double cutTop = r.keepsCentre ? pixel(rowTop(f, r, top)) : top;
         f.drawMember(entered, atX(r.x, f, &rows), cutTop, spanX(r.x2, f), height + 2 * (top - cutTop), r.middleLeadDown,
                      sideFor(f, r.side));
         return;
@@ -443,6 +454,12 @@ TemplateRow leadDown(TemplateRow row)
 TemplateRow centred(TemplateRow row)
 {
     row.keepsCentre = true;
+    return row;
+}
+
+TemplateRow overLabels(TemplateRow row, GridSum highest)
+{
+    row.raisedUpTo = std::move(highest);
     return row;
 }
 
