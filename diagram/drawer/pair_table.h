@@ -16,10 +16,11 @@ namespace qm {
 // A sum of grid terms, read as an offset from the box's corner: a constant in grid units, a
 // member's width or height, the part's width or height (the box's own extent), or a scaled
 // maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written). An X
-// may also start at the whole pixel where a member's box was drawn in the same variant.
+// may also start at the whole pixel where a member's box was drawn in the same variant, a Y at the
+// whole pixel where its top was.
 class GridSum {
 public:
-    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft };
+    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft, MemberTop };
     struct Term {
         Kind kind = Kind::Unit;
         int member = 0;
@@ -58,6 +59,9 @@ inline GridSum Wm(int i) { return GridSum::of(GridSum::Kind::MemberWidth, i); }
 inline GridSum Hm(int i) { return GridSum::of(GridSum::Kind::MemberHeight, i); }
 // L(mi): the whole pixel X at which member i's box starts, as an offset from the box's corner.
 inline GridSum Lm(int i) { return GridSum::of(GridSum::Kind::MemberLeft, i); }
+// T(mi): the whole pixel Y at which member i's box starts; T(mi) + 0.5·Hi is the row its end
+// leads are drawn on.
+inline GridSum Tm(int i) { return GridSum::of(GridSum::Kind::MemberTop, i); }
 template <typename... Sums>
 GridSum mx(const Sums&... sums)
 {
