@@ -279,9 +279,10 @@ constexpr int kAnyLead = -2;
 // The first template of the code drawn for a frame with this middle lead (kAnyLead: any of them).
 const PairTemplate* findTemplate(char16_t code, int middleLead)
 {
-    for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(),
-                              pairLeadsTemplates(), railTemplates(), diagonalTemplates(), rowTemplates(),
-                              underTemplates(), topWireTemplates(), topMemberTemplates(), middleLeadTemplates()})
+    for (const auto family :
+         {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(), pairLeadsTemplates(),
+          railTemplates(), diagonalTemplates(), rowTemplates(), underTemplates(), topWireTemplates(),
+          topMemberTemplates(), middleLeadTemplates(), oneThreeTerminalTemplates()})
         for (const PairTemplate& t : family)
             if (t.code == code && (middleLead == kAnyLead || t.middleLead < 0 || t.middleLead == middleLead))
                 return &t;

@@ -206,6 +206,7 @@ std::span<const PairTemplate> underTemplates();
 std::span<const PairTemplate> topWireTemplates();
 std::span<const PairTemplate> topMemberTemplates();
 std::span<const PairTemplate> middleLeadTemplates();
+std::span<const PairTemplate> oneThreeTerminalTemplates();
 
 // Draws the frame's part if a table template has its code: the two end leads, then the variant
 // the entry mark chooses (nothing more for another mark; a template steered by its middle lead:

@@ -1,7 +1,8 @@
 // The templates of one three-terminal part with the parts wired to its ends: member 1 is the
-// three-terminal part, the others are two-terminal. Each code is written once, as its "∧" layout
-// in grid offsets; the "∨" layout is that layout mirrored, or the same layout with members
-// exchanged, or (two codes) a layout of its own.
+// three-terminal part, the others are two-terminal. Each code is written once: the codes still
+// laid out here as their "∧" layout in grid offsets, the "∨" layout that layout mirrored, or the
+// same layout with members exchanged, or (two codes) a layout of its own; the others as rows for
+// the row engine, after them, each summed in grid units and scaled once.
 #include <QList>
 #include <QVector>
 
@@ -9,6 +10,7 @@
 #include <array>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "diagram/drawer/pair_table.h"
 #include "diagram/drawer/drawer_frame.h"
 #include "diagram/fold/fold_helpers.h"
 
@@ -197,20 +199,6 @@ void layAlpha(Layout& g)
     g.dot(W - 0.25, 0.5 * H);
 }
 
-// ε: the middle lead rises to the upper row, whose member drops back to the exit.
-void layEpsilon(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), H1 = g.Hm(1), H2 = g.Hm(2);
-    g.vLine(0.25, 0.5 * H, 0.5 * H1 + H2);
-    g.member(1, 0.25, H2, W1, H1);
-    g.vLine(0.25 + 0.5 * W1, 0.5 * H2, H2);
-    g.hLine(0.25 + 0.5 * W1, 0.5 * H2, 0.25 + W1);
-    g.member(2, 0.25 + W1, 0, W2, H2);
-    g.vLine(0.25 + W1 + W2, 0.5 * H2, 0.5 * H1 + H2);
-    g.hLine(0.25 + W1, 0.5 * H1 + H2, 0.25 + W1 + W2);
-    g.dot(W - 0.25, 0.5 * H);
-}
-
 // γ: no entry lead; the top wire joins the middle lead to the row's far end. The wire keeps an
 // eighth of a unit below the box's top edge, clear of a bypass wire that runs along the bottom of
 // the box above; the row stays a sixteenth under the wire, centred on mid-height where the end
@@ -264,25 +252,6 @@ void layBeta(Layout& g)
     g.dot(W - 0.25, 0.5 * H);
 }
 
-// ☆: upper row m2, a wire, m3; member 1 under the wire, its middle lead tapping it.
-void layWhiteStar(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W3 = g.Wm(3), H1 = g.Hm(1);
-    const double top = maxTolerant(g.Hm(2), g.Hm(3));
-    g.vLine(0.25, 0.5 * top, 0.5 * H1 + top);
-    g.vLine(W - 0.25, 0.5 * top, 0.5 * H1 + top);
-    g.member(2, 0.25, 0, W2, top);
-    g.member(1, 0.25 + W2, top, W1, H1);
-    g.member(3, 0.25 + W1 + W2, 0, W3, top);
-    g.hLine(0.25 + W2, 0.5 * top, 0.25 + W1 + W2);
-    g.hLine(0.25, 0.5 * H1 + top, 0.25 + W2);
-    g.hLine(W - 0.25, 0.5 * H1 + top, W - 0.25 - W3);
-    g.vLine(0.25 + 0.5 * W1 + W2, 0.5 * top, top);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + 0.5 * W1 + W2, 0.5 * top);
-}
-
 // △: upper row m3, a wire over member 1, m4; lower row m2, member 1. Entered by "∨" the column
 // of m3 over m2 moves to the right end and m4 to the left; nothing is mirrored. The upper row is
 // built on the column's width, max(W2, W3), like the lower one: built on W3 alone, a lone part m2
@@ -317,26 +286,6 @@ void layWhiteTriangle(Layout& g, bool turned)
     g.dot(0.25, 0.5 * H);
     g.dot(W - 0.25, 0.5 * H);
     g.dot(one + 0.5 * W1, 0.5 * top);
-}
-
-// ◇: upper row m4, a wire over member 1, m5; lower row m2, member 1, m3.
-void layWhiteDiamond(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1);
-    const double left = maxTolerant(g.Wm(2), g.Wm(4)), right = maxTolerant(g.Wm(3), g.Wm(5));
-    const double top = maxTolerant(g.Hm(4), g.Hm(5)), row = max3(g.Hm(1), g.Hm(2), g.Hm(3));
-    g.vLine(0.25, 0.5 * top, 0.5 * row + top);
-    g.vLine(W - 0.25, 0.5 * top, 0.5 * row + top);
-    g.member(4, 0.25, 0, left, top);
-    g.member(2, 0.25, top, left, row);
-    g.member(1, 0.25 + left, top, W1, row);
-    g.member(5, 0.25 + W1 + left, 0, right, top);
-    g.member(3, 0.25 + W1 + left, top, right, row);
-    g.hLine(0.25 + left, 0.5 * top, 0.25 + W1 + left);
-    g.vLine(0.25 + 0.5 * W1 + left, 0.5 * top, top);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + 0.5 * W1 + left, 0.5 * top);
 }
 
 // ★: a staircase of three rows, m3 - m4 on top, m2 in the middle, member 1 at the bottom.
@@ -424,23 +373,6 @@ void layBlackDiamond(Layout& g)
     g.dot(0.25 + left, 0.5 * top);
 }
 
-// ≮: a column of member 1 over m2, then m3 in the lower row; a top wire feeds the middle lead.
-void layNotLess(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W3 = g.Wm(3), H1 = g.Hm(1);
-    const double column = maxTolerant(g.Wm(1), g.Wm(2)), row = maxTolerant(g.Hm(2), g.Hm(3));
-    g.vLine(0.25, 0.125 + 0.5 * H1, H - 0.5 * row);
-    g.vLine(W - 0.25, 0.125, H - 0.5 * row);
-    g.member(1, 0.25, 0.125, column, H1);
-    g.member(2, 0.25, 0.125 + H1, column, row);
-    g.member(3, 0.25 + column, 0.125 + H1, W3, row);
-    g.hLine(0.25 + 0.5 * column, 0.125, W - 0.25);
-    g.vLine(0.25 + column, 0.125 + 0.5 * H1, H - 0.5 * row);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + column, H - 0.5 * row);
-}
-
 // ∪: upper row m2 (column) and member 1, lower row m3 (column) and m4.
 void layUnion(Layout& g)
 {
@@ -519,49 +451,6 @@ void layAllEqual(Layout& g, const DrawerFrame& f)
     g.dot(0.25, rail.dotAt);
     g.dot(W - 0.25, 0.5 * H);
     g.dot(0.25 + W1 + left, H - 0.5 * bottom);
-}
-
-// ≯: member 1 over m2 in a middle column, m3 and m4 in the bottom row on either side.
-void layNotGreater(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W3 = g.Wm(3), W4 = g.Wm(4), H1 = g.Hm(1), H2 = g.Hm(2);
-    const double column = maxTolerant(g.Wm(1), g.Wm(2)), bottom = maxTolerant(g.Hm(3), g.Hm(4));
-    g.vLine(0.25, 0.125 + 0.5 * H1, H - 0.5 * bottom);
-    g.vLine(W - 0.25, 0.125, H - 0.5 * bottom);
-    g.member(3, 0.25, 0.125 + H1 + H2, W3, bottom);
-    g.member(2, 0.25 + W3, 0.125 + H1, column, H2);
-    g.member(1, 0.25 + W3, 0.125, column, H1);
-    g.member(4, 0.25 + W3 + column, 0.125 + H1 + H2, W4, bottom);
-    g.hLine(0.25, 0.125 + 0.5 * H1, 0.25 + W3);
-    g.hLine(W - 0.25, 0.125, W - 0.25 - W4 - 0.5 * column);
-    g.vLine(0.25 + W3 + column, 0.125 + 0.5 * H1, 0.125 + H1 + 0.5 * H2);
-    g.vLine(0.25 + W3, 0.125 + H1 + 0.5 * H2, H - 0.5 * bottom);
-    g.hLine(0.25 + W3, H - 0.5 * bottom, 0.25 + W3 + column);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + W3, H - 0.5 * bottom);
-}
-
-// ∩: a left column of m3 over m4, member 1 over m2 in the middle column, m5 at the bottom right.
-void layIntersection(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W5 = g.Wm(5), H2 = g.Hm(2);
-    const double middle = maxTolerant(g.Wm(1), g.Wm(2)), left = maxTolerant(g.Wm(3), g.Wm(4));
-    const double upper = maxTolerant(g.Hm(1), g.Hm(3)), bottom = maxTolerant(g.Hm(4), g.Hm(5));
-    g.vLine(0.25, 0.125 + 0.5 * upper, H - 0.5 * bottom);
-    g.vLine(W - 0.25, 0.125, H - 0.5 * bottom);
-    g.member(4, 0.25, 0.125 + H2 + upper, left, bottom);
-    g.member(3, 0.25, 0.125, left, upper);
-    g.member(2, 0.25 + left, 0.125 + upper, middle, H2);
-    g.member(1, 0.25 + left, 0.125, middle, upper);
-    g.member(5, 0.25 + middle + left, 0.125 + H2 + upper, W5, bottom);
-    g.hLine(0.25 + left, H - 0.5 * bottom, 0.25 + middle + left);
-    g.hLine(W - 0.25, 0.125, 0.25 + 0.5 * middle + left);
-    g.vLine(0.25 + middle + left, 0.125 + 0.5 * upper, 0.125 + 0.5 * H2 + upper);
-    g.vLine(0.25 + left, 0.125 + 0.5 * H2 + upper, H - 0.5 * bottom);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + left, H - 0.5 * bottom);
 }
 
 // ∞: top row m3 at the right; member 1 over m2 in the middle column; bottom row m4, a wire, m5.
@@ -661,30 +550,145 @@ void turned(Layout& g, const DrawerFrame&)
 
 const OneTemplate kTemplates[] = {
     {kindCode::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
-    {kindCode::Epsilon, true, plain<layEpsilon>, nullptr, Turn::Mirror, {2, 1}},
     {kindCode::Gamma, false, plain<layGamma>, nullptr, Turn::Mirror, {2, 1}},
     {kindCode::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
     {kindCode::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
-    {kindCode::WhiteStar, true, plain<layWhiteStar>, nullptr, Turn::Mirror, {3, 1, 2}},
     {kindCode::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
-    {kindCode::WhiteDiamond, true, plain<layWhiteDiamond>, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
     {kindCode::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
     {kindCode::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
     {kindCode::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
-    {kindCode::NotLess, true, plain<layNotLess>, nullptr, Turn::Mirror, {3, 1, 2}},
     {kindCode::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
     {kindCode::Proportional, true, layProportional, nullptr, Turn::Mirror, {4, 2, 1, 3}},
     {kindCode::AllEqual, true, layAllEqual, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
-    {kindCode::NotGreater, true, plain<layNotGreater>, nullptr, Turn::Mirror, {4, 2, 1, 3}},
-    {kindCode::Intersection, true, plain<layIntersection>, nullptr, Turn::Mirror, {5, 2, 1, 4, 3}},
     {kindCode::Infinity, true, layInfinity, nullptr, Turn::Mirror, {5, 3, 2, 1, 4}},
     {kindCode::ReversedTilde, true, layLazy, nullptr, Turn::Mirror, {6, 4, 2, 1, 5, 3}},
 };
 
 }  // namespace
 
+namespace {
+
+using namespace grid;
+
+// The pen is set to width 0 before every variant, with the end leads or (α, γ, ζ, β) without.
+PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, bool endLeads = true)
+{
+    PairTemplate t;
+    t.code = code;
+    t.forward = std::move(forward);
+    t.width = W;
+    t.backwardOrder = std::move(backwardOrder);
+    t.endLeads = endLeads;
+    t.penWithoutLeads = true;
+    t.scaledOnce = true;
+    return t;
+}
+
+// ε: the middle lead rises to the upper row, whose member drops back to the exit.
+PairTemplate epsilon()
+{
+    return table(kindCode::Epsilon,
+                 {vLine(0.25, 0.5 * H, 0.5 * H1 + H2), byItself(1, 0.25, H2, W1, H1, s1),
+                  vLine(0.25 + 0.5 * W1, 0.5 * H2, H2), hLine(0.25 + 0.5 * W1, 0.5 * H2, 0.25 + W1),
+                  byItself(2, 0.25 + W1, 0, W2, H2), vLine(0.25 + W1 + W2, 0.5 * H2, 0.5 * H1 + H2),
+                  hLine(0.25 + W1, 0.5 * H1 + H2, 0.25 + W1 + W2), dot(W - 0.25, 0.5 * H)},
+                 {2, 1});
+}
+
+// ☆: upper row m2, a wire, m3; member 1 under the wire, its middle lead tapping it.
+PairTemplate whiteStar()
+{
+    const GridSum top = mx(H2, H3);
+    return table(kindCode::WhiteStar,
+                 {vLine(0.25, 0.5 * top, 0.5 * H1 + top), vLine(W - 0.25, 0.5 * top, 0.5 * H1 + top),
+                  byItself(2, 0.25, 0, W2, top), byItself(1, 0.25 + W2, top, W1, H1, s1),
+                  byItself(3, 0.25 + W1 + W2, 0, W3, top), hLine(0.25 + W2, 0.5 * top, 0.25 + W1 + W2),
+                  hLine(0.25, 0.5 * H1 + top, 0.25 + W2), hLine(W - 0.25, 0.5 * H1 + top, W - 0.25 - W3),
+                  vLine(0.25 + 0.5 * W1 + W2, 0.5 * top, top), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H),
+                  dot(0.25 + 0.5 * W1 + W2, 0.5 * top)},
+                 {3, 1, 2});
+}
+
+// ◇: upper row m4, a wire over member 1, m5; lower row m2, member 1, m3.
+PairTemplate whiteDiamond()
+{
+    const GridSum left = mx(W2, W4), right = mx(W3, W5), top = mx(H4, H5), row = mx(H1, H2, H3);
+    return table(
+        kindCode::WhiteDiamond,
+        {vLine(0.25, 0.5 * top, 0.5 * row + top), vLine(W - 0.25, 0.5 * top, 0.5 * row + top),
+         byItself(4, 0.25, 0, left, top), byItself(2, 0.25, top, left, row), byItself(1, 0.25 + left, top, W1, row, s1),
+         byItself(5, 0.25 + W1 + left, 0, right, top), byItself(3, 0.25 + W1 + left, top, right, row),
+         hLine(0.25 + left, 0.5 * top, 0.25 + W1 + left), vLine(0.25 + 0.5 * W1 + left, 0.5 * top, top),
+         dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H), dot(0.25 + 0.5 * W1 + left, 0.5 * top)},
+        {5, 3, 1, 4, 2});
+}
+
+// ≮: a column of member 1 over m2, then m3 in the lower row; a top wire feeds the middle lead.
+PairTemplate notLess()
+{
+    const GridSum column = mx(W1, W2), row = mx(H2, H3), lower = H - 0.5 * row;
+    return table(
+        kindCode::NotLess,
+        {vLine(0.25, 0.125 + 0.5 * H1, lower), vLine(W - 0.25, 0.125, lower), byItself(1, 0.25, 0.125, column, H1, s1),
+         byItself(2, 0.25, 0.125 + H1, column, row), byItself(3, 0.25 + column, 0.125 + H1, W3, row),
+         hLine(0.25 + 0.5 * column, 0.125, W - 0.25), vLine(0.25 + column, 0.125 + 0.5 * H1, lower), dot(0.25, 0.5 * H),
+         dot(W - 0.25, 0.5 * H), dot(0.25 + column, lower)},
+        {3, 1, 2});
+}
+
+// ≯: member 1 over m2 in a middle column, m3 and m4 in the bottom row on either side.
+PairTemplate notGreater()
+{
+    const GridSum column = mx(W1, W2), lower = mx(H3, H4), bottom = H - 0.5 * lower;
+    return table(
+        kindCode::NotGreater,
+        {vLine(0.25, 0.125 + 0.5 * H1, bottom), vLine(W - 0.25, 0.125, bottom),
+         byItself(3, 0.25, 0.125 + H1 + H2, W3, lower), byItself(2, 0.25 + W3, 0.125 + H1, column, H2),
+         byItself(1, 0.25 + W3, 0.125, column, H1, s1), byItself(4, 0.25 + W3 + column, 0.125 + H1 + H2, W4, lower),
+         hLine(0.25, 0.125 + 0.5 * H1, 0.25 + W3), hLine(W - 0.25, 0.125, W - 0.25 - W4 - 0.5 * column),
+         vLine(0.25 + W3 + column, 0.125 + 0.5 * H1, 0.125 + H1 + 0.5 * H2),
+         vLine(0.25 + W3, 0.125 + H1 + 0.5 * H2, bottom), hLine(0.25 + W3, bottom, 0.25 + W3 + column),
+         dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H), dot(0.25 + W3, bottom)},
+        {4, 2, 1, 3});
+}
+
+// ∩: a left column of m3 over m4, member 1 over m2 in the middle column, m5 at the bottom right.
+PairTemplate cap()
+{
+    const GridSum middle = mx(W1, W2), left = mx(W3, W4), upper = mx(H1, H3), lower = mx(H4, H5);
+    const GridSum bottom = H - 0.5 * lower;
+    return table(
+        kindCode::Intersection,
+        {vLine(0.25, 0.125 + 0.5 * upper, bottom), vLine(W - 0.25, 0.125, bottom),
+         byItself(4, 0.25, 0.125 + H2 + upper, left, lower), byItself(3, 0.25, 0.125, left, upper),
+         byItself(2, 0.25 + left, 0.125 + upper, middle, H2), byItself(1, 0.25 + left, 0.125, middle, upper, s1),
+         byItself(5, 0.25 + middle + left, 0.125 + H2 + upper, W5, lower),
+         hLine(0.25 + left, bottom, 0.25 + middle + left), hLine(W - 0.25, 0.125, 0.25 + 0.5 * middle + left),
+         vLine(0.25 + middle + left, 0.125 + 0.5 * upper, 0.125 + 0.5 * H2 + upper),
+         vLine(0.25 + left, 0.125 + 0.5 * H2 + upper, bottom), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H),
+         dot(0.25 + left, bottom)},
+        {5, 2, 1, 4, 3});
+}
+
+}  // namespace
+
+std::span<const PairTemplate> oneThreeTerminalTemplates()
+{
+    static const std::vector<PairTemplate> templates = withMirrors({
+        epsilon(),
+        whiteStar(),
+        whiteDiamond(),
+        notLess(),
+        notGreater(),
+        cap(),
+    });
+    return templates;
+}
+
 bool drawOneThreeTerminalTemplate(DrawerFrame& f)
 {
+    if (drawPairTableTemplate(f))
+        return true;
     if (f.kindCode.size() != 1)
         return false;
     const char16_t c = f.kindCode.at(0).unicode();
