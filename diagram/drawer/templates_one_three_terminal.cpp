@@ -180,78 +180,6 @@ void drawEndLeads(DrawerFrame& f)
     f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, mid);
 }
 
-// α: one row between a top wire and a bottom wire; the top wire feeds the middle lead. As in γ,
-// both wires keep an eighth of a unit inside the box's edges, clear of wires that run along them
-// outside, and the row is centred between them.
-void layAlpha(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
-    g.hLine(0, 0.5 * H, 0.25);
-    g.vLine(0.25, 0.5 * H, 0.125);
-    g.centredMember(1, 0.5, 0.1875, W1);
-    g.hLine(0.25, 0.125, 0.5 + 0.5 * W1);
-    g.vLine(0.5 + 0.5 * W1, 0.125, 0.1875);
-    g.centredMember(2, 0.5 + W1, 0.1875, W2);
-    g.exitLead(0.5 * H);
-    g.vLine(0.5, 0.5 * H, H - 0.125);
-    g.vLine(W - 0.25, 0.5 * H, H - 0.125);
-    g.hLine(0.5, H - 0.125, W - 0.25);
-    g.dot(W - 0.25, 0.5 * H);
-}
-
-// γ: no entry lead; the top wire joins the middle lead to the row's far end. The wire keeps an
-// eighth of a unit below the box's top edge, clear of a bypass wire that runs along the bottom of
-// the box above; the row stays a sixteenth under the wire, centred on mid-height where the end
-// leads run, and gives up an eighth of a unit of its height for that.
-void layGamma(Layout& g)
-{
-    const double H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2);
-    g.centredMember(1, 0, 0.1875, W1);
-    g.centredMember(2, W1, 0.1875, W2);
-    g.vLine(0.5 * W1, 0.125, 0.1875);
-    g.hLine(0.5 * W1, 0.125, W1 + W2);
-    g.vLine(W1 + W2, 0.125, 0.5 * H);
-    g.exitLead(0.5 * H);
-    g.dot(W1 + W2, 0.5 * H);
-}
-
-// ζ: member 1, then a column of member 3 over member 2.
-void layZeta(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), H3 = g.Hm(3);
-    const double column = maxTolerant(g.Wm(2), g.Wm(3)), row = maxTolerant(g.Hm(1), g.Hm(2));
-    g.hLine(0, 0.5 * H, 0.25);
-    g.vLine(0.25, 0.5 * H, H3 + 0.5 * row);
-    g.member(1, 0.25, H3, W1, row);
-    const double tap = g.fromMember(1, 0.5 * W1);
-    g.vLineAt(tap, 0.5 * H3, H3);
-    g.hLineAt(tap, 0.5 * H3, g.fromMember(1, W1));
-    g.member(3, 0.25 + W1, 0, column, H3);
-    g.member(2, 0.25 + W1, H3, column, row);
-    g.vLine(W - 0.25, 0.5 * H3, H3 + 0.5 * row);
-    g.exitLead(0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-}
-
-// β: one row m2, m1, m3 between a top wire and a bottom wire; the top wire and the row as in α.
-void layBeta(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W2 = g.Wm(2), W3 = g.Wm(3);
-    g.hLine(0, 0.5 * H, 0.25);
-    g.vLine(0.25, 0.5 * H, 0.125);
-    g.centredMember(2, 0.5, 0.1875, W2);
-    g.vLine(0.5, 0.5 * H, H - 0.125);
-    g.centredMember(1, 0.5 + W2, 0.1875, W1);
-    const double tap = g.fromMember(1, 0.5 * W1);
-    g.vLineAt(tap, 0.125, 0.1875);
-    g.hLineAt(g.at(0.25), 0.125, tap);
-    g.centredMember(3, 0.5 + W1 + W2, 0.1875, W3);
-    g.vLine(W - 0.25, 0.5 * H, H - 0.125);
-    g.hLine(0.5, H - 0.125, W - 0.25);
-    g.exitLead(0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-}
-
 // △: upper row m3, a wire over member 1, m4; lower row m2, member 1. Entered by "∨" the column
 // of m3 over m2 moves to the right end and m4 to the left; nothing is mirrored. The upper row is
 // built on the column's width, max(W2, W3), like the lower one: built on W3 alone, a lone part m2
@@ -549,10 +477,6 @@ void turned(Layout& g, const DrawerFrame&)
 }
 
 const OneTemplate kTemplates[] = {
-    {kindCode::Alpha, false, plain<layAlpha>, nullptr, Turn::Mirror, {2, 1}},
-    {kindCode::Gamma, false, plain<layGamma>, nullptr, Turn::Mirror, {2, 1}},
-    {kindCode::Zeta, false, plain<layZeta>, nullptr, Turn::Mirror, {3, 2, 1}},
-    {kindCode::Beta, false, plain<layBeta>, nullptr, Turn::Mirror, {3, 1, 2}},
     {kindCode::WhiteTriangle, true, forward<layWhiteTriangle>, turned<layWhiteTriangle>, Turn::OwnTable, {2, 3, 4}},
     {kindCode::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
     {kindCode::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
@@ -570,6 +494,18 @@ namespace {
 
 using namespace grid;
 
+// The exit lead from a quarter unit inside the far edge to a pixel past it, as a real part's lead
+// runs: this box, cut to whole pixels inside boxes cut before it, may end short of the wire beyond
+// the edge of the box around it.
+TemplateRow exitLead() { return hLine(W - 0.25, 0.5 * H, W + px(1)); }
+
+// Member i in the row that keeps three sixteenths of a unit under the box's top edge, its top cut to
+// a whole pixel and its middle kept on the box's own, where the end leads run.
+TemplateRow inRow(int i, const GridSum& x, const GridSum& width, SideArg side = SideArg::None)
+{
+    return centred(byItself(i, x, 0.1875, width, H - 0.375, side));
+}
+
 // The pen is set to width 0 before every variant, with the end leads or (α, γ, ζ, β) without.
 PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, bool endLeads = true)
 {
@@ -584,6 +520,19 @@ PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, 
     return t;
 }
 
+// α: one row between a top wire and a bottom wire; the top wire feeds the middle lead. As in γ,
+// both wires keep an eighth of a unit inside the box's edges, clear of wires that run along them
+// outside, and the row is centred between them.
+PairTemplate alpha()
+{
+    return table(kindCode::Alpha,
+                 {hLine(0, 0.5 * H, 0.25), vLine(0.25, 0.5 * H, 0.125), inRow(1, 0.5, W1, s1),
+                  hLine(0.25, 0.125, 0.5 + 0.5 * W1), vLine(0.5 + 0.5 * W1, 0.125, 0.1875), inRow(2, 0.5 + W1, W2),
+                  exitLead(), vLine(0.5, 0.5 * H, H - 0.125), vLine(W - 0.25, 0.5 * H, H - 0.125),
+                  hLine(0.5, H - 0.125, W - 0.25), dot(W - 0.25, 0.5 * H)},
+                 {2, 1}, false);
+}
+
 // ε: the middle lead rises to the upper row, whose member drops back to the exit.
 PairTemplate epsilon()
 {
@@ -593,6 +542,42 @@ PairTemplate epsilon()
                   byItself(2, 0.25 + W1, 0, W2, H2), vLine(0.25 + W1 + W2, 0.5 * H2, 0.5 * H1 + H2),
                   hLine(0.25 + W1, 0.5 * H1 + H2, 0.25 + W1 + W2), dot(W - 0.25, 0.5 * H)},
                  {2, 1});
+}
+
+// γ: no entry lead; the top wire joins the middle lead to the row's far end. The wire keeps an
+// eighth of a unit below the box's top edge, clear of a bypass wire that runs along the bottom of
+// the box above; the row stays a sixteenth under the wire, centred on mid-height where the end
+// leads run, and gives up an eighth of a unit of its height for that.
+PairTemplate gamma()
+{
+    return table(kindCode::Gamma,
+                 {inRow(1, 0, W1, s1), inRow(2, W1, W2), vLine(0.5 * W1, 0.125, 0.1875),
+                  hLine(0.5 * W1, 0.125, W1 + W2), vLine(W1 + W2, 0.125, 0.5 * H), exitLead(), dot(W1 + W2, 0.5 * H)},
+                 {2, 1}, false);
+}
+
+// ζ: member 1, then a column of member 3 over member 2.
+PairTemplate zeta()
+{
+    const GridSum column = mx(W2, W3), row = mx(H1, H2), tap = Lm(1) + 0.5 * W1;
+    return table(kindCode::Zeta,
+                 {hLine(0, 0.5 * H, 0.25), vLine(0.25, 0.5 * H, H3 + 0.5 * row), byItself(1, 0.25, H3, W1, row, s1),
+                  vLine(tap, 0.5 * H3, H3), hLine(tap, 0.5 * H3, Lm(1) + W1), byItself(3, 0.25 + W1, 0, column, H3),
+                  byItself(2, 0.25 + W1, H3, column, row), vLine(W - 0.25, 0.5 * H3, H3 + 0.5 * row), exitLead(),
+                  dot(W - 0.25, 0.5 * H)},
+                 {3, 2, 1}, false);
+}
+
+// β: one row m2, m1, m3 between a top wire and a bottom wire; the top wire and the row as in α.
+PairTemplate beta()
+{
+    const GridSum tap = Lm(1) + 0.5 * W1;
+    return table(
+        kindCode::Beta,
+        {hLine(0, 0.5 * H, 0.25), vLine(0.25, 0.5 * H, 0.125), inRow(2, 0.5, W2), vLine(0.5, 0.5 * H, H - 0.125),
+         inRow(1, 0.5 + W2, W1, s1), vLine(tap, 0.125, 0.1875), hLine(0.25, 0.125, tap), inRow(3, 0.5 + W1 + W2, W3),
+         vLine(W - 0.25, 0.5 * H, H - 0.125), hLine(0.5, H - 0.125, W - 0.25), exitLead(), dot(W - 0.25, 0.5 * H)},
+        {3, 1, 2}, false);
 }
 
 // ☆: upper row m2, a wire, m3; member 1 under the wire, its middle lead tapping it.
@@ -675,7 +660,11 @@ PairTemplate cap()
 std::span<const PairTemplate> oneThreeTerminalTemplates()
 {
     static const std::vector<PairTemplate> templates = withMirrors({
+        alpha(),
         epsilon(),
+        gamma(),
+        zeta(),
+        beta(),
         whiteStar(),
         whiteDiamond(),
         notLess(),
