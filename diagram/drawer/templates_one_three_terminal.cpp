@@ -18,8 +18,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kTolerance = 1e-7;
-
 double max3(double a, double b, double c) { return maxTolerant(maxTolerant(a, b), c); }
 
 // One variant of a template. Coordinates are grid offsets from the box's corner as the "∧" layout
@@ -301,138 +299,6 @@ void layBlackDiamond(Layout& g)
     g.dot(0.25 + left, 0.5 * top);
 }
 
-// ∪: upper row m2 (column) and member 1, lower row m3 (column) and m4.
-void layUnion(Layout& g)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), W4 = g.Wm(4);
-    const double column = maxTolerant(g.Wm(2), g.Wm(3));
-    const double upper = maxTolerant(g.Hm(1), g.Hm(2)), lower = maxTolerant(g.Hm(3), g.Hm(4));
-    g.vLine(0.25, 0.125 + 0.5 * upper, H - 0.5 * lower);
-    g.vLine(W - 0.25, 0.125, H - 0.5 * lower);
-    g.member(3, 0.25, 0.125 + upper, column, lower);
-    g.member(2, 0.25, 0.125, column, upper);
-    g.member(1, 0.25 + column, 0.125, W1, upper);
-    g.member(4, 0.25 + W1 + column, 0.125 + upper, W4, lower);
-    // The "∧" wire runs a quarter unit into m4's lead; the mirrored one ends at the joint.
-    g.hLine(0.25 + column, H - 0.5 * lower, (g.mirrored() ? 0.25 : 0.5) + W1 + column);
-    g.hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + column);
-    g.vLine(0.25 + W1 + column, 0.125 + 0.5 * upper, H - 0.5 * lower);
-    g.dot(0.25, 0.5 * H);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + W1 + column, H - 0.5 * lower);
-}
-
-// The rail on the entry side of ∝, ≌, ∞ and ∽ joins the entry lead, the end of member 1's row
-// and the bottom row: it starts at whichever of mid-height and that row's middle is higher, and
-// its dot sits at the lower one.
-struct EntryRail {
-    double from;
-    double dotAt;
-};
-EntryRail entryRail(const Layout& g, const DrawerFrame& f, double rowMiddle)
-{
-    const double d = rowMiddle * f.m.unitY - f.h / 2;
-    if (d > kTolerance)
-        return {0.5 * g.H(), rowMiddle};
-    return {rowMiddle, 0.5 * g.H()};
-}
-
-// ∝: top row m2 at the right, member 1 in the middle row, bottom row m3 and m4.
-void layProportional(Layout& g, const DrawerFrame& f)
-{
-    const double W = g.W(), H = g.H(), H1 = g.Hm(1), H2 = g.Hm(2);
-    const double left = maxTolerant(g.Wm(1), g.Wm(3)), right = maxTolerant(g.Wm(2), g.Wm(4));
-    const double bottom = maxTolerant(g.Hm(3), g.Hm(4));
-    const EntryRail rail = entryRail(g, f, 0.5 * H1 + H2);
-    g.vLine(0.25, rail.from, H - 0.5 * bottom);
-    g.vLine(W - 0.25, 0.5 * H2, H - 0.5 * bottom);
-    g.member(3, 0.25, H1 + H2, left, bottom);
-    g.member(1, 0.25, H2, left, H1);
-    g.member(4, 0.25 + left, H1 + H2, right, bottom);
-    g.member(2, 0.25 + left, 0, right, H2);
-    g.hLine(0.25 + 0.5 * left, 0.5 * H2, 0.25 + left);
-    g.vLine(0.25 + 0.5 * left, 0.5 * H2, H2);
-    g.vLine(0.25 + left, 0.5 * H1 + H2, H - 0.5 * bottom);
-    g.dot(0.25, rail.dotAt);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + left, H - 0.5 * bottom);
-}
-
-// ≌: top row m3 at the right; middle row m2 (column), member 1; bottom row m4, a wire, m5.
-void layAllEqual(Layout& g, const DrawerFrame& f)
-{
-    const double W = g.W(), H = g.H(), W1 = g.Wm(1), H3 = g.Hm(3);
-    const double left = maxTolerant(g.Wm(2), g.Wm(4)), right = maxTolerant(g.Wm(3), g.Wm(5));
-    const double row = maxTolerant(g.Hm(1), g.Hm(2)), bottom = maxTolerant(g.Hm(4), g.Hm(5));
-    const EntryRail rail = entryRail(g, f, H3 + 0.5 * row);
-    g.vLine(0.25, rail.from, H - 0.5 * bottom);
-    g.vLine(W - 0.25, 0.5 * H3, H - 0.5 * bottom);
-    g.member(4, 0.25, H3 + row, left, bottom);
-    g.member(2, 0.25, H3, left, row);
-    g.member(1, 0.25 + left, H3, W1, row);
-    g.member(5, 0.25 + W1 + left, H3 + row, right, bottom);
-    g.member(3, 0.25 + W1 + left, 0, right, H3);
-    g.hLine(0.25 + left, H - 0.5 * bottom, 0.25 + W1 + left);
-    g.hLine(0.25 + 0.5 * W1 + left, 0.5 * H3, 0.25 + W1 + left);
-    g.vLine(0.25 + 0.5 * W1 + left, 0.5 * H3, H3);
-    g.vLine(0.25 + W1 + left, H3 + 0.5 * row, H - 0.5 * bottom);
-    g.dot(0.25, rail.dotAt);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + W1 + left, H - 0.5 * bottom);
-}
-
-// ∞: top row m3 at the right; member 1 over m2 in the middle column; bottom row m4, a wire, m5.
-void layInfinity(Layout& g, const DrawerFrame& f)
-{
-    const double W = g.W(), H = g.H(), W4 = g.Wm(4), H1 = g.Hm(1), H2 = g.Hm(2), H3 = g.Hm(3);
-    const double middle = maxTolerant(g.Wm(1), g.Wm(2)), right = maxTolerant(g.Wm(3), g.Wm(5));
-    const double bottom = maxTolerant(g.Hm(4), g.Hm(5));
-    const EntryRail rail = entryRail(g, f, 0.5 * H1 + H3);
-    g.vLine(0.25, rail.from, H - 0.5 * bottom);
-    g.vLine(W - 0.25, 0.5 * H3, H - 0.5 * bottom);
-    g.member(4, 0.25, H1 + H2 + H3, W4, bottom);
-    g.member(2, 0.25 + W4, H1 + H3, middle, H2);
-    g.member(1, 0.25 + W4, H3, middle, H1);
-    g.member(5, 0.25 + W4 + middle, H1 + H2 + H3, right, bottom);
-    g.member(3, 0.25 + W4 + middle, 0, right, H3);
-    // The mirrored wire runs a quarter unit into m4's lead; the "∧" one ends at the joint.
-    g.hLine((g.mirrored() ? 0 : 0.25) + W4, H - 0.5 * bottom, 0.25 + W4 + middle);
-    g.hLine(0.25, 0.5 * H1 + H3, 0.25 + W4);
-    g.vLine(0.25 + W4 + 0.5 * middle, 0.5 * H3, H3);
-    g.hLine(0.25 + W4 + 0.5 * middle, 0.5 * H3, 0.25 + W4 + middle);
-    g.vLine(0.25 + W4 + middle, 0.5 * H1 + H3, H1 + 0.5 * H2 + H3);
-    g.vLine(0.25 + W4, H1 + 0.5 * H2 + H3, H - 0.5 * bottom);
-    g.dot(0.25, rail.dotAt);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + W4, H - 0.5 * bottom);
-}
-
-// ∽: ∞ with a left column, m3 beside member 1 and m5 at the bottom.
-void layLazy(Layout& g, const DrawerFrame& f)
-{
-    const double W = g.W(), H = g.H(), H2 = g.Hm(2), H4 = g.Hm(4);
-    const double middle = maxTolerant(g.Wm(1), g.Wm(2)), left = maxTolerant(g.Wm(3), g.Wm(5));
-    const double right = maxTolerant(g.Wm(4), g.Wm(6));
-    const double row = maxTolerant(g.Hm(1), g.Hm(3)), bottom = maxTolerant(g.Hm(5), g.Hm(6));
-    const EntryRail rail = entryRail(g, f, H4 + 0.5 * row);
-    g.vLine(0.25, rail.from, H - 0.5 * bottom);
-    g.vLine(W - 0.25, 0.5 * H4, H - 0.5 * bottom);
-    g.member(5, 0.25, H2 + H4 + row, left, bottom);
-    g.member(3, 0.25, H4, left, row);
-    g.member(2, 0.25 + left, H4 + row, middle, H2);
-    g.member(1, 0.25 + left, H4, middle, row);
-    g.member(6, 0.25 + middle + left, H2 + H4 + row, right, bottom);
-    g.member(4, 0.25 + middle + left, 0, right, H4);
-    g.hLine(0.25 + left, H - 0.5 * bottom, 0.25 + middle + left);
-    g.hLine(0.25 + 0.5 * middle + left, 0.5 * H4, 0.25 + middle + left);
-    g.vLine(0.25 + 0.5 * middle + left, 0.5 * H4, H4);
-    g.vLine(0.25 + middle + left, H4 + 0.5 * row, 0.5 * H2 + H4 + row);
-    g.vLine(0.25 + left, 0.5 * H2 + H4 + row, H - 0.5 * bottom);
-    g.dot(0.25, rail.dotAt);
-    g.dot(W - 0.25, 0.5 * H);
-    g.dot(0.25 + left, H - 0.5 * bottom);
-}
-
 // How a code's "∨" variant is made from its "∧" layout.
 enum class Turn {
     Mirror,  // the mirror image, members called in the given order
@@ -481,11 +347,6 @@ const OneTemplate kTemplates[] = {
     {kindCode::BlackStar, true, plain<layBlackStar>, nullptr, Turn::Exchange, {3, 4}},
     {kindCode::BlackTriangle, true, forward<layBlackTriangle>, turned<layBlackTriangle>, Turn::OwnTable, {3, 4, 5}},
     {kindCode::BlackDiamond, true, plain<layBlackDiamond>, nullptr, Turn::Exchange, {5, 6, 3, 4}},
-    {kindCode::Union, true, plain<layUnion>, nullptr, Turn::Mirror, {4, 1, 3, 2}},
-    {kindCode::Proportional, true, layProportional, nullptr, Turn::Mirror, {4, 2, 1, 3}},
-    {kindCode::AllEqual, true, layAllEqual, nullptr, Turn::Mirror, {5, 3, 1, 4, 2}},
-    {kindCode::Infinity, true, layInfinity, nullptr, Turn::Mirror, {5, 3, 2, 1, 4}},
-    {kindCode::ReversedTilde, true, layLazy, nullptr, Turn::Mirror, {6, 4, 2, 1, 5, 3}},
 };
 
 }  // namespace
@@ -621,6 +482,65 @@ PairTemplate notLess()
         {3, 1, 2});
 }
 
+// ∪: upper row m2 (column) and member 1, lower row m3 (column) and m4.
+PairTemplate cup()
+{
+    const GridSum column = mx(W2, W3), upper = mx(H1, H2), lower = mx(H3, H4), wire = H - 0.5 * lower;
+    return table(
+        kindCode::Union,
+        {vLine(0.25, 0.125 + 0.5 * upper, wire), vLine(W - 0.25, 0.125, wire),
+         byItself(3, 0.25, 0.125 + upper, column, lower), byItself(2, 0.25, 0.125, column, upper),
+         byItself(1, 0.25 + column, 0.125, W1, upper, s1), byItself(4, 0.25 + W1 + column, 0.125 + upper, W4, lower),
+         // The "∧" wire runs a quarter unit into m4's lead; the mirrored one ends at the joint.
+         forwardOnly(hLine(0.25 + column, wire, 0.5 + W1 + column)),
+         mirrorOnly(hLine(0.25 + column, wire, 0.25 + W1 + column)), hLine(W - 0.25, 0.125, 0.25 + 0.5 * W1 + column),
+         vLine(0.25 + W1 + column, 0.125 + 0.5 * upper, wire), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H),
+         dot(0.25 + W1 + column, wire)},
+        {4, 1, 3, 2});
+}
+
+// The rail on the entry side of ∝, ≌, ∞ and ∽ joins the entry lead, the end of member 1's row
+// and the bottom row: it starts at whichever of mid-height and that row's middle is higher, and
+// its dot sits at the lower one.
+TemplateRow entryRail(const GridSum& rowMiddle, const GridSum& bottom)
+{
+    return centreRail(0.25, rowMiddle, bottom, false);
+}
+TemplateRow entryRailDot(const GridSum& rowMiddle, const GridSum& bottom)
+{
+    return railDot(0.25, rowMiddle, bottom, false);
+}
+
+// ∝: top row m2 at the right, member 1 in the middle row, bottom row m3 and m4.
+PairTemplate proportional()
+{
+    const GridSum left = mx(W1, W3), right = mx(W2, W4), lower = mx(H3, H4), bottom = H - 0.5 * lower;
+    const GridSum middle = 0.5 * H1 + H2;
+    return table(kindCode::Proportional,
+                 {entryRail(middle, bottom), vLine(W - 0.25, 0.5 * H2, bottom), byItself(3, 0.25, H1 + H2, left, lower),
+                  byItself(1, 0.25, H2, left, H1, s1), byItself(4, 0.25 + left, H1 + H2, right, lower),
+                  byItself(2, 0.25 + left, 0, right, H2), hLine(0.25 + 0.5 * left, 0.5 * H2, 0.25 + left),
+                  vLine(0.25 + 0.5 * left, 0.5 * H2, H2), vLine(0.25 + left, middle, bottom),
+                  entryRailDot(middle, bottom), dot(W - 0.25, 0.5 * H), dot(0.25 + left, bottom)},
+                 {4, 2, 1, 3});
+}
+
+// ≌: top row m3 at the right; middle row m2 (column), member 1; bottom row m4, a wire, m5.
+PairTemplate allEqual()
+{
+    const GridSum left = mx(W2, W4), right = mx(W3, W5), row = mx(H1, H2), lower = mx(H4, H5);
+    const GridSum bottom = H - 0.5 * lower, middle = H3 + 0.5 * row;
+    return table(
+        kindCode::AllEqual,
+        {entryRail(middle, bottom), vLine(W - 0.25, 0.5 * H3, bottom), byItself(4, 0.25, H3 + row, left, lower),
+         byItself(2, 0.25, H3, left, row), byItself(1, 0.25 + left, H3, W1, row, s1),
+         byItself(5, 0.25 + W1 + left, H3 + row, right, lower), byItself(3, 0.25 + W1 + left, 0, right, H3),
+         hLine(0.25 + left, bottom, 0.25 + W1 + left), hLine(0.25 + 0.5 * W1 + left, 0.5 * H3, 0.25 + W1 + left),
+         vLine(0.25 + 0.5 * W1 + left, 0.5 * H3, H3), vLine(0.25 + W1 + left, middle, bottom),
+         entryRailDot(middle, bottom), dot(W - 0.25, 0.5 * H), dot(0.25 + W1 + left, bottom)},
+        {5, 3, 1, 4, 2});
+}
+
 // ≯: member 1 over m2 in a middle column, m3 and m4 in the bottom row on either side.
 PairTemplate notGreater()
 {
@@ -655,6 +575,43 @@ PairTemplate cap()
         {5, 2, 1, 4, 3});
 }
 
+// ∞: top row m3 at the right; member 1 over m2 in the middle column; bottom row m4, a wire, m5.
+PairTemplate infinity()
+{
+    const GridSum middle = mx(W1, W2), right = mx(W3, W5), lower = mx(H4, H5), bottom = H - 0.5 * lower;
+    const GridSum row = 0.5 * H1 + H3;
+    return table(
+        kindCode::Infinity,
+        {entryRail(row, bottom), vLine(W - 0.25, 0.5 * H3, bottom), byItself(4, 0.25, H1 + H2 + H3, W4, lower),
+         byItself(2, 0.25 + W4, H1 + H3, middle, H2), byItself(1, 0.25 + W4, H3, middle, H1, s1),
+         byItself(5, 0.25 + W4 + middle, H1 + H2 + H3, right, lower), byItself(3, 0.25 + W4 + middle, 0, right, H3),
+         // The mirrored wire runs a quarter unit into m4's lead; the "∧" one ends at the joint.
+         forwardOnly(hLine(0.25 + W4, bottom, 0.25 + W4 + middle)), mirrorOnly(hLine(W4, bottom, 0.25 + W4 + middle)),
+         hLine(0.25, row, 0.25 + W4), vLine(0.25 + W4 + 0.5 * middle, 0.5 * H3, H3),
+         hLine(0.25 + W4 + 0.5 * middle, 0.5 * H3, 0.25 + W4 + middle),
+         vLine(0.25 + W4 + middle, row, H1 + 0.5 * H2 + H3), vLine(0.25 + W4, H1 + 0.5 * H2 + H3, bottom),
+         entryRailDot(row, bottom), dot(W - 0.25, 0.5 * H), dot(0.25 + W4, bottom)},
+        {5, 3, 2, 1, 4});
+}
+
+// ∽: ∞ with a left column, m3 beside member 1 and m5 at the bottom.
+PairTemplate lazy()
+{
+    const GridSum middle = mx(W1, W2), left = mx(W3, W5), right = mx(W4, W6), row = mx(H1, H3);
+    const GridSum lower = mx(H5, H6), bottom = H - 0.5 * lower, rowMiddle = H4 + 0.5 * row;
+    return table(
+        kindCode::ReversedTilde,
+        {entryRail(rowMiddle, bottom), vLine(W - 0.25, 0.5 * H4, bottom), byItself(5, 0.25, H2 + H4 + row, left, lower),
+         byItself(3, 0.25, H4, left, row), byItself(2, 0.25 + left, H4 + row, middle, H2),
+         byItself(1, 0.25 + left, H4, middle, row, s1), byItself(6, 0.25 + middle + left, H2 + H4 + row, right, lower),
+         byItself(4, 0.25 + middle + left, 0, right, H4), hLine(0.25 + left, bottom, 0.25 + middle + left),
+         hLine(0.25 + 0.5 * middle + left, 0.5 * H4, 0.25 + middle + left),
+         vLine(0.25 + 0.5 * middle + left, 0.5 * H4, H4), vLine(0.25 + middle + left, rowMiddle, 0.5 * H2 + H4 + row),
+         vLine(0.25 + left, 0.5 * H2 + H4 + row, bottom), entryRailDot(rowMiddle, bottom), dot(W - 0.25, 0.5 * H),
+         dot(0.25 + left, bottom)},
+        {6, 4, 2, 1, 5, 3});
+}
+
 }  // namespace
 
 std::span<const PairTemplate> oneThreeTerminalTemplates()
@@ -668,8 +625,13 @@ std::span<const PairTemplate> oneThreeTerminalTemplates()
         whiteStar(),
         whiteDiamond(),
         notLess(),
+        cup(),
+        proportional(),
+        allEqual(),
         notGreater(),
         cap(),
+        infinity(),
+        lazy(),
     });
     return templates;
 }
