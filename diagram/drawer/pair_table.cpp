@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "diagram/drawer/part_symbol.h"
 #include "diagram/fold/fold_helpers.h"
 
 namespace qm {
@@ -216,6 +217,17 @@ CentreRail centreRailOf(const Reading& r, const TemplateRow& row)
     return rail;
 }
 
+// A row's y, raised where it may rise to stay clear above the labels' letters, which begin
+// kLabelInkRise above the middle of the symbols under it.
+double rowTop(const Reading& r, const TemplateRow& row)
+{
+    const double top = atY(row.y, r);
+    if (row.raisedUpTo.empty())
+        return top;
+    const int clear = pixel(r.f.y + r.f.m.halfHeight) - kLabelInkRise - 1;
+    return std::max(pixel(atY(row.raisedUpTo, r)), std::min(pixel(top), clear));
+}
+
 bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
 
 void drawRow(const Reading& r, const TemplateRow& row)
@@ -229,7 +241,7 @@ void drawRow(const Reading& r, const TemplateRow& row)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(row.x, r), atX(row.x2, r), atY(row.y, r));
+        f.hLine(atX(row.x, r), atX(row.x2, r), rowTop(r, row));
         return;
     case TemplateRow::Kind::VLine:
         f.vLine(atX(row.x, r), atY(row.y, r), atY(row.y2, r));
@@ -243,7 +255,7 @@ void drawRow(const Reading& r, const TemplateRow& row)
         const QString text = f.member(row.member);
         const QString entered = row.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
         const double top = atY(row.y, r);
-        const double cutTop = row.keepsCentre ? pixel(top) : top;
+        const double cutTop = row.keepsCentre ? pixel(rowTop(r, row)) : top;
         // Scaled once, a kept middle is read as one position too, as the lines through it are.
         const auto middle = [&] { return f.y + (gridValue(row.y, f) + 0.5 * gridValue(row.y2, f)) * f.m.unitY; };
         const double height =
@@ -430,6 +442,12 @@ TemplateRow centred(TemplateRow row)
     return row;
 }
 
+TemplateRow overLabels(TemplateRow row, GridSum highest)
+{
+    row.raisedUpTo = std::move(highest);
+    return row;
+}
+
 TemplateRow hLine(GridSum x, GridSum y, GridSum x2)
 {
     TemplateRow r;
@@ -597,7 +615,7 @@ std::vector<TemplateRow> exchangedRows(const std::vector<TemplateRow>& rows,
     std::vector<TemplateRow> out = rows;
     for (TemplateRow& r : out) {
         for (const auto& [a, b] : pairs) {
-            for (GridSum* sum : {&r.x, &r.y, &r.x2, &r.y2, &r.condition})
+            for (GridSum* sum : {&r.x, &r.y, &r.x2, &r.y2, &r.condition, &r.raisedUpTo})
                 *sum = sum->withMembersExchanged(a, b);
             for (SizeTest& test : r.tests)
                 test.value = test.value.withMembersExchanged(a, b);

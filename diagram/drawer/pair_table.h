@@ -120,6 +120,7 @@ struct TemplateRow {
     std::vector<SizeTest> tests;  // the row is drawn only where all of them hold
     bool threePoint = false;  // a centre rail of the three-point form
     bool keepsCentre = false;  // a member whose box, its top cut to a whole pixel, keeps its middle
+    GridSum raisedUpTo;  // not empty: y may rise to this, clear above the labels of parts on mid-height
     Variant variant = Variant::Both;
 };
 
@@ -140,6 +141,10 @@ TemplateRow leadDown(TemplateRow row);
 // The member row's box made as much taller as its top was cut to a whole pixel, so that the
 // member's leads run on the row the table puts its middle on.
 TemplateRow centred(TemplateRow row);
+// The H-line, or the top of the member's box (its middle kept), raised if need be, no higher than
+// highest, to stand clear above the labels of parts whose middles lie at the box's mid-height: a
+// box squeezed below its own height leaves a label less room than the row's grid offset assumes.
+TemplateRow overLabels(TemplateRow row, GridSum highest);
 // The row drawn only where every test holds.
 TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests);
 // The row left out of the mirror, and a row (in "∧" terms) that only the mirror draws.
