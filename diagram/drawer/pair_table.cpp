@@ -1,6 +1,7 @@
 #include "diagram/drawer/pair_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/part_symbol.h"
@@ -52,6 +53,7 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
             value = maximumOf(t, f);
             break;
         case GridSum::Kind::MemberLeft:
+        case GridSum::Kind::MemberTop:
         case GridSum::Kind::Pixel:
             value = 0;  // pixels, never compared nor scaled
             break;
@@ -61,42 +63,59 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
     return total;
 }
 
-// How a variant's sums become pixels: the frame, the rows L(mi) is read from, and the table's
-// rule for adding up.
+// How a variant's sums become pixels: the frame, the rows L(mi) and T(mi) are read from, and the
+// table's rules: how it adds up, and whether its lines move onto the members' drawn boxes.
 struct Reading {
     const DrawerFrame& f;
     const Rows* rows = nullptr;
     bool scaledOnce = false;
+    bool linesOnDrawnBoxes = true;
 };
 
 double atX(const GridSum& s, const Reading& r);
+double atY(const GridSum& s, const Reading& r);
+
+const TemplateRow* memberRow(int i, const Rows* rows)
+{
+    if (rows)
+        for (const TemplateRow& r : *rows)
+            if (r.kind == TemplateRow::Kind::Member && r.member == i)
+                return &r;
+    return nullptr;
+}
 
 // L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
 double memberLeft(int i, const Reading& r)
 {
-    if (r.rows)
-        for (const TemplateRow& row : *r.rows)
-            if (row.kind == TemplateRow::Kind::Member && row.member == i)
-                return pixel(atX(row.x, r)) - r.f.x;
-    return 0;
+    const TemplateRow* row = memberRow(i, r.rows);
+    return row ? pixel(atX(row->x, r)) - r.f.x : 0;
+}
+
+// T(mi) likewise, down from the box's top.
+double memberTop(int i, const Reading& r)
+{
+    const TemplateRow* row = memberRow(i, r.rows);
+    return row ? pixel(atY(row->y, r)) - r.f.y : 0;
 }
 
 // Pixels from start. Term by term in the order written: a constant or a maximum in the axis's
-// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) as it was
-// drawn, whole pixels as they are. Scaled once: L(mi), then the grid units' sum in the axis's
-// unit, then the whole pixels.
+// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) and T(mi) as
+// they were drawn, whole pixels as they are. Scaled once: L(mi) and T(mi), then the grid units'
+// sum in the axis's unit, then the whole pixels.
 double pixels(const GridSum& sum, const Reading& r, double start, double unit)
 {
     const DrawerFrame& f = r.f;
     if (r.scaledOnce) {
-        double lefts = 0, whole = 0;
+        double drawnEdges = 0, whole = 0;
         for (const GridSum::Term& t : sum.terms()) {
             if (t.kind == GridSum::Kind::MemberLeft)
-                lefts += t.factor * memberLeft(t.member, r);
+                drawnEdges += t.factor * memberLeft(t.member, r);
+            else if (t.kind == GridSum::Kind::MemberTop)
+                drawnEdges += t.factor * memberTop(t.member, r);
             else if (t.kind == GridSum::Kind::Pixel)
                 whole += t.factor;
         }
-        return start + lefts + gridValue(sum, f) * unit + whole;
+        return start + drawnEdges + gridValue(sum, f) * unit + whole;
     }
     double total = start;
     for (const GridSum::Term& t : sum.terms()) {
@@ -122,6 +141,9 @@ double pixels(const GridSum& sum, const Reading& r, double start, double unit)
             break;
         case GridSum::Kind::MemberLeft:
             value = memberLeft(t.member, r);
+            break;
+        case GridSum::Kind::MemberTop:
+            value = memberTop(t.member, r);
             break;
         case GridSum::Kind::Pixel:
             value = 1;
@@ -217,18 +239,62 @@ CentreRail centreRailOf(const Reading& r, const TemplateRow& row)
     return rail;
 }
 
+bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
+
+constexpr double kSamePixel = 1e-6;
+
+// A member's box is cut to whole pixels at its left end and top, so its leads stand where the cut
+// box puts them: its end leads on the row half its height under the cut top, a three-terminal
+// member's middle lead in the column half its width right of the cut left end. A line the table
+// puts on a member's middle row or middle column (by the grid, a pixel off where the cut moved
+// the member) is drawn on the member's row or column instead, so that it meets the lead at a
+// corner too; L(mi) and T(mi) in a sum already speak of the drawn box.
+bool speaksOfDrawnBox(const GridSum& s)
+{
+    return std::any_of(s.terms().begin(), s.terms().end(), [](const GridSum::Term& t) {
+        return t.kind == GridSum::Kind::MemberLeft || t.kind == GridSum::Kind::MemberTop;
+    });
+}
+
+double lineX(const GridSum& s, const Reading& r)
+{
+    const double x = atX(s, r);
+    if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
+        return x;
+    for (const TemplateRow& row : *r.rows) {
+        if (row.kind != TemplateRow::Kind::Member || row.side == SideArg::None || !drawn(row, r))
+            continue;
+        const double left = atX(row.x, r), half = spanX(row.x2, r) / 2;
+        if (std::abs(left + half - x) < kSamePixel)
+            return pixel(left) + half;
+    }
+    return x;
+}
+
+double lineY(const GridSum& s, const Reading& r)
+{
+    const double y = atY(s, r);
+    if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
+        return y;
+    for (const TemplateRow& row : *r.rows) {
+        if (row.kind != TemplateRow::Kind::Member || row.keepsCentre || !drawn(row, r))
+            continue;
+        const double top = atY(row.y, r), half = spanY(row.y2, r) / 2;
+        if (std::abs(top + half - y) < kSamePixel)
+            return pixel(top) + half;
+    }
+    return y;
+}
+
 // A row's y, raised where it may rise to stay clear above the labels' letters, which begin
 // kLabelInkRise above the middle of the symbols under it.
-double rowTop(const Reading& r, const TemplateRow& row)
+double rowTop(const Reading& r, const TemplateRow& row, double top)
 {
-    const double top = atY(row.y, r);
     if (row.raisedUpTo.empty())
         return top;
     const int clear = pixel(r.f.y + r.f.m.halfHeight) - kLabelInkRise - 1;
     return std::max(pixel(atY(row.raisedUpTo, r)), std::min(pixel(top), clear));
 }
-
-bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
 
 void drawRow(const Reading& r, const TemplateRow& row)
 {
@@ -241,21 +307,21 @@ void drawRow(const Reading& r, const TemplateRow& row)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(row.x, r), atX(row.x2, r), rowTop(r, row));
+        f.hLine(lineX(row.x, r), lineX(row.x2, r), rowTop(r, row, lineY(row.y, r)));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(atX(row.x, r), atY(row.y, r), atY(row.y2, r));
+        f.vLine(lineX(row.x, r), lineY(row.y, r), lineY(row.y2, r));
         return;
     case TemplateRow::Kind::Rail: {
         const CentreRail rail = centreRailOf(r, row);
-        f.vLine(atX(row.x, r), rail.from, rail.to);
+        f.vLine(lineX(row.x, r), rail.from, rail.to);
         return;
     }
     case TemplateRow::Kind::Member: {
         const QString text = f.member(row.member);
         const QString entered = row.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
         const double top = atY(row.y, r);
-        const double cutTop = row.keepsCentre ? pixel(rowTop(r, row)) : top;
+        const double cutTop = row.keepsCentre ? pixel(rowTop(r, row, top)) : top;
         // Scaled once, a kept middle is read as one position too, as the lines through it are.
         const auto middle = [&] { return f.y + (gridValue(row.y, f) + 0.5 * gridValue(row.y2, f)) * f.m.unitY; };
         const double height =
@@ -270,9 +336,9 @@ void drawRow(const Reading& r, const TemplateRow& row)
     }
 }
 
-void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows, bool scaledOnce)
+void drawRows(const DrawerFrame& f, const PairTemplate& t, const std::vector<TemplateRow>& rows)
 {
-    const Reading r{f, &rows, scaledOnce};
+    const Reading r{f, &rows, t.scaledOnce, t.linesOnDrawnBoxes};
     for (const TemplateRow& row : rows)
         drawRow(r, row);
     const auto isDrawnDot = [&](const TemplateRow& row) { return isDot(row) && drawn(row, r); };
@@ -281,8 +347,8 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows, bool s
     f.penWidth(5);
     for (const TemplateRow& row : rows)
         if (isDrawnDot(row))
-            drawDot(f.context.canvas, pixel(atX(row.x, r)),
-                    pixel(row.kind == TemplateRow::Kind::Dot ? atY(row.y, r) : centreRailOf(r, row).dot));
+            drawDot(f.context.canvas, pixel(lineX(row.x, r)),
+                    pixel(row.kind == TemplateRow::Kind::Dot ? lineY(row.y, r) : centreRailOf(r, row).dot));
     f.penWidth(0);
 }
 
@@ -378,6 +444,7 @@ GridSum GridSum::simplified() const
     const auto rank = [](const Term& t) {
         switch (t.kind) {
         case Kind::MemberLeft:
+        case Kind::MemberTop:
             return -1;  // a whole pixel, added first as it was drawn
         case Kind::Unit:
             return 0;
@@ -405,7 +472,8 @@ GridSum GridSum::withMembersExchanged(int a, int b) const
             for (const GridSum& arg : *t.args)
                 args.push_back(arg.withMembersExchanged(a, b));
             t.args = std::make_shared<const std::vector<GridSum>>(std::move(args));
-        } else if (t.kind == Kind::MemberWidth || t.kind == Kind::MemberHeight || t.kind == Kind::MemberLeft) {
+        } else if (t.kind == Kind::MemberWidth || t.kind == Kind::MemberHeight || t.kind == Kind::MemberLeft ||
+                   t.kind == Kind::MemberTop) {
             t.member = t.member == a ? b : t.member == b ? a : t.member;
         }
     }
@@ -650,9 +718,9 @@ bool drawPairTableTemplate(DrawerFrame& f)
         return true;
     const bool steeredBySide = t->middleLead >= 0;
     if (steeredBySide ? f.side == kSideLeft : f.mark == QStringLiteral("∧")) {
-        drawRows(f, t->forward, t->scaledOnce);
+        drawRows(f, *t, t->forward);
     } else if (steeredBySide ? f.side == kSideRight : f.mark == QStringLiteral("∨")) {
-        drawRows(f, t->backward, t->scaledOnce);
+        drawRows(f, *t, t->backward);
     }
     return true;
 }

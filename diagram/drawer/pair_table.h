@@ -17,11 +17,11 @@ namespace qm {
 // A sum of grid terms, read as an offset from the box's corner: a constant in grid units, a
 // member's width or height, the part's width or height (the box's own extent), or a scaled
 // maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written). An X
-// may also start at the whole pixel where a member's box was drawn in the same variant, and end a
-// number of whole pixels past a point.
+// may also start at the whole pixel where a member's box was drawn in the same variant, a Y at the
+// whole pixel where its top was, and either end a number of whole pixels past a point.
 class GridSum {
 public:
-    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft, Pixel };
+    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft, MemberTop, Pixel };
     struct Term {
         Kind kind = Kind::Unit;
         int member = 0;
@@ -62,6 +62,9 @@ inline GridSum Wm(int i) { return GridSum::of(GridSum::Kind::MemberWidth, i); }
 inline GridSum Hm(int i) { return GridSum::of(GridSum::Kind::MemberHeight, i); }
 // L(mi): the whole pixel X at which member i's box starts, as an offset from the box's corner.
 inline GridSum Lm(int i) { return GridSum::of(GridSum::Kind::MemberLeft, i); }
+// T(mi): the whole pixel Y at which member i's box starts; T(mi) + 0.5·Hi is the row its end
+// leads are drawn on.
+inline GridSum Tm(int i) { return GridSum::of(GridSum::Kind::MemberTop, i); }
 // n whole pixels, never scaled: a lead that runs a pixel past the box's edge.
 inline GridSum px(int n) { return static_cast<double>(n) * GridSum::of(GridSum::Kind::Pixel); }
 template <typename... Sums>
@@ -172,6 +175,9 @@ struct PairTemplate {
     // where the other tables scale each term and add pixels: the two may differ by a pixel where a
     // stretched box puts a point on a pixel's edge, and each table keeps the pixels it was drawn at.
     bool scaledOnce = false;
+    // Lines on a member's middle row or column drawn where the member's box, cut to whole pixels,
+    // puts its leads; false: where the grid puts them.
+    bool linesOnDrawnBoxes = true;
 };
 
 // The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width; an

@@ -23,6 +23,8 @@ TemplateRow inRow(int i, const GridSum& x, const GridSum& width, SideArg side = 
 }
 
 // The pen is set to width 0 before every variant, with the end leads or (α, γ, ζ, β) without.
+// Each table is summed in grid units and scaled once, and keeps its lines where the grid puts
+// them: the pixels these codes have been drawn at.
 PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, bool endLeads = true)
 {
     PairTemplate t;
@@ -33,6 +35,7 @@ PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, 
     t.endLeads = endLeads;
     t.penWithoutLeads = true;
     t.scaledOnce = true;
+    t.linesOnDrawnBoxes = false;
     return t;
 }
 
