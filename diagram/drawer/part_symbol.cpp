@@ -187,7 +187,8 @@ S multimeterSymbol(int selector, const QString& mark)
 }  // namespace
 
 PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& terminal, int x, int y,
-                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts)
+                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts,
+                                  std::optional<int> boxTop)
 {
     const QString partName = componentNameOfTerminal(terminal);
     const QString mark = terminal.right(1);
@@ -244,13 +245,15 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
         labelled = false;
     }
     c.hasLabel = labelled && !c.label.isEmpty();
+    if (boxTop)
+        c.labelAt.setY(std::max(c.labelAt.y(), *boxTop + 1 - (kLabelRise - kLabelInkRise)));
     return c;
 }
 
 void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int y, int middleLeadDown,
-                    const QString& side, const QList<Component>& workingParts)
+                    const QString& side, const QList<Component>& workingParts, std::optional<int> boxTop)
 {
-    const PartSymbolChoice c = choosePartSymbol(context, terminal, x, y, middleLeadDown, side, workingParts);
+    const PartSymbolChoice c = choosePartSymbol(context, terminal, x, y, middleLeadDown, side, workingParts, boxTop);
     Canvas& canvas = context.canvas;
     context.setPenColour(kDiagramBlack);
     canvas.setTextColour(kDiagramBlack);
