@@ -184,8 +184,12 @@ void PainterCanvas::setClip(const QRegion& region)
 {
     clip_ = region;
     clipped_ = !region.isEmpty();
-    if (batch_)
+    if (batch_) {
+        // A clip is given in the painter's coordinates: the last call's turn or half-pixel shift
+        // would move it.
+        batch_->resetTransform();
         batch_->setClipRegion(clip_, clipped_ ? Qt::ReplaceClip : Qt::NoClip);
+    }
 }
 
 QPainter& PainterCanvas::painter(QPainter& own)

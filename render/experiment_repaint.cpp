@@ -86,36 +86,39 @@ public:
             }
     }
 
-    bool touches(const QRect& box) const
+    // The marked tiles as few rectangles, none overlapping: each grown right, then down, over
+    // tiles not yet taken.
+    std::vector<QRect> rectangles(QSize canvas) const
     {
-        if (box.isEmpty() || count_ == 0)
-            return false;
-        for (int row = box.top() / kTile; row <= std::min(box.bottom() / kTile, rows_ - 1); ++row)
-            for (int column = box.left() / kTile; column <= std::min(box.right() / kTile, columns_ - 1); ++column)
-                if (marked_[size_t(row) * size_t(columns_) + size_t(column)])
-                    return true;
-        return false;
-    }
-
-    QRegion region() const
-    {
-        // Runs of marked tiles, row by row: bands sorted top to bottom and left to right.
-        QList<QRect> runs;
+        std::vector<QRect> out;
+        std::vector<quint8> taken(marked_.size(), 0);
+        auto free = [&](int row, int column) {
+            const size_t at = size_t(row) * size_t(columns_) + size_t(column);
+            return marked_[at] && !taken[at];
+        };
         for (int row = 0; row < rows_; ++row) {
-            for (int column = 0; column < columns_;) {
-                if (!marked_[size_t(row) * size_t(columns_) + size_t(column)]) {
-                    ++column;
+            for (int column = 0; column < columns_; ++column) {
+                if (!free(row, column))
                     continue;
-                }
-                const int first = column;
-                while (column < columns_ && marked_[size_t(row) * size_t(columns_) + size_t(column)])
-                    ++column;
-                runs << QRect(first * kTile, row * kTile, (column - first) * kTile, kTile);
+                int right = column;
+                while (right + 1 < columns_ && free(row, right + 1))
+                    ++right;
+                int bottom = row;
+                auto rowFree = [&](int r) {
+                    for (int c = column; c <= right; ++c)
+                        if (!free(r, c))
+                            return false;
+                    return true;
+                };
+                while (bottom + 1 < rows_ && rowFree(bottom + 1))
+                    ++bottom;
+                for (int r = row; r <= bottom; ++r)
+                    std::fill_n(taken.begin() + qsizetype(r) * columns_ + column, right - column + 1, quint8(1));
+                const QRect box(column * kTile, row * kTile, (right - column + 1) * kTile, (bottom - row + 1) * kTile);
+                out.push_back(box & QRect(QPoint(0, 0), canvas));
             }
         }
-        QRegion region;
-        region.setRects(runs.constData(), int(runs.size()));
-        return region;
+        return out;
     }
 
 private:
@@ -125,6 +128,23 @@ private:
     std::vector<quint8> marked_;
     qsizetype count_ = 0;
 };
+
+namespace {
+
+// Whether any of an item's drawings falls in the area.
+template <class Footprint>
+bool touchesArea(const Footprint& item, const std::vector<QRect>& boxes, const QRect& area)
+{
+    if (!item.bounds.intersects(area))
+        return false;
+    for (int b = 0; b < item.boxCount; ++b) {
+        if (boxes[size_t(item.firstBox) + size_t(b)].intersects(area))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 QPoint clockFacePosition(int canvasWidth) { return {canvasWidth - kClockFaceSize.width() - 8, 3}; }
 
@@ -249,17 +269,6 @@ void ExperimentRepaint::Footprints::mark(const Footprint& item, ChangedTiles& ch
 {
     for (int b = 0; b < item.boxCount; ++b)
         changed.mark(boxes[size_t(item.firstBox) + size_t(b)]);
-}
-
-bool ExperimentRepaint::Footprints::touches(const Footprint& item, const ChangedTiles& changed) const
-{
-    if (!changed.touches(item.bounds))
-        return false;
-    for (int b = 0; b < item.boxCount; ++b) {
-        if (changed.touches(boxes[size_t(item.firstBox) + size_t(b)]))
-            return true;
-    }
-    return false;
 }
 
 bool ExperimentRepaint::markChanges(const Footprints& next, ChangedTiles& changed)
@@ -414,19 +423,26 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     bool whole =
         !painted_ || back.size() != size || back.format() != QImage::Format_RGB32 || back.cacheKey() != shownKey_;
     ChangedTiles changedTiles(size);
-    std::vector<size_t> touched;
+    // The changed pictures' pieces, each with the items that draw in it, in their order.
+    std::vector<std::pair<QRect, std::vector<size_t>>> pieces;
     if (!whole && markChanges(next, changedTiles)) {
-        for (size_t i = 0; i < next.items.size(); ++i) {
-            if (next.touches(next.items[i], changedTiles))
-                touched.push_back(i);
+        size_t drawings = 0;
+        for (const QRect& piece : changedTiles.rectangles(size)) {
+            std::vector<size_t> touched;
+            for (size_t i = 0; i < next.items.size(); ++i) {
+                if (touchesArea(next.items[i], next.boxes, piece))
+                    touched.push_back(i);
+            }
+            drawings += touched.size();
+            pieces.emplace_back(piece, std::move(touched));
         }
-        // Drawing through a clip of many pieces costs about what drawing unclipped does (a wire is
-        // stroked whole either way): past a third of the items, drawing them all is cheaper.
-        whole = touched.size() * 3 > next.items.size();
+        // Each piece is drawn through a plain rectangle, where pictures, kept strokes and text
+        // draw only what falls inside; past twice the items' drawings, drawing everything once
+        // is cheaper.
+        whole = drawings > 2 * next.items.size();
     } else {
         whole = true;
     }
-    const QRegion changed = whole ? QRegion() : changedTiles.region();
     if (whole) {
         PainterCanvas canvas(&back, true);
         canvas.keepStrokes(&strokes_);
@@ -439,14 +455,18 @@ void ExperimentRepaint::redrawExperiment(int withHints)
             drawItem(canvas, item);
         display_.present();
         lastDrawn_ = QRegion(QRect(QPoint(0, 0), size));
-    } else if (!changed.isEmpty()) {
+    } else if (!pieces.empty()) {
         PainterCanvas canvas(&back, true);
         canvas.keepStrokes(&strokes_);
-        canvas.setClip(changed);
         canvas.beginBatch();
-        canvas.clear(kBackground);
-        for (size_t i : touched)
-            drawItem(canvas, items_[i]);
+        QRegion changed;
+        for (const auto& [piece, touched] : pieces) {
+            canvas.setClip(QRegion(piece));
+            canvas.fillRect(piece.left(), piece.top(), piece.right() + 1, piece.bottom() + 1, kBackground);
+            for (size_t i : touched)
+                drawItem(canvas, items_[i]);
+            changed += piece;
+        }
         display_.present(changed);
         lastDrawn_ = changed;
     } else {
