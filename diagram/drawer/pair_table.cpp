@@ -257,6 +257,24 @@ double lineY(const GridSum& s, const DrawerFrame& f, const Rows& rows)
     return y;
 }
 
+// A two-terminal member under a wire of the table that runs along its box's top or bottom edge:
+// its own wires along that edge would run beside the table's, unjoined a few pixels away. Such a
+// member keeps a sixteenth of a unit clear of both edges, its middle on the row's.
+bool wireAlongEdge(const DrawerFrame& f, const TemplateRow& m, const Rows& rows)
+{
+    const double top = atY(m.y, f), bottom = top + spanY(m.y2, f);
+    const double left = atX(m.x, f, &rows), right = left + spanX(m.x2, f);
+    return std::any_of(rows.begin(), rows.end(), [&](const TemplateRow& r) {
+        if ((r.kind != TemplateRow::Kind::HLine && r.kind != TemplateRow::Kind::Filler) || !drawn(r, f))
+            return false;
+        const double y = atY(r.y, f, &rows);
+        if (std::abs(y - top) > kSamePixel && std::abs(y - bottom) > kSamePixel)
+            return false;
+        const double a = atX(r.x, f, &rows), b = atX(r.x2, f, &rows);
+        return std::min(std::max(a, b), right) - std::max(std::min(a, b), left) > 1;
+    });
+}
+
 // A row's y, raised where it may rise to stay clear above the labels' letters, which begin
 // kLabelInkRise above the middle of the symbols under it.
 double rowTop(const DrawerFrame& f, const TemplateRow& r, double top)
@@ -290,8 +308,13 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
     case TemplateRow::Kind::Member: {
         const QString text = f.member(r.member);
         const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
-        const double top = atY(r.y, f), height = spanY(r.y2, f);
-        const double cutTop = r.keepsCentre ? pixel(rowTop(f, r, top)) : top;
+        double top = atY(r.y, f), height = spanY(r.y2, f);
+        const bool clear = !r.keepsCentre && r.side == SideArg::None && wireAlongEdge(f, r, rows);
+        if (clear) {
+            top += f.m.sixteenthUnitY;
+            height -= f.m.eighthUnitY;
+        }
+        const double cutTop = r.keepsCentre || clear ? pixel(rowTop(f, r, top)) : top;
         f.drawMember(entered, atX(r.x, f, &rows), cutTop, spanX(r.x2, f), height + 2 * (top - cutTop), r.middleLeadDown,
                      sideFor(f, r.side));
         return;
