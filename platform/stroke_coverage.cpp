@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace qm {
 
 namespace {
@@ -28,7 +32,24 @@ inline void blendRun(quint32* pixels, int length, quint32 colour, quint32 covera
         return;
     }
     const quint32 over = byteMul(colour, coverage), under = 255 - coverage;
-    for (int i = 0; i < length; ++i)
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each channel in a 16-bit lane: the same products, sums and shifts.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factor = _mm_set1_epi16(short(under));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i on = _mm_set1_epi32(int(over));
+    auto scaled = [&](__m128i lanes) {
+        lanes = _mm_mullo_epi16(lanes, factor);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lanes, _mm_srli_epi16(lanes, 8)), half), 8);
+    };
+    for (; i + 4 <= length; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i low = scaled(_mm_unpacklo_epi8(four, zero)), high = scaled(_mm_unpackhi_epi8(four, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_add_epi32(_mm_packus_epi16(low, high), on));
+    }
+#endif
+    for (; i < length; ++i)
         pixels[i] = over + byteMul(pixels[i], under);
 }
 

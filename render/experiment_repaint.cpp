@@ -631,7 +631,7 @@ void ExperimentRepaint::drawFire(Canvas& canvas, const Component& c)
 const QImage& ExperimentRepaint::labelPicture(const Component& c)
 {
     const int italic = src_.settings.italicResistorLetter;
-    const QString key = QStringLiteral("%1|%2|%3").arg(c.labelIsAscii).arg(italic).arg(c.label);
+    const LabelKey key{c.labelIsAscii, italic, c.label};
     auto it = labelPictures_.constFind(key);
     if (it != labelPictures_.constEnd())
         return *it;

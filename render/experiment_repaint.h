@@ -144,7 +144,6 @@ private:
         std::vector<FootprintCanvas::PlacedPicture> pictures;
         std::vector<QRect> boxes;
         void mark(const Footprint& item, ChangedTiles& changed) const;
-        bool touches(const Footprint& item, const ChangedTiles& changed) const;
     };
 
     void listItems();
@@ -174,7 +173,14 @@ private:
     RepaintSources src_;
     BackImageWidget& display_;
     RepaintTargets* targets_;
-    QHash<QString, QImage> labelPictures_;  // by ASCII flag, italic setting and text
+    struct LabelKey {
+        int ascii;
+        int italic;
+        QString text;
+        friend bool operator==(const LabelKey&, const LabelKey&) = default;
+        friend size_t qHash(const LabelKey& k, size_t seed = 0) { return qHashMulti(seed, k.ascii, k.italic, k.text); }
+    };
+    QHash<LabelKey, QImage> labelPictures_;
     qint64 labelBytes_ = 0;
     std::vector<Item> items_;
     // What the back picture holds, item by item, and the image's key when it was left: another

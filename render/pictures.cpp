@@ -736,12 +736,17 @@ const QImage& PictureCache::part(const PartLook& look)
         b = std::clamp(look.ledColour, 0, 2);
         c = look.lit;
     }
-    QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
     const bool singleMeter = k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
+    LookKey lookKey{k, a, b, c, singleMeter && look.fullScale > 0 ? look.fullScale : 0.0};
+    if (const auto it = looks_.find(lookKey); it != looks_.end())
+        return *it->second;
+    QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
     if (singleMeter && look.fullScale > 0)
         key += QLatin1Char('|') + QString::number(look.fullScale, 'g', 13);
-    if (const auto it = cache_.find(key); it != cache_.end())
+    if (const auto it = cache_.find(key); it != cache_.end()) {
+        looks_.emplace(std::move(lookKey), &it->second);
         return it->second;
+    }
 
     QImage img;
     if (k == kind::PowerSource)
@@ -776,7 +781,9 @@ const QImage& PictureCache::part(const PartLook& look)
         img = meter(k, 1, singleMeter ? look.fullScale : 0);
     if (img.isNull())
         return empty_;
-    return cache_.emplace(key, std::move(img)).first->second;
+    const QImage& kept = cache_.emplace(key, std::move(img)).first->second;
+    looks_.emplace(std::move(lookKey), &kept);
+    return kept;
 }
 
 const QImage& PictureCache::enlargedDial(const QString& kind, double fullScale)

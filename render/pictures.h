@@ -159,6 +159,18 @@ private:
 
     // Node-based, so references handed out survive later insertions (a QHash moves its values).
     std::unordered_map<QString, QImage> cache_;
+    // A part's look straight to its picture in cache_: every repaint asks for every part's, and
+    // composing the text key is dearer than drawing a small picture.
+    struct LookKey {
+        QString kind;
+        int a = 0, b = 0, c = 0;
+        double fullScale = 0.0;
+        friend bool operator==(const LookKey&, const LookKey&) = default;
+    };
+    struct LookHash {
+        size_t operator()(const LookKey& k) const noexcept { return qHashMulti(0, k.kind, k.a, k.b, k.c, k.fullScale); }
+    };
+    std::unordered_map<LookKey, const QImage*, LookHash> looks_;
     QImage empty_;
 };
 
