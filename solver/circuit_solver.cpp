@@ -190,110 +190,145 @@ private:
     void addPart(int i, const Component& c)
     {
         PartBranches& part = net_.parts[i];
-        const QString& k = c.kind;
-        if (k == kind::Rheostat) {
-            const int left = vertex(i, 0);
-            const int sliderLeft = vertex(i, 1);
-            const int sliderRight = vertex(i, 2);
-            const int right = vertex(i, 3);
-            const double share = std::clamp(c.state, 0, 100) / 100.0;
-            requireFinite(c.resistance);
-            add(BranchKind::Link, sliderLeft, sliderRight);
-            part.main = addResistance(left, sliderLeft, c.resistance * share);
-            part.second = addResistance(sliderLeft, right, c.resistance * (1.0 - share));
-            part.positive = left;
-            part.negative = right;
+        if (c.kind == kind::Rheostat) {
+            addRheostat(i, c, part);
             return;
         }
-        if (k == kind::DoubleThrow) {
-            const int left = vertex(i, 0);
-            const int common = vertex(i, 1);
-            const int right = vertex(i, 3);
-            const bool rightSide = c.state == 2 || c.state == 3;
-            const bool closed = c.state == 1 || c.state == 3;
-            part.positive = rightSide ? right : left;
-            part.negative = common;
-            part.main = add(closed ? BranchKind::Link : BranchKind::Open, part.positive, common);
+        if (c.kind == kind::DoubleThrow) {
+            addDoubleThrow(i, c, part);
             return;
         }
         part.positive = vertex(i, 0);
-        if (k == kind::TerminalPost)
+        if (c.kind == kind::TerminalPost)
             return;
         part.negative = vertex(i, 1);
-        const int p = part.positive;
-        const int n = part.negative;
-        if (k == kind::PowerSource) {
-            const double emf = sourceEmf(c);
-            requireFinite(emf);
-            requireFinite(c.resistance);
-            if (std::isnan(c.resistance) || c.resistance < 0.0)
-                net_.invalid = true;
-            part.main = c.resistance <= kZeroResistance ? add(BranchKind::Ideal, p, n, 0.0, emf)
-                                                        : add(BranchKind::Source, p, n, c.resistance, emf);
-        } else if (k == kind::Switch) {
-            part.main = add(c.state == 1 ? BranchKind::Link : BranchKind::Open, p, n);
-        } else if (isLamp(k)) {
+        part.main = addTwoTerminal(i, c, part.positive, part.negative);
+    }
+
+    void addRheostat(int i, const Component& c, PartBranches& part)
+    {
+        const int left = vertex(i, 0);
+        const int sliderLeft = vertex(i, 1);
+        const int sliderRight = vertex(i, 2);
+        const int right = vertex(i, 3);
+        const double share = std::clamp(c.state, 0, 100) / 100.0;
+        requireFinite(c.resistance);
+        add(BranchKind::Link, sliderLeft, sliderRight);
+        part.main = addResistance(left, sliderLeft, c.resistance * share);
+        part.second = addResistance(sliderLeft, right, c.resistance * (1.0 - share));
+        part.positive = left;
+        part.negative = right;
+    }
+
+    void addDoubleThrow(int i, const Component& c, PartBranches& part)
+    {
+        const int left = vertex(i, 0);
+        const int common = vertex(i, 1);
+        const int right = vertex(i, 3);
+        const bool rightSide = c.state == 2 || c.state == 3;
+        const bool closed = c.state == 1 || c.state == 3;
+        part.positive = rightSide ? right : left;
+        part.negative = common;
+        part.main = add(closed ? BranchKind::Link : BranchKind::Open, part.positive, common);
+    }
+
+    // The branch of a two-terminal part from p ("∧") to n ("∨"); -1 for a kind that has none.
+    int addTwoTerminal(int i, const Component& c, int p, int n)
+    {
+        const QString& k = c.kind;
+        if (k == kind::PowerSource)
+            return addSource(c, p, n);
+        if (k == kind::Switch)
+            return add(c.state == 1 ? BranchKind::Link : BranchKind::Open, p, n);
+        if (isLamp(k)) {
             net_.lamps.push_back(i);
-            if (c.state == kLampShorted) {
-                part.main = add(BranchKind::Link, p, n);
-            } else if (c.state >= kLampBurnt) {
-                // A burnt lamp keeps its resistance on its open branch, as one that burns in a solve does.
-                const double r = k == kind::TemperatureLamp ? filamentColdResistance(c) : c.resistance;
-                part.main = add(BranchKind::Open, p, n, r > kZeroResistance && std::isfinite(r) ? r : 0.0);
-            } else if (k == kind::TemperatureLamp) {
-                const double cold = filamentColdResistance(c);
-                const double rated = c.voltageRating;
-                requireFinite(rated);
-                part.main = addResistance(p, n, cold);
-                // An experiment holds one temperature lamp; any further one (from a file made
-                // elsewhere) keeps its cold resistance.
-                if (net_.branches[part.main].kind == BranchKind::Resistor && net_.filament.branch < 0) {
-                    net_.filament.branch = part.main;
-                    net_.filament.resistanceAt = [cold, rated](double power) {
-                        return filamentResistance(cold, rated, power);
-                    };
-                }
-            } else {
-                part.main = addResistance(p, n, c.resistance);
-            }
-        } else if (k == kind::Resistor) {
-            if (c.state == 1)
-                part.main = add(BranchKind::Open, p, n);
-            else if (c.state == -1)
-                part.main = add(BranchKind::Link, p, n);
-            else
-                part.main = addResistance(p, n, c.resistance);
-        } else if (k == kind::Bell || k == kind::ResistanceBox || k == kind::TestBench || k == kind::Flask) {
-            part.main = addResistance(p, n, c.resistance);
-        } else if (k == kind::Motor) {
-            part.main = addResistance(p, n, motorResistance(c));
-        } else if (k == kind::Diode) {
+            return addLamp(c, p, n);
+        }
+        if (k == kind::Resistor)
+            return addResistor(c, p, n);
+        if (k == kind::Bell || k == kind::ResistanceBox || k == kind::TestBench || k == kind::Flask)
+            return addResistance(p, n, c.resistance);
+        if (k == kind::Motor)
+            return addResistance(p, n, motorResistance(c));
+        if (k == kind::Diode) {
             net_.diodes.push_back(i);
-            part.main = add(BranchKind::Open, p, n);
-        } else if (isAmmeter(k)) {
-            requireFinite(c.resistance);
-            part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Ideal, p, n)
-                                                                   : addResistance(p, n, c.resistance);
-        } else if (isVoltmeter(k)) {
-            requireFinite(c.resistance);
-            part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Open, p, n)
-                                                                   : addResistance(p, n, c.resistance);
-        } else if (k == kind::Multimeter) {
-            const MultimeterRange range = multimeterRange(c.state);
-            switch (range.group) {
-            case MultimeterGroup::Ohms:
-                // The internal battery's positive pole is on the "∨" probe: current leaves by "∨",
-                // runs through what the probes touch and comes back into "∧".
-                part.main = add(BranchKind::Source, p, n, range.centreResistance, -range.batteryVolts);
-                net_.multimeterSource = part.main;
-                break;
-            case MultimeterGroup::Amperes:
-                part.main = add(BranchKind::Ideal, p, n);
-                break;
-            default:
-                part.main = add(BranchKind::Open, p, n);
-                break;
-            }
+            return add(BranchKind::Open, p, n);
+        }
+        // A meter of no resistance is an ideal ammeter, or an ideal voltmeter's open branch.
+        if (isAmmeter(k))
+            return addMeter(c, p, n, BranchKind::Ideal);
+        if (isVoltmeter(k))
+            return addMeter(c, p, n, BranchKind::Open);
+        if (k == kind::Multimeter)
+            return addMultimeter(c, p, n);
+        return -1;
+    }
+
+    int addSource(const Component& c, int p, int n)
+    {
+        const double emf = sourceEmf(c);
+        requireFinite(emf);
+        requireFinite(c.resistance);
+        if (std::isnan(c.resistance) || c.resistance < 0.0)
+            net_.invalid = true;
+        return c.resistance <= kZeroResistance ? add(BranchKind::Ideal, p, n, 0.0, emf)
+                                               : add(BranchKind::Source, p, n, c.resistance, emf);
+    }
+
+    int addLamp(const Component& c, int p, int n)
+    {
+        if (c.state == kLampShorted)
+            return add(BranchKind::Link, p, n);
+        const bool temperature = c.kind == kind::TemperatureLamp;
+        if (c.state >= kLampBurnt) {
+            // A burnt lamp keeps its resistance on its open branch, as one that burns in a solve does.
+            const double r = temperature ? filamentColdResistance(c) : c.resistance;
+            return add(BranchKind::Open, p, n, r > kZeroResistance && std::isfinite(r) ? r : 0.0);
+        }
+        if (!temperature)
+            return addResistance(p, n, c.resistance);
+        const double cold = filamentColdResistance(c);
+        const double rated = c.voltageRating;
+        requireFinite(rated);
+        const int branch = addResistance(p, n, cold);
+        // An experiment holds one temperature lamp; any further one (from a file made elsewhere)
+        // keeps its cold resistance.
+        if (net_.branches[branch].kind == BranchKind::Resistor && net_.filament.branch < 0) {
+            net_.filament.branch = branch;
+            net_.filament.resistanceAt = [cold, rated](double power) { return filamentResistance(cold, rated, power); };
+        }
+        return branch;
+    }
+
+    // A resistor's state 1 breaks it, state -1 shorts it.
+    int addResistor(const Component& c, int p, int n)
+    {
+        if (c.state == 1)
+            return add(BranchKind::Open, p, n);
+        if (c.state == -1)
+            return add(BranchKind::Link, p, n);
+        return addResistance(p, n, c.resistance);
+    }
+
+    int addMeter(const Component& c, int p, int n, BranchKind ideal)
+    {
+        requireFinite(c.resistance);
+        return std::fabs(c.resistance) <= kZeroResistance ? add(ideal, p, n) : addResistance(p, n, c.resistance);
+    }
+
+    int addMultimeter(const Component& c, int p, int n)
+    {
+        const MultimeterRange range = multimeterRange(c.state);
+        switch (range.group) {
+        case MultimeterGroup::Ohms:
+            // The internal battery's positive pole is on the "∨" probe: current leaves by "∨",
+            // runs through what the probes touch and comes back into "∧".
+            net_.multimeterSource = add(BranchKind::Source, p, n, range.centreResistance, -range.batteryVolts);
+            return net_.multimeterSource;
+        case MultimeterGroup::Amperes:
+            return add(BranchKind::Ideal, p, n);
+        default:
+            return add(BranchKind::Open, p, n);
         }
     }
 
