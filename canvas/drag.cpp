@@ -116,6 +116,76 @@ bool putProbeOnFreeWireEnd(OneBasedList<Wire>& wires, Component& m, const HeldPr
     return false;
 }
 
+// A wire end dropped on a part's terminal.
+struct TerminalDrop {
+    bool hit = false;  // a terminal lies there
+    bool refused = false;  // it would join the wire's other end, or repeat a wire
+    int part = 0;  // the part the end joins; 0 for none
+    QString terminal;
+    QPoint anchor;
+};
+
+// Finds the terminal under (x, y) for the grabbed wire w whose other end is on `kept`. On a dual
+// meter's range terminal the end takes that range, unless the other range is wired: then the end
+// is pulled back out of the terminals.
+TerminalDrop dropOnTerminal(ExperimentDocument& d, Wire& w, const QString& kept, int x, int y)
+{
+    TerminalDrop r;
+    for (int i = 1; i <= d.componentList.size(); ++i) {
+        QString t;
+        int ax = 0, ay = 0, code = -1;
+        if (terminalAt(d.componentList, i, x, y, t, ax, ay, code) != 1)
+            continue;
+        r.hit = true;
+        r.refused = t == kept || wireExists(d.wireList, kept, t) == 1;
+        r.terminal = t;
+        r.anchor = QPoint(ax, ay);
+        Component& c = d.componentList.at1(i);
+        if (!isDualMeter(c) || (code != 1 && code != 2)) {
+            r.part = r.refused ? 0 : i;
+        } else if (c.state == (code == 1 ? 2 : 1)) {
+            dropPointsNear(w.points, c.x + (code == 1 ? 67 : 97), c.y + 131, 80);
+            r.refused = false;
+        } else if (!r.refused) {
+            useRange(c, code);
+            r.part = i;
+        }
+        return r;
+    }
+    return r;
+}
+
+// A wire end dropped on a probe's tip is pulled back from it: wires are not drawn to probes. True
+// when it was.
+bool pullBackFromProbe(QList<QPoint>& points, const Component* m, QPoint dropped)
+{
+    if (!m)
+        return false;
+    for (const QPoint tip : {QPoint(m->probe1X, m->probe1Y), QPoint(m->probe2X, m->probe2Y)}) {
+        if (within(dropped.x(), dropped.y(), tip.x(), tip.y(), 15)) {
+            dropPointsNear(points, tip.x(), tip.y(), 30);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Short wires with a free end go; so does a wire the pull-backs left without points. True when any
+// went.
+bool removeShortFreeWires(OneBasedList<Wire>& wires)
+{
+    const qsizetype before = wires.size();
+    wires.removeIf([](const Wire& w) {
+        if (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty())
+            return false;
+        if (w.points.isEmpty())
+            return true;
+        const QPoint f = w.points.first(), l = w.points.last();
+        return std::abs(f.x() - l.x()) < 70 && std::abs(f.y() - l.y()) < 70;
+    });
+    return wires.size() != before;
+}
+
 }  // namespace
 
 CanvasDrags::CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* canvas,
@@ -655,90 +725,52 @@ void CanvasDrags::dropWireEnd(int x, int y)
 {
     ExperimentDocument& d = doc();
     GestureState& s = g();
-    bool target = false;
-    bool probeMessage = false;
-    if (d.wireList.valid1(s.grabbedWire) && !d.wireList.at1(s.grabbedWire).points.isEmpty()) {
-        const int wi = s.grabbedWire;
-        auto W = [&]() -> Wire& { return d.wireList.at1(wi); };
-        const bool movedStart = W().startTerminal.isEmpty();
-        const QString kept = movedStart ? W().endTerminal : W().startTerminal;
-        const QPoint drop = movedStart ? W().points.first() : W().points.last();
-        bool hit = false, refused = false;
-        QString t;
-        int ti = 0, ax = 0, ay = 0;
-        for (int i = 1; i <= d.componentList.size(); ++i) {
-            int code = -1;
-            if (terminalAt(d.componentList, i, x, y, t, ax, ay, code) != 1)
-                continue;
-            hit = true;
-            refused = t == kept || wireExists(d.wireList, kept, t) == 1;
-            Component& c = d.componentList.at1(i);
-            if (!isDualMeter(c) || (code != 1 && code != 2)) {
-                ti = refused ? 0 : i;
-            } else {
-                const int other = code == 1 ? 2 : 1;
-                if (c.state == other) {
-                    // The other range is in use: the end is pulled back out of the terminals.
-                    dropPointsNear(W().points, c.x + (code == 1 ? 67 : 97), c.y + 131, 80);
-                    refused = false;
-                } else if (!refused) {
-                    useRange(c, code);
-                    ti = i;
-                }
-            }
-            break;
-        }
-        if (ti > 0) {
-            target = true;
-            if (W().startTerminal.isEmpty()) {
-                W().startTerminal = t;
-                W().points.prepend(QPoint(ax, ay));
-            } else {
-                W().endTerminal = t;
-                W().points.append(QPoint(ax, ay));
-            }
-            showPart(ti);
-        } else if (refused || kept.contains(QStringLiteral("多用表"))) {
-            d.wireList.removeAt(wi - 1);
-            s.grabbedWire = 0;
-            s.draggingWireEnd = 0;
-        }
-        if (s.grabbedWire != 0 && !hit) {
-            if (const Component* m = multimeter()) {
-                if (within(drop.x(), drop.y(), m->probe1X, m->probe1Y, 15)) {
-                    dropPointsNear(W().points, m->probe1X, m->probe1Y, 30);
-                    probeMessage = true;
-                } else if (within(drop.x(), drop.y(), m->probe2X, m->probe2Y, 15)) {
-                    dropPointsNear(W().points, m->probe2X, m->probe2Y, 30);
-                    probeMessage = true;
-                }
-            }
-        }
-    }
+    EndDrop drop;
+    if (d.wireList.valid1(s.grabbedWire) && !d.wireList.at1(s.grabbedWire).points.isEmpty())
+        drop = dropGrabbedEnd(x, y);
     s.draggingWireEnd = 0;
     s.grabbedWire = 0;
     s.grabbedWireOriginalPoints.clear();
-
-    // Short wires with a free end go; so does a wire the pull-backs left without points.
-    const qsizetype before = d.wireList.size();
-    d.wireList.removeIf([](const Wire& w) {
-        if (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty())
-            return false;
-        if (w.points.isEmpty())
-            return true;
-        const QPoint f = w.points.first(), l = w.points.last();
-        return std::abs(f.x() - l.x()) < 70 && std::abs(f.y() - l.y()) < 70;
-    });
-    if (d.wireList.size() != before)
+    if (removeShortFreeWires(d.wireList))
         session_.refreshPanelAfterEdit();
-    if (target)
+    if (drop.attached)
         session_.solveCircuit();
     else
         session_.redrawExperiment(0);
     snapshotRule();
-    if (probeMessage)
+    if (drop.onProbe)
         desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), kProbeDropMessage,
                           MessageIcon::None, MessageButtons::Ok});
+}
+
+CanvasDrags::EndDrop CanvasDrags::dropGrabbedEnd(int x, int y)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    const int wi = s.grabbedWire;
+    Wire& w = d.wireList.at1(wi);
+    const bool movedStart = w.startTerminal.isEmpty();
+    const QString kept = movedStart ? w.endTerminal : w.startTerminal;
+    const QPoint dropped = movedStart ? w.points.first() : w.points.last();
+    const TerminalDrop onTerminal = dropOnTerminal(d, w, kept, x, y);
+    if (onTerminal.part > 0) {
+        if (movedStart) {
+            w.startTerminal = onTerminal.terminal;
+            w.points.prepend(onTerminal.anchor);
+        } else {
+            w.endTerminal = onTerminal.terminal;
+            w.points.append(onTerminal.anchor);
+        }
+        showPart(onTerminal.part);
+        return {true, false};
+    }
+    if (onTerminal.refused || kept.contains(QStringLiteral("多用表"))) {
+        d.wireList.removeAt(wi - 1);
+        s.grabbedWire = 0;
+        s.draggingWireEnd = 0;
+        return {};
+    }
+    return {false, !onTerminal.hit && pullBackFromProbe(w.points, multimeter(), dropped)};
 }
 
 }  // namespace qm

@@ -52,6 +52,13 @@ private:
     void bendWire(int dx, int dy);
     void pan(int dx, int dy);
     void dropWireEnd(int x, int y);
+    struct EndDrop {
+        bool attached = false;  // the end joined a terminal
+        bool onProbe = false;  // it was pulled back from a probe's tip
+    };
+    // Drops the grabbed end of the grabbed wire, which has points: on a terminal it joins, or the
+    // wire goes where the end may not join.
+    EndDrop dropGrabbedEnd(int x, int y);
     void snapshotRule();
     // Lifts the probes whose links pass the filter and takes their links off; true when any was.
     template <typename Pred>
