@@ -676,74 +676,115 @@ void BoardWindow::showColourBarHint()
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            if (watched == hintBox_->viewport()) {
-                g_.boardNoteEditing = 0;
-                commitBoardNoteEdit();
-            }
-            if (const auto flag = fontFlagLabels_.constFind(watched); flag != fontFlagLabels_.constEnd()) {
-                toggleBoardNoteFlag(*flag);
-                return true;
-            }
-            const QString name = watched->objectName();
-            if (name == QStringLiteral("手绘字体名标签") || name == QStringLiteral("手绘字体名下拉标签")) {
-                toggleBoardFontList(fontList_, fontNameLabel_);
-                return true;
-            }
-            if (name == QStringLiteral("手绘字体大小标签") || name == QStringLiteral("手绘字大小下拉标签")) {
-                toggleBoardFontList(sizeList_, fontSizeLabel_);
-                return true;
-            }
-            if (watched == pageLabel_) {
-                onBoardCategoryPaged();
-                return true;
-            }
-            if (watched == wireLabel_) {
-                boardTool = QStringLiteral("导线");
-                switchBoardTool(boardTool);
-                uncheckTools();
-                wireRadio_->setChecked(true);
-                return true;
-            }
-            if (const auto turn = turnLabels_.constFind(watched); turn != turnLabels_.constEnd()) {
-                transformSelectedBoardPart(*turn);
-                return true;
-            }
-            if (watched->objectName() == QStringLiteral("名称编辑框")) {
-                if (board_.boardParts.valid1(board_.boardSelectedPart))
-                    host_.openNameDialog();
-                return true;
-            }
-            for (QLabel* bar : colourBars_)
-                if (watched == bar) {
-                    const QImage& strip = pictures().colourStrip(false);
-                    const QPoint p = e->position().toPoint();
-                    if (strip.rect().contains(p))
-                        pickBoardColour(bgrFromColour(strip.pixelColor(p)));
-                    return true;
-                }
-        }
-        if (e->button() == Qt::RightButton && watched == noteEditor_) {
-            g_.boardNoteEditing = 0;
-            commitBoardNoteEdit();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (pressedOn(watched, *static_cast<QMouseEvent*>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == gridIcon_) {
+            onBoardGridIconDoubleClicked();
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == gridIcon_) {
-        onBoardGridIconDoubleClicked();
-        return true;
-    } else if (event->type() == QEvent::MouseMove && watched == colourBars_[0]) {
-        showColourBarHint();
-    } else if (event->type() == QEvent::MouseMove && watched == gridIcon_) {
-        setHint(QStringLiteral("√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标") + QStringLiteral("\r\n") +
-                QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
-    } else if (event->type() == QEvent::FocusOut && watched == front_) {
-        onBoardCanvasLostFocus();
-    } else if (event->type() == QEvent::FocusOut && (watched == fontList_ || watched == sizeList_)) {
-        static_cast<QWidget*>(watched)->hide();
+        break;
+    case QEvent::MouseMove:
+        if (watched == colourBars_[0])
+            showColourBarHint();
+        else if (watched == gridIcon_)
+            setHint(QStringLiteral("√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标") + QStringLiteral("\r\n") +
+                    QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
+        break;
+    case QEvent::FocusOut:
+        if (watched == front_)
+            onBoardCanvasLostFocus();
+        else if (watched == fontList_ || watched == sizeList_)
+            static_cast<QWidget*>(watched)->hide();
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool BoardWindow::pressedOn(QObject* watched, const QMouseEvent& e)
+{
+    if (e.button() == Qt::LeftButton) {
+        if (watched == hintBox_->viewport()) {
+            // The note being typed is done; the click goes on to the hint box.
+            g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
+        }
+        return noteFontClicked(watched) || toolboxLabelClicked(watched) || partPageClicked(watched) ||
+               colourBarClicked(watched, e);
+    }
+    if (e.button() == Qt::RightButton && watched == noteEditor_) {
+        g_.boardNoteEditing = 0;
+        commitBoardNoteEdit();
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::noteFontClicked(QObject* watched)
+{
+    if (const auto flag = fontFlagLabels_.constFind(watched); flag != fontFlagLabels_.constEnd()) {
+        toggleBoardNoteFlag(*flag);
+        return true;
+    }
+    const QString name = watched->objectName();
+    if (name == QStringLiteral("手绘字体名标签") || name == QStringLiteral("手绘字体名下拉标签")) {
+        toggleBoardFontList(fontList_, fontNameLabel_);
+        return true;
+    }
+    if (name == QStringLiteral("手绘字体大小标签") || name == QStringLiteral("手绘字大小下拉标签")) {
+        toggleBoardFontList(sizeList_, fontSizeLabel_);
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::toolboxLabelClicked(QObject* watched)
+{
+    if (watched == pageLabel_) {
+        onBoardCategoryPaged();
+        return true;
+    }
+    if (watched == wireLabel_) {
+        boardTool = QStringLiteral("导线");
+        switchBoardTool(boardTool);
+        uncheckTools();
+        wireRadio_->setChecked(true);
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::partPageClicked(QObject* watched)
+{
+    if (const auto turn = turnLabels_.constFind(watched); turn != turnLabels_.constEnd()) {
+        transformSelectedBoardPart(*turn);
+        return true;
+    }
+    if (watched->objectName() == QStringLiteral("名称编辑框")) {
+        if (board_.boardParts.valid1(board_.boardSelectedPart))
+            host_.openNameDialog();
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::colourBarClicked(QObject* watched, const QMouseEvent& e)
+{
+    for (QLabel* bar : colourBars_) {
+        if (watched == bar) {
+            const QImage& strip = pictures().colourStrip(false);
+            const QPoint p = e.position().toPoint();
+            if (strip.rect().contains(p))
+                pickBoardColour(bgrFromColour(strip.pixelColor(p)));
+            return true;
+        }
+    }
+    return false;
 }
 
 void BoardWindow::drawBoard()
