@@ -172,6 +172,13 @@ protected:
 
 private:
     void buildControls();
+    void buildToolbox();
+    void buildPartBox();
+    void buildCanvas();
+    void buildTabs();
+    void buildPartPage(QWidget* page);
+    void buildHelpTexts();
+    void buildArrowPage(QWidget* page);
     void connectCategoryButton(QRadioButton* b);
     void buildToolbars();
     void checkDisplayItems();
