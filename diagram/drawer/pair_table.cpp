@@ -1,8 +1,10 @@
 #include "diagram/drawer/pair_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "diagram/drawer/part_symbol.h"
 #include "diagram/fold/fold_helpers.h"
 
 namespace qm {
@@ -51,6 +53,7 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
             value = maximumOf(t, f);
             break;
         case GridSum::Kind::MemberLeft:
+        case GridSum::Kind::MemberTop:
             value = 0;  // a pixel position, never compared
             break;
         }
@@ -60,20 +63,34 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
 }
 
 double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows = nullptr);
+double atY(const GridSum& s, const DrawerFrame& f, const Rows* rows = nullptr);
 
-// L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
-double memberLeft(int i, const DrawerFrame& f, const Rows* rows)
+const TemplateRow* memberRow(int i, const Rows* rows)
 {
     if (rows)
         for (const TemplateRow& r : *rows)
             if (r.kind == TemplateRow::Kind::Member && r.member == i)
-                return pixel(atX(r.x, f, rows)) - f.x;
-    return 0;
+                return &r;
+    return nullptr;
+}
+
+// L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
+double memberLeft(int i, const DrawerFrame& f, const Rows* rows)
+{
+    const TemplateRow* r = memberRow(i, rows);
+    return r ? pixel(atX(r->x, f, rows)) - f.x : 0;
+}
+
+// T(mi) likewise, down from the box's top.
+double memberTop(int i, const DrawerFrame& f, const Rows* rows)
+{
+    const TemplateRow* r = memberRow(i, rows);
+    return r ? pixel(atY(r->y, f, rows)) - f.y : 0;
 }
 
 // Pixels from start, term by term in the order written: a constant or a maximum in the axis's
-// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) as it was
-// drawn.
+// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) and T(mi) as
+// they were drawn.
 double pixels(const GridSum& sum, const DrawerFrame& f, double start, double unit, const Rows* rows = nullptr)
 {
     double total = start;
@@ -101,6 +118,9 @@ double pixels(const GridSum& sum, const DrawerFrame& f, double start, double uni
         case GridSum::Kind::MemberLeft:
             value = memberLeft(t.member, f, rows);
             break;
+        case GridSum::Kind::MemberTop:
+            value = memberTop(t.member, f, rows);
+            break;
         }
         total += t.factor * value;
     }
@@ -108,7 +128,7 @@ double pixels(const GridSum& sum, const DrawerFrame& f, double start, double uni
 }
 
 double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows) { return pixels(s, f, f.x, f.m.unitX, rows); }
-double atY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, f.y, f.m.unitY); }
+double atY(const GridSum& s, const DrawerFrame& f, const Rows* rows) { return pixels(s, f, f.y, f.m.unitY, rows); }
 double spanX(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitX); }
 double spanY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitY); }
 
@@ -192,6 +212,61 @@ CentreRail centreRailOf(const DrawerFrame& f, const TemplateRow& r)
 
 bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
 
+constexpr double kSamePixel = 1e-6;
+
+// A member's box is cut to whole pixels at its left end and top, so its leads stand where the cut
+// box puts them: its end leads on the row half its height under the cut top, a three-terminal
+// member's middle lead in the column half its width right of the cut left end. A line the table
+// puts on a member's middle row or middle column (by the grid, a pixel off where the cut moved
+// the member) is drawn on the member's row or column instead, so that it meets the lead at a
+// corner too; L(mi) and T(mi) in a sum already speak of the drawn box.
+bool speaksOfDrawnBox(const GridSum& s)
+{
+    return std::any_of(s.terms().begin(), s.terms().end(), [](const GridSum::Term& t) {
+        return t.kind == GridSum::Kind::MemberLeft || t.kind == GridSum::Kind::MemberTop;
+    });
+}
+
+double lineX(const GridSum& s, const DrawerFrame& f, const Rows& rows)
+{
+    const double x = atX(s, f, &rows);
+    if (speaksOfDrawnBox(s))
+        return x;
+    for (const TemplateRow& r : rows) {
+        if (r.kind != TemplateRow::Kind::Member || r.side == SideArg::None || !drawn(r, f))
+            continue;
+        const double left = atX(r.x, f, &rows), half = spanX(r.x2, f) / 2;
+        if (std::abs(left + half - x) < kSamePixel)
+            return pixel(left) + half;
+    }
+    return x;
+}
+
+double lineY(const GridSum& s, const DrawerFrame& f, const Rows& rows)
+{
+    const double y = atY(s, f, &rows);
+    if (speaksOfDrawnBox(s))
+        return y;
+    for (const TemplateRow& r : rows) {
+        if (r.kind != TemplateRow::Kind::Member || r.keepsCentre || !drawn(r, f))
+            continue;
+        const double top = atY(r.y, f), half = spanY(r.y2, f) / 2;
+        if (std::abs(top + half - y) < kSamePixel)
+            return pixel(top) + half;
+    }
+    return y;
+}
+
+// A row's y, raised where it may rise to stay clear above the labels' letters, which begin
+// kLabelInkRise above the middle of the symbols under it.
+double rowTop(const DrawerFrame& f, const TemplateRow& r, double top)
+{
+    if (r.raisedUpTo.empty())
+        return top;
+    const int clear = pixel(f.y + f.m.halfHeight) - kLabelInkRise - 1;
+    return std::max(pixel(atY(r.raisedUpTo, f)), std::min(pixel(top), clear));
+}
+
 void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
 {
     if (!drawn(r, f))
@@ -202,21 +277,21 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), atY(r.y, f));
+        f.hLine(lineX(r.x, f, rows), lineX(r.x2, f, rows), rowTop(f, r, lineY(r.y, f, rows)));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(atX(r.x, f, &rows), atY(r.y, f), atY(r.y2, f));
+        f.vLine(lineX(r.x, f, rows), lineY(r.y, f, rows), lineY(r.y2, f, rows));
         return;
     case TemplateRow::Kind::Rail: {
         const CentreRail rail = centreRailOf(f, r);
-        f.vLine(atX(r.x, f), rail.from, rail.to);
+        f.vLine(lineX(r.x, f, rows), rail.from, rail.to);
         return;
     }
     case TemplateRow::Kind::Member: {
         const QString text = f.member(r.member);
         const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
         const double top = atY(r.y, f), height = spanY(r.y2, f);
-        const double cutTop = r.keepsCentre ? pixel(top) : top;
+        const double cutTop = r.keepsCentre ? pixel(rowTop(f, r, top)) : top;
         f.drawMember(entered, atX(r.x, f, &rows), cutTop, spanX(r.x2, f), height + 2 * (top - cutTop), r.middleLeadDown,
                      sideFor(f, r.side));
         return;
@@ -237,8 +312,8 @@ void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
     f.penWidth(5);
     for (const TemplateRow& r : rows)
         if (isDrawnDot(r))
-            drawDot(f.context.canvas, pixel(atX(r.x, f, &rows)),
-                    pixel(r.kind == TemplateRow::Kind::Dot ? atY(r.y, f) : centreRailOf(f, r).dot));
+            drawDot(f.context.canvas, pixel(lineX(r.x, f, rows)),
+                    pixel(r.kind == TemplateRow::Kind::Dot ? lineY(r.y, f, rows) : centreRailOf(f, r).dot));
     f.penWidth(0);
 }
 
@@ -333,6 +408,7 @@ GridSum GridSum::simplified() const
     const auto rank = [](const Term& t) {
         switch (t.kind) {
         case Kind::MemberLeft:
+        case Kind::MemberTop:
             return -1;  // a whole pixel, added first as it was drawn
         case Kind::Unit:
             return 0;
@@ -378,6 +454,12 @@ TemplateRow leadDown(TemplateRow row)
 TemplateRow centred(TemplateRow row)
 {
     row.keepsCentre = true;
+    return row;
+}
+
+TemplateRow overLabels(TemplateRow row, GridSum highest)
+{
+    row.raisedUpTo = std::move(highest);
     return row;
 }
 

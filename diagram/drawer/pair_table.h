@@ -16,10 +16,11 @@ namespace qm {
 // A sum of grid terms, read as an offset from the box's corner: a constant in grid units, a
 // member's width or height, the part's width or height (the box's own extent), or a scaled
 // maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written). An X
-// may also start at the whole pixel where a member's box was drawn in the same variant.
+// may also start at the whole pixel where a member's box was drawn in the same variant, a Y at the
+// whole pixel where its top was.
 class GridSum {
 public:
-    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft };
+    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft, MemberTop };
     struct Term {
         Kind kind = Kind::Unit;
         int member = 0;
@@ -58,6 +59,9 @@ inline GridSum Wm(int i) { return GridSum::of(GridSum::Kind::MemberWidth, i); }
 inline GridSum Hm(int i) { return GridSum::of(GridSum::Kind::MemberHeight, i); }
 // L(mi): the whole pixel X at which member i's box starts, as an offset from the box's corner.
 inline GridSum Lm(int i) { return GridSum::of(GridSum::Kind::MemberLeft, i); }
+// T(mi): the whole pixel Y at which member i's box starts; T(mi) + 0.5·Hi is the row its end
+// leads are drawn on.
+inline GridSum Tm(int i) { return GridSum::of(GridSum::Kind::MemberTop, i); }
 template <typename... Sums>
 GridSum mx(const Sums&... sums)
 {
@@ -111,6 +115,7 @@ struct TemplateRow {
     std::vector<SizeTest> tests;  // the row is drawn only where all of them hold
     bool threePoint = false;  // a centre rail of the three-point form
     bool keepsCentre = false;  // a member whose box, its top cut to a whole pixel, keeps its middle
+    GridSum raisedUpTo;  // not empty: y may rise to this, clear above the labels of parts on mid-height
 };
 
 // A template's rows, and two lists of them one after the other.
@@ -130,6 +135,10 @@ TemplateRow leadDown(TemplateRow row);
 // The member row's box made as much taller as its top was cut to a whole pixel, so that the
 // member's leads run on the row the table puts its middle on.
 TemplateRow centred(TemplateRow row);
+// The H-line, or the top of the member's box (its middle kept), raised if need be, no higher than
+// highest, to stand clear above the labels of parts whose middles lie at the box's mid-height: a
+// box squeezed below its own height leaves a label less room than the row's grid offset assumes.
+TemplateRow overLabels(TemplateRow row, GridSum highest);
 // The row drawn only where every test holds.
 TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests);
 // The centre rail at x between the bands' middles a and b, and its dot: the rail spans from the

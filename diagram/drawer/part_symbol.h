@@ -14,6 +14,11 @@ namespace qm {
 
 class DiagramContext;
 
+// A label's top-left corner stands this many pixels above its symbol's centre; the letters of an
+// 11-pt label begin 4 px lower, so a line over the label keeps above that.
+constexpr int kLabelRise = 26;
+constexpr int kLabelInkRise = kLabelRise - 4;
+
 // What drawPartSymbol draws for a part: the picture (None for no picture) and, when hasLabel,
 // the label text at labelAt (its top-left corner).
 struct PartSymbolChoice {

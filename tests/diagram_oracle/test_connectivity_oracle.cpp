@@ -625,6 +625,24 @@ TEST(ConnectivityOracle, OneRowPairTopWireUnderAWireAbove)
         EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList()) << powerSide;
 }
 
+// The labels written over the members of "θ" and "μ" stay under the top wire that joins the
+// members' middle leads, also where an @ around gives the row less than its own height. Both power
+// sides.
+TEST(ConnectivityOracle, OneRowPairLabelsUnderTheTopWire)
+{
+    const NamedExperiment cases[] = {
+        {"θ of two switches, one end pair joined",
+         "电源1∨-双掷开关2右∨ 双掷开关2右∨-电灯1∨ 双掷开关1左∧-电灯1∧ 双掷开关1右∧-双掷开关2右∧ 双掷开关2左∧-双掷开关1右∨ "
+         "| 双掷开关2=2"},
+        {"θ of two rheostats in a series group inside an @",
+         "电灯3∧-电源1∧ 变阻器1左∧-电灯1∧ 变阻器2左∧-电灯2∨ 电灯3∨-电灯2∧ 电灯2∧-电灯1∨ 变阻器1左∨-变阻器2右∧ "
+         "变阻器1右∨-变阻器2右∨"},
+        {"μ of a switch, a lamp and a rheostat inside an @",
+         "双掷开关1右∨-变阻器1左∧ 变阻器1左∧-电源1∧ 变阻器1左∨-双掷开关1右∧ 电灯1∨-变阻器1右∨ 双掷开关1左∧-电灯1∧"},
+    };
+    expectDrawnAsWired(cases);
+}
+
 // Parts whose boxes, cut to whole pixels at every level, end short of the wire beyond their right
 // edge or stand a pixel beside it: the bottom part of a ladder (┙) whose outer wire must meet its
 // middle lead, and exit leads (γ's, ρ's, ξ's, ο's) that must reach an @ bypass wire's rail or the
