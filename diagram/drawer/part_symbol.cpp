@@ -272,9 +272,9 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
 }
 
 void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int y, int middleLeadDown,
-                    const QString& side, const QList<Component>& workingParts)
+                    const QString& side, const QList<Component>& workingParts, std::optional<int> boxTop)
 {
-    const PartSymbolChoice c = choosePartSymbol(context, terminal, x, y, middleLeadDown, side, workingParts);
+    const PartSymbolChoice c = choosePartSymbol(context, terminal, x, y, middleLeadDown, side, workingParts, boxTop);
     Canvas& canvas = context.canvas;
     context.setPenColour(kDiagramBlack);
     canvas.setTextColour(kDiagramBlack);
