@@ -218,7 +218,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::Junction:
         return drawJunctionTemplate(f);
     case TemplateGroup::OneThreeTerminal:
-        return drawOneThreeTerminalTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
     case TemplateGroup::PairFacingMiddleLeads:
