@@ -122,8 +122,7 @@ void Application::connectPanel()
 {
     MainWindow& w = *window_;
     panel_ = std::make_unique<SettingsPanel>(w.client(), experiment_, pictures_, *this);
-    noteEditor_ = std::make_unique<NoteEditor>(w.noteEditor(), w.hintBox(), experiment_, *this,
-                                               noteEditorFieldsOf(gesture_), currentColour);
+    noteEditor_ = std::make_unique<NoteEditor>(w.noteEditor(), w.hintBox(), experiment_, *this, *this);
 }
 
 // The panel's neighbours are the application's windows and the canvas.
@@ -172,7 +171,7 @@ public:
     void toggleSettingsPanelSize() override { app_.window_->toggleSettingsPanelSize(); }
 
     void setReleasePushesSnapshot(bool due) override { app_.gesture_.dragChanged = due ? 1 : 0; }
-    void endNoteEditing() override { app_.gesture_.noteEditing = 0; }
+    void endNoteEditing() override { app_.endNoteEditing(); }
     void focusExperimentCanvas() override { app_.window_->experimentCanvas()->setFocus(); }
     QWidget* hintBoxViewport() override { return app_.window_->hintBox()->viewport(); }
     QString shownHint() override { return app_.window_->hintBox()->toPlainText(); }
@@ -535,6 +534,22 @@ void Application::setKindBoxEnabled(bool enabled) { panel_->setKindBoxEnabled(en
 QString Application::currentTool() { return partsBox_.currentTool; }
 void Application::setCurrentTool(const QString& tool) { partsBox_.currentTool = tool; }
 int Application::chosenColour() { return currentColour; }
+NoteMeasures Application::noteMeasures()
+{
+    return {gesture_.noteCharWidth, gesture_.noteLineHeight, gesture_.noteCaretPoint};
+}
+void Application::setNoteMeasures(const NoteMeasures& measures)
+{
+    gesture_.noteCharWidth = measures.charWidth;
+    gesture_.noteLineHeight = measures.lineHeight;
+    gesture_.noteCaretPoint = measures.caretPoint;
+}
+void Application::setNoteEditorSize(int width, int height)
+{
+    gesture_.noteEditorWidth = width;
+    gesture_.noteEditorHeight = height;
+}
+void Application::endNoteEditing() { gesture_.noteEditing = 0; }
 QString Application::placingUsage() { return usageHint_; }
 int Application::flaskHeating() { return circuit_.flaskHeating; }
 void Application::toggleClockFrozen() { clockFrozen = clockFrozen == 1 ? 0 : 1; }

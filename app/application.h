@@ -60,12 +60,13 @@ struct StartOptions {
 };
 
 // The application is the experiment session the editors and instruments call, and the host of
-// the experiment canvas and the main window.
+// the experiment canvas, the main window, the diagram window and the note editor.
 class Application : public QObject,
                     public ExperimentSession,
                     public CanvasHost,
                     public MainWindowHost,
-                    public DiagramHost {
+                    public DiagramHost,
+                    public NoteEditorHost {
     Q_OBJECT
 public:
     // seam: where a test stands in for the solve, the repaint, the board or the clock (see
@@ -189,6 +190,11 @@ public:
     // DiagramHost
     void saveDiagramPicture(const QImage& canvas) override;
     void focusDiagramSource(int source) override;
+    // The note editor's host: the measures and flag live with the canvas's gesture state.
+    NoteMeasures noteMeasures() override;
+    void setNoteMeasures(const NoteMeasures& measures) override;
+    void setNoteEditorSize(int width, int height) override;
+    void endNoteEditing() override;
 
 Q_SIGNALS:
     void mainWindowShown();

@@ -157,20 +157,13 @@ void MainWindow::buildPanels()
 {
     smallPanel_ = makePanelSet({707, 62, 135, 528}, false, client_);
     largePanel_ = makePanelSet({464, 40, 200, 528}, true, client_);
-    for (const char* strip : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"}) {
-        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("小"))
-            ->setPixmap(QPixmap::fromImage(pictures_.colourStrip(false)));
-        find<QLabel>(QString::fromUtf8(strip) + QStringLiteral("大"))
-            ->setPixmap(QPixmap::fromImage(pictures_.colourStrip(true)));
-    }
-    for (QTabWidget* set : {smallPanel_, largePanel_}) {
-        const bool large = set == largePanel_;
-        const QString s = large ? QStringLiteral("大") : QStringLiteral("小");
-        connect(find<Spinner>(QStringLiteral("实物箭类调节器") + s), &Spinner::stepped, this,
-                [this](int step) { setArrowType(step); });
-        connect(find<Spinner>(QStringLiteral("实物箭刃调节器") + s), &Spinner::stepped, this, [this, s](int step) {
-            setArrowHeadLength(step, find<QLineEdit>(QStringLiteral("实物箭刃编辑框") + s)->text(),
-                               find<QLineEdit>(QStringLiteral("实物箭柄编辑框") + s)->text());
+    for (const PanelSet* set : {&smallPanel_, &largePanel_}) {
+        const bool large = set == &largePanel_;
+        for (QLabel* strip : set->colourStrips)
+            strip->setPixmap(QPixmap::fromImage(pictures_.colourStrip(large)));
+        connect(set->arrowTypeSpinner, &Spinner::stepped, this, [this](int step) { setArrowType(step); });
+        connect(set->arrowHeadSpinner, &Spinner::stepped, this, [this, set](int step) {
+            setArrowHeadLength(step, set->arrowHeadEdit->text(), set->arrowShaftEdit->text());
         });
     }
 }
@@ -339,23 +332,18 @@ struct PanelMetrics {
     int helpCut;  // group box height less help label height
 };
 
-void layoutPanel(MainWindow& w, QTabWidget* set, const PanelMetrics& m, const QString& s, QWidget* canvas)
+void layoutPanel(MainWindow& w, const PanelSet& set, const PanelMetrics& m, QWidget* canvas)
 {
     const int W = w.windowWidth(), H = w.windowHeight();
     const int dW = w.frameWidthCorrection, dH = w.frameHeightCorrection;
     const int G = H - 143 - dH;
-    set->setGeometry(W - m.left - dW, 62, set->width(), G);
-    for (const QString& name : panelPageGroups(s == QStringLiteral("大"))) {
-        auto* group = set->findChild<QGroupBox*>(name);
+    set.tabs->setGeometry(W - m.left - dW, 62, set.tabs->width(), G);
+    for (QGroupBox* group : set.pageGroups)
         group->resize(group->width(), G);
-    }
-    for (const char* strip : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"}) {
-        QWidget* c = set->findChild<QWidget*>(QString::fromUtf8(strip) + s);
-        c->move(c->x(), G - m.stripRise);
-    }
+    for (QLabel* strip : set.colourStrips)
+        strip->move(strip->x(), G - m.stripRise);
     canvas->resize(W - m.canvasCut - dW, H - 148 - dH);
-    QWidget* help = set->findChild<QWidget*>(QStringLiteral("说明标签") + s);
-    help->resize(help->width(), G - m.helpCut);
+    set.partHelp->resize(set.partHelp->width(), G - m.helpCut);
 }
 
 }  // namespace
@@ -364,12 +352,9 @@ void MainWindow::layoutLargePanel()
 {
     // The help ends where the colour strip begins (302 + G - 338 = G - 36): a longer label would
     // run under the strip and hide its last lines.
-    layoutPanel(*this, largePanel_, {205, 36, 291, 338}, QStringLiteral("大"), canvas_);
+    layoutPanel(*this, largePanel_, {205, 36, 291, 338}, canvas_);
 }
-void MainWindow::layoutSmallPanel()
-{
-    layoutPanel(*this, smallPanel_, {140, 24, 226, 235}, QStringLiteral("小"), canvas_);
-}
+void MainWindow::layoutSmallPanel() { layoutPanel(*this, smallPanel_, {140, 24, 226, 235}, canvas_); }
 
 void MainWindow::layoutPartsBox()
 {
@@ -440,7 +425,10 @@ CanvasControls MainWindow::canvasControls()
     for (const char* frame : {"工具箱顶标签", "工具箱底标签", "元件箱顶标签", "元件箱底标签"})
         c.hoverResetControls += find<QWidget>(QString::fromUtf8(frame));
     c.hoverResetControls += client_->findChildren<QWidget*>(QStringLiteral("实物父按钮"));
-    c.hoverResetControls += panelHoverResetControls(client_);
+    for (const PanelSet* set : {&smallPanel_, &largePanel_}) {
+        c.hoverResetControls += set->hoverResetControls;
+        c.rightReleaseResetControls += set->resistanceCaption;
+    }
     return c;
 }
 
@@ -490,8 +478,8 @@ void MainWindow::setCurrentPaletteTool(const QString& tool)
 void MainWindow::applyPanelSize()
 {
     const bool large = settings_.largePanel == 1;
-    largePanel_->setVisible(large);
-    smallPanel_->setVisible(!large);
+    largePanel_.tabs->setVisible(large);
+    smallPanel_.tabs->setVisible(!large);
     actions_.value(QStringLiteral("大面板"))->setChecked(large);
     actions_.value(QStringLiteral("小面板"))->setChecked(!large);
 }
@@ -612,10 +600,10 @@ void MainWindow::setFireEffect(int on) { setOnOff(&kFire, on); }
 void MainWindow::setBurntLampLook(int on) { setOnOff(&kBurntLamp, on); }
 void MainWindow::setDialMeterNameShown(int on) { setOnOff(&kDialName, on); }
 
-void MainWindow::setBothTexts(const QString& smallName, const QString& largeName, const QString& text)
+void MainWindow::setBothTexts(QLineEdit* PanelSet::*edit, const QString& text)
 {
-    find<QLineEdit>(smallName)->setText(text);
-    find<QLineEdit>(largeName)->setText(text);
+    (smallPanel_.*edit)->setText(text);
+    (largePanel_.*edit)->setText(text);
 }
 
 void MainWindow::setArrowHeadLength(int step, const QString& headText, const QString& shaftText)
@@ -623,14 +611,14 @@ void MainWindow::setArrowHeadLength(int step, const QString& headText, const QSt
     const int head = std::clamp(settingNumber(headText) + step, 10, 30);
     settings_.arrowHeadLength = head;
     const QString text = QString::number(head);
-    setBothTexts(QStringLiteral("实物箭刃编辑框小"), QStringLiteral("实物箭刃编辑框大"), text);
+    setBothTexts(&PanelSet::arrowHeadEdit, text);
     storeSetting(QStringLiteral("SWJRC"));
     const int cap = int(std::floor(head / 2.0)) - 3;
     bool ok = false;
     const double shaft = shaftText.trimmed().toDouble(&ok);
     if ((ok ? shaft : settingNumber(shaftText)) - cap > 1e-7) {
         settings_.arrowShaftWidth = cap;
-        setBothTexts(QStringLiteral("实物箭柄编辑框小"), QStringLiteral("实物箭柄编辑框大"), QString::number(cap));
+        setBothTexts(&PanelSet::arrowShaftEdit, QString::number(cap));
     }
     redrawArrowPreviews();
     setHint(QStringLiteral("当前箭刃长对应的箭柄粗上限值为") + QString::number(cap) + QStringLiteral("。"));
@@ -670,10 +658,8 @@ void MainWindow::showSettings()
         checkOnly(QStringLiteral("隐藏所有元件标签"));
     for (const OnOffSetting* s : kOnOffSettings)
         checkOnly(QString::fromUtf8(settings_.*s->member ? s->onItem : s->offItem));
-    setBothTexts(QStringLiteral("实物箭刃编辑框小"), QStringLiteral("实物箭刃编辑框大"),
-                 QString::number(settings_.arrowHeadLength));
-    setBothTexts(QStringLiteral("实物箭柄编辑框小"), QStringLiteral("实物箭柄编辑框大"),
-                 QString::number(settings_.arrowShaftWidth));
+    setBothTexts(&PanelSet::arrowHeadEdit, QString::number(settings_.arrowHeadLength));
+    setBothTexts(&PanelSet::arrowShaftEdit, QString::number(settings_.arrowShaftWidth));
     applyPanelSize();
     redrawArrowPreviews();
 }

@@ -10,6 +10,7 @@
 
 #include "app/parts_box.h"
 #include "canvas/experiment_canvas.h"
+#include "panel/panel_sets.h"
 #include "platform/settings_values.h"
 
 class QAction;
@@ -170,7 +171,7 @@ private:
     {
         return client_->findChild<W*>(name);
     }
-    void setBothTexts(const QString& smallName, const QString& largeName, const QString& text);
+    void setBothTexts(QLineEdit* PanelSet::*edit, const QString& text);
 
     SettingsValues& settings_;
     SettingsStore& store_;
@@ -182,8 +183,8 @@ private:
     BackImageWidget* canvas_ = nullptr;
     QTextEdit* hintBox_ = nullptr;
     QToolBar* toolbar_ = nullptr;
-    QTabWidget* smallPanel_ = nullptr;
-    QTabWidget* largePanel_ = nullptr;
+    PanelSet smallPanel_;
+    PanelSet largePanel_;
     QTextEdit* noteEditor_ = nullptr;
     QRadioButton* selectTool_ = nullptr;
     QRadioButton* deleteTool_ = nullptr;

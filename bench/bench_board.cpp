@@ -16,6 +16,7 @@
 #include "platform/desktop.h"
 #include "render/pictures.h"
 #include "platform/settings_store.h"
+#include "tests/support/quiet_board_host.h"
 
 using namespace qm;
 
@@ -95,26 +96,9 @@ void BM_RelinkDraggedSymbol(benchmark::State& state)
 BENCHMARK(BM_RelinkDraggedSymbol)->Unit(benchmark::kMicrosecond);
 
 // The board window over 1,000 symbols, 40 to a row; the rig is the board's host.
-struct BoardRig final : BoardHost {
-    MemorySettingsStore store;
-    SettingsValues values;
-    DesktopServices desktopServices;
-    PictureCache pictureCache;
+struct BoardRig final : QuietBoardHost {
     BoardDocument board = symbols(1000, 40);
     BoardWindow* window = nullptr;
-
-    SettingsStore& settingsStore() override { return store; }
-    SettingsValues& settings() override { return values; }
-    const DesktopServices& desktop() override { return desktopServices; }
-    PictureCache& pictures() override { return pictureCache; }
-    QString passPhrase() override { return defaultPassPhrase(); }
-    void showBoardPart(int) override {}
-    void openNameDialog() override {}
-    void saveBoardPicture() override {}
-    void openBoardDiagram() override {}
-    void showLaboratory() override {}
-    void openHelp() override {}
-    void focusExperimentCanvas() override {}
 
     BoardRig()
     {

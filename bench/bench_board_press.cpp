@@ -10,36 +10,16 @@
 #include "platform/desktop.h"
 #include "platform/settings_store.h"
 #include "render/pictures.h"
+#include "tests/support/quiet_board_host.h"
 
 using namespace qm;
 
 namespace {
 
-// The board's host without the application: settings in memory, commands that do nothing.
-struct BenchBoardHost final : BoardHost {
-    MemorySettingsStore store;
-    SettingsValues values;
-    DesktopServices desktopServices;
-    PictureCache pictureCache;
-
-    SettingsStore& settingsStore() override { return store; }
-    SettingsValues& settings() override { return values; }
-    const DesktopServices& desktop() override { return desktopServices; }
-    PictureCache& pictures() override { return pictureCache; }
-    QString passPhrase() override { return defaultPassPhrase(); }
-    void showBoardPart(int) override {}
-    void openNameDialog() override {}
-    void saveBoardPicture() override {}
-    void openBoardDiagram() override {}
-    void showLaboratory() override {}
-    void openHelp() override {}
-    void focusExperimentCanvas() override {}
-};
-
 void BM_BoardWirePress(benchmark::State& state)
 {
     BoardDocument board;
-    BenchBoardHost host;
+    QuietBoardHost host;
     BoardWindow window(board, host);
     window.resize(1400, 1000);
     window.show();

@@ -723,8 +723,7 @@ bool ExperimentCanvas::isHoverResetControl(const QObject* watched, const QEvent*
     // The resistance captions reset on a right release instead of a move.
     if (event->type() == QEvent::MouseButtonRelease)
         return static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton &&
-               (watched->objectName() == QStringLiteral("电阻标签小") ||
-                watched->objectName() == QStringLiteral("电阻标签大"));
+               controls_.rightReleaseResetControls.contains(static_cast<const QWidget*>(watched));
     if (event->type() != QEvent::MouseMove)
         return false;
     const auto* w = static_cast<const QWidget*>(watched);

@@ -65,6 +65,8 @@ struct CanvasControls {
     // The controls whose mouse move drops the pending press, drag and wire (later copies under
     // the same names count too).
     QList<QWidget*> hoverResetControls;
+    // The controls whose right release drops the same (the resistance captions).
+    QList<QWidget*> rightReleaseResetControls;
 };
 
 class ExperimentCanvas : public QObject {

@@ -24,9 +24,9 @@ QString noteTextOf(const QTextEdit* editor)
 }
 
 NoteEditor::NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, ExperimentSession& session,
-                       NoteEditorFields fields, const int& currentColour, QObject* parent)
-    : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), session_(session), f_(fields),
-      currentColour_(currentColour), measure_(1, 1)
+                       NoteEditorHost& host, QObject* parent)
+    : QObject(parent), editor_(editor), hintBox_(hintBox), experiment_(experiment), session_(session), host_(host),
+      measure_(1, 1)
 {
     // The editor is sized to its text by the measure below; it never wraps or scrolls.
     editor_->setLineWrapMode(QTextEdit::NoWrap);
@@ -54,9 +54,7 @@ void NoteEditor::setNoteFont(const NoteFont& font)
     noteFont_ = font;
     editor_->setFont(canvasFontOf(font).toQFont());
     const NoteBoxSize empty = measureNoteBox(QString(), measure_, font);
-    *f_.noteCharWidth = empty.charWidth;
-    *f_.noteLineHeight = empty.lineHeight;
-    *f_.noteCaretPoint = caretPoint();
+    host_.setNoteMeasures({empty.charWidth, empty.lineHeight, caretPoint()});
     onNoteBoxTextChanged();
 }
 
@@ -66,8 +64,7 @@ void NoteEditor::onNoteBoxTextChanged()
     if (holdTextBoxWithin(*editor_, limit::noteLength, kLineBreak.size()))
         return;  // the box changed again and was measured then
     const NoteBoxSize size = measureNoteBox(noteTextOf(editor_), measure_, noteFont_);
-    *f_.noteEditorWidth = size.width;
-    *f_.noteEditorHeight = size.height;
+    host_.setNoteEditorSize(size.width, size.height);
     editor_->resize(size.width, size.height);
 }
 
@@ -80,16 +77,17 @@ void NoteEditor::commitNoteEdit()
     QString visible = text;
     visible.remove(QLatin1Char(' ')).remove(QChar(0x3000));
     if (!visible.isEmpty()) {
+        const NoteMeasures m = host_.noteMeasures();
         Annotation& note = noteDraft_;
-        note.x = editor_->x() + f_.noteCaretPoint->x();
-        note.y = editor_->y() + f_.noteCaretPoint->y();
-        note.width = editor_->width() - *f_.noteCharWidth + f_.noteCaretPoint->x();
+        note.x = editor_->x() + m.caretPoint.x();
+        note.y = editor_->y() + m.caretPoint.y();
+        note.width = editor_->width() - m.charWidth + m.caretPoint.x();
         note.height = editor_->height() - 8;
         note.text = text;
         note.font = noteFont_;
-        note.charWidth = *f_.noteCharWidth;
-        note.lineHeight = *f_.noteLineHeight;
-        note.colour = currentColour_;
+        note.charWidth = m.charWidth;
+        note.lineHeight = m.lineHeight;
+        note.colour = host_.chosenColour();
         experiment_.annotationList.append(note);
         session_.redrawExperiment(0);
         session_.pushExperimentSnapshot();
@@ -99,13 +97,13 @@ void NoteEditor::commitNoteEdit()
 
 void NoteEditor::onNoteEditorRightPressed()
 {
-    *f_.noteEditing = 0;
+    host_.endNoteEditing();
     commitNoteEdit();
 }
 
 void NoteEditor::onHintBoxPressed()
 {
-    *f_.noteEditing = 0;
+    host_.endNoteEditing();
     commitNoteEdit();
 }
 

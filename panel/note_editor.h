@@ -21,33 +21,26 @@ class ExperimentSession;
 // The text of an edit box with its lines joined by CR LF, as notes keep it.
 QString noteTextOf(const QTextEdit* editor);
 
-// The note editor's measures and flag as the canvas's press and the editor share them;
-// they live with the canvas's gesture state.
-struct NoteEditorFields {
-    int* noteEditing = nullptr;  // 1 while the editor is open for a new note
-    int* noteEditorWidth = nullptr;
-    int* noteEditorHeight = nullptr;
-    int* noteCharWidth = nullptr;
-    int* noteLineHeight = nullptr;
-    QPoint* noteCaretPoint = nullptr;  // where the first character sits inside the editor
+// The measures of the editor's font, which the canvas places an opened editor by and a note keeps.
+struct NoteMeasures {
+    int charWidth = 0;  // width of "aaa"
+    int lineHeight = 0;  // height of one line
+    QPoint caretPoint;  // where the first character sits inside the editor
 };
 
-// The fields of any state that holds them under their designed names.
-template <typename State>
-NoteEditorFields noteEditorFieldsOf(State& s)
-{
-    return {&s.noteEditing,   &s.noteEditorWidth, &s.noteEditorHeight,
-            &s.noteCharWidth, &s.noteLineHeight,  &s.noteCaretPoint};
-}
-
-// Storage for the fields where no gesture state holds them.
-struct NoteEditorState {
-    int noteEditing = 0;
-    int noteEditorWidth = 0;
-    int noteEditorHeight = 0;
-    int noteCharWidth = 0;
-    int noteLineHeight = 0;
-    QPoint noteCaretPoint;
+// What the note editor shares with the experiment canvas that opens it: the canvas keeps the
+// measures, the editor's size and whether it is open. The application implements it; a note
+// takes the chosen colour.
+class NoteEditorHost {
+public:
+    virtual ~NoteEditorHost() = default;
+    virtual NoteMeasures noteMeasures() = 0;
+    virtual void setNoteMeasures(const NoteMeasures& measures) = 0;
+    // The editor took the size of its text.
+    virtual void setNoteEditorSize(int width, int height) = 0;
+    // The input ended by a right press in the editor or a press on the hint box.
+    virtual void endNoteEditing() = 0;
+    virtual int chosenColour() = 0;
 };
 
 class NoteEditor : public QObject {
@@ -56,7 +49,7 @@ public:
     // editor is the note edit box on the experiment canvas; hintBox the main window's hint box.
     // After a note was added the session repaints without hints and pushes the undo snapshot.
     NoteEditor(QTextEdit* editor, QWidget* hintBox, ExperimentDocument& experiment, ExperimentSession& session,
-               NoteEditorFields fields, const int& currentColour, QObject* parent = nullptr);
+               NoteEditorHost& host, QObject* parent = nullptr);
 
     // Gives the editor its font and measures the char width, line height and caret point.
     void setNoteFont(const NoteFont& font);
@@ -81,10 +74,9 @@ private:
     QWidget* hintBox_;
     ExperimentDocument& experiment_;
     ExperimentSession& session_;
-    NoteEditorFields f_;
+    NoteEditorHost& host_;
     NoteFont noteFont_;  // the editor's font, "宋体" 9 at start-up
     Annotation noteDraft_;
-    const int& currentColour_;
     PainterCanvas measure_;
 };
 

@@ -191,20 +191,39 @@ void keepValueClearOfMark(QLabel* value, const QRect& mark)
     value->setContentsMargins(0, 0, covered - value->frameWidth(), 0);
 }
 
-}  // namespace
-
-QList<QWidget*> panelHoverResetControls(QWidget* root)
+// A control of the set by the name the tables above give it.
+template <typename W>
+W* named(const QTabWidget* tabs, const char* stem, const QString& size)
 {
-    static const char* const stems[] = {"元件设置分组框", "名称标签", "类别标签",     "电压标签", "触点位标签",
-                                        "额压标签",       "额流标签", "元件说明标签", "说明标签"};
-    QList<QWidget*> controls;
-    for (const char* stem : stems)
-        for (const char* size : {"小", "大"})
-            controls += root->findChildren<QWidget*>(QString::fromUtf8(stem) + QString::fromUtf8(size));
-    return controls;
+    return tabs->findChild<W*>(QString::fromUtf8(stem) + size);
 }
 
-QTabWidget* makePanelSet(QRect geometry, bool large, QWidget* parent)
+// The handles of a built set.
+PanelSet handlesOf(QTabWidget* tabs, const std::array<QGroupBox*, 3>& groups, bool large)
+{
+    const QString size = large ? QStringLiteral("大") : QStringLiteral("小");
+    PanelSet set;
+    set.tabs = tabs;
+    set.pageGroups = groups;
+    const char* const strips[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"};
+    for (size_t page = 0; page < std::size(strips); ++page)
+        set.colourStrips[page] = named<QLabel>(tabs, strips[page], size);
+    set.partHelp = named<QWidget>(tabs, "说明标签", size);
+    set.arrowTypeSpinner = named<Spinner>(tabs, "实物箭类调节器", size);
+    set.arrowHeadSpinner = named<Spinner>(tabs, "实物箭刃调节器", size);
+    set.arrowHeadEdit = named<QLineEdit>(tabs, "实物箭刃编辑框", size);
+    set.arrowShaftEdit = named<QLineEdit>(tabs, "实物箭柄编辑框", size);
+    set.hoverResetControls = {groups[0]};
+    for (const char* caption :
+         {"名称标签", "类别标签", "电压标签", "触点位标签", "额压标签", "额流标签", "元件说明标签", "说明标签"})
+        set.hoverResetControls += named<QWidget>(tabs, caption, size);
+    set.resistanceCaption = named<QWidget>(tabs, "电阻标签", size);
+    return set;
+}
+
+}  // namespace
+
+PanelSet makePanelSet(QRect geometry, bool large, QWidget* parent)
 {
     auto* tabs = new QTabWidget(parent);
     tabs->setObjectName(large ? QStringLiteral("实物选择夹大") : QStringLiteral("实物选择夹小"));
@@ -212,10 +231,13 @@ QTabWidget* makePanelSet(QRect geometry, bool large, QWidget* parent)
     // The pages are switched by the tools, never by hand; the page's group box fills the set.
     tabs->tabBar()->hide();
     const QSize groupSize(large ? 197 : 132, 506);
+    std::array<QGroupBox*, 3> groups{};
+    static_assert(std::size(kPages) == 3);
     int title = 1;
     for (const PanelPage& page : kPages) {
         auto* holder = new QWidget;
         auto* group = new QGroupBox(holder);
+        groups[title - 1] = group;
         group->setObjectName(QString::fromUtf8(large ? page.largeGroup : page.smallGroup));
         group->setGeometry(QRect(QPoint(0, 0), groupSize));
         QWidget* previous = nullptr;
@@ -230,15 +252,7 @@ QTabWidget* makePanelSet(QRect geometry, bool large, QWidget* parent)
         tabs->addTab(holder, QString::number(title++));
     }
     tabs->setGeometry(geometry);
-    return tabs;
-}
-
-QStringList panelPageGroups(bool large)
-{
-    QStringList names;
-    for (const PanelPage& page : kPages)
-        names << QString::fromUtf8(large ? page.largeGroup : page.smallGroup);
-    return names;
+    return handlesOf(tabs, groups, large);
 }
 
 }  // namespace qm

@@ -158,7 +158,7 @@ void drawRealPart(DrawerFrame& f, const QString& partName)
         else
             drawVerticalLine(canvas, centreX, pixel(f.y + f.h), centreY + 10);
     }
-    drawPartSymbol(f.context, f.terminal, centreX, centreY, f.middleLeadDown, f.side, f.workingParts);
+    drawPartSymbol(f.context, f.terminal, centreX, centreY, f.middleLeadDown, f.side, f.workingParts, f.y);
     drawFreeBranchMarks(f, partName, fullThreeTerminal, centreX, centreY);
 }
 
@@ -218,7 +218,6 @@ bool drawTemplate(DrawerFrame& f, TemplateGroup group)
     case TemplateGroup::Junction:
         return drawJunctionTemplate(f);
     case TemplateGroup::OneThreeTerminal:
-        return drawOneThreeTerminalTemplate(f);
     case TemplateGroup::PairInOneRow:
     case TemplateGroup::PairInTwoRows:
     case TemplateGroup::PairFacingMiddleLeads:

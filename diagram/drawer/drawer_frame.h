@@ -74,8 +74,5 @@ bool drawThreeTerminalPatternTemplate(DrawerFrame& frame);
 bool drawBranchTemplate(DrawerFrame& frame);
 // The templates of a three-terminal part with parts wired across two of its ends.
 bool drawJunctionTemplate(DrawerFrame& frame);
-// The template of one three-terminal part with the parts wired to its ends; false for a code it
-// does not draw.
-bool drawOneThreeTerminalTemplate(DrawerFrame& frame);
 
 }  // namespace qm

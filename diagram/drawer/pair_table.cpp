@@ -1,8 +1,10 @@
 #include "diagram/drawer/pair_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "diagram/drawer/diagram_lines.h"
+#include "diagram/drawer/part_symbol.h"
 #include "diagram/fold/fold_helpers.h"
 
 namespace qm {
@@ -51,7 +53,9 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
             value = maximumOf(t, f);
             break;
         case GridSum::Kind::MemberLeft:
-            value = 0;  // a pixel position, never compared
+        case GridSum::Kind::MemberTop:
+        case GridSum::Kind::Pixel:
+            value = 0;  // pixels, never compared nor scaled
             break;
         }
         total += t.factor * value;
@@ -59,23 +63,60 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
     return total;
 }
 
-double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows = nullptr);
+// How a variant's sums become pixels: the frame, the rows L(mi) and T(mi) are read from, and the
+// table's rules: how it adds up, and whether its lines move onto the members' drawn boxes.
+struct Reading {
+    const DrawerFrame& f;
+    const Rows* rows = nullptr;
+    bool scaledOnce = false;
+    bool linesOnDrawnBoxes = true;
+};
 
-// L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
-double memberLeft(int i, const DrawerFrame& f, const Rows* rows)
+double atX(const GridSum& s, const Reading& r);
+double atY(const GridSum& s, const Reading& r);
+
+const TemplateRow* memberRow(int i, const Rows* rows)
 {
     if (rows)
         for (const TemplateRow& r : *rows)
             if (r.kind == TemplateRow::Kind::Member && r.member == i)
-                return pixel(atX(r.x, f, rows)) - f.x;
-    return 0;
+                return &r;
+    return nullptr;
 }
 
-// Pixels from start, term by term in the order written: a constant or a maximum in the axis's
-// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) as it was
-// drawn.
-double pixels(const GridSum& sum, const DrawerFrame& f, double start, double unit, const Rows* rows = nullptr)
+// L(mi) in the rows drawn: the whole pixel where member i's box starts, from the box's corner.
+double memberLeft(int i, const Reading& r)
 {
+    const TemplateRow* row = memberRow(i, r.rows);
+    return row ? pixel(atX(row->x, r)) - r.f.x : 0;
+}
+
+// T(mi) likewise, down from the box's top.
+double memberTop(int i, const Reading& r)
+{
+    const TemplateRow* row = memberRow(i, r.rows);
+    return row ? pixel(atY(row->y, r)) - r.f.y : 0;
+}
+
+// Pixels from start. Term by term in the order written: a constant or a maximum in the axis's
+// unit, a member's size in its own axis's unit, the part's extent as the box's, L(mi) and T(mi) as
+// they were drawn, whole pixels as they are. Scaled once: L(mi) and T(mi), then the grid units'
+// sum in the axis's unit, then the whole pixels.
+double pixels(const GridSum& sum, const Reading& r, double start, double unit)
+{
+    const DrawerFrame& f = r.f;
+    if (r.scaledOnce) {
+        double drawnEdges = 0, whole = 0;
+        for (const GridSum::Term& t : sum.terms()) {
+            if (t.kind == GridSum::Kind::MemberLeft)
+                drawnEdges += t.factor * memberLeft(t.member, r);
+            else if (t.kind == GridSum::Kind::MemberTop)
+                drawnEdges += t.factor * memberTop(t.member, r);
+            else if (t.kind == GridSum::Kind::Pixel)
+                whole += t.factor;
+        }
+        return start + drawnEdges + gridValue(sum, f) * unit + whole;
+    }
     double total = start;
     for (const GridSum::Term& t : sum.terms()) {
         double value = 0;
@@ -99,7 +140,13 @@ double pixels(const GridSum& sum, const DrawerFrame& f, double start, double uni
             value = maximumOf(t, f) * unit;
             break;
         case GridSum::Kind::MemberLeft:
-            value = memberLeft(t.member, f, rows);
+            value = memberLeft(t.member, r);
+            break;
+        case GridSum::Kind::MemberTop:
+            value = memberTop(t.member, r);
+            break;
+        case GridSum::Kind::Pixel:
+            value = 1;
             break;
         }
         total += t.factor * value;
@@ -107,10 +154,10 @@ double pixels(const GridSum& sum, const DrawerFrame& f, double start, double uni
     return total;
 }
 
-double atX(const GridSum& s, const DrawerFrame& f, const Rows* rows) { return pixels(s, f, f.x, f.m.unitX, rows); }
-double atY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, f.y, f.m.unitY); }
-double spanX(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitX); }
-double spanY(const GridSum& s, const DrawerFrame& f) { return pixels(s, f, 0, f.m.unitY); }
+double atX(const GridSum& s, const Reading& r) { return pixels(s, r, r.f.x, r.f.m.unitX); }
+double atY(const GridSum& s, const Reading& r) { return pixels(s, r, r.f.y, r.f.m.unitY); }
+double spanX(const GridSum& s, const Reading& r) { return pixels(s, r, 0, r.f.m.unitX); }
+double spanY(const GridSum& s, const Reading& r) { return pixels(s, r, 0, r.f.m.unitY); }
 
 QString sideFor(const DrawerFrame& f, SideArg side)
 {
@@ -146,9 +193,9 @@ SideArg swapped(SideArg side)
     return SideArg::None;
 }
 
-bool holds(const SizeTest& t, const DrawerFrame& f)
+bool holds(const SizeTest& t, const Reading& r)
 {
-    const double v = t.down ? spanY(t.value, f) : spanX(t.value, f);
+    const double v = t.down ? spanY(t.value, r) : spanX(t.value, r);
     switch (t.sign) {
     case SizeTest::Sign::Positive:
         return v > kTolerance;
@@ -162,9 +209,9 @@ bool holds(const SizeTest& t, const DrawerFrame& f)
     return true;
 }
 
-bool drawn(const TemplateRow& r, const DrawerFrame& f)
+bool drawn(const TemplateRow& row, const Reading& r)
 {
-    return std::all_of(r.tests.begin(), r.tests.end(), [&](const SizeTest& t) { return holds(t, f); });
+    return std::all_of(row.tests.begin(), row.tests.end(), [&](const SizeTest& t) { return holds(t, r); });
 }
 
 struct CentreRail {
@@ -173,12 +220,14 @@ struct CentreRail {
 
 // The rail's ends and dot from the bands' middles a and b against mid-height, where a point within
 // the tolerance of mid-height counts as mid-height.
-CentreRail centreRailOf(const DrawerFrame& f, const TemplateRow& r)
+CentreRail centreRailOf(const Reading& r, const TemplateRow& row)
 {
-    const double a = spanY(r.y, f), b = spanY(r.y2, f);
+    const DrawerFrame& f = r.f;
+    const double a = spanY(row.y, r), b = spanY(row.y2, r);
     const double da = a - f.m.halfHeight, db = b - f.m.halfHeight;
-    const double mid = f.y + f.m.halfHeight, ya = f.y + a, yb = f.y + b;
-    if (!r.threePoint)
+    const double mid = r.scaledOnce ? f.y + 0.5 * f.H * f.m.unitY : f.y + f.m.halfHeight;
+    const double ya = f.y + a, yb = f.y + b;
+    if (!row.threePoint)
         return da > kTolerance ? CentreRail{mid, yb, ya} : CentreRail{ya, yb, mid};
     CentreRail rail{mid, yb, mid};
     if (da < -kTolerance)
@@ -192,33 +241,93 @@ CentreRail centreRailOf(const DrawerFrame& f, const TemplateRow& r)
 
 bool isDot(const TemplateRow& r) { return r.kind == TemplateRow::Kind::Dot || r.kind == TemplateRow::Kind::RailDot; }
 
-void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
+constexpr double kSamePixel = 1e-6;
+
+// A member's box is cut to whole pixels at its left end and top, so its leads stand where the cut
+// box puts them: its end leads on the row half its height under the cut top, a three-terminal
+// member's middle lead in the column half its width right of the cut left end. A line the table
+// puts on a member's middle row or middle column (by the grid, a pixel off where the cut moved
+// the member) is drawn on the member's row or column instead, so that it meets the lead at a
+// corner too; L(mi) and T(mi) in a sum already speak of the drawn box.
+bool speaksOfDrawnBox(const GridSum& s)
 {
-    if (!drawn(r, f))
+    return std::any_of(s.terms().begin(), s.terms().end(), [](const GridSum::Term& t) {
+        return t.kind == GridSum::Kind::MemberLeft || t.kind == GridSum::Kind::MemberTop;
+    });
+}
+
+double lineX(const GridSum& s, const Reading& r)
+{
+    const double x = atX(s, r);
+    if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
+        return x;
+    for (const TemplateRow& row : *r.rows) {
+        if (row.kind != TemplateRow::Kind::Member || row.side == SideArg::None || !drawn(row, r))
+            continue;
+        const double left = atX(row.x, r), half = spanX(row.x2, r) / 2;
+        if (std::abs(left + half - x) < kSamePixel)
+            return pixel(left) + half;
+    }
+    return x;
+}
+
+double lineY(const GridSum& s, const Reading& r)
+{
+    const double y = atY(s, r);
+    if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
+        return y;
+    for (const TemplateRow& row : *r.rows) {
+        if (row.kind != TemplateRow::Kind::Member || row.keepsCentre || !drawn(row, r))
+            continue;
+        const double top = atY(row.y, r), half = spanY(row.y2, r) / 2;
+        if (std::abs(top + half - y) < kSamePixel)
+            return pixel(top) + half;
+    }
+    return y;
+}
+
+// A row's y, raised where it may rise to stay clear above the labels' letters, which begin
+// kLabelInkRise above the middle of the symbols under it.
+double rowTop(const Reading& r, const TemplateRow& row, double top)
+{
+    if (row.raisedUpTo.empty())
+        return top;
+    const int clear = pixel(r.f.y + r.f.m.halfHeight) - kLabelInkRise - 1;
+    return std::max(pixel(atY(row.raisedUpTo, r)), std::min(pixel(top), clear));
+}
+
+void drawRow(const Reading& r, const TemplateRow& row)
+{
+    const DrawerFrame& f = r.f;
+    if (!drawn(row, r))
         return;
-    switch (r.kind) {
+    switch (row.kind) {
     case TemplateRow::Kind::Filler:
-        if (!(gridValue(r.condition, f) * f.m.unitX > kTolerance))
+        if (!(gridValue(row.condition, f) * f.m.unitX > kTolerance))
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(atX(r.x, f, &rows), atX(r.x2, f, &rows), atY(r.y, f));
+        f.hLine(lineX(row.x, r), lineX(row.x2, r), rowTop(r, row, lineY(row.y, r)));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(atX(r.x, f, &rows), atY(r.y, f), atY(r.y2, f));
+        f.vLine(lineX(row.x, r), lineY(row.y, r), lineY(row.y2, r));
         return;
     case TemplateRow::Kind::Rail: {
-        const CentreRail rail = centreRailOf(f, r);
-        f.vLine(atX(r.x, f), rail.from, rail.to);
+        const CentreRail rail = centreRailOf(r, row);
+        f.vLine(lineX(row.x, r), rail.from, rail.to);
         return;
     }
     case TemplateRow::Kind::Member: {
-        const QString text = f.member(r.member);
-        const QString entered = r.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
-        const double top = atY(r.y, f), height = spanY(r.y2, f);
-        const double cutTop = r.keepsCentre ? pixel(top) : top;
-        f.drawMember(entered, atX(r.x, f, &rows), cutTop, spanX(r.x2, f), height + 2 * (top - cutTop), r.middleLeadDown,
-                     sideFor(f, r.side));
+        const QString text = f.member(row.member);
+        const QString entered = row.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
+        const double top = atY(row.y, r);
+        const double cutTop = row.keepsCentre ? pixel(rowTop(r, row, top)) : top;
+        // Scaled once, a kept middle is read as one position too, as the lines through it are.
+        const auto middle = [&] { return f.y + (gridValue(row.y, f) + 0.5 * gridValue(row.y2, f)) * f.m.unitY; };
+        const double height =
+            row.keepsCentre && r.scaledOnce ? 2 * (middle() - cutTop) : spanY(row.y2, r) + 2 * (top - cutTop);
+        f.drawMember(entered, atX(row.x, r), cutTop, spanX(row.x2, r), height, row.middleLeadDown,
+                     sideFor(f, row.side));
         return;
     }
     case TemplateRow::Kind::Dot:
@@ -227,18 +336,19 @@ void drawRow(const DrawerFrame& f, const TemplateRow& r, const Rows& rows)
     }
 }
 
-void drawRows(const DrawerFrame& f, const std::vector<TemplateRow>& rows)
+void drawRows(const DrawerFrame& f, const PairTemplate& t, const std::vector<TemplateRow>& rows)
 {
-    for (const TemplateRow& r : rows)
-        drawRow(f, r, rows);
-    const auto isDrawnDot = [&](const TemplateRow& r) { return isDot(r) && drawn(r, f); };
+    const Reading r{f, &rows, t.scaledOnce, t.linesOnDrawnBoxes};
+    for (const TemplateRow& row : rows)
+        drawRow(r, row);
+    const auto isDrawnDot = [&](const TemplateRow& row) { return isDot(row) && drawn(row, r); };
     if (std::none_of(rows.begin(), rows.end(), isDrawnDot))
         return;
     f.penWidth(5);
-    for (const TemplateRow& r : rows)
-        if (isDrawnDot(r))
-            drawDot(f.context.canvas, pixel(atX(r.x, f, &rows)),
-                    pixel(r.kind == TemplateRow::Kind::Dot ? atY(r.y, f) : centreRailOf(f, r).dot));
+    for (const TemplateRow& row : rows)
+        if (isDrawnDot(row))
+            drawDot(f.context.canvas, pixel(lineX(row.x, r)),
+                    pixel(row.kind == TemplateRow::Kind::Dot ? lineY(row.y, r) : centreRailOf(r, row).dot));
     f.penWidth(0);
 }
 
@@ -247,9 +357,10 @@ constexpr int kAnyLead = -2;
 // The first template of the code drawn for a frame with this middle lead (kAnyLead: any of them).
 const PairTemplate* findTemplate(char16_t code, int middleLead)
 {
-    for (const auto family : {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(),
-                              pairLeadsTemplates(), railTemplates(), diagonalTemplates(), rowTemplates(),
-                              underTemplates(), topWireTemplates(), topMemberTemplates(), middleLeadTemplates()})
+    for (const auto family :
+         {cornerLeadTemplates(), sideBySideTemplates(), ladderTemplates(), stackedTemplates(), pairLeadsTemplates(),
+          railTemplates(), diagonalTemplates(), rowTemplates(), underTemplates(), topWireTemplates(),
+          topMemberTemplates(), middleLeadTemplates(), oneThreeTerminalTemplates()})
         for (const PairTemplate& t : family)
             if (t.code == code && (middleLead == kAnyLead || t.middleLead < 0 || t.middleLead == middleLead))
                 return &t;
@@ -333,6 +444,7 @@ GridSum GridSum::simplified() const
     const auto rank = [](const Term& t) {
         switch (t.kind) {
         case Kind::MemberLeft:
+        case Kind::MemberTop:
             return -1;  // a whole pixel, added first as it was drawn
         case Kind::Unit:
             return 0;
@@ -348,6 +460,23 @@ GridSum GridSum::simplified() const
             return rank(a) < rank(b);
         return rank(a) == 1 && a.member < b.member;
     });
+    return out;
+}
+
+GridSum GridSum::withMembersExchanged(int a, int b) const
+{
+    GridSum out = *this;
+    for (Term& t : out.terms_) {
+        if (t.kind == Kind::Max) {
+            std::vector<GridSum> args;
+            for (const GridSum& arg : *t.args)
+                args.push_back(arg.withMembersExchanged(a, b));
+            t.args = std::make_shared<const std::vector<GridSum>>(std::move(args));
+        } else if (t.kind == Kind::MemberWidth || t.kind == Kind::MemberHeight || t.kind == Kind::MemberLeft ||
+                   t.kind == Kind::MemberTop) {
+            t.member = t.member == a ? b : t.member == b ? a : t.member;
+        }
+    }
     return out;
 }
 
@@ -378,6 +507,12 @@ TemplateRow leadDown(TemplateRow row)
 TemplateRow centred(TemplateRow row)
 {
     row.keepsCentre = true;
+    return row;
+}
+
+TemplateRow overLabels(TemplateRow row, GridSum highest)
+{
+    row.raisedUpTo = std::move(highest);
     return row;
 }
 
@@ -444,6 +579,18 @@ TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests)
     return row;
 }
 
+TemplateRow forwardOnly(TemplateRow row)
+{
+    row.variant = TemplateRow::Variant::ForwardOnly;
+    return row;
+}
+
+TemplateRow mirrorOnly(TemplateRow row)
+{
+    row.variant = TemplateRow::Variant::MirrorOnly;
+    return row;
+}
+
 namespace {
 
 SizeTest depthTest(const GridSum& depth, SizeTest::Sign sign) { return SizeTest{depth - 0.5 * grid::H, true, sign}; }
@@ -494,7 +641,10 @@ std::vector<TemplateRow> mirroredRows(const PairTemplate& t)
     std::size_t nextCall = 0;
     std::vector<TemplateRow> out;
     for (const TemplateRow& forwardRow : t.forward) {
+        if (forwardRow.variant == TemplateRow::Variant::ForwardOnly)
+            continue;
         TemplateRow r = forwardRow;
+        r.variant = TemplateRow::Variant::Both;
         if (r.kind == TemplateRow::Kind::Member) {
             // The member calls take the mirror's order; lines stay where they were.
             const int wanted = nextCall < t.backwardOrder.size() ? t.backwardOrder[nextCall] : r.member;
@@ -519,10 +669,33 @@ std::vector<TemplateRow> mirroredRows(const PairTemplate& t)
 
 std::vector<PairTemplate> withMirrors(std::vector<PairTemplate> templates)
 {
-    for (PairTemplate& t : templates)
+    for (PairTemplate& t : templates) {
         if (t.backward.empty())
             t.backward = mirroredRows(t);
+        std::erase_if(t.forward, [](const TemplateRow& r) { return r.variant == TemplateRow::Variant::MirrorOnly; });
+    }
     return templates;
+}
+
+std::vector<TemplateRow> exchangedRows(const std::vector<TemplateRow>& rows,
+                                       std::initializer_list<std::pair<int, int>> pairs)
+{
+    std::vector<TemplateRow> out = rows;
+    for (TemplateRow& r : out) {
+        for (const auto& [a, b] : pairs) {
+            for (GridSum* sum : {&r.x, &r.y, &r.x2, &r.y2, &r.condition, &r.raisedUpTo})
+                *sum = sum->withMembersExchanged(a, b);
+            for (SizeTest& test : r.tests)
+                test.value = test.value.withMembersExchanged(a, b);
+            if (r.kind == TemplateRow::Kind::Member && (r.member == a || r.member == b)) {
+                r.member = r.member == a ? b : a;
+                r.byPartner = !r.byPartner;
+            }
+        }
+        if (r.kind == TemplateRow::Kind::Member && r.side != SideArg::None)
+            r.side = swapped(r.side);
+    }
+    return out;
 }
 
 bool drawPairTableTemplate(DrawerFrame& f)
@@ -533,8 +706,9 @@ bool drawPairTableTemplate(DrawerFrame& f)
     const PairTemplate* t = findTemplate(code, kAnyLead);
     if (!t)
         return false;
-    if (t->endLeads) {
+    if (t->endLeads || t->penWithoutLeads)
         f.penWidth(0);
+    if (t->endLeads) {
         f.hLine(f.x, f.x + f.m.quarterUnitX, f.y + f.m.halfHeight);
         f.hLine(f.rightEnd(), f.x + f.w - f.m.quarterUnitX, f.y + f.m.halfHeight);
     }
@@ -544,9 +718,9 @@ bool drawPairTableTemplate(DrawerFrame& f)
         return true;
     const bool steeredBySide = t->middleLead >= 0;
     if (steeredBySide ? f.side == kSideLeft : f.mark == QStringLiteral("∧")) {
-        drawRows(f, t->forward);
+        drawRows(f, *t, t->forward);
     } else if (steeredBySide ? f.side == kSideRight : f.mark == QStringLiteral("∨")) {
-        drawRows(f, t->backward);
+        drawRows(f, *t, t->backward);
     }
     return true;
 }

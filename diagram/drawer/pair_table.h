@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "diagram/drawer/drawer_frame.h"
@@ -16,10 +17,11 @@ namespace qm {
 // A sum of grid terms, read as an offset from the box's corner: a constant in grid units, a
 // member's width or height, the part's width or height (the box's own extent), or a scaled
 // maximum of sums (maxTolerant for two, maxOfFive for three to five, in the order written). An X
-// may also start at the whole pixel where a member's box was drawn in the same variant.
+// may also start at the whole pixel where a member's box was drawn in the same variant, a Y at the
+// whole pixel where its top was, and either end a number of whole pixels past a point.
 class GridSum {
 public:
-    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft };
+    enum class Kind { Unit, MemberWidth, MemberHeight, PartWidth, PartHeight, Max, MemberLeft, MemberTop, Pixel };
     struct Term {
         Kind kind = Kind::Unit;
         int member = 0;
@@ -49,6 +51,8 @@ public:
     GridSum simplified() const;
     // The part's width and height replaced by a sum.
     GridSum withPartWidth(const GridSum& width) const;
+    // Members a and b change places: every size term or left edge of one names the other.
+    GridSum withMembersExchanged(int a, int b) const;
 
 private:
     std::vector<Term> terms_;
@@ -58,6 +62,11 @@ inline GridSum Wm(int i) { return GridSum::of(GridSum::Kind::MemberWidth, i); }
 inline GridSum Hm(int i) { return GridSum::of(GridSum::Kind::MemberHeight, i); }
 // L(mi): the whole pixel X at which member i's box starts, as an offset from the box's corner.
 inline GridSum Lm(int i) { return GridSum::of(GridSum::Kind::MemberLeft, i); }
+// T(mi): the whole pixel Y at which member i's box starts; T(mi) + 0.5·Hi is the row its end
+// leads are drawn on.
+inline GridSum Tm(int i) { return GridSum::of(GridSum::Kind::MemberTop, i); }
+// n whole pixels, never scaled: a lead that runs a pixel past the box's edge.
+inline GridSum px(int n) { return static_cast<double>(n) * GridSum::of(GridSum::Kind::Pixel); }
 template <typename... Sums>
 GridSum mx(const Sums&... sums)
 {
@@ -99,6 +108,9 @@ struct TemplateRow {
     // Rail: the centre rail from mid-height to the bands' middles y (upper) and y2 (lower);
     // RailDot: its junction dot, drawn among the dots.
     enum class Kind { HLine, VLine, Dot, Member, Filler, Rail, RailDot };
+    // A row of the "∧" rows that its mirror leaves out, or one written in "∧" terms that only the
+    // mirror draws: the few lines where a mirror is not the exact image.
+    enum class Variant { Both, ForwardOnly, MirrorOnly };
     Kind kind = Kind::HLine;
     GridSum x, y;
     GridSum x2;  // a line's other end, a member's width
@@ -111,6 +123,8 @@ struct TemplateRow {
     std::vector<SizeTest> tests;  // the row is drawn only where all of them hold
     bool threePoint = false;  // a centre rail of the three-point form
     bool keepsCentre = false;  // a member whose box, its top cut to a whole pixel, keeps its middle
+    GridSum raisedUpTo;  // not empty: y may rise to this, clear above the labels of parts on mid-height
+    Variant variant = Variant::Both;
 };
 
 // A template's rows, and two lists of them one after the other.
@@ -130,8 +144,15 @@ TemplateRow leadDown(TemplateRow row);
 // The member row's box made as much taller as its top was cut to a whole pixel, so that the
 // member's leads run on the row the table puts its middle on.
 TemplateRow centred(TemplateRow row);
+// The H-line, or the top of the member's box (its middle kept), raised if need be, no higher than
+// highest, to stand clear above the labels of parts whose middles lie at the box's mid-height: a
+// box squeezed below its own height leaves a label less room than the row's grid offset assumes.
+TemplateRow overLabels(TemplateRow row, GridSum highest);
 // The row drawn only where every test holds.
 TemplateRow drawnIf(TemplateRow row, std::initializer_list<SizeTest> tests);
+// The row left out of the mirror, and a row (in "∧" terms) that only the mirror draws.
+TemplateRow forwardOnly(TemplateRow row);
+TemplateRow mirrorOnly(TemplateRow row);
 // The centre rail at x between the bands' middles a and b, and its dot: the rail spans from the
 // higher to the lower of its points and mid-height, the dot marks the one in the middle.
 TemplateRow centreRail(GridSum x, GridSum a, GridSum b, bool threePoint);
@@ -143,12 +164,20 @@ struct PairTemplate {
     std::vector<TemplateRow> backward;  // entered by "∨" when written out; empty: the mirror
     GridSum width;  // the part's width the mirror reflects about
     std::vector<int> backwardOrder;  // the mirror's member calls, in order
-    bool endLeads = true;  // false: neither the end leads nor the pen are set
+    bool endLeads = true;  // false: the end leads are not drawn, nor the pen set unless penWithoutLeads
     int members = 0;  // a record with fewer members draws only the end leads
     // -1: the entry mark chooses the variant. 0 or 1: drawn like a three-terminal part, only for a
     // frame whose middle lead points this way (down 1), the side faced choosing the variant (left:
     // forward, right: backward) whatever the mark; a code may have one template for each.
     int middleLead = -1;
+    bool penWithoutLeads = false;  // the pen set to width 0 though no end leads are drawn
+    // Every sum added up in grid units and scaled to pixels once (whole-pixel terms added after),
+    // where the other tables scale each term and add pixels: the two may differ by a pixel where a
+    // stretched box puts a point on a pixel's edge, and each table keeps the pixels it was drawn at.
+    bool scaledOnce = false;
+    // Lines on a member's middle row or column drawn where the member's box, cut to whole pixels,
+    // puts its leads; false: where the grid puts them.
+    bool linesOnDrawnBoxes = true;
 };
 
 // The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width; an
@@ -159,6 +188,11 @@ struct PairTemplate {
 std::vector<TemplateRow> mirroredRows(const PairTemplate& t);
 // The templates with every "∨" drawing not written out made by mirroredRows.
 std::vector<PairTemplate> withMirrors(std::vector<PairTemplate> templates);
+// The "∨" rows of a code that keeps its "∧" layout and exchanges members instead: each member of a
+// pair takes the other's place, size terms and lines and is entered by its partner; a member
+// given a side keeps its text with the side swapped.
+std::vector<TemplateRow> exchangedRows(const std::vector<TemplateRow>& rows,
+                                       std::initializer_list<std::pair<int, int>> pairs);
 
 // A family's templates made from its code table, one per entry.
 template <typename Entry, std::size_t N>
@@ -183,6 +217,7 @@ std::span<const PairTemplate> underTemplates();
 std::span<const PairTemplate> topWireTemplates();
 std::span<const PairTemplate> topMemberTemplates();
 std::span<const PairTemplate> middleLeadTemplates();
+std::span<const PairTemplate> oneThreeTerminalTemplates();
 
 // Draws the frame's part if a table template has its code: the two end leads, then the variant
 // the entry mark chooses (nothing more for another mark; a template steered by its middle lead:

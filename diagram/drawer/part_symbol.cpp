@@ -73,10 +73,10 @@ bool chooseDoubleThrow(PartSymbolChoice& c, const ThreeTerminalUse* use, int sta
     switch (mode) {
     case 0:
         if (middleLeadDown == 0) {
-            c.labelAt = {x + 4, y - 26};
+            c.labelAt = {x + 4, y - kLabelRise};
             c.symbol = pick(throwByFacing(state, side), S::TUpNeutral, S::TUpLeft, S::TUpRight);
         } else if (middleLeadDown == 1) {
-            c.labelAt = {indentedX, y - 26};
+            c.labelAt = {indentedX, y - kLabelRise};
             c.symbol = pick(throwByFacing(state, side), S::TDownNeutral, S::TDownLeft, S::TDownRight);
         } else {
             return false;
@@ -97,7 +97,7 @@ bool chooseDoubleThrow(PartSymbolChoice& c, const ThreeTerminalUse* use, int sta
         return pickByEntry(c, mark, throwAnyWay(state), {S::SBothLeftNeutral, S::SBothLeftThrown, S::None},
                            {S::SBothRightNeutral, S::SBothRightThrown, S::None});
     case 4:
-        c.labelAt = {indentedX, y - 26};
+        c.labelAt = {indentedX, y - kLabelRise};
         c.symbol = pick(throwByVariant(state, use->variantA), S::TUpNeutral, S::TUpLeft, S::TUpRight);
         return true;
     case 5:
@@ -122,11 +122,11 @@ bool chooseRheostat(PartSymbolChoice& c, const ThreeTerminalUse* use, const QStr
     switch (mode) {
     case 0:
         if (middleLeadDown == 0) {
-            c.labelAt = {x - 14 - halfLabelWidth(c.label), y - 26};
+            c.labelAt = {x - 14 - halfLabelWidth(c.label), y - kLabelRise};
             c.labelEndsBefore = x - 3;  // the slider lead, with a gap
             c.symbol = S::RheostatSliderUp;
         } else if (middleLeadDown == 1) {
-            c.labelAt = {x - 2 - halfLabelWidth(c.label), y - 26};
+            c.labelAt = {x - 2 - halfLabelWidth(c.label), y - kLabelRise};
             c.symbol = S::RheostatSliderDown;
         } else {
             return false;
@@ -187,7 +187,8 @@ S multimeterSymbol(int selector, const QString& mark)
 }  // namespace
 
 PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& terminal, int x, int y,
-                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts)
+                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts,
+                                  std::optional<int> boxTop)
 {
     const QString partName = componentNameOfTerminal(terminal);
     const QString mark = terminal.right(1);
@@ -201,7 +202,7 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
             break;
         }
     }
-    c.labelAt = {x - halfLabelWidth(c.label), y - 26};
+    c.labelAt = {x - halfLabelWidth(c.label), y - kLabelRise};
     bool labelled = true;
 
     if (startsWith(terminal, "电源")) {
@@ -244,13 +245,15 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
         labelled = false;
     }
     c.hasLabel = labelled && !c.label.isEmpty();
+    if (boxTop)
+        c.labelAt.setY(std::max(c.labelAt.y(), *boxTop + 1 - (kLabelRise - kLabelInkRise)));
     return c;
 }
 
 void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int y, int middleLeadDown,
-                    const QString& side, const QList<Component>& workingParts)
+                    const QString& side, const QList<Component>& workingParts, std::optional<int> boxTop)
 {
-    const PartSymbolChoice c = choosePartSymbol(context, terminal, x, y, middleLeadDown, side, workingParts);
+    const PartSymbolChoice c = choosePartSymbol(context, terminal, x, y, middleLeadDown, side, workingParts, boxTop);
     Canvas& canvas = context.canvas;
     context.setPenColour(kDiagramBlack);
     canvas.setTextColour(kDiagramBlack);

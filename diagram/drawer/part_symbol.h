@@ -14,6 +14,11 @@ namespace qm {
 
 class DiagramContext;
 
+// A label's top-left corner stands this many pixels above its symbol's centre; the letters of an
+// 11-pt label begin 4 px lower, so a line over the label keeps above that.
+constexpr int kLabelRise = 26;
+constexpr int kLabelInkRise = kLabelRise - 4;
+
 // What drawPartSymbol draws for a part: the picture (None for no picture) and, when hasLabel,
 // the label text at labelAt (its top-left corner).
 struct PartSymbolChoice {
@@ -27,13 +32,17 @@ struct PartSymbolChoice {
     std::optional<int> labelEndsBefore;
 };
 
-// Chooses picture and label for the part entered by terminal, its symbol centred at (x, y).
+// Chooses picture and label for the part entered by terminal, its symbol centred at (x, y). With
+// the top edge of the part's box given, the label's letters keep below it, where a box squeezed
+// under the label's height would have them cross a wire along that edge.
 PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& terminal, int x, int y,
-                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts);
+                                  int middleLeadDown, const QString& side, const QList<Component>& workingParts,
+                                  std::optional<int> boxTop = std::nullopt);
 
 // Sets pen and text black and the font "Arial" (11 pt for an ASCII label, else 9), writes the
 // label and draws the picture with its top-left corner at (x - 17, y - 12).
 void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int y, int middleLeadDown,
-                    const QString& side, const QList<Component>& workingParts);
+                    const QString& side, const QList<Component>& workingParts,
+                    std::optional<int> boxTop = std::nullopt);
 
 }  // namespace qm

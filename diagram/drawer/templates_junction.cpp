@@ -30,11 +30,17 @@ struct Placement {
         const double top = upsideDown ? f.y + f.h - dy - boxH : f.y + dy;
         f.drawMember(terminal, left, top, boxW, boxH, middleLeadDown, side);
     }
-    // The three-terminal part: the composite's own side and middle-lead direction.
+    // The three-terminal part: the composite's own side and middle-lead direction. Its box is cut
+    // to a whole pixel at its left end, so its middle lead stands where that box puts it, which may
+    // be a pixel left of where the offsets would: `lead` keeps that column as an offset.
     void part(double dx, double dy, double boxW, double boxH) const
     {
         member(f.member(1), dx, dy, boxW, boxH, f.middleLeadDown, f.side);
+        const double left = mirrored ? f.x + f.w - dx - boxW : f.x + dx;
+        const double column = pixel(pixel(left) + boxW / 2) + 0.5;
+        lead = mirrored ? f.x + f.w - column : column - f.x;
     }
+    mutable double lead = 0;
     void hLine(double dx1, double dx2, double dy) const { f.hLine(X(dx1), X(dx2), Y(dy)); }
     void vLine(double dx, double dy1, double dy2) const { f.vLine(X(dx), Y(dy1), Y(dy2)); }
 
@@ -91,9 +97,10 @@ void drawAcrossOneHalf(const Placement& p, int bridge, bool byPartner)
     const double q = f.m.quarterUnitX, A = 3 * f.m.eighthUnitY, mid = f.m.halfHeight;
     const double w1 = f.memberPixelWidth(1), h1 = f.memberPixelHeight(1);
     const double wb = f.memberPixelWidth(bridge), hb = f.memberPixelHeight(bridge);
-    const double Tc = f.h - h1 / 2, Bc = A + hb / 2, K = q + wb + w1 / 2;
+    const double Tc = f.h - h1 / 2, Bc = A + hb / 2;
     p.member(entered(f, bridge, byPartner), q, A, wb, hb);
     p.part(q + wb, A + hb, w1, h1);
+    const double K = p.lead;
     p.vLine(q, Bc, Tc);
     p.vLine(f.w - q, Tc, mid);
     p.hLine(q + wb, K, Bc);
@@ -110,9 +117,10 @@ void drawAcrossBothHalves(const Placement& p, bool byPartner)
     const double w1 = f.memberPixelWidth(1), h1 = f.memberPixelHeight(1);
     const double w2 = f.memberPixelWidth(2), w3 = f.memberPixelWidth(3);
     const double Rw = maxTolerant(f.memberHeight(2), f.memberHeight(3)) * f.m.unitY;
-    const double Tc = f.h - h1 / 2, upper = A + Rw / 2, K = q + w2 + w1 / 2;
+    const double Tc = f.h - h1 / 2, upper = A + Rw / 2;
     p.member(entered(f, 2, byPartner), q, A, w2, Rw);
     p.part(q + w2, A + Rw, w1, h1);
+    const double K = p.lead;
     p.member(entered(f, 3, byPartner), q + w2 + w1, A, w3, Rw);
     p.vLine(q, upper, Tc);
     p.vLine(f.w - q, upper, Tc);
@@ -140,9 +148,9 @@ void drawAcrossOuterAndHalf(const Placement& p, bool bridgeOnLeft, bool byPartne
     const bool partBelowMid = Tc - mid > kTolerance;
     const double partOuterBusTop = partBelowMid ? mid : Tc;
     const bool rowsNarrower = w3 + w1 - C < -kTolerance;
-    const double K = bridgeOnLeft ? q + w3 + w1 / 2 : q + w1 / 2;
     p.member(entered(f, 3, byPartner), bridgeOnLeft ? q : q + w1, A, w3, h3);
     p.part(bridgeOnLeft ? q + w3 : q, A + h3, w1, h1);
+    const double K = p.lead;
     p.member(entered(f, 2, byPartner), q, A + h3 + h1, C, h2);
     if (bridgeOnLeft) {
         p.vLine(q, Bc, Ec);
@@ -175,9 +183,10 @@ void drawAcrossAllPairs(const Placement& p, int upperLeft, int upperRight, bool 
     const double wl = f.memberPixelWidth(upperLeft), wr = f.memberPixelWidth(upperRight);
     const double Rw = maxTolerant(f.memberHeight(3), f.memberHeight(4)) * f.m.unitY;
     const double C = maxTolerant(f.memberWidth(2), f.memberWidth(1) + f.memberWidth(3) + f.memberWidth(4)) * f.m.unitX;
-    const double upper = A + Rw / 2, Tc = A + Rw + h1 / 2, Ec = f.h - h2 / 2, K = q + wl + w1 / 2;
+    const double upper = A + Rw / 2, Tc = A + Rw + h1 / 2, Ec = f.h - h2 / 2;
     p.member(entered(f, upperLeft, byPartner), q, A, wl, Rw);
     p.part(q + wl, A + Rw, w1, h1);
+    const double K = p.lead;
     p.member(entered(f, upperRight, byPartner), q + wl + w1, A, wr, Rw);
     p.member(entered(f, 2, byPartner), q, A + Rw + h1, C, h2);
     p.vLine(q, upper, Ec);

@@ -177,21 +177,20 @@ PairTemplate fourWay(char16_t code, const GridSum& C, const GridSum& M, const Gr
 // and m2's right end. The middle terminal's wire down to m2's right end runs an eighth of a unit
 // beside the boxes' right edge: at the edge it would meet m1's right lead end and join the middle
 // terminal to the right one. It crosses m1's right lead without a dot and turns back to m2's lead.
-// The wires to the members' middle leads start at the members' drawn boxes, where those leads are.
+// The wires to the members' leads start where the members' drawn boxes put those leads: their
+// middle leads on the boxes' cut left ends, their end leads on the boxes' cut tops.
 PairTemplate pairedUp()
 {
-    const GridSum M = mx(W1, W2);
-    PairTemplate t{
-        kindCode::DoubledThreeTerminal,
-        {vLine(0.25, 0.25 + 0.5 * H1, 0.25 + H1 + 0.5 * H2), vLine(W - 0.25, 0.25 + 0.5 * H1, 0.25 + H1 + H2),
-         vLine(0.5 * W, 0, 0.25), hLine(Lm(1) + 0.5 * M, 0.25, 0.375 + M), hLine(0.25 + M, 0.25 + 0.5 * H1, W - 0.25),
-         byItself(1, 0.25, 0.25, M, H1, s1), leadDown(byItself(2, 0.25, 0.25 + H1, M, H2, s2)),
-         hLine(Lm(2) + 0.5 * M, H - 0.125, W - 0.25), vLine(0.375 + M, 0.25, 0.25 + H1 + 0.5 * H2),
-         hLine(0.375 + M, 0.25 + H1 + 0.5 * H2, 0.25 + M), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H),
-         dot(0.5 * W, 0.25)},
-        {},
-        M + 0.75,
-        {1, 2}};
+    const GridSum M = mx(W1, W2), first = Tm(1) + 0.5 * H1, second = Tm(2) + 0.5 * H2;
+    PairTemplate t{kindCode::DoubledThreeTerminal,
+                   {vLine(0.25, first, second), vLine(W - 0.25, first, 0.25 + H1 + H2), vLine(0.5 * W, 0, 0.25),
+                    hLine(Lm(1) + 0.5 * M, 0.25, 0.375 + M), hLine(0.25 + M, first, W - 0.25),
+                    byItself(1, 0.25, 0.25, M, H1, s1), leadDown(byItself(2, 0.25, 0.25 + H1, M, H2, s2)),
+                    hLine(Lm(2) + 0.5 * M, H - 0.125, W - 0.25), vLine(0.375 + M, 0.25, second),
+                    hLine(0.375 + M, second, 0.25 + M), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H), dot(0.5 * W, 0.25)},
+                   {},
+                   M + 0.75,
+                   {1, 2}};
     t.middleLead = 0;
     return t;
 }
@@ -200,17 +199,17 @@ PairTemplate pairedUp()
 // again beside m1's right lead end.
 PairTemplate pairedDown()
 {
-    const GridSum M = mx(W1, W2);
-    PairTemplate t{kindCode::DoubledThreeTerminal,
-                   {vLine(0.25, 0.125 + 0.5 * H2, 0.125 + H2 + 0.5 * H1), vLine(W - 0.25, 0.125, 0.125 + H2 + 0.5 * H1),
-                    vLine(0.5 * W, H, H - 0.25), hLine(Lm(1) + 0.5 * M, H - 0.25, 0.375 + M),
-                    hLine(0.25 + M, H - 0.25 - 0.5 * H1, W - 0.25), byItself(2, 0.25, 0.125, M, H2, s2),
-                    leadDown(byItself(1, 0.25, 0.125 + H2, M, H1, s1)), hLine(Lm(2) + 0.5 * M, 0.125, W - 0.25),
-                    vLine(0.375 + M, H - 0.25, 0.125 + 0.5 * H2), hLine(0.375 + M, 0.125 + 0.5 * H2, 0.25 + M),
-                    dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H), dot(0.5 * W, H - 0.25)},
-                   {},
-                   M + 0.75,
-                   {2, 1}};
+    const GridSum M = mx(W1, W2), first = Tm(1) + 0.5 * H1, second = Tm(2) + 0.5 * H2;
+    PairTemplate t{
+        kindCode::DoubledThreeTerminal,
+        {vLine(0.25, second, first), vLine(W - 0.25, 0.125, first), vLine(0.5 * W, H, H - 0.25),
+         hLine(Lm(1) + 0.5 * M, H - 0.25, 0.375 + M), hLine(0.25 + M, first, W - 0.25),
+         byItself(2, 0.25, 0.125, M, H2, s2), leadDown(byItself(1, 0.25, 0.125 + H2, M, H1, s1)),
+         hLine(Lm(2) + 0.5 * M, 0.125, W - 0.25), vLine(0.375 + M, H - 0.25, second),
+         hLine(0.375 + M, second, 0.25 + M), dot(0.25, 0.5 * H), dot(W - 0.25, 0.5 * H), dot(0.5 * W, H - 0.25)},
+        {},
+        M + 0.75,
+        {2, 1}};
     t.middleLead = 1;
     return t;
 }

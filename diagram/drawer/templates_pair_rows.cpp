@@ -2,6 +2,8 @@
 // in one row ("θ", "μ", "η", "λ", "ρ") or in two rows ("ν", "σ", "ι", "ξ", "τ", "κ", "π", "ο", "υ",
 // "ё"). Each code is written once, as its "∧" table; the "∨" drawing is its mirror image about the
 // part's width, the lines in place and the member calls in the order each table gives.
+#include <utility>
+
 #include "diagram/drawer/pair_table.h"
 
 namespace qm {
@@ -16,24 +18,32 @@ using namespace grid;
 // middles on the box's own, where the wires of the part around them meet those leads. The top
 // wire and the members' tops keep an eighth of a unit under the box's top edge, clear of a wire
 // of the part around them that runs along it; the members give up that eighth of their height.
+// In a box squeezed below its own height the wire rises, up to a sixteenth under the top edge, to
+// keep above the labels written over the members' symbols.
+// A row of θ and μ: raised toward a sixteenth under the box's top edge where labels need it.
+TemplateRow underTop(TemplateRow row) { return overLabels(std::move(row), 0.0625); }
+
 PairTemplate theta()  // θ: no end leads, the row hung from the top wire
 {
     const GridSum R = mx(H1, H2);
-    return {kindCode::Theta,
-            {centred(byItself(1, 0, 0.125, W1, R - 0.125, s1)), centred(byItself(2, W1, 0.125, W2, R - 0.125, s2)),
-             hLine(0.5 * W1, 0.125, W1 + 0.5 * W2)},
-            {},
-            W,
-            {2, 1},
-            false};
+    return {
+        kindCode::Theta,
+        {underTop(centred(byItself(1, 0, 0.125, W1, R - 0.125, s1))),
+         underTop(centred(byItself(2, W1, 0.125, W2, R - 0.125, s2))), underTop(hLine(0.5 * W1, 0.125, W1 + 0.5 * W2))},
+        {},
+        W,
+        {2, 1},
+        false};
 }
 
 PairTemplate mu()  // μ: no end leads either
 {
     const GridSum R = mx(H1, H2, H3);
     return {kindCode::Mu,
-            {centred(byItself(1, 0, 0.125, W1, R - 0.125, s1)), centred(byItself(2, W1, 0.125, W2, R - 0.125)),
-             centred(byItself(3, W1 + W2, 0.125, W3, R - 0.125, s2)), hLine(0.5 * W1, 0.125, W1 + W2 + 0.5 * W3)},
+            {underTop(centred(byItself(1, 0, 0.125, W1, R - 0.125, s1))),
+             underTop(centred(byItself(2, W1, 0.125, W2, R - 0.125))),
+             underTop(centred(byItself(3, W1 + W2, 0.125, W3, R - 0.125, s2))),
+             underTop(hLine(0.5 * W1, 0.125, W1 + W2 + 0.5 * W3))},
             {},
             W,
             {3, 2, 1},

@@ -80,12 +80,18 @@ PairTemplate underRowTemplate(const UnderRowCode& c)
         return mirrored ? byPartner(i, x, y, w, h) : byItself(i, x, y, w, h);
     };
     // A row of members from x on; the centres of the first part and the last part where met, on
-    // their drawn boxes, where their middle leads are.
+    // their drawn boxes, where their middle leads are. Without a lower band the lower line runs
+    // along the row's bottom edge under the right row: a member there beside the last part keeps
+    // a sixteenth of a unit clear of it (and of the top edge), its middle on the row's, so that a
+    // wire along its own bottom edge stands apart from that line.
     GridSum leadX, tapX;
     const auto row = [&](Rows& rows, const std::vector<int>& members, GridSum x, bool left, bool mirrored) {
         for (int i : members) {
             const GridSum w = left ? leftWidth(i) : rightWidth(i);
-            rows.push_back(call(i, x, HT, w, R1, mirrored));
+            if (c.lower == 0 && !left && i != c.last)
+                rows.push_back(centred(call(i, x, HT + 0.0625, w, R1 - 0.125, mirrored)));
+            else
+                rows.push_back(call(i, x, HT, w, R1, mirrored));
             if (i == 1)
                 leadX = Lm(1) + 0.5 * w;
             if (i == c.last)

@@ -166,4 +166,27 @@ protected:
     std::unique_ptr<Application> app;
 };
 
+// The application on the model's own documents and a settings store of the test's, started as the
+// program starts with the given command line, unmaximised; what its message boxes said, as
+// "title|text" or the text alone.
+struct ModelShell {
+    enum class Told { TitleAndText, Text };
+    ModelShell(std::unique_ptr<SettingsStore> store, const QStringList& arguments, Told told)
+    {
+        app = std::make_unique<Application>(std::move(store), modelDocumentServices(), nullptr, runDirectory.path());
+        app->desktop().setMessageHook([this, told](const MessageRequest& r) {
+            messages << (told == Told::Text ? r.text : r.title + QLatin1Char('|') + r.text);
+            return MessageAnswer::Ok;
+        });
+        StartOptions options;
+        options.arguments = arguments;
+        options.maximise = false;
+        app->start(options);
+        QApplication::processEvents();
+    }
+    QTemporaryDir runDirectory;
+    std::unique_ptr<Application> app;
+    QStringList messages;
+};
+
 }  // namespace qm::test

@@ -16,6 +16,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "shell_fixture.h"
 #include "board/board_window.h"
 #include "model/components.h"
 #include "model/field_ranges.h"
@@ -85,24 +86,11 @@ void sweep(QWidget* w)
     }
 }
 
-struct RealShell {
+// The application opening a file named on its command line (none when empty).
+struct RealShell : ModelShell {
     explicit RealShell(const QString& path)
-    {
-        app = std::make_unique<Application>(std::make_unique<MemorySettingsStore>(), modelDocumentServices(), nullptr,
-                                            runDirectory.path());
-        app->desktop().setMessageHook([this](const MessageRequest& r) {
-            messages << r.text;
-            return MessageAnswer::Ok;
-        });
-        StartOptions options;
-        options.arguments = {QStringLiteral("quenmoor"), path};
-        options.maximise = false;
-        app->start(options);
-        QApplication::processEvents();
-    }
-    QTemporaryDir runDirectory;
-    std::unique_ptr<Application> app;
-    QStringList messages;
+        : ModelShell(std::make_unique<MemorySettingsStore>(), {QStringLiteral("quenmoor"), path}, Told::Text)
+    {}
 };
 
 TEST(HostileFiles, AnExperimentWithEveryIntegerAtTheEndsOfIntOpensAndDraws)

@@ -13,6 +13,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/settings_reports.h"
+#include "shell_fixture.h"
 #include "board/board_window.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
@@ -20,23 +21,11 @@
 namespace qm::test {
 namespace {
 
-struct FileShell {
+// The application on a real settings file.
+struct FileShell : ModelShell {
     explicit FileShell(const QString& settingsFile)
-    {
-        app = std::make_unique<Application>(std::make_unique<IniSettingsStore>(settingsFile), modelDocumentServices(),
-                                            nullptr, runDirectory.path());
-        app->desktop().setMessageHook([this](const MessageRequest& r) {
-            messages << r.title + QLatin1Char('|') + r.text;
-            return MessageAnswer::Ok;
-        });
-        StartOptions options;
-        options.maximise = false;
-        app->start(options);
-        QApplication::processEvents();
-    }
-    QTemporaryDir runDirectory;
-    std::unique_ptr<Application> app;
-    QStringList messages;
+        : ModelShell(std::make_unique<IniSettingsStore>(settingsFile), {}, Told::TitleAndText)
+    {}
 };
 
 void clickUp(Spinner* spinner)

@@ -13,6 +13,7 @@
 #include "model/files.h"
 #include "platform/settings_store.h"
 #include "render/pictures.h"
+#include "tests/support/quiet_board_host.h"
 
 namespace qm {
 namespace {
@@ -70,27 +71,7 @@ protected:
         board.boardHighestWireNumber = n;
     }
 
-    MemorySettingsStore store;
-    SettingsValues values;
-    DesktopServices desktop;
-    PictureCache pictures;
-    // The board's host: the fixture's store, values, dialogs and pictures; its commands do nothing.
-    struct Host final : BoardHost {
-        BoardFrames& t;
-        explicit Host(BoardFrames& test) : t(test) {}
-        SettingsStore& settingsStore() override { return t.store; }
-        SettingsValues& settings() override { return t.values; }
-        const DesktopServices& desktop() override { return t.desktop; }
-        PictureCache& pictures() override { return t.pictures; }
-        QString passPhrase() override { return defaultPassPhrase(); }
-        void showBoardPart(int) override {}
-        void openNameDialog() override {}
-        void saveBoardPicture() override {}
-        void openBoardDiagram() override {}
-        void showLaboratory() override {}
-        void openHelp() override {}
-        void focusExperimentCanvas() override {}
-    } host{*this};
+    QuietBoardHost host;
     BoardDocument board;
     QPointer<BoardWindow> window;
 };

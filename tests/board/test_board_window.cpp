@@ -31,6 +31,7 @@
 #include "platform/desktop.h"
 #include "render/pictures.h"
 #include "platform/settings_store.h"
+#include "tests/support/quiet_board_host.h"
 
 namespace qm {
 namespace {
@@ -87,32 +88,14 @@ protected:
         press(c, r);
     }
 
-    // The board's host: the fixture's store, values, dialogs and pictures; its commands do nothing.
-    struct Host final : BoardHost {
-        BoardWindowTest& t;
-        QString passPhraseText;
-        explicit Host(BoardWindowTest& test) : t(test) {}
-        SettingsStore& settingsStore() override { return t.store; }
-        SettingsValues& settings() override { return t.values; }
-        const DesktopServices& desktop() override { return t.desktop; }
-        PictureCache& pictures() override { return t.pictures; }
-        QString passPhrase() override { return passPhraseText; }
-        void showBoardPart(int) override {}
-        void openNameDialog() override {}
-        void saveBoardPicture() override {}
-        void openBoardDiagram() override {}
-        void showLaboratory() override {}
-        void openHelp() override {}
-        void focusExperimentCanvas() override {}
-    };
-
     QTemporaryDir dir;
     QString path;
-    MemorySettingsStore store;
-    SettingsValues values;
-    DesktopServices desktop;
-    PictureCache pictures;
-    Host host{*this};
+    // The board's host, and its store, values, dialogs and pictures by the names the cases use.
+    QuietBoardHost host;
+    MemorySettingsStore& store = host.store;
+    SettingsValues& values = host.values;
+    DesktopServices& desktop = host.desktopServices;
+    PictureCache& pictures = host.pictureCache;
     QStringList messages;
     BoardDocument board;
     QPointer<BoardWindow> window;

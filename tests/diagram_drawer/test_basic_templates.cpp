@@ -184,8 +184,10 @@ TEST(BasicTemplates, NestedBypassWiresStandApart)
             }
             ASSERT_EQ(wires.size(), 2) << qPrintable(what);
             EXPECT_GT(std::abs(wires.at(0) - wires.at(1)), 4) << qPrintable(what);
-            for (const QString& label : labelsIn(rig))
-                EXPECT_TRUE(label.endsWith(QStringLiteral(",%1").arg(mid))) << qPrintable(what + ": " + label);
+            // The lamps' symbols (their leads' row) by the pictures: a label in a box this tight
+            // keeps its letters inside the box, lower than over a lamp of a full unit.
+            for (const QString& picture : rig.calls({"picture"}))
+                EXPECT_EQ(picture.split(' ').at(2).toInt() + 12, mid) << qPrintable(what + ": " + picture);
         }
     }
 }

@@ -149,6 +149,26 @@ TEST(PartSymbol, LabelIsCentredByItsGbkLength)
     EXPECT_EQ(missing.symbol, S::Lamp);
 }
 
+// Given the top edge of the part's box, the label's letters (4 px under its corner) keep below it:
+// the label comes down only in a box too short for it.
+TEST(PartSymbol, LabelKeepsItsLettersUnderTheBoxTop)
+{
+    DrawerRig rig;
+    rig.parts = {diagramPart("电灯1", "L1"), diagramPart("变阻器1", "P1")};
+    rig.table.append({"变阻器1", 0, 0, 0});
+    const struct {
+        const char* terminal;
+        int boxTop;
+        int labelY;
+    } cases[] = {{"电灯1∧", 52, 54}, {"电灯1∧", 57, 54}, {"电灯1∧", 58, 55}, {"电灯1∧", 64, 61}, {"变阻器1○", 60, 57}};
+    for (const auto& c : cases) {
+        const PartSymbolChoice choice =
+            choosePartSymbol(rig.context, QString::fromUtf8(c.terminal), 100, 80, 0, kSideLeft, rig.parts, c.boxTop);
+        EXPECT_EQ(choice.labelAt.y(), c.labelY) << c.terminal << " " << c.boxTop;
+    }
+    EXPECT_EQ(choosePartSymbol(rig.context, "电灯1∧", 100, 80, 0, {}, rig.parts).labelAt.y(), 54);
+}
+
 TEST(PartSymbol, DrawsLabelThenPictureInBlackArial)
 {
     DrawerRig rig;

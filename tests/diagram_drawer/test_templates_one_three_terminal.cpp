@@ -291,6 +291,28 @@ TEST(OneThreeTerminalTemplates, TopWireUnderABypassWireStandsApart)
     }
 }
 
+// The members of "γ", "α" and "β" keep their middles on mid-height in a box stretched to an uneven
+// height: 82 px for 1.25 units puts mid-height on a whole pixel, 61, that a row's top and height
+// added up in pixels would miss by a hair and cut to 60.
+TEST(OneThreeTerminalTemplates, RowMiddleStaysOnMidHeightInAStretchedBox)
+{
+    const struct {
+        char16_t code;
+        int members;
+        double width;
+    } codes[] = {{kindCode::Gamma, 2, 2.25}, {kindCode::Alpha, 2, 2.75}, {kindCode::Beta, 3, 3.75}};
+    for (const auto& c : codes)
+        for (const QString& mark : {QStringLiteral("∧"), QStringLiteral("∨")}) {
+            OneRig rig(code(c.code), c.members, c.width, 1.25);
+            rig.h = 82;
+            rig.drawAs(mark);
+            const QString what = code(c.code) + mark;
+            ASSERT_EQ(rig.placed().size(), c.members) << qPrintable(what);
+            for (const QString& placed : rig.placed())
+                EXPECT_TRUE(placed.endsWith(",61")) << qPrintable(what + ": " + placed);
+        }
+}
+
 // A mark other than "∧" and "∨" draws the end leads only, or nothing where a code has no
 // common leads.
 TEST(OneThreeTerminalTemplates, UnknownEntryMarkDrawsOnlyTheLeads)

@@ -199,15 +199,12 @@ TEST(PairedThreeTerminalTemplate, EveryTerminalJoinsItsOwnEndsOnly)
         {1, "右", "L:P<,Q^ R:P>,Q> M:P^,Q<"},
     };
     // The grid units of the layout, and units whose boxes cut to whole pixels unevenly (a member
-    // stretched over a wider column gets such units). Facing right at those units the rail still
-    // misses m1's right lead end by a pixel across the corner: an open fault, left out here.
+    // stretched over a wider column gets such units).
     for (const double unitX : {96.0, 95.3}) {
         const int x = unitX == 96.0 ? 30 : 31;
         const double unitY = unitX - 40, w = 1.75 * unitX, h = 2.375 * unitY;
         const int mid = int(x + h / 2), centre = int(x + w / 2);
         for (const Case& c : cases) {
-            if (unitX != 96.0 && QString::fromUtf8(c.side) == kSideRight)
-                continue;
             DrawerRig rig;
             rig.parts = {diagramPart("变阻器1", "P"), diagramPart("变阻器2", "Q")};
             rig.table.append({"变阻器1", 0, 0, 0});

@@ -129,6 +129,70 @@ TEST(PairTableTemplates, MirrorKeepsTheBoxCentre)
     EXPECT_TRUE(rows[2].x2 == 0.5 * grid::W);
 }
 
+// Whole pixels are never scaled: reflected about the part's width, a lead a pixel past the far
+// edge becomes one a pixel before the near edge.
+TEST(PairTableTemplates, MirrorTurnsWholePixelsAround)
+{
+    PairTemplate t{u'\u3013', {hLine(grid::W - 0.25, 0.5 * grid::H, grid::W + px(1))}, {}, grid::W, {}};
+    const std::vector<TemplateRow> rows = mirroredRows(t);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].x == GridSum(0.25));
+    EXPECT_TRUE(rows[0].x2 == -1.0 * px(1));
+    EXPECT_FALSE(rows[0].x2 == px(1));
+}
+
+// A row for one variant only: the "∧" drawing leaves out the row only the mirror draws, and the
+// mirror leaves out the row only "∧" draws.
+TEST(PairTableTemplates, RowsForOneVariantOnly)
+{
+    PairTemplate t{u'\u3013',
+                   {forwardOnly(hLine(0.25, 0, 0.5)), mirrorOnly(hLine(0.25, 0, 0.75)), dot(0.25, 0)},
+                   {},
+                   GridSum(2),
+                   {}};
+    const std::vector<PairTemplate> made = withMirrors({t});
+    const std::vector<TemplateRow>& forward = made.front().forward;
+    const std::vector<TemplateRow>& backward = made.front().backward;
+    ASSERT_EQ(forward.size(), 2u);
+    EXPECT_TRUE(forward[0].x2 == GridSum(0.5));
+    EXPECT_EQ(forward[1].kind, TemplateRow::Kind::Dot);
+    ASSERT_EQ(backward.size(), 2u);
+    EXPECT_TRUE(backward[0].x == GridSum(1.75));
+    EXPECT_TRUE(backward[0].x2 == GridSum(1.25));
+    EXPECT_EQ(backward[0].variant, TemplateRow::Variant::Both);
+    EXPECT_TRUE(backward[1].x == GridSum(1.75));
+}
+
+// Exchanged members trade places, size terms (inside maxima too) and the lines built on their
+// boxes; they are entered by their partners, a member given a side keeps its text and turns round.
+TEST(PairTableTemplates, ExchangedMembersTradePlaces)
+{
+    using namespace grid;
+    const std::vector<TemplateRow> rows =
+        exchangedRows({byItself(1, 0.25, 0, W1, mx(H1, H3), s1), byItself(2, 0.25 + W1, 0, W2, H2),
+                       byItself(3, 0.25 + W1 + W2, 0, W3, mx(H3, H4)), byPartner(4, 0.25, H1, W4, H4),
+                       hLine(Lm(3) + 0.5 * W3, 0.5 * H3, W - W4)},
+                      {{3, 4}});
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].member, 1);
+    EXPECT_FALSE(rows[0].byPartner);
+    EXPECT_EQ(rows[0].side, SideArg::FirstSwapped);
+    EXPECT_TRUE(rows[0].y2 == mx(H1, H4));
+    EXPECT_EQ(rows[1].member, 2);
+    EXPECT_FALSE(rows[1].byPartner);
+    EXPECT_EQ(rows[2].member, 4);
+    EXPECT_TRUE(rows[2].byPartner);
+    EXPECT_TRUE(rows[2].x == 0.25 + W1 + W2);
+    EXPECT_TRUE(rows[2].x2 == W4);
+    EXPECT_TRUE(rows[2].y2 == mx(H4, H3));
+    EXPECT_EQ(rows[3].member, 3);
+    EXPECT_FALSE(rows[3].byPartner);
+    EXPECT_TRUE(rows[3].y2 == H3);
+    EXPECT_TRUE(rows[4].x == Lm(4) + 0.5 * W4);
+    EXPECT_TRUE(rows[4].y == 0.5 * H4);
+    EXPECT_TRUE(rows[4].x2 == W - W3);
+}
+
 // The "∨" drawings that keep the top row at the column's left end: with a column wider than the
 // top row the free room stays at its right end, closed by a filler; "∧" runs the top row's line
 // on to the second part's middle lead instead.

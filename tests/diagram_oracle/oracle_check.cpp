@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 #include "diagram/drawer/diagram_context.h"
 #include "diagram/drawer/diagram_symbols.h"
@@ -239,14 +240,8 @@ QString faultKind(const QString& fault)
 
 namespace {
 
-// clang-format off
-const KnownOpen kKnownOpen[] = {
-    {"text on a line", "\u03b8\u03bc",
-     "电源1∨-双掷开关2右∨ 双掷开关2右∨-电灯1∨ 双掷开关1左∧-电灯1∧ 双掷开关1右∧-双掷开关2右∧ 双掷开关2左∧-双掷开关1右∨ "
-     "| 双掷开关2=2",
-     "a part's label inside θ or μ is written across the top wire that joins the parts' middle leads"},
-};
-// clang-format on
+// None open now; a row reads {kind, codes, example, reason}.
+const std::array<KnownOpen, 0> kKnownOpen{};
 
 }  // namespace
 

@@ -625,6 +625,48 @@ TEST(ConnectivityOracle, OneRowPairTopWireUnderAWireAbove)
         EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList()) << powerSide;
 }
 
+// The labels written over the members of "θ" and "μ" stay under the top wire that joins the
+// members' middle leads, also where an @ around gives the row less than its own height. Both power
+// sides.
+TEST(ConnectivityOracle, OneRowPairLabelsUnderTheTopWire)
+{
+    const NamedExperiment cases[] = {
+        {"θ of two switches, one end pair joined",
+         "电源1∨-双掷开关2右∨ 双掷开关2右∨-电灯1∨ 双掷开关1左∧-电灯1∧ 双掷开关1右∧-双掷开关2右∧ 双掷开关2左∧-双掷开关1右∨ "
+         "| 双掷开关2=2"},
+        {"θ of two rheostats in a series group inside an @",
+         "电灯3∧-电源1∧ 变阻器1左∧-电灯1∧ 变阻器2左∧-电灯2∨ 电灯3∨-电灯2∧ 电灯2∧-电灯1∨ 变阻器1左∨-变阻器2右∧ "
+         "变阻器1右∨-变阻器2右∨"},
+        {"μ of a switch, a lamp and a rheostat inside an @",
+         "双掷开关1右∨-变阻器1左∧ 变阻器1左∧-电源1∧ 变阻器1左∨-双掷开关1右∧ 电灯1∨-变阻器1右∨ 双掷开关1左∧-电灯1∧"},
+    };
+    expectDrawnAsWired(cases);
+}
+
+// Parts deep inside bypassed groups and one-three-terminal-part codes, each of which gives its
+// members a little less than their own height, come out shorter than a label is tall: the labels'
+// letters keep inside their parts' boxes, under the top wire that runs along the boxes of the
+// row (η's entry rail, ㄊ's and ㄕ's top wires). Both power sides.
+TEST(ConnectivityOracle, LabelsInSqueezedRowsUnderTheTopWire)
+{
+    const NamedExperiment cases[] = {
+        {"η in a series group inside @, $, γ and @",
+         "电源1∨-变阻器1左∧ 变阻器1左∧-电灯3∨ 电灯3∨-电源1∧ 电灯2∧-电灯5∧ 电灯1∨-双掷开关1左∧ 电灯1∧-变阻器1右∨ "
+         "电灯2∨-双掷开关1左∨ 电灯3∧-双掷开关1右∨ 双掷开关1右∨-变阻器1左∨ 变阻器3右∨-变阻器2左∧ 电灯4∨-变阻器3左∨ "
+         "电灯5∨-电灯4∧ 电灯4∧-变阻器2右∧ 变阻器2右∨-变阻器3左∧ | 双掷开关1=1"},
+        {"ㄊ inside @, $, γ and @",
+         "双掷开关2左∧-电灯2∨ 电灯2∨-电源1∧ 电灯3∨-电灯5∧ 电灯5∧-电灯6∨ 电灯1∧-双掷开关1左∧ 双掷开关2左∨-电灯2∧ "
+         "电灯2∧-电灯1∨ 双掷开关1左∨-电灯3∧ 电灯4∧-双掷开关1右∨ 双掷开关2右∨-电灯4∨ 变阻器1左∨-双掷开关3左∧ "
+         "双掷开关3左∧-电灯5∨ 双掷开关3右∧-电灯6∧ 电灯6∧-变阻器1右∨ 变阻器1左∧-双掷开关3右∨ | 双掷开关1=3 双掷开关3=3"},
+        {"ㄕ in a series group inside @, $, α and @",
+         "电源1∧-电源1∨ 电源1∨-电灯6∧ 电灯6∧-电灯4∧ 双掷开关2左∨-双掷开关1左∧ 双掷开关1左∧-变阻器2右∧ 变阻器2右∧-电灯2∨ "
+         "电灯1∨-双掷开关2右∨ 电灯1∧-双掷开关1右∧ 双掷开关1右∧-电灯2∧ 双掷开关1右∨-电灯3∧ 电灯3∨-双掷开关2左∧ "
+         "变阻器1左∧-变阻器2左∧ 电灯4∨-变阻器1右∧ 电灯5∧-变阻器2右∨ 电灯6∨-变阻器1右∨ 变阻器1右∨-电灯5∨ "
+         "| 双掷开关1=1 双掷开关2=3"},
+    };
+    expectDrawnAsWired(cases);
+}
+
 // Parts whose boxes, cut to whole pixels at every level, end short of the wire beyond their right
 // edge or stand a pixel beside it: the bottom part of a ladder (┙) whose outer wire must meet its
 // middle lead, and exit leads (γ's, ρ's, ξ's, ο's) that must reach an @ bypass wire's rail or the

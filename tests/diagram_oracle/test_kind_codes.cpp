@@ -14,10 +14,15 @@
 #include <optional>
 
 #include "diagram/diagram_driver.h"
+#include "diagram/drawer/diagram_context.h"
+#include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/diagram_symbols.h"
+#include "diagram/drawer/drawer.h"
 #include "diagram/fold/kind_codes.h"
+#include "drawn_circuit.h"
 #include "oracle_check.h"
 #include "oracle_circuit.h"
+#include "platform/canvas.h"
 #include "support/qstring_printer.h"
 
 namespace qm {
@@ -634,6 +639,137 @@ TEST(ConnectivityOracle, EveryKindCodeInEveryWayItIsEntered)
     bool set = false;
     const int shown = qEnvironmentVariableIntValue("QM_ORACLE_EXAMPLES", &set);
     EXPECT_EQ(failures.size(), 0) << qPrintable(failures.mid(0, set ? shown : 20).join(QLatin1Char('\n')));
+}
+
+// One code's part drawn alone into a box of the given grid units from (x, y): the faults the
+// reader finds and the contacts each group of lines joins, named by part and lead.
+struct AloneDrawing {
+    QStringList faults;
+    QStringList groups;
+};
+
+AloneDrawing drawnAlone(const FoldedDiagram& d, const oracle::Experiment& e, const DiagramSymbolPictures& pictures,
+                        const VirtualPart& v, const QString& terminal, int middleLeadDown, const QString& side,
+                        double unitX, double unitY, int x, int y)
+{
+    FoldedDiagram copy = d;
+    RecordingCanvas canvas(2400, 1600);
+    DiagramContext context(canvas, pictures, copy.threeTerminalTable);
+    AttachmentList none;
+    drawDiagramPart(context, terminal, none, copy.workingParts, copy.virtualParts, x, y, v.width * unitX,
+                    v.height * unitY, 0, middleLeadDown, side);
+    QStringList threeTerminal;
+    for (const ThreeTerminalUse& t : copy.threeTerminalTable)
+        if (t.mode == 0)
+            threeTerminal << t.name;
+    const oracle::DrawnCircuit drawn = oracle::readDrawnCircuit(canvas.calls(), e.labels, threeTerminal);
+    AloneDrawing out{drawn.faults, {}};
+    if (context.undrawnParts > 0)
+        out.faults << QStringLiteral("undrawn parts: %1").arg(context.undrawnParts);
+    for (const QList<oracle::Contact>& group : drawn.groups) {
+        QStringList contacts;
+        for (const oracle::Contact& c : group)
+            contacts << drawn.pictures.at(c.picture).part + QString::number(c.which);
+        contacts.sort();
+        out.groups << contacts.join(QLatin1Char(','));
+    }
+    out.groups.sort();
+    return out;
+}
+
+// Every code's part drawn alone in boxes stretched by units that do not cut to whole pixels
+// evenly, as a member gets where it is stretched over a wider row or a taller band: no gap, no
+// wires side by side, and the same leads joined as at the part's own size, in every way the part
+// can be entered.
+TEST(ConnectivityOracle, EveryCodeStretchedJoinsWhatItJoinsAtItsOwnSize)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    struct Stretch {
+        double unitX, unitY;
+        int x, y;
+    };
+    const Stretch stretches[] = {{95.3, 55.3, 31, 31},  {101.7, 58.9, 30, 33}, {113.4, 61.3, 37, 29},
+                                 {124.6, 57.6, 30, 30}, {97.45, 71.2, 33, 35}, {131.1, 83.7, 41, 38}};
+    QStringList failures;
+    for (const CodeCircuit& c : kCodeCircuits) {
+        const QString code = kindCodeText(c.code);
+        const oracle::Experiment e = oracle::experimentOf(oracle::circuitFrom(QString::fromUtf8(c.circuit)));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        const auto v = std::find_if(d.virtualParts.cbegin(), d.virtualParts.cend(),
+                                    [&](const VirtualPart& p) { return p.kindCode == code; });
+        if (v == d.virtualParts.cend() || c.code == kindCode::VirtualSource)
+            continue;
+        struct Way {
+            QString terminal;
+            int middleLeadDown;
+            QString side;
+        };
+        QList<Way> ways;
+        if (isThreeTerminalCode(code)) {
+            for (const int lead : {0, 1})
+                for (const QString& side : {kSideLeft, kSideRight})
+                    ways << Way{v->name + QStringLiteral("○"), lead, side};
+        } else {
+            ways << Way{v->name + QStringLiteral("∧"), 0, {}} << Way{v->name + QStringLiteral("∨"), 0, {}};
+        }
+        for (const Way& way : std::as_const(ways)) {
+            const QString name = QStringLiteral("%1 entered by %2%3%4")
+                                     .arg(code, way.terminal.right(1), way.middleLeadDown ? "↓" : "", way.side);
+            const AloneDrawing own =
+                drawnAlone(d, e, pictures, *v, way.terminal, way.middleLeadDown, way.side, 96, 56, 30, 30);
+            for (const Stretch& s : stretches) {
+                const AloneDrawing stretched = drawnAlone(d, e, pictures, *v, way.terminal, way.middleLeadDown,
+                                                          way.side, s.unitX, s.unitY, s.x, s.y);
+                QStringList faults;
+                for (const QString& f : stretched.faults)
+                    if (!own.faults.contains(f))
+                        faults << f;
+                if (stretched.groups != own.groups)
+                    faults << QStringLiteral("joins %1 where its own size joins %2")
+                                  .arg(stretched.groups.join(QLatin1Char(' ')), own.groups.join(QLatin1Char(' ')));
+                if (!faults.isEmpty())
+                    failures << QStringLiteral("%1 in units of %2 x %3: %4")
+                                    .arg(name)
+                                    .arg(s.unitX)
+                                    .arg(s.unitY)
+                                    .arg(faults.mid(0, 3).join(QStringLiteral("\n  ")));
+            }
+        }
+    }
+    EXPECT_EQ(failures.size(), 0) << qPrintable(failures.join(QLatin1Char('\n')));
+}
+
+// The circuit of a code as the table gives it.
+Circuit codeCircuit(char16_t code)
+{
+    const auto it = std::find_if(std::begin(kCodeCircuits), std::end(kCodeCircuits),
+                                 [&](const CodeCircuit& c) { return c.code == code; });
+    return oracle::circuitFrom(QString::fromUtf8(it->circuit));
+}
+
+// A member whose own wire runs along an edge of its box, in a row along whose edge the part around
+// it runs a wire: η (its bottom wire an eighth of a unit under its parts) in each lamp's place of
+// ㄜ, whose bottom wire runs under its right row. The two wires stand apart, both ways round and on
+// both power sides.
+TEST(ConnectivityOracle, MembersWiresStandClearOfTheWiresAlongTheirRows)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    const Circuit host = codeCircuit(kindCode::BopomofoE), guest = codeCircuit(kindCode::Eta);
+    for (const QString& slot : host.idsOf(QStringLiteral("电灯")))
+        for (const bool flip : {false, true}) {
+            const oracle::Experiment e = oracle::experimentOf(oracle::substitute(host, slot, guest, flip));
+            const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+            for (int powerSide = 0; powerSide < 2; ++powerSide) {
+                const QStringList faults = oracle::drawingFaults(d, e.labels, pictures, powerSide);
+                if (const QString dump = qEnvironmentVariable("QM_ORACLE_DUMP"); !dump.isEmpty() && !faults.isEmpty())
+                    oracle::dumpDrawing(d, e.describe(), e.labels, pictures, powerSide,
+                                        dump + QStringLiteral("/eta-%1-%2-%3").arg(slot).arg(flip).arg(powerSide));
+                EXPECT_EQ(faults, QStringList())
+                    << "η at " << qPrintable(slot) << (flip ? " flipped" : "") << " power side " << powerSide;
+            }
+        }
 }
 
 }  // namespace

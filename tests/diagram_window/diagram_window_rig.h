@@ -45,6 +45,21 @@ inline void lampSwitchResistor(ExperimentDocument& doc)
                     diagramWire("电阻1∨", "电源1∨")};
 }
 
+// n lamps in a row on the cell: n grid units wide, one high (wider than the offscreen screen from
+// about thirty lamps).
+inline void lampRow(ExperimentDocument& doc, int n)
+{
+    doc.componentList = {diagramPart("电源1", kind::PowerSource, "E")};
+    QString from = QStringLiteral("电源1∧");
+    for (int k = 1; k <= n; ++k) {
+        const QString lamp = QStringLiteral("电灯%1").arg(k);
+        doc.componentList << diagramPart(lamp, kind::Lamp, QStringLiteral("L%1").arg(k));
+        doc.wireList << diagramWire(from, lamp + QStringLiteral("∧"));
+        from = lamp + QStringLiteral("∨");
+    }
+    doc.wireList << diagramWire(from, QStringLiteral("电源1∨"));
+}
+
 // Dark pixels in a rectangle of an image.
 inline int darkPixels(const QImage& image, const QRect& area)
 {

@@ -15,6 +15,7 @@ namespace {
 
 using test::diagramPart;
 using test::diagramWire;
+using test::lampRow;
 using test::lampSwitchResistor;
 
 class DiagramReuse : public test::DiagramWindowTest {
@@ -112,20 +113,6 @@ TEST_F(DiagramReuse, SavedPictureIsTheDiagramAndStaysSoAfterARefresh)
     EXPECT_EQ(saved.first(), first);
     EXPECT_EQ(saved.last(), drawnAfresh(state.powerSide));
     EXPECT_NE(saved.last(), first);
-}
-
-// n lamps in a row on the cell: a diagram wider than the offscreen screen.
-void lampRow(ExperimentDocument& doc, int n)
-{
-    doc.componentList = {diagramPart("电源1", kind::PowerSource, "E")};
-    QString from = QStringLiteral("电源1∧");
-    for (int k = 1; k <= n; ++k) {
-        const QString lamp = QStringLiteral("电灯%1").arg(k);
-        doc.componentList << diagramPart(lamp, kind::Lamp, QStringLiteral("L%1").arg(k));
-        doc.wireList << diagramWire(from, lamp + QStringLiteral("∧"));
-        from = lamp + QStringLiteral("∨");
-    }
-    doc.wireList << diagramWire(from, QStringLiteral("电源1∨"));
 }
 
 TEST_F(DiagramReuse, WindowBeyondTheScreenStillGrabsWhole)

@@ -14,6 +14,7 @@ namespace {
 using test::darkPixels;
 using test::diagramPart;
 using test::diagramWire;
+using test::lampRow;
 using test::lampSwitchResistor;
 
 class DiagramWindowBehaviour : public test::DiagramWindowTest {};
@@ -109,20 +110,6 @@ TEST_F(DiagramWindowBehaviour, TooManyNodesEmptyThePictureAndCloseTheWindow)
     EXPECT_TRUE(state.threeTerminalTable.isEmpty());
     settle();
     EXPECT_FALSE(window);
-}
-
-// n lamps in a row on the cell: n grid units wide, one high.
-void lampRow(ExperimentDocument& doc, int n)
-{
-    doc.componentList = {diagramPart("电源1", kind::PowerSource, "E")};
-    QString from = QStringLiteral("电源1∧");
-    for (int k = 1; k <= n; ++k) {
-        const QString lamp = QStringLiteral("电灯%1").arg(k);
-        doc.componentList << diagramPart(lamp, kind::Lamp, QStringLiteral("L%1").arg(k));
-        doc.wireList << diagramWire(from, lamp + QStringLiteral("∧"));
-        from = lamp + QStringLiteral("∨");
-    }
-    doc.wireList << diagramWire(from, QStringLiteral("电源1∨"));
 }
 
 // n pairs of lamps in parallel, the pairs in a row, a resistor hanging from every fourth joint:

@@ -1,5 +1,6 @@
 #include "layer_check.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -120,6 +121,50 @@ bool namesOneOf(const std::string& spelled, const std::set<std::string>& given)
     for (const std::string& name : given)
         if (name.find(spelled) == 0 ||
             (name.size() >= spelled.size() && name.compare(name.size() - spelled.size(), spelled.size(), spelled) == 0))
+            return true;
+    return false;
+}
+
+bool givesTwin(const std::set<std::string>& names, const std::string& stem)
+{
+    for (const std::string& twin : {stem + "小", stem + "大", "小" + stem, "大" + stem})
+        if (names.count(twin))
+            return true;
+    return false;
+}
+
+// How closely a spelled name stands for one of the given names: 2 for the name itself or a stem of
+// its twins ("实物元件彩条框" of "实物元件彩条框小"), 1 for a part of a name, 0 for none.
+int closeness(const std::string& spelled, const std::set<std::string>& given)
+{
+    if (given.count(spelled) || givesTwin(given, spelled))
+        return 2;
+    return namesOneOf(spelled, given) ? 1 : 0;
+}
+
+// Calls of the functions of a file and its own header that wrap a lookup: `find<QLabel>(` for
+// `W* find(const QString& name) const { return root_->findChild<W*>(name); }`.
+std::vector<std::regex> lookupWrappers(const fs::path& file)
+{
+    std::string text = readText(file);
+    fs::path header = file;
+    header.replace_extension(".h");
+    if (header != file && fs::exists(header))
+        text += readText(header);
+    std::vector<std::regex> calls;
+    static const std::regex wrapper(R"((\w+)\s*\([^()]*\)\s*(?:const\s*)?\{\s*return\s+[\w>.-]*findChild)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), wrapper); it != std::sregex_iterator(); ++it)
+        calls.emplace_back("\\b" + (*it)[1].str() + R"(\s*(<[^<>]*>)?\s*\()");
+    return calls;
+}
+
+// A line that looks a widget up or compares a widget's name.
+bool looksUpOnLine(const std::string& line, const std::vector<std::regex>& wrapperCalls)
+{
+    if (line.find("findChild") != std::string::npos || line.find("objectName()") != std::string::npos)
+        return true;
+    for (const std::regex& call : wrapperCalls)
+        if (std::regex_search(line, call))
             return true;
     return false;
 }
@@ -263,8 +308,10 @@ std::vector<std::string> violations(const fs::path& root, const Table& table)
 std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
 {
     std::vector<std::string> found;
-    // The widget names each folder gives, from its files that name widgets.
+    // The widget names each folder gives, from its files that name widgets; those set or listed in a
+    // table row, and those spelled otherwise (through a helper of its own, or as a stem).
     std::map<std::string, std::set<std::string>> given;
+    std::map<std::string, std::set<std::string>> named;
     for (const auto& entry : table.mayUse) {
         const fs::path dir = root / entry.first;
         if (!fs::is_directory(dir))
@@ -275,17 +322,43 @@ std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
             const std::string text = readText(file.path());
             if (text.find("setObjectName(") == std::string::npos && text.find("placed<") == std::string::npos)
                 continue;
+            const std::vector<std::regex> wrappers = lookupWrappers(file.path());
             std::istringstream lines(text);
             std::string line;
-            while (std::getline(lines, line))
-                for (const std::string& name : literals(line.find("findChild") == std::string::npos ? line : ""))
-                    if (looksLikeWidgetName(name))
+            while (std::getline(lines, line)) {
+                // A lookup or a comparison of a name gives none.
+                if (looksUpOnLine(line, wrappers))
+                    continue;
+                static const std::regex naming(R"(setObjectName\(|placed<|^\s*\{)");
+                const bool names = std::regex_search(line, naming);
+                for (const std::string& name : literals(line))
+                    if (looksLikeWidgetName(name)) {
                         given[entry.first].insert(name);
+                        if (names)
+                            named[entry.first].insert(name);
+                    }
+            }
         }
     }
+    // A stem spelled in one folder whose twins only another folder gives is the other's: the
+    // spelling is there to look them up.
+    std::map<std::string, std::set<std::string>> stems;
+    for (const auto& [folder, names] : given)
+        for (const std::string& name : names) {
+            if (named[folder].count(name) || givesTwin(names, name))
+                continue;
+            for (const auto& [other, otherNames] : given)
+                if (other != folder && givesTwin(otherNames, name))
+                    stems[folder].insert(name);
+        }
+    for (const auto& [folder, names] : stems)
+        for (const std::string& name : names)
+            given[folder].erase(name);
     static const std::regex painterInclude(
         R"re(^\s*#\s*include\s*<(?:\w+/)?(QPainter\w*|QSvgRenderer|QFontDatabase)>)re");
-    static const std::regex topLevelScan(R"(\btopLevelWidgets\s*\()");
+    static const std::regex painterUse(R"(\b(QPainter\w*|QSvgRenderer|QFontDatabase)\b)");
+    static const std::regex topLevelScan(R"(\b(topLevelWidgets|topLevelWindows|allWidgets)\s*\()");
+    static const std::regex literal(R"re("(?:[^"\\]|\\.)*")re");
     for (const auto& entry : table.mayUse) {
         const std::string& folder = entry.first;
         const fs::path dir = root / folder;
@@ -298,30 +371,41 @@ std::vector<std::string> roomFaults(const fs::path& root, const Table& table)
         }
         for (const fs::path& file : files) {
             const std::string where = folder + "/" + file.filename().string() + ":";
-            // app/ puts the windows together; below it, a file that looks widgets up by name
-            // names only its own folder's.
-            const bool looksUp = folder != "app" && readText(file).find("findChild") != std::string::npos;
-            std::istringstream text(readText(file));
+            // A file that looks widgets up by name (findChild, findChildren, a wrapper of them in its
+            // own header) or tells widgets apart by their name names only its own folder's widgets.
+            const std::string text = readText(file);
+            const bool looksUp = text.find("findChild") != std::string::npos ||
+                                 text.find("objectName()") != std::string::npos || !lookupWrappers(file).empty();
+            std::istringstream lines(text);
             std::string line;
-            for (int number = 1; std::getline(text, line); ++number) {
+            for (int number = 1; std::getline(lines, line); ++number) {
+                const std::string at = where + std::to_string(number);
                 std::smatch m;
-                if (folder != "platform" && std::regex_search(line, m, painterInclude))
-                    found.push_back(where + std::to_string(number) + " includes <" + m[1].str() +
-                                    "> outside platform/");
-                const std::string code = line.substr(0, line.find("//"));  // comments may name it
+                // Comments and texts may name them.
+                std::string code = std::regex_replace(line, literal, "\"\"");
+                code.resize(std::min(code.size(), code.find("//")));
+                if (folder != "platform") {
+                    if (std::regex_search(line, m, painterInclude))
+                        found.push_back(at + " includes <" + m[1].str() + "> outside platform/");
+                    else if (std::regex_search(code, m, painterUse))
+                        found.push_back(at + " uses " + m[1].str() + " outside platform/");
+                }
                 if (folder != "app" && std::regex_search(code, topLevelScan))
-                    found.push_back(where + std::to_string(number) + " scans the top-level windows outside app/");
+                    found.push_back(at + " scans the top-level windows outside app/");
                 if (!looksUp)
                     continue;
                 for (const std::string& name : literals(line)) {
                     if (!looksLikeWidgetName(name) || namesOneOf(name, given[folder]))
                         continue;
-                    for (const auto& [owner, names] : given)
-                        if (owner != folder && namesOneOf(name, names)) {
-                            found.push_back(where + std::to_string(number) + " looks up " + name + ", a widget of " +
-                                            owner + "/");
-                            break;
+                    std::string owner;  // the folder whose names it stands for most closely
+                    int best = 0;
+                    for (const auto& [other, names] : given)
+                        if (other != folder && closeness(name, names) > best) {
+                            best = closeness(name, names);
+                            owner = other;
                         }
+                    if (best > 0)
+                        found.push_back(at + " looks up " + name + ", a widget of " + owner + "/");
                 }
             }
         }

@@ -29,13 +29,16 @@ std::vector<std::string> tableFaults(const Table& table);
 std::vector<std::string> violations(const std::filesystem::path& root, const Table& table);
 
 // What one folder may not do to the others, over the table's folders, one message each:
-// - only platform/ talks to QPainter, QSvgRenderer and QFontDatabase ("render/x.cpp:3 includes
-//   <QPainter> outside platform/");
-// - only app/, which owns the windows, scans the top-level windows ("panel/x.cpp:9 scans the
-//   top-level windows outside app/");
-// - a widget is looked up by name (findChild, findChildren) only in the folder that names it: a
-//   file that looks widgets up spells no name another folder gives a widget and its own folder
-//   does not ("canvas/x.cpp:5 spells 实物选择夹, a widget name of panel/").
+// - only platform/ talks to QPainter, QSvgRenderer and QFontDatabase: it alone includes them
+//   ("render/x.cpp:3 includes <QPainter> outside platform/") or names them in code ("render/x.cpp:7
+//   uses QPainter outside platform/"), though a platform/ header may bring them along;
+// - only app/, which owns the windows, scans the top-level windows or every widget ("panel/x.cpp:9
+//   scans the top-level windows outside app/");
+// - a widget is known by name only in the folder that names it: a file that looks widgets up
+//   (findChild, findChildren, or a wrapper of them in its own header) or compares a widget's
+//   objectName() spells no name that another folder gives a widget and its own folder does not
+//   ("app/x.cpp:5 looks up 实物箭刃编辑框, a widget of panel/"). A folder gives the names spelled in
+//   its files that call setObjectName or placed<>.
 std::vector<std::string> roomFaults(const std::filesystem::path& root, const Table& table);
 
 }  // namespace qm::layers

@@ -90,12 +90,20 @@ TEST(Layers, PainterOutsidePlatformAndWindowScansOutsideAppAreEachReported)
     tree.write("ARCHITECTURE.md", std::string(kTableHead) +
                                       "| `app/` | | `render/` `platform/` |\n| `render/` | | `platform/` |\n"
                                       "| `platform/` | | `Qt6::Gui` |\n");
-    tree.write("platform/p.cpp", "#include <QPainter>\n#include <QSvgRenderer>\n#include <QFontDatabase>\n");
+    tree.write("platform/p.cpp",
+               "#include <QPainter>\n#include <QSvgRenderer>\n#include <QFontDatabase>\n"
+               "QPainter painter(&image);\n");
     tree.write("render/r.cpp",
                "#include <QImage>\n#include <QPainter>\n  #  include <QtGui/QPainterPath>\n"
                "#include <QSvgRenderer>\n#include <QFontDatabase>\n"
                "for (QWidget* w : QApplication::topLevelWidgets())\n// not topLevelWidgets() here\n");
     tree.write("render/r.h", "// QPainter is not ours to include\n#include \"platform/painter_free.h\"\n");
+    // A platform/ header that includes <QPainter> lets it be used without an include.
+    tree.write("render/s.cpp",
+               "#include \"platform/canvas.h\"\nQPainter painter(&image);\n"
+               "QPainterPath path;  // QSvgRenderer here is a comment\n"
+               "log(QStringLiteral(\"QFontDatabase\"));\nauto families = QFontDatabase::families();\n"
+               "class MyQPainterLike;\nfor (QWidget* w : qApp->allWidgets())\n");
     tree.write("app/a.cpp", "for (QWidget* w : QApplication::topLevelWidgets ())\n#include <QPainter>\n");
 
     const Table table = readTable(tree.root() / "ARCHITECTURE.md");
@@ -105,6 +113,10 @@ TEST(Layers, PainterOutsidePlatformAndWindowScansOutsideAppAreEachReported)
                                      "render/r.cpp:4 includes <QSvgRenderer> outside platform/",
                                      "render/r.cpp:5 includes <QFontDatabase> outside platform/",
                                      "render/r.cpp:6 scans the top-level windows outside app/",
+                                     "render/s.cpp:2 uses QPainter outside platform/",
+                                     "render/s.cpp:3 uses QPainterPath outside platform/",
+                                     "render/s.cpp:5 uses QFontDatabase outside platform/",
+                                     "render/s.cpp:7 scans the top-level windows outside app/",
                                      "app/a.cpp:2 includes <QPainter> outside platform/"));
 }
 
@@ -113,25 +125,41 @@ TEST(Layers, LookingUpAnotherFoldersWidgetByNameIsReported)
     Tree tree;
     tree.write("ARCHITECTURE.md", std::string(kTableHead) +
                                       "| `app/` | | `canvas/` `panel/` |\n| `canvas/` `panel/` | | `Qt6::Widgets` |\n");
-    // The panel names its twins and finds them by stem; the app puts the window together.
+    // The panel names its twins and finds them by stem.
     tree.write("panel/sets.cpp",
                "box->setObjectName(QStringLiteral(\"触点位编辑框小\"));\n"
                "twin->setObjectName(\"触点位编辑框大\");\n");
     tree.write("panel/steps.cpp", "root->findChild<QWidget*>(QStringLiteral(\"触点位编辑框\") + s);\n");
+    // The application names its own tools and finds them, through a wrapper in its header as well;
+    // the panel's boxes it does not find by name.
+    tree.write("app/window.h", "W* find(const QString& name) const { return client_->findChild<W*>(name); }\n");
     tree.write("app/window.cpp",
                "auto* tool = placed<QRadioButton>(client, \"实物_选择\", r, \"选择\");\n"
-               "client->findChild<QLineEdit*>(QStringLiteral(\"触点位编辑框小\"));\n");
+               "client->findChild<QLineEdit*>(QStringLiteral(\"触点位编辑框小\"));\n"
+               "find<QRadioButton>(QStringLiteral(\"实物_选择\"))->setChecked(true);\n"
+               "find<QLineEdit>(QStringLiteral(\"触点位编辑框\") + s)->setText(text);\n"
+               "for (const char* stem : {\"触点位编辑框\"})\n"
+               "    find<QLineEdit>(QString::fromUtf8(stem) + s)->clear();\n");
     tree.write("canvas/drag.cpp",
                "#include \"canvas/drag.h\"\n"
                "for (const char* size : {\"小\", \"大\"})\n"
                "    client->findChild<QLineEdit*>(QString::fromUtf8(\"触点位编辑框\") + size);\n"
                "auto* radio = client->findChild<QRadioButton*>(\"实物_选择\");  // \"显示画板\"\n"
                "hint(QStringLiteral(\"选择\"));\n");
-    // Spelling a name without looking widgets up is no lookup.
-    tree.write("canvas/filter.cpp", "if (watched->objectName() == QStringLiteral(\"触点位编辑框小\"))\n");
+    // Telling a widget by its name is knowing it by name; the canvas's own names it may compare.
+    tree.write("canvas/filter.cpp",
+               "pad->setObjectName(QStringLiteral(\"显示画板\"));\n"
+               "if (watched->objectName() == QStringLiteral(\"触点位编辑框小\"))\n"
+               "if (watched->objectName() == QStringLiteral(\"显示画板\"))\n");
+    // Spelling a name where no widget is looked up or compared is no lookup.
+    tree.write("canvas/hints.cpp", "hint(QStringLiteral(\"触点位编辑框小\"));\n");
 
     const Table table = readTable(tree.root() / "ARCHITECTURE.md");
     EXPECT_THAT(roomFaults(tree.root(), table),
                 UnorderedElementsAre("canvas/drag.cpp:3 looks up 触点位编辑框, a widget of panel/",
-                                     "canvas/drag.cpp:4 looks up 实物_选择, a widget of app/"));
+                                     "canvas/drag.cpp:4 looks up 实物_选择, a widget of app/",
+                                     "canvas/filter.cpp:2 looks up 触点位编辑框小, a widget of panel/",
+                                     "app/window.cpp:2 looks up 触点位编辑框小, a widget of panel/",
+                                     "app/window.cpp:4 looks up 触点位编辑框, a widget of panel/",
+                                     "app/window.cpp:5 looks up 触点位编辑框, a widget of panel/"));
 }
