@@ -13,6 +13,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -137,6 +138,11 @@ public:
     const QImage& clockFace();
     const QImage& fire(int frame);  // 0-2
     const QImage& paletteButton(int entry);  // 1-20, 77 x 24
+    // Starts drawing the twenty parts-box pictures on a worker thread, so that they are ready when
+    // paletteButton() first asks; without it that first call draws them on one and waits. They are
+    // small copies drawn at button size: drawn on this thread, their scaled text would fix the
+    // advances that this thread's font engines keep for the full-size pictures drawn later.
+    void preparePaletteButtons();
     const QImage& statePicture(bool valuesShown);  // 12 x 12: √ shown, ? hidden
     const QImage& pageTriangle(bool pointingDown);  // 23 x 24
     // The colour strips: 130 x 24 (small panel) or 195 x 36 (large panel), opaque.
@@ -160,17 +166,19 @@ private:
     // Node-based, so references handed out survive later insertions (a QHash moves its values).
     std::unordered_map<QString, QImage> cache_;
     // A part's look straight to its picture in cache_: every repaint asks for every part's, and
-    // composing the text key is dearer than drawing a small picture.
-    struct LookKey {
+    // composing the text key costs more than drawing a small picture.
+    struct PartKey {
         QString kind;
         int a = 0, b = 0, c = 0;
         double fullScale = 0.0;
-        friend bool operator==(const LookKey&, const LookKey&) = default;
+        friend bool operator==(const PartKey&, const PartKey&) = default;
     };
-    struct LookHash {
-        size_t operator()(const LookKey& k) const noexcept { return qHashMulti(0, k.kind, k.a, k.b, k.c, k.fullScale); }
+    struct PartHash {
+        size_t operator()(const PartKey& k) const noexcept { return qHashMulti(0, k.kind, k.a, k.b, k.c, k.fullScale); }
     };
-    std::unordered_map<LookKey, const QImage*, LookHash> looks_;
+    std::unordered_map<PartKey, const QImage*, PartHash> parts_;
+    std::future<std::array<QImage, 20>> palette_;
+    bool paletteReady_ = false;
     QImage empty_;
 };
 
