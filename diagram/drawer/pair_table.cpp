@@ -316,6 +316,26 @@ double lineY(const GridSum& s, const Reading& r)
     return y;
 }
 
+// A two-terminal member under a wire of the table that runs along its box's top or bottom edge:
+// its own wires along that edge would run beside the table's, unjoined a few pixels away. Such a
+// member keeps a sixteenth of a unit clear of both edges, its middle on the row's.
+bool wireAlongEdge(const Reading& r, const TemplateRow& m)
+{
+    if (!r.linesOnDrawnBoxes || m.keepsCentre || m.side != SideArg::None)
+        return false;
+    const double top = atY(m.y, r), bottom = top + spanY(m.y2, r);
+    const double left = atX(m.x, r), right = left + spanX(m.x2, r);
+    return std::any_of(r.rows->begin(), r.rows->end(), [&](const TemplateRow& row) {
+        if ((row.kind != TemplateRow::Kind::HLine && row.kind != TemplateRow::Kind::Filler) || !drawn(row, r))
+            return false;
+        const double y = atY(row.y, r);
+        if (std::abs(y - top) > kSamePixel && std::abs(y - bottom) > kSamePixel)
+            return false;
+        const double a = atX(row.x, r), b = atX(row.x2, r);
+        return std::min(std::max(a, b), right) - std::max(std::min(a, b), left) > 1;
+    });
+}
+
 // A row's y, raised where it may rise to stay clear above the labels' letters, which begin
 // kLabelInkRise above the middle of the symbols under it.
 double rowTop(const Reading& r, const TemplateRow& row, double top)
@@ -350,12 +370,14 @@ void drawRow(const Reading& r, const TemplateRow& row)
     case TemplateRow::Kind::Member: {
         const QString text = f.member(row.member);
         const QString entered = row.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
-        const double top = atY(row.y, r);
-        const double cutTop = row.keepsCentre ? pixel(rowTop(r, row, top)) : top;
+        const bool clear = wireAlongEdge(r, row);
+        const double top = atY(row.y, r) + (clear ? f.m.sixteenthUnitY : 0.0);
+        const double cutTop = row.keepsCentre || clear ? pixel(rowTop(r, row, top)) : top;
         // Scaled once, a kept middle is read as one position too, as the lines through it are.
         const auto middle = [&] { return f.y + (gridValue(row.y, r) + 0.5 * gridValue(row.y2, r)) * f.m.unitY; };
-        const double height =
-            row.keepsCentre && r.scaledOnce ? 2 * (middle() - cutTop) : spanY(row.y2, r) + 2 * (top - cutTop);
+        const double height = row.keepsCentre && r.scaledOnce
+                                  ? 2 * (middle() - cutTop)
+                                  : spanY(row.y2, r) - (clear ? f.m.eighthUnitY : 0.0) + 2 * (top - cutTop);
         f.drawMember(entered, atX(row.x, r), cutTop, spanX(row.x2, r), height, row.middleLeadDown,
                      sideFor(f, row.side));
         return;

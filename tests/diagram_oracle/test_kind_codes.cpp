@@ -749,27 +749,38 @@ Circuit codeCircuit(char16_t code)
 }
 
 // A member whose own wire runs along an edge of its box, in a row along whose edge the part around
-// it runs a wire: η (its bottom wire an eighth of a unit under its parts) in each lamp's place of
-// ㄜ, whose bottom wire runs under its right row. The two wires stand apart, both ways round and on
-// both power sides.
+// it runs a wire: η (its bottom wire a sixteenth of a unit over its box's bottom edge) in each
+// lamp's place of codes whose bottom wire runs under a member (ㄜ under its right row, ω, ┌, ┎,
+// └ and ┕ under their lower rows). The two wires stand apart, both ways round and on both power
+// sides.
 TEST(ConnectivityOracle, MembersWiresStandClearOfTheWiresAlongTheirRows)
 {
     DiagramSymbolPictures pictures;
     pictures.load();
-    const Circuit host = codeCircuit(kindCode::BopomofoE), guest = codeCircuit(kindCode::Eta);
-    for (const QString& slot : host.idsOf(QStringLiteral("电灯")))
-        for (const bool flip : {false, true}) {
-            const oracle::Experiment e = oracle::experimentOf(oracle::substitute(host, slot, guest, flip));
-            const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
-            for (int powerSide = 0; powerSide < 2; ++powerSide) {
-                const QStringList faults = oracle::drawingFaults(d, e.labels, pictures, powerSide);
-                if (const QString dump = qEnvironmentVariable("QM_ORACLE_DUMP"); !dump.isEmpty() && !faults.isEmpty())
-                    oracle::dumpDrawing(d, e.describe(), e.labels, pictures, powerSide,
-                                        dump + QStringLiteral("/eta-%1-%2-%3").arg(slot).arg(flip).arg(powerSide));
-                EXPECT_EQ(faults, QStringList())
-                    << "η at " << qPrintable(slot) << (flip ? " flipped" : "") << " power side " << powerSide;
+    const Circuit guest = codeCircuit(kindCode::Eta);
+    for (const char16_t code :
+         {kindCode::BopomofoE, kindCode::Omega, kindCode::LightDownAndRight, kindCode::DownHeavyAndRightLight,
+          kindCode::LightUpAndRight, kindCode::UpLightAndRightHeavy}) {
+        const Circuit host = codeCircuit(code);
+        for (const QString& slot : host.idsOf(QStringLiteral("电灯")))
+            for (const bool flip : {false, true}) {
+                const oracle::Experiment e = oracle::experimentOf(oracle::substitute(host, slot, guest, flip));
+                const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+                for (int powerSide = 0; powerSide < 2; ++powerSide) {
+                    const QStringList faults = oracle::drawingFaults(d, e.labels, pictures, powerSide);
+                    if (const QString dump = qEnvironmentVariable("QM_ORACLE_DUMP");
+                        !dump.isEmpty() && !faults.isEmpty())
+                        oracle::dumpDrawing(d, e.describe(), e.labels, pictures, powerSide,
+                                            dump + QStringLiteral("/%1-eta-%2-%3-%4")
+                                                       .arg(kindCodeText(code), slot)
+                                                       .arg(flip)
+                                                       .arg(powerSide));
+                    EXPECT_EQ(faults, QStringList())
+                        << qPrintable(kindCodeText(code)) << " holding η at " << qPrintable(slot)
+                        << (flip ? " flipped" : "") << " power side " << powerSide;
+                }
             }
-        }
+    }
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ std::vector<std::string> violations(const std::filesystem::path& root, const Tab
 //   (findChild, findChildren, or a wrapper of them in its own header) or compares a widget's
 //   objectName() spells no name that another folder gives a widget and its own folder does not
 //   ("app/x.cpp:5 looks up 实物箭刃编辑框, a widget of panel/"). A folder gives the names spelled in
-//   its files that call setObjectName or placed<>.
+//   its files that call setObjectName or placed<>, outside lookups; a stem of twins that only
+//   another folder gives ("实物箭刃编辑框" of "实物箭刃编辑框小") is that folder's, unless this one sets
+//   it or lists it in a table row. A name spelled in full where no lookup is (passed to a helper
+//   that looks it up later) escapes the check.
 std::vector<std::string> roomFaults(const std::filesystem::path& root, const Table& table);
 
 }  // namespace qm::layers
