@@ -128,30 +128,49 @@ BoardWindow::~BoardWindow()
         onBoardClosed();
 }
 
+namespace {
+
+// A control of the window at its designed place, under its designed name.
+template <typename W>
+W* placed(QWidget* window, W* w, const char* name, QRect r)
+{
+    w->setParent(window);
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(r);
+    return w;
+}
+
+}  // namespace
+
 void BoardWindow::buildControls()
 {
-    auto place = [this](QWidget* w, const char* name, QRect r) {
-        w->setParent(this);
-        w->setObjectName(QString::fromUtf8(name));
-        w->setGeometry(r);
-        return w;
-    };
-    menuBar_ = place(new QWidget, "菜单工具条", {0, 0, 850, 28});
-    toolBar_ = place(new QWidget, "手绘工具条", {0, 28, 850, 34});
+    menuBar_ = placed(this, new QWidget, "菜单工具条", {0, 0, 850, 28});
+    toolBar_ = placed(this, new QWidget, "手绘工具条", {0, 28, 850, 34});
     buildToolbars();
+    buildToolbox();
+    buildPartBox();
+    buildCanvas();
+    buildTabs();
+    buildPartPage(pages_[0]);
+    buildNoteFontPage(pages_[1]);
+    buildHelpTexts();
+    buildArrowPage(pages_[2]);
+    hintBox_ = placed(this, new QTextEdit, "手绘提示超级编辑框", {0, 578, 835, 70});
+    hintBox_->setReadOnly(true);
+    hintBox_->viewport()->installEventFilter(this);
+}
 
-    place(new QLabel, "工具箱顶标签", {5, 68, 77, 20});
-    selectRadio_ =
-        static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("选择")), "手绘_选择", {5, 90, 77, 24}));
-    deleteRadio_ =
-        static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("删除")), "手绘_删除", {5, 114, 77, 24}));
-    wireRadio_ =
-        static_cast<QRadioButton*>(place(new QRadioButton(QStringLiteral("导线")), "手绘_导线", {5, 138, 77, 24}));
-    wireLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘导线标签", {25, 162, 30, 2}));
+void BoardWindow::buildToolbox()
+{
+    placed(this, new QLabel, "工具箱顶标签", {5, 68, 77, 20});
+    selectRadio_ = placed(this, new QRadioButton(QStringLiteral("选择")), "手绘_选择", {5, 90, 77, 24});
+    deleteRadio_ = placed(this, new QRadioButton(QStringLiteral("删除")), "手绘_删除", {5, 114, 77, 24});
+    wireRadio_ = placed(this, new QRadioButton(QStringLiteral("导线")), "手绘_导线", {5, 138, 77, 24});
+    wireLabel_ = placed(this, new QLabel, "手绘导线标签", {25, 162, 30, 2});
     wireLabel_->setAutoFillBackground(true);
     wireLabel_->installEventFilter(this);
-    place(new QLabel, "工具箱底标签", {5, 166, 77, 20});
-    gridIcon_ = static_cast<QLabel*>(place(new QLabel, "手绘问对框", {66, 72, 12, 12}));
+    placed(this, new QLabel, "工具箱底标签", {5, 166, 77, 20});
+    gridIcon_ = placed(this, new QLabel, "手绘问对框", {66, 72, 12, 12});
     gridIcon_->setMouseTracking(true);
     gridIcon_->installEventFilter(this);
     connect(selectRadio_, &QRadioButton::clicked, this, [this] {
@@ -166,9 +185,12 @@ void BoardWindow::buildControls()
         boardTool = QStringLiteral("删除元件及导线");
         switchBoardTool(boardTool);
     });
+}
 
-    auto* boxTop = static_cast<QLabel*>(place(new QLabel(QStringLiteral("元件箱")), "元件箱顶标签", {5, 196, 77, 24}));
-    boxBottom_ = static_cast<QLabel*>(place(new QLabel, "元件箱底标签", {0, 196, 82, 36}));
+void BoardWindow::buildPartBox()
+{
+    auto* boxTop = placed(this, new QLabel(QStringLiteral("元件箱")), "元件箱顶标签", {5, 196, 77, 24});
+    boxBottom_ = placed(this, new QLabel, "元件箱底标签", {0, 196, 82, 36});
     boxBottom_->lower();
     for (QLabel* l : {boxTop, boxBottom_}) {
         l->setAutoFillBackground(true);
@@ -178,13 +200,16 @@ void BoardWindow::buildControls()
     }
     // At the right end of the box's title, as in the main window: below the last button it would
     // reach under the hint box.
-    pageLabel_ = static_cast<QLabel*>(place(new QLabel, "手绘上下标签", {59, 196, 23, 24}));
+    pageLabel_ = placed(this, new QLabel, "手绘上下标签", {59, 196, 23, 24});
     pageLabel_->installEventFilter(this);
+}
 
-    backWidget_ = place(new QWidget, "后绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
+void BoardWindow::buildCanvas()
+{
+    backWidget_ = placed(this, new QWidget, "后绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
     backWidget_->hide();  // the back canvas is an image; the control only keeps its place
     front_ = new BackImageWidget(this);
-    place(front_, "前绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
+    placed(this, front_, "前绘画板", {kCanvasLeft, kCanvasTop, 621, 502});
     front_->setFocusPolicy(Qt::ClickFocus);
     front_->setMouseTracking(true);
     front_->installEventFilter(this);
@@ -220,8 +245,12 @@ void BoardWindow::buildControls()
     noteEditor_->hide();
     noteEditor_->installEventFilter(this);
     connect(noteEditor_, &QTextEdit::textChanged, this, [this] { onBoardNoteTextChanged(); });
+}
 
-    tabs_ = static_cast<QTabWidget*>(place(new BoardTabs, "手绘选择夹", {710, 62, 135, 510}));
+// The three pages (parts, notes, arrows), each with its colour strip.
+void BoardWindow::buildTabs()
+{
+    tabs_ = placed<QTabWidget>(this, new BoardTabs, "手绘选择夹", {710, 62, 135, 510});
     const char* pageNames[] = {"手绘元件分组框", "手绘注释分组框", "手绘箭头分组框"};
     const char* barNames[] = {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"};
     const char* captions[] = {"元件", "注释", "箭头"};
@@ -238,12 +267,16 @@ void BoardWindow::buildControls()
         pages_.append(page);
         colourBars_.append(bar);
     }
-    nameBox_ = new QLineEdit(pages_[0]);
+}
+
+void BoardWindow::buildPartPage(QWidget* page)
+{
+    nameBox_ = new QLineEdit(page);
     nameBox_->setObjectName(QStringLiteral("名称编辑框"));
     nameBox_->setGeometry(4, 4, 120, 22);
     nameBox_->setReadOnly(true);
     nameBox_->installEventFilter(this);
-    kindBox_ = new QLineEdit(pages_[0]);
+    kindBox_ = new QLineEdit(page);
     kindBox_->setObjectName(QStringLiteral("类别编辑框"));
     kindBox_->setGeometry(4, 30, 120, 22);
     kindBox_->setReadOnly(true);
@@ -258,7 +291,7 @@ void BoardWindow::buildControls()
                           {"逆时针标签", "逆时针旋转90度", shapeCodeTurnedCounterClockwise}};
     int turnTop = 60;
     for (const Turn& t : turns) {
-        auto* label = new QLabel(QString::fromUtf8(t.caption), pages_[0]);
+        auto* label = new QLabel(QString::fromUtf8(t.caption), page);
         label->setObjectName(QString::fromUtf8(t.name));
         label->setGeometry(4, turnTop, 120, 20);
         label->setCursor(Qt::PointingHandCursor);
@@ -268,10 +301,14 @@ void BoardWindow::buildControls()
     }
     // The part page's help: the usage hint and the selected kind's own lines, written by the panel.
     // It reaches down to the colour strip (the resize follows the strip) and scrolls what is longer.
-    partHelp_ = new ScrollingLabel(QString(), pages_[0]);
+    partHelp_ = new ScrollingLabel(QString(), page);
     partHelp_->setObjectName(QStringLiteral("手绘元说明标签"));
     partHelp_->setGeometry(4, turnTop + 6, 126, 270);
-    buildNoteFontPage(pages_[1]);
+}
+
+// The help of the note and arrow pages.
+void BoardWindow::buildHelpTexts()
+{
     const QString crlf = QStringLiteral("\r\n");
     auto* noteHelp =
         new QLabel(QStringList{QStringLiteral("  单击绘图区可在相应位置输入注释文字。"),
@@ -295,16 +332,20 @@ void BoardWindow::buildControls()
     arrowHelp->setObjectName(QStringLiteral("箭头说明标签"));
     arrowHelp->setWordWrap(true);
     arrowHelp->setGeometry(4, 140, 126, 280);
-    arrowHeadBox_ = new QLineEdit(pages_[2]);
+}
+
+void BoardWindow::buildArrowPage(QWidget* page)
+{
+    arrowHeadBox_ = new QLineEdit(page);
     arrowHeadBox_->setObjectName(QStringLiteral("手绘箭刃编辑框"));
     arrowHeadBox_->setGeometry(60, 80, 40, 22);
-    arrowShaftBox_ = new QLineEdit(pages_[2]);
+    arrowShaftBox_ = new QLineEdit(page);
     arrowShaftBox_->setObjectName(QStringLiteral("手绘箭柄编辑框"));
     arrowShaftBox_->setGeometry(60, 110, 40, 22);
     // Only the spinners write them, as on the main window: nothing typed can leave their range.
     arrowHeadBox_->setReadOnly(true);
     arrowShaftBox_->setReadOnly(true);
-    arrowPreview_ = new BackImageWidget(pages_[2]);
+    arrowPreview_ = new BackImageWidget(page);
     arrowPreview_->setObjectName(QStringLiteral("手绘箭头画板"));
     arrowPreview_->setGeometry(36, 14, 57, 32);
     const struct {
@@ -315,15 +356,11 @@ void BoardWindow::buildControls()
                     {"手绘箭刃调节器", 80, &BoardWindow::setBoardArrowHead},
                     {"手绘箭粗调节器", 110, &BoardWindow::setBoardArrowShaft}};
     for (const auto& sp : spinners) {
-        auto* spinner = new Spinner(pages_[2]);
+        auto* spinner = new Spinner(page);
         spinner->setObjectName(QString::fromUtf8(sp.name));
         spinner->setGeometry(102, sp.top, 16, 22);
         connect(spinner, &Spinner::stepped, this, [this, set = sp.set](int step) { (this->*set)(step); });
     }
-
-    hintBox_ = static_cast<QTextEdit*>(place(new QTextEdit, "手绘提示超级编辑框", {0, 578, 835, 70}));
-    hintBox_->setReadOnly(true);
-    hintBox_->viewport()->installEventFilter(this);
 }
 
 void BoardWindow::onBoardCreated()
@@ -676,74 +713,115 @@ void BoardWindow::showColourBarHint()
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            if (watched == hintBox_->viewport()) {
-                g_.boardNoteEditing = 0;
-                commitBoardNoteEdit();
-            }
-            if (const auto flag = fontFlagLabels_.constFind(watched); flag != fontFlagLabels_.constEnd()) {
-                toggleBoardNoteFlag(*flag);
-                return true;
-            }
-            const QString name = watched->objectName();
-            if (name == QStringLiteral("手绘字体名标签") || name == QStringLiteral("手绘字体名下拉标签")) {
-                toggleBoardFontList(fontList_, fontNameLabel_);
-                return true;
-            }
-            if (name == QStringLiteral("手绘字体大小标签") || name == QStringLiteral("手绘字大小下拉标签")) {
-                toggleBoardFontList(sizeList_, fontSizeLabel_);
-                return true;
-            }
-            if (watched == pageLabel_) {
-                onBoardCategoryPaged();
-                return true;
-            }
-            if (watched == wireLabel_) {
-                boardTool = QStringLiteral("导线");
-                switchBoardTool(boardTool);
-                uncheckTools();
-                wireRadio_->setChecked(true);
-                return true;
-            }
-            if (const auto turn = turnLabels_.constFind(watched); turn != turnLabels_.constEnd()) {
-                transformSelectedBoardPart(*turn);
-                return true;
-            }
-            if (watched->objectName() == QStringLiteral("名称编辑框")) {
-                if (board_.boardParts.valid1(board_.boardSelectedPart))
-                    host_.openNameDialog();
-                return true;
-            }
-            for (QLabel* bar : colourBars_)
-                if (watched == bar) {
-                    const QImage& strip = pictures().colourStrip(false);
-                    const QPoint p = e->position().toPoint();
-                    if (strip.rect().contains(p))
-                        pickBoardColour(bgrFromColour(strip.pixelColor(p)));
-                    return true;
-                }
-        }
-        if (e->button() == Qt::RightButton && watched == noteEditor_) {
-            g_.boardNoteEditing = 0;
-            commitBoardNoteEdit();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (pressedOn(watched, *static_cast<QMouseEvent*>(event)))
+            return true;
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == gridIcon_) {
+            onBoardGridIconDoubleClicked();
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == gridIcon_) {
-        onBoardGridIconDoubleClicked();
-        return true;
-    } else if (event->type() == QEvent::MouseMove && watched == colourBars_[0]) {
-        showColourBarHint();
-    } else if (event->type() == QEvent::MouseMove && watched == gridIcon_) {
-        setHint(QStringLiteral("√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标") + QStringLiteral("\r\n") +
-                QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
-    } else if (event->type() == QEvent::FocusOut && watched == front_) {
-        onBoardCanvasLostFocus();
-    } else if (event->type() == QEvent::FocusOut && (watched == fontList_ || watched == sizeList_)) {
-        static_cast<QWidget*>(watched)->hide();
+        break;
+    case QEvent::MouseMove:
+        if (watched == colourBars_[0])
+            showColourBarHint();
+        else if (watched == gridIcon_)
+            setHint(QStringLiteral("√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标") + QStringLiteral("\r\n") +
+                    QStringLiteral("？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"));
+        break;
+    case QEvent::FocusOut:
+        if (watched == front_)
+            onBoardCanvasLostFocus();
+        else if (watched == fontList_ || watched == sizeList_)
+            static_cast<QWidget*>(watched)->hide();
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool BoardWindow::pressedOn(QObject* watched, const QMouseEvent& e)
+{
+    if (e.button() == Qt::LeftButton) {
+        if (watched == hintBox_->viewport()) {
+            // The note being typed is done; the click goes on to the hint box.
+            g_.boardNoteEditing = 0;
+            commitBoardNoteEdit();
+        }
+        return noteFontClicked(watched) || toolboxLabelClicked(watched) || partPageClicked(watched) ||
+               colourBarClicked(watched, e);
+    }
+    if (e.button() == Qt::RightButton && watched == noteEditor_) {
+        g_.boardNoteEditing = 0;
+        commitBoardNoteEdit();
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::noteFontClicked(QObject* watched)
+{
+    if (const auto flag = fontFlagLabels_.constFind(watched); flag != fontFlagLabels_.constEnd()) {
+        toggleBoardNoteFlag(*flag);
+        return true;
+    }
+    const QString name = watched->objectName();
+    if (name == QStringLiteral("手绘字体名标签") || name == QStringLiteral("手绘字体名下拉标签")) {
+        toggleBoardFontList(fontList_, fontNameLabel_);
+        return true;
+    }
+    if (name == QStringLiteral("手绘字体大小标签") || name == QStringLiteral("手绘字大小下拉标签")) {
+        toggleBoardFontList(sizeList_, fontSizeLabel_);
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::toolboxLabelClicked(QObject* watched)
+{
+    if (watched == pageLabel_) {
+        onBoardCategoryPaged();
+        return true;
+    }
+    if (watched == wireLabel_) {
+        boardTool = QStringLiteral("导线");
+        switchBoardTool(boardTool);
+        uncheckTools();
+        wireRadio_->setChecked(true);
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::partPageClicked(QObject* watched)
+{
+    if (const auto turn = turnLabels_.constFind(watched); turn != turnLabels_.constEnd()) {
+        transformSelectedBoardPart(*turn);
+        return true;
+    }
+    if (watched->objectName() == QStringLiteral("名称编辑框")) {
+        if (board_.boardParts.valid1(board_.boardSelectedPart))
+            host_.openNameDialog();
+        return true;
+    }
+    return false;
+}
+
+bool BoardWindow::colourBarClicked(QObject* watched, const QMouseEvent& e)
+{
+    for (QLabel* bar : colourBars_) {
+        if (watched == bar) {
+            const QImage& strip = pictures().colourStrip(false);
+            const QPoint p = e.position().toPoint();
+            if (strip.rect().contains(p))
+                pickBoardColour(bgrFromColour(strip.pixelColor(p)));
+            return true;
+        }
+    }
+    return false;
 }
 
 void BoardWindow::drawBoard()

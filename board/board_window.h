@@ -172,6 +172,13 @@ protected:
 
 private:
     void buildControls();
+    void buildToolbox();
+    void buildPartBox();
+    void buildCanvas();
+    void buildTabs();
+    void buildPartPage(QWidget* page);
+    void buildHelpTexts();
+    void buildArrowPage(QWidget* page);
     void connectCategoryButton(QRadioButton* b);
     void buildToolbars();
     void checkDisplayItems();
@@ -203,6 +210,12 @@ private:
     void drawArrowPreview();
     void showWireColour();
     void showColourBarHint();
+    // A press on one of the window's own controls; true when it was handled there.
+    bool pressedOn(QObject* watched, const QMouseEvent& e);
+    bool noteFontClicked(QObject* watched);
+    bool toolboxLabelClicked(QObject* watched);
+    bool partPageClicked(QObject* watched);
+    bool colourBarClicked(QObject* watched, const QMouseEvent& e);
     QString noteEditorText() const;
     void storeArrowSetting(const QString& key);
     SettingsValues& values();

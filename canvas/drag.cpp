@@ -19,6 +19,23 @@ namespace qm {
 
 const QString kProbeDropMessage = QStringLiteral("程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。");
 
+// The probe in hand: 1 the "∧" probe, 2 the "∨" one.
+struct HeldProbe {
+    int which;
+
+    const QString& terminal() const { return which == 1 ? kProbePositive : kProbeNegative; }
+    const QString& otherTerminal() const { return which == 1 ? kProbeNegative : kProbePositive; }
+    void setTip(Component& m, int x, int y) const
+    {
+        (which == 1 ? m.probe1X : m.probe2X) = x;
+        (which == 1 ? m.probe1Y : m.probe2Y) = y;
+    }
+    QPoint otherTip(const Component& m) const
+    {
+        return which == 1 ? QPoint(m.probe2X, m.probe2Y) : QPoint(m.probe1X, m.probe1Y);
+    }
+};
+
 namespace {
 
 bool within(int x, int y, int px, int py, int d) { return std::abs(x - px) <= d && std::abs(y - py) <= d; }
@@ -33,6 +50,140 @@ void useRange(Component& meter, int code)
         meter.currentRange = code == 1 ? 0.6 : 3.0;
     else
         meter.voltageRating = code == 1 ? 3.0 : 15.0;
+}
+
+// Where both tips share a point, the wires there stay with the probe left behind.
+void handWiresToOtherProbe(OneBasedList<Wire>& wires, const HeldProbe& probe)
+{
+    const QString& t = probe.terminal();
+    const QString& other = probe.otherTerminal();
+    for (Wire& w : wires) {
+        if (w.startTerminal == t && w.endTerminal != other)
+            w.startTerminal = other;
+        else if (w.endTerminal == t && w.startTerminal != other)
+            w.endTerminal = other;
+    }
+}
+
+// Letting go of a probe: its links (wires without points) go, listed in `removed`; the wires drawn
+// to it keep their shape with a free end. True when any wire was on it.
+bool unlinkProbe(OneBasedList<Wire>& wires, const QString& probe, QList<int>& removed)
+{
+    bool changed = false;
+    OneBasedList<Wire> kept;
+    for (int i = 1; i <= wires.size(); ++i) {
+        Wire w = wires.at1(i);
+        QString* end = w.startTerminal == probe ? &w.startTerminal : w.endTerminal == probe ? &w.endTerminal : nullptr;
+        if (end) {
+            changed = true;
+            if (w.points.isEmpty()) {
+                removed.append(i);
+                continue;
+            }
+            end->clear();
+        }
+        kept.append(w);
+    }
+    wires = std::move(kept);
+    return changed;
+}
+
+// What the probe is put down on: the other probe's tip, or a probe of the multimeter's own.
+int probeTargetAt(const Component& m, const HeldProbe& probe, int x, int y)
+{
+    const QPoint other = probe.otherTip(m);
+    if (within(x, y, other.x(), other.y(), 6))
+        return probe.which == 1 ? 2 : 1;
+    return probeAt(m, x, y);
+}
+
+// The probe put on a free wire end near (x, y) takes that end; false when none is near.
+bool putProbeOnFreeWireEnd(OneBasedList<Wire>& wires, Component& m, const HeldProbe& probe, int x, int y)
+{
+    for (Wire& w : wires) {
+        if (w.points.isEmpty() || (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty()))
+            continue;
+        for (const bool start : {true, false}) {
+            QString& end = start ? w.startTerminal : w.endTerminal;
+            const QPoint p = start ? w.points.first() : w.points.last();
+            if (end.isEmpty() && within(x, y, p.x(), p.y(), 20)) {
+                probe.setTip(m, p.x(), p.y());
+                end = probe.terminal();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A wire end dropped on a part's terminal.
+struct TerminalDrop {
+    bool hit = false;  // a terminal lies there
+    bool refused = false;  // it would join the wire's other end, or repeat a wire
+    int part = 0;  // the part the end joins; 0 for none
+    QString terminal;
+    QPoint anchor;
+};
+
+// Finds the terminal under (x, y) for the grabbed wire w whose other end is on `kept`. On a dual
+// meter's range terminal the end takes that range, unless the other range is wired: then the end
+// is pulled back out of the terminals.
+TerminalDrop dropOnTerminal(ExperimentDocument& d, Wire& w, const QString& kept, int x, int y)
+{
+    TerminalDrop r;
+    for (int i = 1; i <= d.componentList.size(); ++i) {
+        QString t;
+        int ax = 0, ay = 0, code = -1;
+        if (terminalAt(d.componentList, i, x, y, t, ax, ay, code) != 1)
+            continue;
+        r.hit = true;
+        r.refused = t == kept || wireExists(d.wireList, kept, t) == 1;
+        r.terminal = t;
+        r.anchor = QPoint(ax, ay);
+        Component& c = d.componentList.at1(i);
+        if (!isDualMeter(c) || (code != 1 && code != 2)) {
+            r.part = r.refused ? 0 : i;
+        } else if (c.state == (code == 1 ? 2 : 1)) {
+            dropPointsNear(w.points, c.x + (code == 1 ? 67 : 97), c.y + 131, 80);
+            r.refused = false;
+        } else if (!r.refused) {
+            useRange(c, code);
+            r.part = i;
+        }
+        return r;
+    }
+    return r;
+}
+
+// A wire end dropped on a probe's tip is pulled back from it: wires are not drawn to probes. True
+// when it was.
+bool pullBackFromProbe(QList<QPoint>& points, const Component* m, QPoint dropped)
+{
+    if (!m)
+        return false;
+    for (const QPoint tip : {QPoint(m->probe1X, m->probe1Y), QPoint(m->probe2X, m->probe2Y)}) {
+        if (within(dropped.x(), dropped.y(), tip.x(), tip.y(), 15)) {
+            dropPointsNear(points, tip.x(), tip.y(), 30);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Short wires with a free end go; so does a wire the pull-backs left without points. True when any
+// went.
+bool removeShortFreeWires(OneBasedList<Wire>& wires)
+{
+    const qsizetype before = wires.size();
+    wires.removeIf([](const Wire& w) {
+        if (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty())
+            return false;
+        if (w.points.isEmpty())
+            return true;
+        const QPoint f = w.points.first(), l = w.points.last();
+        return std::abs(f.x() - l.x()) < 70 && std::abs(f.y() - l.y()) < 70;
+    });
+    return wires.size() != before;
 }
 
 }  // namespace
@@ -212,7 +363,6 @@ void CanvasDrags::grabWireEnd(int x, int y)
 
 void CanvasDrags::putDownProbe(int x, int y)
 {
-    ExperimentDocument& d = doc();
     GestureState& s = g();
     s.canvasDragArmed = 0;
     Component* m = multimeter();
@@ -220,125 +370,85 @@ void CanvasDrags::putDownProbe(int x, int y)
         s.heldProbe = 0;
         return;
     }
-    const int h = s.heldProbe;
-    const QString& t = h == 1 ? kProbePositive : kProbeNegative;
-    const QString& other = h == 1 ? kProbeNegative : kProbePositive;
-    auto setTip = [&](int tx, int ty) {
-        (h == 1 ? m->probe1X : m->probe2X) = tx;
-        (h == 1 ? m->probe1Y : m->probe2Y) = ty;
-    };
-
-    // Where both tips share a point, the wires there stay with the probe left behind.
-    if (m->probe1X == m->probe2X && m->probe1Y == m->probe2Y)
-        for (Wire& w : d.wireList) {
-            if (w.startTerminal == t && w.endTerminal != other)
-                w.startTerminal = other;
-            else if (w.endTerminal == t && w.startTerminal != other)
-                w.endTerminal = other;
-        }
-    // Letting go: the probe's links go, the wires drawn to it keep their shape with a free end.
-    bool changed = false;
-    QList<int> removed;
-    OneBasedList<Wire> kept;
-    for (int i = 1; i <= d.wireList.size(); ++i) {
-        Wire w = d.wireList.at1(i);
-        QString* end = w.startTerminal == t ? &w.startTerminal : w.endTerminal == t ? &w.endTerminal : nullptr;
-        if (end) {
-            changed = true;
-            if (w.points.isEmpty()) {
-                removed.append(i);
-                continue;
-            }
-            end->clear();
-        }
-        kept.append(w);
-    }
-    d.wireList = std::move(kept);
-    followWireRemoval(removed);
-    session_.refreshPanelAfterEdit();
-
-    int target = 0;
-    if (h == 1 && within(x, y, m->probe2X, m->probe2Y, 6))
-        target = 2;
-    else if (h == 2 && within(x, y, m->probe1X, m->probe1Y, 6))
-        target = 1;
-    else
-        target = probeAt(*m, x, y);
-    if (target == h) {
+    const HeldProbe probe{s.heldProbe};
+    const bool unlinked = letGoOfProbe(*m, probe);
+    const int target = probeTargetAt(*m, probe, x, y);
+    if (target == probe.which) {
         // Still held; the readings follow the links already let go.
-        if (changed)
+        if (unlinked)
             session_.solveCircuit();
         return;
     }
     if (target != 0) {
-        setTip(h == 1 ? m->probe2X : m->probe1X, h == 1 ? m->probe2Y : m->probe1Y);
-        d.wireList.append(Wire{0, {}, 0, kProbePositive, kProbeNegative});
-        s.heldProbe = 0;
-        session_.solveCircuit();
-        session_.pushExperimentSnapshot();
+        joinProbeTips(*m, probe);
         return;
     }
-
-    bool found = false;
-    bool touched = false;
-    QString terminal;
-    int ax = 0, ay = 0;
-    for (int i = 1; i <= d.componentList.size() && !found; ++i) {
-        QString ti;
-        int code = -1;
-        if (terminalAt(d.componentList, i, x, y, ti, ax, ay, code) != 1)
-            continue;
-        Component& c = d.componentList.at1(i);
-        if (!isDualMeter(c) || code == 0) {
-            found = true;
-            terminal = ti;
-            showPart(i);
-            if (c.kind == kind::PowerSource)
-                host_.setContactBoxEnabled(false);
-        } else if (code == 1 || code == 2) {
-            found = true;
-            if (c.state == (code == 1 ? 2 : 1)) {
-                setTip(ax, ay - 30);  // the other range is wired: the probe rests above, unlinked
-            } else {
-                useRange(c, code);
-                terminal = ti;
-                showPart(i);
-            }
-        }
-        // Any other code: the next part is tried.
-    }
+    const bool onTerminal = putProbeOnTerminal(probe, x, y);
+    bool onWire = false;
     // showPart may have run panel code; the multimeter's record is looked up again.
     m = multimeter();
-    if (!terminal.isEmpty()) {
-        setTip(ax, ay);
-        d.wireList.append(Wire{0, {}, 0, t, terminal});
-    }
-    if (!found) {
-        for (Wire& w : d.wireList) {
-            if (w.points.isEmpty() || (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty()))
-                continue;
-            if (w.startTerminal.isEmpty() && within(x, y, w.points.first().x(), w.points.first().y(), 20)) {
-                setTip(w.points.first().x(), w.points.first().y());
-                w.startTerminal = t;
-                touched = true;
-                break;
-            }
-            if (w.endTerminal.isEmpty() && within(x, y, w.points.last().x(), w.points.last().y(), 20)) {
-                setTip(w.points.last().x(), w.points.last().y());
-                w.endTerminal = t;
-                touched = true;
-                break;
-            }
-        }
-        if (!touched)
-            setTip(x, y);
+    if (!onTerminal && m) {
+        onWire = putProbeOnFreeWireEnd(doc().wireList, *m, probe, x, y);
+        if (!onWire)
+            probe.setTip(*m, x, y);
     }
     s.heldProbe = 0;
-    if (found || touched || changed)
+    if (onTerminal || onWire || unlinked)
         session_.solveCircuit();
     else
         session_.redrawExperiment(0);
     session_.pushExperimentSnapshot();
+}
+
+bool CanvasDrags::letGoOfProbe(const Component& m, const HeldProbe& probe)
+{
+    ExperimentDocument& d = doc();
+    if (m.probe1X == m.probe2X && m.probe1Y == m.probe2Y)
+        handWiresToOtherProbe(d.wireList, probe);
+    QList<int> removed;
+    const bool unlinked = unlinkProbe(d.wireList, probe.terminal(), removed);
+    followWireRemoval(removed);
+    session_.refreshPanelAfterEdit();
+    return unlinked;
+}
+
+void CanvasDrags::joinProbeTips(Component& m, const HeldProbe& probe)
+{
+    const QPoint other = probe.otherTip(m);
+    probe.setTip(m, other.x(), other.y());
+    doc().wireList.append(Wire{0, {}, 0, kProbePositive, kProbeNegative});
+    g().heldProbe = 0;
+    session_.solveCircuit();
+    session_.pushExperimentSnapshot();
+}
+
+bool CanvasDrags::putProbeOnTerminal(const HeldProbe& probe, int x, int y)
+{
+    ExperimentDocument& d = doc();
+    for (int i = 1; i <= d.componentList.size(); ++i) {
+        QString terminal;
+        int ax = 0, ay = 0, code = -1;
+        if (terminalAt(d.componentList, i, x, y, terminal, ax, ay, code) != 1)
+            continue;
+        Component& c = d.componentList.at1(i);
+        const bool rangeTerminal = isDualMeter(c) && code != 0;
+        if (rangeTerminal && code != 1 && code != 2)
+            continue;  // any other code: the next part is tried
+        if (rangeTerminal && c.state == (code == 1 ? 2 : 1)) {
+            probe.setTip(*multimeter(), ax, ay - 30);  // the other range is wired: the probe rests above, unlinked
+            return true;
+        }
+        if (rangeTerminal)
+            useRange(c, code);
+        showPart(i);
+        if (c.kind == kind::PowerSource)
+            host_.setContactBoxEnabled(false);
+        // showPart may have run panel code; the multimeter's record is looked up again.
+        probe.setTip(*multimeter(), ax, ay);
+        d.wireList.append(Wire{0, {}, 0, probe.terminal(), terminal});
+        return true;
+    }
+    return false;
 }
 
 // ---- Drag steps ----------------------------------------------------------------------------
@@ -615,90 +725,52 @@ void CanvasDrags::dropWireEnd(int x, int y)
 {
     ExperimentDocument& d = doc();
     GestureState& s = g();
-    bool target = false;
-    bool probeMessage = false;
-    if (d.wireList.valid1(s.grabbedWire) && !d.wireList.at1(s.grabbedWire).points.isEmpty()) {
-        const int wi = s.grabbedWire;
-        auto W = [&]() -> Wire& { return d.wireList.at1(wi); };
-        const bool movedStart = W().startTerminal.isEmpty();
-        const QString kept = movedStart ? W().endTerminal : W().startTerminal;
-        const QPoint drop = movedStart ? W().points.first() : W().points.last();
-        bool hit = false, refused = false;
-        QString t;
-        int ti = 0, ax = 0, ay = 0;
-        for (int i = 1; i <= d.componentList.size(); ++i) {
-            int code = -1;
-            if (terminalAt(d.componentList, i, x, y, t, ax, ay, code) != 1)
-                continue;
-            hit = true;
-            refused = t == kept || wireExists(d.wireList, kept, t) == 1;
-            Component& c = d.componentList.at1(i);
-            if (!isDualMeter(c) || (code != 1 && code != 2)) {
-                ti = refused ? 0 : i;
-            } else {
-                const int other = code == 1 ? 2 : 1;
-                if (c.state == other) {
-                    // The other range is in use: the end is pulled back out of the terminals.
-                    dropPointsNear(W().points, c.x + (code == 1 ? 67 : 97), c.y + 131, 80);
-                    refused = false;
-                } else if (!refused) {
-                    useRange(c, code);
-                    ti = i;
-                }
-            }
-            break;
-        }
-        if (ti > 0) {
-            target = true;
-            if (W().startTerminal.isEmpty()) {
-                W().startTerminal = t;
-                W().points.prepend(QPoint(ax, ay));
-            } else {
-                W().endTerminal = t;
-                W().points.append(QPoint(ax, ay));
-            }
-            showPart(ti);
-        } else if (refused || kept.contains(QStringLiteral("多用表"))) {
-            d.wireList.removeAt(wi - 1);
-            s.grabbedWire = 0;
-            s.draggingWireEnd = 0;
-        }
-        if (s.grabbedWire != 0 && !hit) {
-            if (const Component* m = multimeter()) {
-                if (within(drop.x(), drop.y(), m->probe1X, m->probe1Y, 15)) {
-                    dropPointsNear(W().points, m->probe1X, m->probe1Y, 30);
-                    probeMessage = true;
-                } else if (within(drop.x(), drop.y(), m->probe2X, m->probe2Y, 15)) {
-                    dropPointsNear(W().points, m->probe2X, m->probe2Y, 30);
-                    probeMessage = true;
-                }
-            }
-        }
-    }
+    EndDrop drop;
+    if (d.wireList.valid1(s.grabbedWire) && !d.wireList.at1(s.grabbedWire).points.isEmpty())
+        drop = dropGrabbedEnd(x, y);
     s.draggingWireEnd = 0;
     s.grabbedWire = 0;
     s.grabbedWireOriginalPoints.clear();
-
-    // Short wires with a free end go; so does a wire the pull-backs left without points.
-    const qsizetype before = d.wireList.size();
-    d.wireList.removeIf([](const Wire& w) {
-        if (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty())
-            return false;
-        if (w.points.isEmpty())
-            return true;
-        const QPoint f = w.points.first(), l = w.points.last();
-        return std::abs(f.x() - l.x()) < 70 && std::abs(f.y() - l.y()) < 70;
-    });
-    if (d.wireList.size() != before)
+    if (removeShortFreeWires(d.wireList))
         session_.refreshPanelAfterEdit();
-    if (target)
+    if (drop.attached)
         session_.solveCircuit();
     else
         session_.redrawExperiment(0);
     snapshotRule();
-    if (probeMessage)
+    if (drop.onProbe)
         desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), kProbeDropMessage,
                           MessageIcon::None, MessageButtons::Ok});
+}
+
+CanvasDrags::EndDrop CanvasDrags::dropGrabbedEnd(int x, int y)
+{
+    ExperimentDocument& d = doc();
+    GestureState& s = g();
+    const int wi = s.grabbedWire;
+    Wire& w = d.wireList.at1(wi);
+    const bool movedStart = w.startTerminal.isEmpty();
+    const QString kept = movedStart ? w.endTerminal : w.startTerminal;
+    const QPoint dropped = movedStart ? w.points.first() : w.points.last();
+    const TerminalDrop onTerminal = dropOnTerminal(d, w, kept, x, y);
+    if (onTerminal.part > 0) {
+        if (movedStart) {
+            w.startTerminal = onTerminal.terminal;
+            w.points.prepend(onTerminal.anchor);
+        } else {
+            w.endTerminal = onTerminal.terminal;
+            w.points.append(onTerminal.anchor);
+        }
+        showPart(onTerminal.part);
+        return {true, false};
+    }
+    if (onTerminal.refused || kept.contains(QStringLiteral("多用表"))) {
+        d.wireList.removeAt(wi - 1);
+        s.grabbedWire = 0;
+        s.draggingWireEnd = 0;
+        return {};
+    }
+    return {false, !onTerminal.hit && pullBackFromProbe(w.points, multimeter(), dropped)};
 }
 
 }  // namespace qm

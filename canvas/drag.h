@@ -12,6 +12,8 @@
 
 namespace qm {
 
+struct HeldProbe;
+
 class CanvasDrags {
 public:
     CanvasDrags(const CanvasBindings& bindings, ExperimentSession& session, QWidget* canvas, DesktopServices& desktop,
@@ -35,6 +37,14 @@ public:
 
 private:
     void putDownProbe(int x, int y);
+    // Takes the held probe's links off (and hands its wires to the other probe where the tips
+    // meet); true when any wire was on it.
+    bool letGoOfProbe(const Component& m, const HeldProbe& probe);
+    // Put on the other probe's tip: the two tips meet, linked to each other.
+    void joinProbeTips(Component& m, const HeldProbe& probe);
+    // Put on a part's terminal: linked to it, or, on the range of a dual meter whose other range is
+    // wired, resting just above it unlinked. False when no terminal is there.
+    bool putProbeOnTerminal(const HeldProbe& probe, int x, int y);
     void slideRheostat(int dx);
     void moveClip(int clip, int dx);
     void moveComponent(int x, int y, int dx, int dy);
@@ -42,6 +52,13 @@ private:
     void bendWire(int dx, int dy);
     void pan(int dx, int dy);
     void dropWireEnd(int x, int y);
+    struct EndDrop {
+        bool attached = false;  // the end joined a terminal
+        bool onProbe = false;  // it was pulled back from a probe's tip
+    };
+    // Drops the grabbed end of the grabbed wire, which has points: on a terminal it joins, or the
+    // wire goes where the end may not join.
+    EndDrop dropGrabbedEnd(int x, int y);
     void snapshotRule();
     // Lifts the probes whose links pass the filter and takes their links off; true when any was.
     template <typename Pred>

@@ -343,98 +343,105 @@ void ExperimentCanvas::drawPendingTrail(qsizetype from)
 void ExperimentCanvas::wireToolPressed(int x, int y)
 {
     setTab(0);
-    ExperimentDocument& d = doc();
     GestureState& s = g();
-    if (d.componentList.isEmpty())
+    if (doc().componentList.isEmpty())
         return;
-    bool found = false;
-    QString terminal;
-    int ax = 0, ay = 0;
+    const WireTerminal end = wireTerminalAt(x, y);
+    if (end.found && !end.terminal.isEmpty()) {
+        if (s.wirePending == 1) {
+            s.wirePending = 0;
+            finishWire(end.terminal, end.anchor.x(), end.anchor.y());
+        } else {
+            s.wirePending = 1;
+            s.pendingWirePoints = {end.anchor, QPoint(x, y)};
+            s.pendingWireStart = end.terminal;
+            drawPendingTrail(0);
+        }
+        return;
+    }
+    if (end.found || refuseWireToProbe(x, y) || s.wirePending != 1)
+        return;
+    s.wirePending = 0;
+    // A pending wire always holds its start anchor; an empty trail is abandoned all the same.
+    const bool close = s.pendingWirePoints.isEmpty() || (std::abs(x - s.pendingWirePoints.first().x()) < 50 &&
+                                                         std::abs(y - s.pendingWirePoints.first().y()) < 50);
+    if (close) {
+        s.pendingWirePoints.clear();
+        s.pendingWireStart.clear();
+        session_.refreshPanelAfterEdit();
+        session_.redrawExperiment(0);
+    } else {
+        finishWire(QString(), x, y);
+    }
+}
+
+ExperimentCanvas::WireTerminal ExperimentCanvas::wireTerminalAt(int x, int y)
+{
+    ExperimentDocument& d = doc();
     for (int i = 1; i <= d.componentList.size(); ++i) {
         QString t;
-        int code = -1;
+        int ax = 0, ay = 0, code = -1;
         if (terminalAt(d.componentList, i, x, y, t, ax, ay, code) != 1)
             continue;
         Component& c = d.componentList.at1(i);
         const bool dual = c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual;
-        if (!dual) {
-            found = true;
-            terminal = t;
-            showPart(i);
-            if (c.kind == kind::PowerSource) {
-                host_.setKindBoxEnabled(false);
-                host_.setContactBoxEnabled(false);
-            } else if (c.kind == kind::Galvanometer || c.kind == kind::AmmeterSingle ||
-                       c.kind == kind::VoltmeterSingle || c.kind == kind::Resistor) {
-                host_.setKindBoxEnabled(false);
-            } else if (c.kind == kind::Diode) {
-                host_.setContactBoxEnabled(false);
-            }
-            break;
-        }
-        if (code < 0 || code > 2)
+        if (dual && (code < 0 || code > 2))
             continue;
-        found = true;
-        const bool ammeter = c.kind == kind::AmmeterDual;
-        if (code == 0) {
-            terminal = t;
-        } else {
-            // Only one positive terminal (one range) of a dual-range meter may be wired.
-            const int other = code == 1 ? 2 : 1;
-            if (c.state == other) {
-                cancelPendingWire();
-                session_.refreshPanelAfterEdit();
-            } else {
-                c.state = code;
-                if (ammeter)
-                    c.currentRange = code == 1 ? 0.6 : 3.0;
-                else
-                    c.voltageRating = code == 1 ? 3.0 : 15.0;
-                terminal = t;
-            }
-        }
+        WireTerminal found{true, {}, QPoint(ax, ay)};
+        if (!dual || code == 0 || takeRange(c, code))
+            found.terminal = t;
         showPart(i);
+        lockBoxesOfWiredPart(c);
+        return found;
+    }
+    return {};
+}
+
+bool ExperimentCanvas::takeRange(Component& meter, int code)
+{
+    // Only one positive terminal (one range) of a dual-range meter may be wired.
+    if (meter.state == (code == 1 ? 2 : 1)) {
+        cancelPendingWire();
+        session_.refreshPanelAfterEdit();
+        return false;
+    }
+    meter.state = code;
+    if (meter.kind == kind::AmmeterDual)
+        meter.currentRange = code == 1 ? 0.6 : 3.0;
+    else
+        meter.voltageRating = code == 1 ? 3.0 : 15.0;
+    return true;
+}
+
+void ExperimentCanvas::lockBoxesOfWiredPart(const Component& c)
+{
+    if (c.kind == kind::PowerSource) {
         host_.setKindBoxEnabled(false);
-        break;
+        host_.setContactBoxEnabled(false);
+    } else if (c.kind == kind::Galvanometer || c.kind == kind::AmmeterSingle || c.kind == kind::VoltmeterSingle ||
+               c.kind == kind::Resistor || c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual) {
+        host_.setKindBoxEnabled(false);
+    } else if (c.kind == kind::Diode) {
+        host_.setContactBoxEnabled(false);
     }
-    if (found && !terminal.isEmpty()) {
-        if (s.wirePending == 1) {
-            s.wirePending = 0;
-            finishWire(terminal, ax, ay);
-        } else {
-            s.wirePending = 1;
-            s.pendingWirePoints = {QPoint(ax, ay), QPoint(x, y)};
-            s.pendingWireStart = terminal;
-            drawPendingTrail(0);
-        }
-    }
-    if (d.multimeterIndex > 0 && !found && d.componentList.valid1(d.multimeterIndex)) {
-        const Component& m = d.componentList.at1(d.multimeterIndex);
-        auto nearTip = [&](int tx, int ty) { return std::abs(x - tx) <= 20 && std::abs(y - ty) <= 20; };
-        if (nearTip(m.probe2X, m.probe2Y) || nearTip(m.probe1X, m.probe1Y)) {
-            found = true;
-            if (s.wirePending == 1)
-                cancelPendingWire();
-            showPart(d.multimeterIndex);
-            selectTool();
-            desktop_.message(
-                {canvas_->window(), QStringLiteral("提示"), kProbeWireRefusal, MessageIcon::None, MessageButtons::Ok});
-        }
-    }
-    if (!found && s.wirePending == 1) {
-        s.wirePending = 0;
-        // A pending wire always holds its start anchor; an empty trail is abandoned all the same.
-        const bool close = s.pendingWirePoints.isEmpty() || (std::abs(x - s.pendingWirePoints.first().x()) < 50 &&
-                                                             std::abs(y - s.pendingWirePoints.first().y()) < 50);
-        if (close) {
-            s.pendingWirePoints.clear();
-            s.pendingWireStart.clear();
-            session_.refreshPanelAfterEdit();
-            session_.redrawExperiment(0);
-        } else {
-            finishWire(QString(), x, y);
-        }
-    }
+}
+
+bool ExperimentCanvas::refuseWireToProbe(int x, int y)
+{
+    ExperimentDocument& d = doc();
+    if (d.multimeterIndex <= 0 || !d.componentList.valid1(d.multimeterIndex))
+        return false;
+    const Component& m = d.componentList.at1(d.multimeterIndex);
+    auto nearTip = [&](int tx, int ty) { return std::abs(x - tx) <= 20 && std::abs(y - ty) <= 20; };
+    if (!nearTip(m.probe2X, m.probe2Y) && !nearTip(m.probe1X, m.probe1Y))
+        return false;
+    if (g().wirePending == 1)
+        cancelPendingWire();
+    showPart(d.multimeterIndex);
+    selectTool();
+    desktop_.message(
+        {canvas_->window(), QStringLiteral("提示"), kProbeWireRefusal, MessageIcon::None, MessageButtons::Ok});
+    return true;
 }
 
 void ExperimentCanvas::deleteToolPressed(int x, int y)

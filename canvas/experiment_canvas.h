@@ -120,6 +120,21 @@ protected:
 private:
     void placePart(int x, int y);
     void wireToolPressed(int x, int y);
+    struct WireTerminal {
+        bool found = false;  // a part's terminal lies there
+        QString terminal;  // what a wire may join there; empty where a dual meter's range may not be wired
+        QPoint anchor;
+    };
+    // The terminal under (x, y) for the wire tool; the part is shown, and a dual meter takes the
+    // range of the terminal.
+    WireTerminal wireTerminalAt(int x, int y);
+    // A dual meter switched to the range of its positive terminal `code`, unless its other range
+    // is wired: then the pending wire goes, and false.
+    bool takeRange(Component& meter, int code);
+    // The panel's boxes a wired part may not change any more.
+    void lockBoxesOfWiredPart(const Component& c);
+    // A press on a probe's tip: wires are not drawn to probes; true when it was one.
+    bool refuseWireToProbe(int x, int y);
     void deleteToolPressed(int x, int y);
     void colourToolPressed(int x, int y);
     void noteToolPressed(int x, int y);

@@ -602,89 +602,128 @@ struct ParsedText {
 constexpr qsizetype kMostFields =
     std::max(5 + 2 * qsizetype(limit::wirePoints), 6 + 3 * qsizetype(limit::junctionEnds));
 
-ParseResult parseText(const QString& text, DocumentKind kind, ParsedText& out)
+// Cuts a record at its separators; false when it has more fields than any record may.
+bool splitFields(QStringView record, QList<QStringView>& fields)
 {
-    const bool board = kind == DocumentKind::Board;
-    const QStringView all(text);
-    QList<QStringView> fields;
-    qsizetype pos = 0;
-    bool headerSeen = false;
-    QList<int> expected;  // record counts the header announces, in list order
-    Allowance left;
-    while (pos < all.size()) {
-        const qsizetype end = all.indexOf(QChar(kRecordEnd), pos);
-        if (end < 0)
-            return ParseResult::Damaged;  // a record not closed: truncated
-        const QStringView record = all.sliced(pos, end - pos);
-        pos = end + 1;
+    fields.clear();
+    qsizetype from = 0;
+    for (;;) {
+        if (fields.size() > kMostFields)
+            return false;
+        const qsizetype sep = record.indexOf(QChar(kFieldSep), from);
+        if (sep < 0) {
+            fields.append(record.sliced(from));
+            return true;
+        }
+        fields.append(record.sliced(from, sep - from));
+        from = sep + 1;
+    }
+}
 
-        fields.clear();
-        qsizetype from = 0;
-        for (;;) {
-            if (fields.size() > kMostFields)
-                return ParseResult::BeyondLimits;
-            const qsizetype sep = record.indexOf(QChar(kFieldSep), from);
-            if (sep < 0) {
-                fields.append(record.sliced(from));
-                break;
-            }
-            fields.append(record.sliced(from, sep - from));
-            from = sep + 1;
-        }
+// Reads a text record by record: the header first, then the lists' records, each list no longer
+// than the header announced and, at the end, as long.
+class TextParser {
+public:
+    TextParser(DocumentKind kind, ParsedText& out) : board_(kind == DocumentKind::Board), out_(out) {}
 
-        FieldReader r(fields, left);
-        const QStringView tag = fields.first();
-        if (!headerSeen) {
-            if (tag != kMagic || r.text() != (board ? kBoardName : kExperimentName) || r.integer() != kFormatVersion)
-                return ParseResult::Damaged;
-            const QList<int> most =
-                board ? QList<int>{limit::parts, limit::wires, limit::junctions, limit::notes, limit::arrows}
-                      : QList<int>{limit::parts, limit::wires, limit::notes, limit::arrows};
-            for (int m : most) {
-                expected.append(r.integer(field::count));
-                if (r.ok() && expected.last() > m)
-                    return ParseResult::BeyondLimits;
-            }
-            if (!r.done())
-                return ParseResult::Damaged;
-            headerSeen = true;
-            continue;
+    ParseResult parse(const QString& text)
+    {
+        const QStringView all(text);
+        qsizetype pos = 0;
+        while (pos < all.size()) {
+            const qsizetype end = all.indexOf(QChar(kRecordEnd), pos);
+            if (end < 0)
+                return ParseResult::Damaged;  // a record not closed: truncated
+            const ParseResult r = parseRecord(all.sliced(pos, end - pos));
+            if (r != ParseResult::Read)
+                return r;
+            pos = end + 1;
         }
-        // More records of a list than the header announced: damaged, known at once.
-        const auto room = [&](qsizetype have, int list) { return have < expected.at(list); };
-        bool ok = false;
-        if (tag == kComponentTag && room(out.parts.size(), 0)) {
-            out.parts.append(Component{});
-            ok = readComponent(r, out.parts.last());
-        } else if (tag == kWireTag && room(out.wires.size(), 1)) {
-            out.wires.append(Wire{});
-            ok = readWire(r, out.wires.last());
-        } else if (tag == kNoteTag && room(out.notes.size(), board ? 3 : 2)) {
-            out.notes.append(Annotation{});
-            ok = readAnnotation(r, out.notes.last());
-        } else if (tag == kArrowTag && room(out.arrows.size(), board ? 4 : 3)) {
-            out.arrows.append(Arrow{});
-            ok = readArrow(r, out.arrows.last());
-        } else if (tag == kJunctionTag && board && room(out.junctions.size(), 2)) {
-            out.junctions.append(JunctionNode{});
-            ok = readJunction(r, out.junctions.last());
-        }
+        return headerSeen_ && listsAsAnnounced() ? ParseResult::Read : ParseResult::Damaged;
+    }
+
+private:
+    // The lists in the order of the header and of the file.
+    enum List { Parts, Wires, Junctions, Notes, Arrows };
+
+    ParseResult parseRecord(QStringView record)
+    {
+        if (!splitFields(record, fields_))
+            return ParseResult::BeyondLimits;
+        FieldReader r(fields_, left_);
+        const QStringView tag = fields_.first();
+        if (!headerSeen_)
+            return parseHeader(r, tag);
+        const bool ok = parseItem(r, tag);
         if (r.beyondLimits())
             return ParseResult::BeyondLimits;
-        if (!ok)
-            return ParseResult::Damaged;
+        return ok ? ParseResult::Read : ParseResult::Damaged;
     }
-    if (!headerSeen)
-        return ParseResult::Damaged;
-    QList<qsizetype> got{out.parts.size(), out.wires.size()};
-    if (board)
-        got.append(out.junctions.size());
-    got.append(out.notes.size());
-    got.append(out.arrows.size());
-    for (int i = 0; i < got.size(); ++i)
-        if (got.at(i) != expected.at(i))
+
+    ParseResult parseHeader(FieldReader& r, QStringView tag)
+    {
+        if (tag != kMagic || r.text() != (board_ ? kBoardName : kExperimentName) || r.integer() != kFormatVersion)
             return ParseResult::Damaged;
-    return ParseResult::Read;
+        const QList<int> most =
+            board_ ? QList<int>{limit::parts, limit::wires, limit::junctions, limit::notes, limit::arrows}
+                   : QList<int>{limit::parts, limit::wires, limit::notes, limit::arrows};
+        for (int m : most) {
+            expected_.append(r.integer(field::count));
+            if (r.ok() && expected_.last() > m)
+                return ParseResult::BeyondLimits;
+        }
+        if (!r.done())
+            return ParseResult::Damaged;
+        headerSeen_ = true;
+        return ParseResult::Read;
+    }
+
+    // One record of a list; false for a tag of no list, or more records of a list than the header
+    // announced: damaged, known at once.
+    bool parseItem(FieldReader& r, QStringView tag)
+    {
+        if (tag == kComponentTag && room(out_.parts, Parts))
+            return readComponent(r, out_.parts.emplaceBack());
+        if (tag == kWireTag && room(out_.wires, Wires))
+            return readWire(r, out_.wires.emplaceBack());
+        if (tag == kNoteTag && room(out_.notes, Notes))
+            return readAnnotation(r, out_.notes.emplaceBack());
+        if (tag == kArrowTag && room(out_.arrows, Arrows))
+            return readArrow(r, out_.arrows.emplaceBack());
+        if (tag == kJunctionTag && board_ && room(out_.junctions, Junctions))
+            return readJunction(r, out_.junctions.emplaceBack());
+        return false;
+    }
+
+    // Where a list's count stands in the header: the experiment's has no junctions.
+    int place(List list) const { return !board_ && list > Junctions ? list - 1 : list; }
+
+    template <typename T>
+    bool room(const QList<T>& have, List list) const
+    {
+        return have.size() < expected_.at(place(list));
+    }
+
+    bool listsAsAnnounced() const
+    {
+        const bool partsAndWires =
+            out_.parts.size() == expected_.at(place(Parts)) && out_.wires.size() == expected_.at(place(Wires));
+        const bool junctions = !board_ || out_.junctions.size() == expected_.at(place(Junctions));
+        return partsAndWires && junctions && out_.notes.size() == expected_.at(place(Notes)) &&
+               out_.arrows.size() == expected_.at(place(Arrows));
+    }
+
+    const bool board_;
+    ParsedText& out_;
+    bool headerSeen_ = false;
+    QList<int> expected_;  // record counts the header announces, in list order
+    QList<QStringView> fields_;
+    Allowance left_;
+};
+
+ParseResult parseText(const QString& text, DocumentKind kind, ParsedText& out)
+{
+    return TextParser(kind, out).parse(text);
 }
 
 // Raises a counter from a part read: a one-instance slot to 1, another to the serial.

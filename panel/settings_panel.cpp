@@ -216,42 +216,49 @@ void SettingsPanel::setColourStripCursor(int page, const QCursor& cursor)
 
 void SettingsPanel::refreshPanelAfterEdit()
 {
-    const QList<Wire>& wires = experiment_.wireList;
     for (int i = 1; i <= experiment_.componentList.size(); ++i) {
         Component& c = experiment_.componentList.at1(i);
         const bool selected = i == experiment_.selectedComponent;
-        const bool dualAmmeter = c.kind == kind::AmmeterDual;
-        if (dualAmmeter || c.kind == kind::VoltmeterDual) {
-            if (isTerminalWired(wires, c.id + mark::Positive) == 0) {
-                c.state = 0;
-                if (dualAmmeter)
-                    c.currentRange = 3.0;
-                else
-                    c.voltageRating = 15.0;
-                if (selected) {
-                    setHelp(dualAmmeter ? unwiredDualAmmeterHelp() : unwiredDualVoltmeterHelp());
-                    twins_.setText(panelBoxStems()[int(dualAmmeter ? PanelBox::RatedCurrent : PanelBox::RatedVoltage)],
-                                   dualAmmeter ? QStringLiteral("3") : QStringLiteral("15"));
-                }
-            }
-            if (selected)
-                twins_.setEnabled(panelBoxStems()[int(PanelBox::Category)], isComponentWired(wires, c.id) == 0);
-            continue;
+        if (c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual)
+            followDualMeterWiring(c, selected);
+        else if (selected)
+            enableBoxesByWiring(c);
+    }
+}
+
+void SettingsPanel::followDualMeterWiring(Component& c, bool selected)
+{
+    const QList<Wire>& wires = experiment_.wireList;
+    const bool ammeter = c.kind == kind::AmmeterDual;
+    if (isTerminalWired(wires, c.id + mark::Positive) == 0) {
+        c.state = 0;
+        if (ammeter)
+            c.currentRange = 3.0;
+        else
+            c.voltageRating = 15.0;
+        if (selected) {
+            setHelp(ammeter ? unwiredDualAmmeterHelp() : unwiredDualVoltmeterHelp());
+            twins_.setText(panelBoxStems()[int(ammeter ? PanelBox::RatedCurrent : PanelBox::RatedVoltage)],
+                           ammeter ? QStringLiteral("3") : QStringLiteral("15"));
         }
-        if (!selected)
-            continue;
-        const bool unwired = isComponentWired(wires, c.id) == 0;
-        const auto& stems = panelBoxStems();
-        if (c.id == QStringLiteral("电源1")) {
-            twins_.setEnabled(stems[int(PanelBox::Category)], unwired);
-            twins_.setEnabled(stems[int(PanelBox::Contact)], unwired);
-            if (c.state > 0)
-                twins_.setEnabled(stems[int(PanelBox::Voltage)], unwired);
-        } else if (c.id == QStringLiteral("二极管1")) {
-            twins_.setEnabled(stems[int(PanelBox::Contact)], unwired);
-        } else if (c.kind == kind::AmmeterSingle || c.kind == kind::VoltmeterSingle) {
-            twins_.setEnabled(stems[int(PanelBox::Category)], unwired);
-        }
+    }
+    if (selected)
+        twins_.setEnabled(panelBoxStems()[int(PanelBox::Category)], isComponentWired(wires, c.id) == 0);
+}
+
+void SettingsPanel::enableBoxesByWiring(const Component& c)
+{
+    const bool unwired = isComponentWired(experiment_.wireList, c.id) == 0;
+    const auto& stems = panelBoxStems();
+    if (c.id == QStringLiteral("电源1")) {
+        twins_.setEnabled(stems[int(PanelBox::Category)], unwired);
+        twins_.setEnabled(stems[int(PanelBox::Contact)], unwired);
+        if (c.state > 0)
+            twins_.setEnabled(stems[int(PanelBox::Voltage)], unwired);
+    } else if (c.id == QStringLiteral("二极管1")) {
+        twins_.setEnabled(stems[int(PanelBox::Contact)], unwired);
+    } else if (c.kind == kind::AmmeterSingle || c.kind == kind::VoltmeterSingle) {
+        twins_.setEnabled(stems[int(PanelBox::Category)], unwired);
     }
 }
 

@@ -94,6 +94,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A dual meter whose range terminals are both free falls back to its high range; the panel
+    // shows that, and opens the kind box while the meter is unwired.
+    void followDualMeterWiring(Component& c, bool selected);
+    // The selected part's boxes that a wired part may not change: open while it is unwired.
+    void enableBoxesByWiring(const Component& c);
     void showExperimentPart(int n);
     void showBoardPart(int n);
     void write(const PanelContent& content);

@@ -790,85 +790,138 @@ int Network::analyses() const { return solve_->analyses(); }
 
 void Network::factoriseAfresh() { solve_->factoriseAfresh(); }
 
-QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
-{
-    const int branchCount = int(branches.size());
-    QList<int> flags(branchCount, 0);
-    DisjointSets joined(vertexCount);
-    auto inGraph = [&](const Branch& b) {
-        return conducts(b.kind) && b.from >= 0 && b.to >= 0 && b.from < vertexCount && b.to < vertexCount;
-    };
-    // The neighbours of each vertex packed in one array, in branch order: those of v (vertex,
-    // branch) at adjacency[first[v] .. first[v + 1]).
-    std::vector<int> first(std::size_t(vertexCount) + 1, 0);
-    for (const Branch& b : branches) {
-        if (inGraph(b) && b.from != b.to) {
-            ++first[b.from + 1];
-            ++first[b.to + 1];
+namespace {
+
+// The conducting branches among the vertices as a graph: each vertex's neighbours (vertex, branch)
+// packed in one array in branch order, those of v at adjacency[first[v] .. first[v + 1]), and the
+// groups the branches join.
+struct ConductingGraph {
+    int vertexCount;
+    std::vector<int> first;
+    std::vector<std::pair<int, int>> adjacency;
+    DisjointSets joined;
+
+    ConductingGraph(int vertices, const QList<Branch>& branches)
+        : vertexCount(vertices), first(std::size_t(vertices) + 1, 0), joined(vertices)
+    {
+        for (const Branch& b : branches) {
+            if (holds(b) && b.from != b.to) {
+                ++first[b.from + 1];
+                ++first[b.to + 1];
+            }
         }
-    }
-    for (int v = 0; v < vertexCount; ++v)
-        first[v + 1] += first[v];
-    std::vector<std::pair<int, int>> adjacency(first[vertexCount]);
-    std::vector<int> fill(first.begin(), first.end() - 1);
-    for (int k = 0; k < branchCount; ++k) {
-        const Branch& b = branches[k];
-        if (!inGraph(b))
-            continue;
-        joined.unite(b.from, b.to);
-        if (b.from != b.to) {
-            adjacency[fill[b.from]++] = {b.to, k};
-            adjacency[fill[b.to]++] = {b.from, k};
-        }
-    }
-    // Bridges (Tarjan), without recursion.
-    std::vector<char> bridge(branchCount, 0);
-    std::vector<int> discovered(vertexCount, -1);
-    std::vector<int> low(vertexCount, 0);
-    struct Frame {
-        int vertex;
-        int viaBranch;
-        int next;
-    };
-    std::vector<Frame> stack;
-    int clock = 0;
-    for (int start = 0; start < vertexCount; ++start) {
-        if (discovered[start] >= 0)
-            continue;
-        discovered[start] = low[start] = clock++;
-        stack.push_back({start, -1, first[start]});
-        while (!stack.empty()) {
-            Frame& top = stack.back();
-            if (top.next < first[top.vertex + 1]) {
-                const auto [w, k] = adjacency[top.next++];
-                if (k == top.viaBranch)
-                    continue;
-                if (discovered[w] < 0) {
-                    discovered[w] = low[w] = clock++;
-                    stack.push_back({w, k, first[w]});
-                } else {
-                    low[top.vertex] = std::min(low[top.vertex], discovered[w]);
-                }
-            } else {
-                const Frame done = top;
-                stack.pop_back();
-                if (!stack.empty()) {
-                    const int parent = stack.back().vertex;
-                    low[parent] = std::min(low[parent], low[done.vertex]);
-                    if (low[done.vertex] > discovered[parent])
-                        bridge[done.viaBranch] = 1;
-                }
+        for (int v = 0; v < vertexCount; ++v)
+            first[v + 1] += first[v];
+        adjacency.resize(first[vertexCount]);
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        for (int k = 0; k < int(branches.size()); ++k) {
+            const Branch& b = branches[k];
+            if (!holds(b))
+                continue;
+            joined.unite(b.from, b.to);
+            if (b.from != b.to) {
+                adjacency[fill[b.from]++] = {b.to, k};
+                adjacency[fill[b.to]++] = {b.from, k};
             }
         }
     }
-    for (int k = 0; k < branchCount; ++k) {
+
+    bool reaches(const Branch& b) const
+    {
+        return b.from >= 0 && b.to >= 0 && b.from < vertexCount && b.to < vertexCount;
+    }
+    bool holds(const Branch& b) const { return conducts(b.kind) && reaches(b); }
+};
+
+// The bridges of a graph (Tarjan), by a depth-first search kept on a stack of its own.
+class BridgeSearch {
+public:
+    BridgeSearch(const ConductingGraph& graph, int branchCount)
+        : graph_(graph), bridge_(branchCount, 0), discovered_(graph.vertexCount, -1), low_(graph.vertexCount, 0)
+    {}
+
+    std::vector<char> run()
+    {
+        for (int start = 0; start < graph_.vertexCount; ++start) {
+            if (discovered_[start] < 0)
+                searchFrom(start);
+        }
+        return std::move(bridge_);
+    }
+
+private:
+    struct Frame {
+        int vertex;
+        int viaBranch;
+        int next;  // the next neighbour to look at
+    };
+
+    void searchFrom(int start)
+    {
+        enter(start, -1);
+        while (!stack_.empty()) {
+            Frame& top = stack_.back();
+            if (top.next < graph_.first[top.vertex + 1])
+                lookAlong(top, graph_.adjacency[top.next++]);
+            else
+                leave();
+        }
+    }
+
+    void enter(int vertex, int viaBranch)
+    {
+        discovered_[vertex] = low_[vertex] = clock_++;
+        stack_.push_back({vertex, viaBranch, graph_.first[vertex]});
+    }
+
+    // One neighbour of the top vertex: a new vertex to go down to, or a way back up the tree.
+    void lookAlong(const Frame& top, std::pair<int, int> neighbour)
+    {
+        const auto [w, k] = neighbour;
+        if (k == top.viaBranch)
+            return;
+        if (discovered_[w] < 0)
+            enter(w, k);
+        else
+            low_[top.vertex] = std::min(low_[top.vertex], discovered_[w]);
+    }
+
+    // Done with the top vertex: its branch up is a bridge unless something below climbs past it.
+    void leave()
+    {
+        const Frame done = stack_.back();
+        stack_.pop_back();
+        if (stack_.empty())
+            return;
+        const int parent = stack_.back().vertex;
+        low_[parent] = std::min(low_[parent], low_[done.vertex]);
+        if (low_[done.vertex] > discovered_[parent])
+            bridge_[done.viaBranch] = 1;
+    }
+
+    const ConductingGraph& graph_;
+    std::vector<char> bridge_;
+    std::vector<int> discovered_;
+    std::vector<int> low_;
+    std::vector<Frame> stack_;
+    int clock_ = 0;
+};
+
+}  // namespace
+
+QList<int> closedPathFlags(int vertexCount, const QList<Branch>& branches)
+{
+    ConductingGraph graph(vertexCount, branches);
+    const std::vector<char> bridge = BridgeSearch(graph, int(branches.size())).run();
+    QList<int> flags(branches.size(), 0);
+    for (int k = 0; k < int(branches.size()); ++k) {
         const Branch& b = branches[k];
-        if (b.from < 0 || b.to < 0 || b.from >= vertexCount || b.to >= vertexCount)
+        if (!graph.reaches(b))
             continue;
         if (conducts(b.kind))
             flags[k] = b.from == b.to || !bridge[k] ? 1 : 0;
         else
-            flags[k] = joined.find(b.from) == joined.find(b.to) ? 1 : 0;
+            flags[k] = graph.joined.find(b.from) == graph.joined.find(b.to) ? 1 : 0;
     }
     return flags;
 }

@@ -190,110 +190,145 @@ private:
     void addPart(int i, const Component& c)
     {
         PartBranches& part = net_.parts[i];
-        const QString& k = c.kind;
-        if (k == kind::Rheostat) {
-            const int left = vertex(i, 0);
-            const int sliderLeft = vertex(i, 1);
-            const int sliderRight = vertex(i, 2);
-            const int right = vertex(i, 3);
-            const double share = std::clamp(c.state, 0, 100) / 100.0;
-            requireFinite(c.resistance);
-            add(BranchKind::Link, sliderLeft, sliderRight);
-            part.main = addResistance(left, sliderLeft, c.resistance * share);
-            part.second = addResistance(sliderLeft, right, c.resistance * (1.0 - share));
-            part.positive = left;
-            part.negative = right;
+        if (c.kind == kind::Rheostat) {
+            addRheostat(i, c, part);
             return;
         }
-        if (k == kind::DoubleThrow) {
-            const int left = vertex(i, 0);
-            const int common = vertex(i, 1);
-            const int right = vertex(i, 3);
-            const bool rightSide = c.state == 2 || c.state == 3;
-            const bool closed = c.state == 1 || c.state == 3;
-            part.positive = rightSide ? right : left;
-            part.negative = common;
-            part.main = add(closed ? BranchKind::Link : BranchKind::Open, part.positive, common);
+        if (c.kind == kind::DoubleThrow) {
+            addDoubleThrow(i, c, part);
             return;
         }
         part.positive = vertex(i, 0);
-        if (k == kind::TerminalPost)
+        if (c.kind == kind::TerminalPost)
             return;
         part.negative = vertex(i, 1);
-        const int p = part.positive;
-        const int n = part.negative;
-        if (k == kind::PowerSource) {
-            const double emf = sourceEmf(c);
-            requireFinite(emf);
-            requireFinite(c.resistance);
-            if (std::isnan(c.resistance) || c.resistance < 0.0)
-                net_.invalid = true;
-            part.main = c.resistance <= kZeroResistance ? add(BranchKind::Ideal, p, n, 0.0, emf)
-                                                        : add(BranchKind::Source, p, n, c.resistance, emf);
-        } else if (k == kind::Switch) {
-            part.main = add(c.state == 1 ? BranchKind::Link : BranchKind::Open, p, n);
-        } else if (isLamp(k)) {
+        part.main = addTwoTerminal(i, c, part.positive, part.negative);
+    }
+
+    void addRheostat(int i, const Component& c, PartBranches& part)
+    {
+        const int left = vertex(i, 0);
+        const int sliderLeft = vertex(i, 1);
+        const int sliderRight = vertex(i, 2);
+        const int right = vertex(i, 3);
+        const double share = std::clamp(c.state, 0, 100) / 100.0;
+        requireFinite(c.resistance);
+        add(BranchKind::Link, sliderLeft, sliderRight);
+        part.main = addResistance(left, sliderLeft, c.resistance * share);
+        part.second = addResistance(sliderLeft, right, c.resistance * (1.0 - share));
+        part.positive = left;
+        part.negative = right;
+    }
+
+    void addDoubleThrow(int i, const Component& c, PartBranches& part)
+    {
+        const int left = vertex(i, 0);
+        const int common = vertex(i, 1);
+        const int right = vertex(i, 3);
+        const bool rightSide = c.state == 2 || c.state == 3;
+        const bool closed = c.state == 1 || c.state == 3;
+        part.positive = rightSide ? right : left;
+        part.negative = common;
+        part.main = add(closed ? BranchKind::Link : BranchKind::Open, part.positive, common);
+    }
+
+    // The branch of a two-terminal part from p ("∧") to n ("∨"); -1 for a kind that has none.
+    int addTwoTerminal(int i, const Component& c, int p, int n)
+    {
+        const QString& k = c.kind;
+        if (k == kind::PowerSource)
+            return addSource(c, p, n);
+        if (k == kind::Switch)
+            return add(c.state == 1 ? BranchKind::Link : BranchKind::Open, p, n);
+        if (isLamp(k)) {
             net_.lamps.push_back(i);
-            if (c.state == kLampShorted) {
-                part.main = add(BranchKind::Link, p, n);
-            } else if (c.state >= kLampBurnt) {
-                // A burnt lamp keeps its resistance on its open branch, as one that burns in a solve does.
-                const double r = k == kind::TemperatureLamp ? filamentColdResistance(c) : c.resistance;
-                part.main = add(BranchKind::Open, p, n, r > kZeroResistance && std::isfinite(r) ? r : 0.0);
-            } else if (k == kind::TemperatureLamp) {
-                const double cold = filamentColdResistance(c);
-                const double rated = c.voltageRating;
-                requireFinite(rated);
-                part.main = addResistance(p, n, cold);
-                // An experiment holds one temperature lamp; any further one (from a file made
-                // elsewhere) keeps its cold resistance.
-                if (net_.branches[part.main].kind == BranchKind::Resistor && net_.filament.branch < 0) {
-                    net_.filament.branch = part.main;
-                    net_.filament.resistanceAt = [cold, rated](double power) {
-                        return filamentResistance(cold, rated, power);
-                    };
-                }
-            } else {
-                part.main = addResistance(p, n, c.resistance);
-            }
-        } else if (k == kind::Resistor) {
-            if (c.state == 1)
-                part.main = add(BranchKind::Open, p, n);
-            else if (c.state == -1)
-                part.main = add(BranchKind::Link, p, n);
-            else
-                part.main = addResistance(p, n, c.resistance);
-        } else if (k == kind::Bell || k == kind::ResistanceBox || k == kind::TestBench || k == kind::Flask) {
-            part.main = addResistance(p, n, c.resistance);
-        } else if (k == kind::Motor) {
-            part.main = addResistance(p, n, motorResistance(c));
-        } else if (k == kind::Diode) {
+            return addLamp(c, p, n);
+        }
+        if (k == kind::Resistor)
+            return addResistor(c, p, n);
+        if (k == kind::Bell || k == kind::ResistanceBox || k == kind::TestBench || k == kind::Flask)
+            return addResistance(p, n, c.resistance);
+        if (k == kind::Motor)
+            return addResistance(p, n, motorResistance(c));
+        if (k == kind::Diode) {
             net_.diodes.push_back(i);
-            part.main = add(BranchKind::Open, p, n);
-        } else if (isAmmeter(k)) {
-            requireFinite(c.resistance);
-            part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Ideal, p, n)
-                                                                   : addResistance(p, n, c.resistance);
-        } else if (isVoltmeter(k)) {
-            requireFinite(c.resistance);
-            part.main = std::fabs(c.resistance) <= kZeroResistance ? add(BranchKind::Open, p, n)
-                                                                   : addResistance(p, n, c.resistance);
-        } else if (k == kind::Multimeter) {
-            const MultimeterRange range = multimeterRange(c.state);
-            switch (range.group) {
-            case MultimeterGroup::Ohms:
-                // The internal battery's positive pole is on the "∨" probe: current leaves by "∨",
-                // runs through what the probes touch and comes back into "∧".
-                part.main = add(BranchKind::Source, p, n, range.centreResistance, -range.batteryVolts);
-                net_.multimeterSource = part.main;
-                break;
-            case MultimeterGroup::Amperes:
-                part.main = add(BranchKind::Ideal, p, n);
-                break;
-            default:
-                part.main = add(BranchKind::Open, p, n);
-                break;
-            }
+            return add(BranchKind::Open, p, n);
+        }
+        // A meter of no resistance is an ideal ammeter, or an ideal voltmeter's open branch.
+        if (isAmmeter(k))
+            return addMeter(c, p, n, BranchKind::Ideal);
+        if (isVoltmeter(k))
+            return addMeter(c, p, n, BranchKind::Open);
+        if (k == kind::Multimeter)
+            return addMultimeter(c, p, n);
+        return -1;
+    }
+
+    int addSource(const Component& c, int p, int n)
+    {
+        const double emf = sourceEmf(c);
+        requireFinite(emf);
+        requireFinite(c.resistance);
+        if (std::isnan(c.resistance) || c.resistance < 0.0)
+            net_.invalid = true;
+        return c.resistance <= kZeroResistance ? add(BranchKind::Ideal, p, n, 0.0, emf)
+                                               : add(BranchKind::Source, p, n, c.resistance, emf);
+    }
+
+    int addLamp(const Component& c, int p, int n)
+    {
+        if (c.state == kLampShorted)
+            return add(BranchKind::Link, p, n);
+        const bool temperature = c.kind == kind::TemperatureLamp;
+        if (c.state >= kLampBurnt) {
+            // A burnt lamp keeps its resistance on its open branch, as one that burns in a solve does.
+            const double r = temperature ? filamentColdResistance(c) : c.resistance;
+            return add(BranchKind::Open, p, n, r > kZeroResistance && std::isfinite(r) ? r : 0.0);
+        }
+        if (!temperature)
+            return addResistance(p, n, c.resistance);
+        const double cold = filamentColdResistance(c);
+        const double rated = c.voltageRating;
+        requireFinite(rated);
+        const int branch = addResistance(p, n, cold);
+        // An experiment holds one temperature lamp; any further one (from a file made elsewhere)
+        // keeps its cold resistance.
+        if (net_.branches[branch].kind == BranchKind::Resistor && net_.filament.branch < 0) {
+            net_.filament.branch = branch;
+            net_.filament.resistanceAt = [cold, rated](double power) { return filamentResistance(cold, rated, power); };
+        }
+        return branch;
+    }
+
+    // A resistor's state 1 breaks it, state -1 shorts it.
+    int addResistor(const Component& c, int p, int n)
+    {
+        if (c.state == 1)
+            return add(BranchKind::Open, p, n);
+        if (c.state == -1)
+            return add(BranchKind::Link, p, n);
+        return addResistance(p, n, c.resistance);
+    }
+
+    int addMeter(const Component& c, int p, int n, BranchKind ideal)
+    {
+        requireFinite(c.resistance);
+        return std::fabs(c.resistance) <= kZeroResistance ? add(ideal, p, n) : addResistance(p, n, c.resistance);
+    }
+
+    int addMultimeter(const Component& c, int p, int n)
+    {
+        const MultimeterRange range = multimeterRange(c.state);
+        switch (range.group) {
+        case MultimeterGroup::Ohms:
+            // The internal battery's positive pole is on the "∨" probe: current leaves by "∨",
+            // runs through what the probes touch and comes back into "∧".
+            net_.multimeterSource = add(BranchKind::Source, p, n, range.centreResistance, -range.batteryVolts);
+            return net_.multimeterSource;
+        case MultimeterGroup::Amperes:
+            return add(BranchKind::Ideal, p, n);
+        default:
+            return add(BranchKind::Open, p, n);
         }
     }
 
@@ -512,6 +547,57 @@ void readMeter(Component& c, double reading, double scale, bool centreZero, cons
         meterHints.append(hintOverRange(partName(c)));
 }
 
+// Vertices joined at zero voltage, by links and 0 V ideal branches: what tells which sources are
+// shorted.
+class ZeroVoltageJoins {
+public:
+    explicit ZeroVoltageJoins(const Netlist& net) : root_(std::size_t(net.vertexCount))
+    {
+        std::iota(root_.begin(), root_.end(), 0);
+        for (const Branch& b : net.branches) {
+            if (b.kind == BranchKind::Link || (b.kind == BranchKind::Ideal && b.emf == 0.0))
+                root_[root(b.from)] = root(b.to);
+        }
+    }
+
+    bool joined(int a, int b) { return root(a) == root(b); }
+
+private:
+    int root(int v)
+    {
+        while (root_[v] != v)
+            v = root_[v] = root_[root_[v]];
+        return v;
+    }
+
+    std::vector<int> root_;
+};
+
+// What every part's readings are judged against.
+struct ReadingFrame {
+    explicit ReadingFrame(const Solved& s)
+        : closed(circuit::closedPathFlags(s.net.vertexCount, s.net.branches)), currentSlack(s.currentSlack()),
+          zeroJoins(s.net), linked(std::size_t(s.net.vertexCount), 0)
+    {
+        for (const Branch& b : s.net.branches) {
+            if (b.kind == BranchKind::Link && b.from != b.to)
+                linked[b.from] = linked[b.to] = 1;
+        }
+    }
+
+    QList<int> closed;  // per branch: it lies in a closed path
+    double currentSlack;  // a current no larger counts as none
+    ZeroVoltageJoins zeroJoins;
+    std::vector<unsigned char> linked;  // vertices a link (a wire) reaches
+};
+
+// What the parts' readings tell the hint box.
+struct CircuitSummary {
+    bool anySource = false;
+    bool sourceDelivers = false;
+    bool ohmmeterMeasures = false;
+};
+
 // One network per thread serves every solve: its buffers, and the analysis of a matrix whose pattern
 // comes back (the next slider step, the next burn round), outlive the solve.
 circuit::Network& reusedNetwork()
@@ -634,93 +720,87 @@ private:
 
     void writeResults()
     {
+        ReadingFrame frame(solved_);
+        CircuitSummary summary;
         auto& parts = experiment_.componentList;
+        for (int i = 0; i < parts.size(); ++i)
+            readPart(parts[i], solved_.net.parts[i], frame, summary);
+        writeCircuitHint(summary);
+    }
+
+    // A part's flags and readings from the solution.
+    void readPart(Component& c, const PartBranches& part, ReadingFrame& frame, CircuitSummary& summary)
+    {
         const Solved& s = solved_;
-        const QList<int> closed = circuit::closedPathFlags(s.net.vertexCount, s.net.branches);
-        const double currentSlack = s.currentSlack();
-
-        // Zero-voltage joins (links and 0 V ideal branches) tell which sources are shorted.
-        std::vector<int> zeroJoin(s.net.vertexCount);
-        for (int v = 0; v < s.net.vertexCount; ++v)
-            zeroJoin[v] = v;
-        auto root = [&](int v) {
-            while (zeroJoin[v] != v)
-                v = zeroJoin[v] = zeroJoin[zeroJoin[v]];
-            return v;
-        };
-        for (const Branch& b : s.net.branches) {
-            if (b.kind == BranchKind::Link || (b.kind == BranchKind::Ideal && b.emf == 0.0))
-                zeroJoin[root(b.from)] = root(b.to);
+        for (int b : {part.main, part.second}) {
+            if (b >= 0 && frame.closed[b])
+                c.inCircuit = 1;
         }
-
-        std::vector<unsigned char> linked(s.net.vertexCount, 0);  // vertices a link (a wire) reaches
-        for (const Branch& b : s.net.branches) {
-            if (b.kind == BranchKind::Link && b.from != b.to)
-                linked[b.from] = linked[b.to] = 1;
+        if (c.kind == kind::TerminalPost) {
+            c.inCircuit = frame.linked[part.positive];
+            return;
         }
+        c.voltage = s.across(part.positive, part.negative);
+        c.current = s.current(part.main);
+        if (part.second >= 0 && std::fabs(s.current(part.second)) > std::fabs(c.current))
+            c.current = s.current(part.second);
+        showReadings(c, part, frame, summary);
+    }
 
-        bool anySource = false;
-        bool sourceDelivers = false;
-        bool ohmmeterMeasures = false;
-        for (int i = 0; i < parts.size(); ++i) {
-            Component& c = parts[i];
-            const PartBranches& part = s.net.parts[i];
-            for (int b : {part.main, part.second}) {
-                if (b >= 0 && closed[b])
-                    c.inCircuit = 1;
-            }
-            if (c.kind == kind::TerminalPost) {
-                c.inCircuit = linked[part.positive];
-                continue;
-            }
-            c.voltage = s.across(part.positive, part.negative);
-            c.current = s.current(part.main);
-            if (part.second >= 0 && std::fabs(s.current(part.second)) > std::fabs(c.current))
-                c.current = s.current(part.second);
-            const QString& k = c.kind;
-            if (k == kind::PowerSource) {
-                anySource = true;
-                c.current = -c.current;
-                if (std::fabs(c.current) > currentSlack)
-                    sourceDelivers = true;
-                if (s.net.branches[part.main].kind == BranchKind::Ideal && s.network.unbounded[part.main] != 0)
-                    addUnique(state_.hints.shorts, kHintSourceShortedIdeal);
-                else if (root(part.positive) == root(part.negative) && c.current != 0.0)
-                    addUnique(state_.hints.shorts, hintSourceShorted(c.current));
-            } else if (isLamp(k)) {
-                if (c.state != kLampShorted && c.state < kLampBurnt)
-                    c.state =
-                        c.voltageRating > 0.0 ? std::min(lampLevel(std::fabs(c.voltage) / c.voltageRating), 6) : 0;
-            } else if (k == kind::Bell) {
-                c.ringing = c.voltageRating > 0.0 &&
-                                    std::fabs(c.voltage) >= kBellRingRatio * c.voltageRating * (1.0 - kRatioSlack)
-                                ? 1
-                                : 0;
-            } else if (k == kind::Motor) {
-                c.motorSpeed =
-                    motorSpeed(c.voltage, std::fabs(c.current) > currentSlack ? c.current : 0.0, c.voltageRating);
-            } else if (k == kind::Diode) {
-                c.diodeLit = s.net.branches[part.main].kind == BranchKind::Ideal && c.current > currentSlack ? 1 : 0;
-            } else if (k == kind::Flask) {
-                if (std::fabs(c.current) > currentSlack)
-                    state_.flaskHeating = 1;
-            } else if (isAmmeter(k)) {
-                readMeter(c, c.current, meterFullScale(c), k == kind::Galvanometer, settings_, state_.hints.meters);
-            } else if (isVoltmeter(k)) {
-                readMeter(c, c.voltage, meterFullScale(c), false, settings_, state_.hints.meters);
-            } else if (k == kind::Multimeter) {
-                ohmmeterMeasures = readMultimeter(c, part, currentSlack) || ohmmeterMeasures;
-            }
+    // What the voltage and current do to the part: light, ring, turn, heat, move a needle.
+    void showReadings(Component& c, const PartBranches& part, ReadingFrame& frame, CircuitSummary& summary)
+    {
+        const double slack = frame.currentSlack;
+        const QString& k = c.kind;
+        if (k == kind::PowerSource) {
+            readSource(c, part, frame, summary);
+        } else if (isLamp(k)) {
+            if (c.state != kLampShorted && c.state < kLampBurnt)
+                c.state = c.voltageRating > 0.0 ? std::min(lampLevel(std::fabs(c.voltage) / c.voltageRating), 6) : 0;
+        } else if (k == kind::Bell) {
+            c.ringing =
+                c.voltageRating > 0.0 && std::fabs(c.voltage) >= kBellRingRatio * c.voltageRating * (1.0 - kRatioSlack)
+                    ? 1
+                    : 0;
+        } else if (k == kind::Motor) {
+            c.motorSpeed = motorSpeed(c.voltage, std::fabs(c.current) > slack ? c.current : 0.0, c.voltageRating);
+        } else if (k == kind::Diode) {
+            c.diodeLit = solved_.net.branches[part.main].kind == BranchKind::Ideal && c.current > slack ? 1 : 0;
+        } else if (k == kind::Flask) {
+            if (std::fabs(c.current) > slack)
+                state_.flaskHeating = 1;
+        } else if (isAmmeter(k)) {
+            readMeter(c, c.current, meterFullScale(c), k == kind::Galvanometer, settings_, state_.hints.meters);
+        } else if (isVoltmeter(k)) {
+            readMeter(c, c.voltage, meterFullScale(c), false, settings_, state_.hints.meters);
+        } else if (k == kind::Multimeter) {
+            summary.ohmmeterMeasures = readMultimeter(c, part, slack) || summary.ohmmeterMeasures;
         }
+    }
 
+    // A source's current as it delivers it, and whether something shorts it.
+    void readSource(Component& c, const PartBranches& part, ReadingFrame& frame, CircuitSummary& summary)
+    {
+        summary.anySource = true;
+        c.current = -c.current;
+        if (std::fabs(c.current) > frame.currentSlack)
+            summary.sourceDelivers = true;
+        if (solved_.net.branches[part.main].kind == BranchKind::Ideal && solved_.network.unbounded[part.main] != 0)
+            addUnique(state_.hints.shorts, kHintSourceShortedIdeal);
+        else if (frame.zeroJoins.joined(part.positive, part.negative) && c.current != 0.0)
+            addUnique(state_.hints.shorts, hintSourceShorted(c.current));
+    }
+
+    void writeCircuitHint(const CircuitSummary& summary)
+    {
         if (!state_.hints.shorts.isEmpty())
             return;
         // Without a source the ohmmeter's own cell may drive the current; an empty hint would leave
         // the hint box blank (or showing an earlier circuit's warning) while it measures.
-        if (!anySource)
-            state_.hints.circuit = ohmmeterMeasures ? kHintCircuitClosed : kHintNoSource;
+        if (!summary.anySource)
+            state_.hints.circuit = summary.ohmmeterMeasures ? kHintCircuitClosed : kHintNoSource;
         else
-            state_.hints.circuit = sourceDelivers ? kHintCircuitClosed : kHintNoClosedPath;
+            state_.hints.circuit = summary.sourceDelivers ? kHintCircuitClosed : kHintNoClosedPath;
     }
 
     // The multimeter by its selector; true while its ohm range drives a current.

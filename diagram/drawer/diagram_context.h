@@ -20,7 +20,16 @@ class DiagramSymbolPictures;
 inline constexpr int kDiagramBlack = 0x000000;
 inline constexpr int kDiagramGrey = 0xC0C0C0;  // the numbered marks of free branches
 
-class DiagramContext {
+// The settings that choose pictures: another drawing of the same diagram takes them whole.
+struct DiagramSettings {
+    int diagramSource = 1;  // 1 the experiment, 2 the board
+    int powerSide = 0;  // 0: the source's positive pole on the left, 1: on the right
+    int boardShowPolarity = 1;  // 0: board meters drawn without their "+"
+    int italicResistorLetter = 1;  // labels "R" in italic
+    int multimeterSelector = 0;  // the experiment's multimeter selector 1-20; 0 without one
+};
+
+class DiagramContext : public DiagramSettings {
 public:
     DiagramContext(Canvas& canvas, const DiagramSymbolPictures& pictures,
                    const QList<ThreeTerminalUse>& threeTerminalTable)
@@ -35,11 +44,8 @@ public:
     const DiagramSymbolPictures& pictures;
     const QList<ThreeTerminalUse>& threeTerminalTable;
 
-    int diagramSource = 1;  // 1 the experiment, 2 the board
-    int powerSide = 0;  // 0: the source's positive pole on the left, 1: on the right
-    int boardShowPolarity = 1;  // 0: board meters drawn without their "+"
-    int italicResistorLetter = 1;  // labels "R" in italic
-    int multimeterSelector = 0;  // the experiment's multimeter selector 1-20; 0 without one
+    DiagramSettings& settings() { return *this; }
+    const DiagramSettings& settings() const { return *this; }
 
     // Virtual parts the drawer had no template for (or nested deeper than the table allows):
     // their places stayed blank, so the picture must not be shown as the circuit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "diagram/drawer/diagram_context.h"
 #include "diagram/drawer/diagram_lines.h"
@@ -184,6 +185,60 @@ S multimeterSymbol(int selector, const QString& mark)
     return mark == mark::Positive ? left : mark == mark::Negative ? right : S::None;
 }
 
+S diodeSymbol(const DiagramContext& context, const QString& mark)
+{
+    // The experiment's diodes are light-emitting; the board draws plain ones.
+    const bool led = context.diagramSource == 1;
+    if (mark == mark::Positive)
+        return led ? S::LedRight : S::DiodeRight;
+    if (mark == mark::Negative)
+        return led ? S::LedLeft : S::DiodeLeft;
+    return S::None;
+}
+
+// The picture of a labelled two-terminal part, which its wiring does not change; nullopt for a
+// kind the diagram draws no picture or label of.
+std::optional<S> twoTerminalSymbol(const DiagramContext& context, const QString& terminal, const QString& mark,
+                                   int state)
+{
+    if (startsWith(terminal, "开关"))
+        return state == 0 ? S::SwitchOpen : state == 1 ? S::SwitchClosed : S::None;
+    if (startsWith(terminal, "电灯") || startsWith(terminal, "温变"))
+        return S::Lamp;
+    if (startsWith(terminal, "电铃"))
+        return S::Bell;
+    if (startsWith(terminal, "电阻箱"))
+        return S::VariableResistor;
+    if (startsWith(terminal, "电阻") || startsWith(terminal, "电热烧瓶"))
+        return S::Resistor;
+    if (startsWith(terminal, "电动机"))
+        return S::Motor;
+    if (startsWith(terminal, "电流计") || startsWith(terminal, "理想电流计"))
+        return meterSymbol(context, mark, S::GalvanometerPlusLeft, S::GalvanometerPlusRight, S::GalvanometerPlain);
+    if (startsWith(terminal, "电流表") || startsWith(terminal, "理想电流表"))
+        return meterSymbol(context, mark, S::AmmeterPlusLeft, S::AmmeterPlusRight, S::AmmeterPlain);
+    if (startsWith(terminal, "电压表") || startsWith(terminal, "理想电压表"))
+        return meterSymbol(context, mark, S::VoltmeterPlusLeft, S::VoltmeterPlusRight, S::VoltmeterPlain);
+    if (startsWith(terminal, "多用表"))
+        return multimeterSymbol(context.multimeterSelector, mark);
+    if (startsWith(terminal, "二极管"))
+        return diodeSymbol(context, mark);
+    return std::nullopt;
+}
+
+// Takes the label of the working part named; returns its state (0 when none is named so).
+int takeLabel(PartSymbolChoice& c, const QString& partName, const QList<Component>& workingParts)
+{
+    for (const Component& part : workingParts) {
+        if (part.id == partName) {
+            c.label = part.label;
+            c.labelIsAscii = part.labelIsAscii;
+            return part.state;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& terminal, int x, int y,
@@ -193,56 +248,22 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
     const QString partName = componentNameOfTerminal(terminal);
     const QString mark = terminal.right(1);
     PartSymbolChoice c;
-    int state = 0;
-    for (const Component& part : workingParts) {
-        if (part.id == partName) {
-            c.label = part.label;
-            c.labelIsAscii = part.labelIsAscii;
-            state = part.state;
-            break;
-        }
-    }
+    const int state = takeLabel(c, partName, workingParts);
     c.labelAt = {x - halfLabelWidth(c.label), y - kLabelRise};
     bool labelled = true;
-
     if (startsWith(terminal, "电源")) {
         labelled = false;
         c.symbol = mark == mark::Positive   ? S::CellPositiveLeft
                    : mark == mark::Negative ? S::CellPositiveRight
                                             : S::None;
-    } else if (startsWith(terminal, "开关")) {
-        c.symbol = state == 0 ? S::SwitchOpen : state == 1 ? S::SwitchClosed : S::None;
     } else if (startsWith(terminal, "双掷")) {
         labelled = chooseDoubleThrow(c, context.threeTerminalUse(partName), state, mark, middleLeadDown, side, x, y);
-    } else if (startsWith(terminal, "电灯") || startsWith(terminal, "温变")) {
-        c.symbol = S::Lamp;
-    } else if (startsWith(terminal, "电铃")) {
-        c.symbol = S::Bell;
-    } else if ((startsWith(terminal, "电阻") && !startsWith(terminal, "电阻箱")) || startsWith(terminal, "电热烧瓶")) {
-        c.symbol = S::Resistor;
-    } else if (startsWith(terminal, "电阻箱")) {
-        c.symbol = S::VariableResistor;
     } else if (startsWith(terminal, "变阻器")) {
         labelled = chooseRheostat(c, context.threeTerminalUse(partName), mark, middleLeadDown, x, y);
-    } else if (startsWith(terminal, "电动机")) {
-        c.symbol = S::Motor;
-    } else if (startsWith(terminal, "电流计") || startsWith(terminal, "理想电流计")) {
-        c.symbol = meterSymbol(context, mark, S::GalvanometerPlusLeft, S::GalvanometerPlusRight, S::GalvanometerPlain);
-    } else if (startsWith(terminal, "电流表") || startsWith(terminal, "理想电流表")) {
-        c.symbol = meterSymbol(context, mark, S::AmmeterPlusLeft, S::AmmeterPlusRight, S::AmmeterPlain);
-    } else if (startsWith(terminal, "电压表") || startsWith(terminal, "理想电压表")) {
-        c.symbol = meterSymbol(context, mark, S::VoltmeterPlusLeft, S::VoltmeterPlusRight, S::VoltmeterPlain);
-    } else if (startsWith(terminal, "多用表")) {
-        c.symbol = multimeterSymbol(context.multimeterSelector, mark);
-    } else if (startsWith(terminal, "二极管")) {
-        // The experiment's diodes are light-emitting; the board draws plain ones.
-        const bool led = context.diagramSource == 1;
-        if (mark == mark::Positive)
-            c.symbol = led ? S::LedRight : S::DiodeRight;
-        else if (mark == mark::Negative)
-            c.symbol = led ? S::LedLeft : S::DiodeLeft;
     } else {
-        labelled = false;
+        const std::optional<S> symbol = twoTerminalSymbol(context, terminal, mark, state);
+        labelled = symbol.has_value();
+        c.symbol = symbol.value_or(S::None);
     }
     c.hasLabel = labelled && !c.label.isEmpty();
     if (boxTop)

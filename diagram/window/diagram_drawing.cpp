@@ -131,11 +131,7 @@ void drawFoldedDiagram(DiagramContext& context, FoldedDiagram& d, const DiagramL
     if (d.freeCount > 0 && l.drawing != DiagramCase::NothingDrawn) {
         RecordingCanvas recording(l.canvasWidth, l.canvasHeight);
         DiagramContext plan(recording, context.pictures, context.threeTerminalTable);
-        plan.diagramSource = context.diagramSource;
-        plan.powerSide = context.powerSide;
-        plan.boardShowPolarity = context.boardShowPolarity;
-        plan.italicResistorLetter = context.italicResistorLetter;
-        plan.multimeterSelector = context.multimeterSelector;
+        plan.settings() = context.settings();
         plan.keepNumbers = true;
         FoldedDiagram copy = d;
         drawWhole(plan, copy, l, unitWidth, unitHeight);

@@ -430,6 +430,35 @@ TEST(FoldInvariants, ReportBrokenStates)
     EXPECT_EQ(h.faults(), QStringList{"拟组件2 stands in no node"});
 }
 
+// Each rule's own words, in the order the rules are checked, and the one exemption: a new part a
+// later new part took in may stand in no node.
+TEST(FoldInvariants, NameEachBrokenRuleAndExemptAPartTakenIn)
+{
+    VirtualPart series;
+    series.kindCode = kindCodeText(kindCode::Series);
+
+    Folding f(nodeList({{"拟电源1∧", "拟组件2∧", "拟组件2∧"}, {"拟组件2∨", "拟电源1∨"}, {"拟组件3∧", "拟组件3∨"}}));
+    series.members = {"电灯1∧", "电灯2∧"};
+    appendVirtualPart(f.table, f.counter, series);
+    series.members = {"拟组件2∧"};  // takes in 拟组件2, which still stands
+    appendVirtualPart(f.table, f.counter, series);
+    f.table.at1(3).name = "拟组件7";
+    f.counter = 4;
+    EXPECT_EQ(f.faults(), (QStringList{"fold counter 4, table size 3", "record 3 is named 拟组件7",
+                                       "拟组件2∧ stands twice in node 1", "拟组件7 stands in no node",
+                                       "拟组件2, folded into 拟组件7, still stands in the nodes"}));
+
+    // 拟组件2 gone from the nodes, taken in by 拟组件3: no fault for either.
+    Folding g(nodeList({{"拟电源1∧", "拟组件3∧"}, {"拟组件3∨", "拟电源1∨"}}));
+    series.members = {"电灯1∧", "电灯2∧"};
+    appendVirtualPart(g.table, g.counter, series);
+    series.members = {"拟组件2∧", "电灯3∧"};
+    appendVirtualPart(g.table, g.counter, series);
+    EXPECT_TRUE(g.faults().isEmpty()) << g.faults().join("; ").toStdString();
+    g.table.at1(3).members = {"电灯3∧"};
+    EXPECT_EQ(g.faults(), QStringList{"拟组件2 stands in no node"});
+}
+
 TEST(LayoutFolds, BridgeWidthMakesTheMirroredDrawingAMirrorImage)
 {
     // The bridge's drawing entered by "∨" puts the bridging element's left end half a unit right
