@@ -27,6 +27,17 @@ void BM_RenderEveryPartPictureCold(benchmark::State& state)
 }
 BENCHMARK(BM_RenderEveryPartPictureCold)->Unit(benchmark::kMillisecond);
 
+// The parts box's twenty buttons from a fresh cache, as the program's start makes them.
+void BM_PaletteButtonsCold(benchmark::State& state)
+{
+    for (auto _ : state) {
+        qm::PictureCache cache;
+        for (int entry = 1; entry <= 20; ++entry)
+            benchmark::DoNotOptimize(cache.paletteButton(entry).constBits());
+    }
+}
+BENCHMARK(BM_PaletteButtonsCold)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_DrawSceneOf100PartsAnd150Wires(benchmark::State& state)
 {
     qm::PictureCache cache;

@@ -32,6 +32,18 @@ QImage keyedWhite(const QImage& picture)
 
 // Text is written with its baseline one ascent below the point given; the ink box follows the
 // same rule so that the two never disagree.
+// The size a picture is drawn at: its own along a side given as -1.
+QSize drawnSize(const QImage& picture, int width, int height)
+{
+    return {width < 0 ? picture.width() : width, height < 0 ? picture.height() : height};
+}
+
+// A null picture, or one drawn zero pixels wide or high, leaves the canvas as it was.
+bool drawsSomething(const QImage& picture, QSize size)
+{
+    return !picture.isNull() && size.width() != 0 && size.height() != 0;
+}
+
 int baselineOf(const QFontMetrics& fm) { return fm.ascent(); }
 
 QRect inkOfText(const QFont& font, const QString& text)
@@ -439,12 +451,11 @@ QRect PainterCanvas::textInk(const QString& text) const { return inkOfText(qfont
 
 void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {
-    if (picture.isNull())
+    const QSize size = drawnSize(picture, width, height);
+    if (!drawsSomething(picture, size))
         return;
-    const int w = width < 0 ? picture.width() : width;
-    const int h = height < 0 ? picture.height() : height;
-    if (w == 0 || h == 0)
-        return;
+    const int w = size.width();
+    const int h = size.height();
     QPainter own;
     QPainter& p = painter(own);
     const QImage& source = picture.hasAlphaChannel() ? picture : keyedWhite(picture);
@@ -598,11 +609,8 @@ QRect RecordingCanvas::textInk(const QString& text) const { return inkOfText(qfo
 
 void RecordingCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {
-    calls_ << QStringLiteral("picture %1 %2 %3x%4")
-                  .arg(x)
-                  .arg(y)
-                  .arg(width < 0 ? picture.width() : width)
-                  .arg(height < 0 ? picture.height() : height);
+    const QSize size = drawnSize(picture, width, height);
+    calls_ << QStringLiteral("picture %1 %2 %3x%4").arg(x).arg(y).arg(size.width()).arg(size.height());
 }
 
 void RecordingCanvas::copyFrom(const Canvas& source, int x, int y)
@@ -916,12 +924,11 @@ QRect FootprintCanvas::textInk(const QString& text) const { return inkOfText(qfo
 
 void FootprintCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)
 {
-    if (picture.isNull())
+    const QSize size = drawnSize(picture, width, height);
+    if (!drawsSomething(picture, size))
         return;
-    const int w = width < 0 ? picture.width() : width;
-    const int h = height < 0 ? picture.height() : height;
-    if (w == 0 || h == 0)
-        return;
+    const int w = size.width();
+    const int h = size.height();
     mix(kMixPicture);
     if (w == picture.width() && h == picture.height())
         pictures_.push_back({picture, QPoint(x, y)});

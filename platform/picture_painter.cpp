@@ -55,5 +55,9 @@ void PicturePainter::drawText(const QRectF& box, int flags, const QString& text)
 void PicturePainter::drawImage(const QPoint& at, const QImage& image) { painter_->drawImage(at, image); }
 void PicturePainter::drawImage(int x, int y, const QImage& image) { painter_->drawImage(x, y, image); }
 void PicturePainter::drawImage(const QRectF& target, const QImage& image) { painter_->drawImage(target, image); }
+void PicturePainter::drawImage(const QRectF& target, const QImage& image, const QRectF& source)
+{
+    painter_->drawImage(target, image, source);
+}
 
 }  // namespace qm

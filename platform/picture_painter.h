@@ -63,6 +63,8 @@ public:
     void drawImage(const QPoint& at, const QImage& image);
     void drawImage(int x, int y, const QImage& image);
     void drawImage(const QRectF& target, const QImage& image);
+    // The source part of the image into the target box.
+    void drawImage(const QRectF& target, const QImage& image, const QRectF& source);
 
 private:
     std::unique_ptr<QPainter> painter_;

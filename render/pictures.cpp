@@ -11,6 +11,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 
 // Resources in a static library are only linked when referenced.
 static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
@@ -51,29 +53,68 @@ void keyWhite(QImage& img)
     }
 }
 
-void drawPosts(QImage& img, const QList<PostAt>& posts)
+// One post cap per style and size: every part and every zoom shares it, so the post art is parsed
+// a handful of times in the program's life rather than once a post.
+const QImage& postCap(Post style, int size)
+{
+    // The parts-box pictures are drawn on a worker thread.
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> lock(guard);
+    static std::map<std::pair<int, int>, QImage> caps;
+    const auto key = std::make_pair(int(style), size);
+    if (const auto it = caps.find(key); it != caps.end())
+        return it->second;
+    Params params;
+    switch (style) {
+    case Post::Red:
+        params = {{"LIGHT", "#ff9a88"}, {"DARK", "#a01010"}};
+        break;
+    case Post::Black:
+        params = {{"LIGHT", "#707070"}, {"DARK", "#0e0e0e"}};
+        break;
+    case Post::Blue:
+        params = {{"LIGHT", "#8ab8ff"}, {"DARK", "#0c2a8a"}};
+        break;
+    case Post::Brass:
+        params = {{"LIGHT", "#fff0a8"}, {"DARK", "#9a7412"}};
+        break;
+    }
+    return caps.emplace(key, PictureCache::renderSvg(QStringLiteral("apparatus/post.svg"), QSize(size, size), params))
+        .first->second;
+}
+
+// The size of a picture drawn zoom times its designed size: exact for whole-number zooms.
+QSize zoomed(QSize designed, double zoom)
+{
+    if (zoom == std::floor(zoom))
+        return designed * int(zoom);
+    return {std::max(1, int(std::ceil(designed.width() * zoom))),
+            std::max(1, int(std::ceil(designed.height() * zoom)))};
+}
+
+// One SVG of the resources at its designed size times the zoom.
+QImage art(const QString& path, QSize designed, double zoom, const Params& params = {})
+{
+    return PictureCache::renderSvg(path, zoomed(designed, zoom), params);
+}
+
+// The posts, at a whole-number zoom each cap rendered at its zoomed size; at a fractional zoom (a
+// small copy of the picture) the designed caps drawn smaller.
+void drawPosts(QImage& img, const QList<PostAt>& posts, double zoom = 1.0)
 {
     PicturePainter p(img);
-    for (const PostAt& post : posts) {
-        Params params;
-        switch (post.style) {
-        case Post::Red:
-            params = {{"LIGHT", "#ff9a88"}, {"DARK", "#a01010"}};
-            break;
-        case Post::Black:
-            params = {{"LIGHT", "#707070"}, {"DARK", "#0e0e0e"}};
-            break;
-        case Post::Blue:
-            params = {{"LIGHT", "#8ab8ff"}, {"DARK", "#0c2a8a"}};
-            break;
-        case Post::Brass:
-            params = {{"LIGHT", "#fff0a8"}, {"DARK", "#9a7412"}};
-            break;
+    if (zoom == std::floor(zoom)) {
+        const int z = int(zoom);
+        for (const PostAt& post : posts) {
+            const int size = post.size * z;
+            p.drawImage(post.anchor * z - QPoint(size / 2, size / 2), postCap(post.style, size));
         }
-        const QImage cap =
-            PictureCache::renderSvg(QStringLiteral("apparatus/post.svg"), QSize(post.size, post.size), params);
-        p.drawImage(post.anchor - QPoint(post.size / 2, post.size / 2), cap);
+        return;
     }
+    p.setRenderHint(PicturePainter::SmoothPixmapTransform);
+    p.scale(zoom, zoom);
+    for (const PostAt& post : posts)
+        p.drawImage(post.anchor - QPoint(post.size / 2, post.size / 2), postCap(post.style, post.size));
 }
 
 // The two marked posts of a polarised part: "∧" red, "∨" black.
@@ -84,18 +125,19 @@ QList<PostAt> polarPosts(QPoint positive, QPoint negative, int size = 15)
 
 // ------------------------------------------------------------------ each kind
 
-QImage powerSource(int type, int polarity)
+QImage powerSource(int type, int polarity, double zoom)
 {
     const bool swapped = polarity != 0;
     if (type == 0) {
-        QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/source_hv.svg"), QSize(76, 111),
-                                             {{"PX", swapped ? "54" : "21"}, {"NX", swapped ? "21" : "54"}});
+        QImage img = art(QStringLiteral("apparatus/source_hv.svg"), QSize(76, 111), zoom,
+                         {{"PX", swapped ? "54" : "21"}, {"NX", swapped ? "21" : "54"}});
         const QPoint left(21, 5), right(54, 5);
-        drawPosts(img, swapped ? polarPosts(right, left, 11) : polarPosts(left, right, 11));
+        drawPosts(img, swapped ? polarPosts(right, left, 11) : polarPosts(left, right, 11), zoom);
         return img;
     }
     if (type >= 1 && type <= 4) {
-        // A holder of dry cells; the "∧" end has the cells' positive nubs.
+        // A holder of dry cells; the "∧" end has the cells' positive nubs. Laid cell by cell in
+        // whole pixels, it is drawn at its designed size whatever the zoom: it is small.
         QImage img = blank(QSize(72 * type + 1, 35));
         PicturePainter p(img);
         // Polarity 0 has the "∧" end on the left, so the nubs point left.
@@ -123,32 +165,32 @@ QImage powerSource(int type, int polarity)
     };
     if (type >= 5 && type <= 7) {
         const Storage& s = storage[type - 5];
-        QImage img = PictureCache::renderSvg(QString::fromLatin1(s.file), s.size);
+        QImage img = art(QString::fromLatin1(s.file), s.size, zoom);
         const int pol = swapped ? 1 : 0;
-        drawPosts(img, polarPosts(s.pos[pol], s.neg[pol], 13));
+        drawPosts(img, polarPosts(s.pos[pol], s.neg[pol], 13), zoom);
         return img;
     }
     return {};
 }
 
-QImage knifeSwitch(int state)
+QImage knifeSwitch(int state, double zoom)
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/switch.svg"), QSize(154, 81),
-                                         {{"BLADE", state == 1 ? "0" : "-24"}, {"CLIPFRONT", state == 1 ? "1" : "0"}});
-    drawPosts(img, {{{23, 62}, Post::Brass}, {{129, 62}, Post::Brass}});
+    QImage img = art(QStringLiteral("apparatus/switch.svg"), QSize(154, 81), zoom,
+                     {{"BLADE", state == 1 ? "0" : "-24"}, {"CLIPFRONT", state == 1 ? "1" : "0"}});
+    drawPosts(img, {{{23, 62}, Post::Brass}, {{129, 62}, Post::Brass}}, zoom);
     return img;
 }
 
-QImage doubleThrow(int state)
+QImage doubleThrow(int state, double zoom)
 {
     // 1: thrown to the left contact; 3: to the right; 0 and 2: raised on that side.
     const char* angle = state == 1 ? "180" : state == 3 ? "0" : state == 0 ? "-145" : "-35";
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/dthrow.svg"), QSize(207, 81), {{"BLADE", angle}});
-    drawPosts(img, {{{23, 62}, Post::Brass}, {{94, 67}, Post::Brass}, {{182, 62}, Post::Brass}});
+    QImage img = art(QStringLiteral("apparatus/dthrow.svg"), QSize(207, 81), zoom, {{"BLADE", angle}});
+    drawPosts(img, {{{23, 62}, Post::Brass}, {{94, 67}, Post::Brass}, {{182, 62}, Post::Brass}}, zoom);
     return img;
 }
 
-QImage lamp(int level, bool temperatureLamp)
+QImage lamp(int level, bool temperatureLamp, double zoom)
 {
     const bool burnt = level >= 7;
     const bool shorted = level < 0;
@@ -172,64 +214,65 @@ QImage lamp(int level, bool temperatureLamp)
         {"BASEHI", temperatureLamp ? "#3f7c5a" : "#4a525c"},
         {"TAG", temperatureLamp ? "Rt" : ""},
     };
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/lamp.svg"), QSize(154, 114), params);
-    drawPosts(img, {{{22, 96}, Post::Brass}, {{128, 96}, Post::Brass}});
+    QImage img = art(QStringLiteral("apparatus/lamp.svg"), QSize(154, 114), zoom, params);
+    drawPosts(img, {{{22, 96}, Post::Brass}, {{128, 96}, Post::Brass}}, zoom);
     return img;
 }
 
-QImage bell(int frame)
+QImage bell(int frame, double zoom)
 {
     const bool striking = frame % 2 == 1;
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/bell.svg"), QSize(155, 122),
-                                         {{"HAMMER", striking ? "-9" : "0"}, {"RING", striking ? "1" : "0"}});
-    drawPosts(img, {{{62, 105}, Post::Brass}, {{89, 105}, Post::Brass}});
+    QImage img = art(QStringLiteral("apparatus/bell.svg"), QSize(155, 122), zoom,
+                     {{"HAMMER", striking ? "-9" : "0"}, {"RING", striking ? "1" : "0"}});
+    drawPosts(img, {{{62, 105}, Post::Brass}, {{89, 105}, Post::Brass}}, zoom);
     return img;
 }
 
-QImage resistor(int state)
+QImage resistor(int state, double zoom)
 {
     const bool broken = state > 0;
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/resistor.svg"), QSize(151, 46),
-                                         {{"LEFTSHIFT", broken ? "-4" : "0"},
-                                          {"LEFTTILT", broken ? "-7" : "0"},
-                                          {"RIGHTSHIFT", broken ? "4" : "0"},
-                                          {"RIGHTTILT", broken ? "7" : "0"},
-                                          {"SEAM", broken ? "0" : "1"},
-                                          {"SHORT", state < 0 ? "1" : "0"}});
-    drawPosts(img, {{{26, 22}, Post::Brass}, {{123, 22}, Post::Brass}});
+    QImage img = art(QStringLiteral("apparatus/resistor.svg"), QSize(151, 46), zoom,
+                     {{"LEFTSHIFT", broken ? "-4" : "0"},
+                      {"LEFTTILT", broken ? "-7" : "0"},
+                      {"RIGHTSHIFT", broken ? "4" : "0"},
+                      {"RIGHTTILT", broken ? "7" : "0"},
+                      {"SEAM", broken ? "0" : "1"},
+                      {"SHORT", state < 0 ? "1" : "0"}});
+    drawPosts(img, {{{26, 22}, Post::Brass}, {{123, 22}, Post::Brass}}, zoom);
     return img;
 }
 
-QImage resistanceBox()
+QImage resistanceBox(double zoom)
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/resbox.svg"), QSize(176, 113));
-    drawPosts(img, {{{20, 48}, Post::Brass}, {{154, 48}, Post::Brass}});
+    QImage img = art(QStringLiteral("apparatus/resbox.svg"), QSize(176, 113), zoom);
+    drawPosts(img, {{{20, 48}, Post::Brass}, {{154, 48}, Post::Brass}}, zoom);
     return img;
 }
 
-QImage rheostat()
+QImage rheostat(double zoom)
 {
     QString winding;
     for (int x = 38; x <= 172; x += 3)
         winding += QStringLiteral("M%1,30 L%2,54 ").arg(x).arg(x - 1);
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/rheostat.svg"), QSize(211, 75), {{"WIND", winding}});
+    QImage img = art(QStringLiteral("apparatus/rheostat.svg"), QSize(211, 75), zoom, {{"WIND", winding}});
     drawPosts(
         img,
-        {{{48, 56}, Post::Brass}, {{160, 56}, Post::Brass}, {{9, 12}, Post::Brass, 13}, {{200, 12}, Post::Brass, 13}});
+        {{{48, 56}, Post::Brass}, {{160, 56}, Post::Brass}, {{9, 12}, Post::Brass, 13}, {{200, 12}, Post::Brass, 13}},
+        zoom);
     return img;
 }
 
-QImage motor(int frame)
+QImage motor(int frame, double zoom)
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/motor.svg"), QSize(166, 119),
-                                         {{"ROT", num(22.5 * (((frame % 4) + 4) % 4))}});
+    QImage img = art(QStringLiteral("apparatus/motor.svg"), QSize(166, 119), zoom,
+                     {{"ROT", num(22.5 * (((frame % 4) + 4) % 4))}});
     // The help tells pupils the rotor turns clockwise when the current runs from the red post to
     // the blue one.
-    drawPosts(img, {{{104, 103}, Post::Red}, {{28, 89}, Post::Blue}});
+    drawPosts(img, {{{104, 103}, Post::Red}, {{28, 89}, Post::Blue}}, zoom);
     return img;
 }
 
-QImage diode(int polarity, int colour, bool lit)
+QImage diode(int polarity, int colour, bool lit, double zoom)
 {
     struct Led {
         const char* dome;
@@ -266,13 +309,13 @@ QImage diode(int polarity, int colour, bool lit)
         {"KX0", QString::number(cathode.x() - 3)},
         {"KY0", QString::number(cathode.y() - 3)},
     };
-    return PictureCache::renderSvg(QStringLiteral("apparatus/led.svg"), QSize(101, 159), params);
+    return art(QStringLiteral("apparatus/led.svg"), QSize(101, 159), zoom, params);
 }
 
-QImage terminalPost()
+QImage terminalPost(double zoom)
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/terminal_post.svg"), QSize(100, 45));
-    drawPosts(img, {{{49, 23}, Post::Brass, 23}});
+    QImage img = art(QStringLiteral("apparatus/terminal_post.svg"), QSize(100, 45), zoom);
+    drawPosts(img, {{{49, 23}, Post::Brass, 23}}, zoom);
     return img;
 }
 
@@ -353,9 +396,9 @@ QStringList singleRangeLabels(double fullScale, bool current, QString* unit)
     return labels;
 }
 
-// The meter at a whole-number scale: 1 for the canvas, larger for the enlarged dial windows.
-// fullScale: the single-range meters' range (A or V), 0 the default.
-QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
+// The meter at a scale: 1 for the canvas, a whole number larger for the enlarged dial windows,
+// below 1 for the parts box. fullScale: the single-range meters' range (A or V), 0 the default.
+QImage meter(const QString& kind, double zoom = 1, double fullScale = 0)
 {
     const bool dual = kind == kind::AmmeterDual || kind == kind::VoltmeterDual;
     const bool volts = kind == kind::VoltmeterSingle || kind == kind::VoltmeterDual;
@@ -365,7 +408,7 @@ QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
         labels = {{"T1", "−"}, {"T2", volts ? "3" : "0.6"}, {"T3", volts ? "15" : "3"}};
     else
         labels = {{"T1", "−"}, {"T2", ""}, {"T3", "+"}};
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/meter.svg"), QSize(150 * zoom, 181 * zoom), labels);
+    QImage img = art(QStringLiteral("apparatus/meter.svg"), QSize(150, 181), zoom, labels);
     {
         PicturePainter p(img);
         p.scale(zoom, zoom);
@@ -409,11 +452,7 @@ QImage meter(const QString& kind, int zoom = 1, double fullScale = 0)
     QList<PostAt> posts = {{{29, 139}, Post::Black}, {{121, 139}, Post::Red}};
     if (dual)
         posts.append({{74, 139}, Post::Red});
-    for (PostAt& post : posts) {
-        post.anchor *= zoom;
-        post.size *= zoom;
-    }
-    drawPosts(img, posts);
+    drawPosts(img, posts, zoom);
     return img;
 }
 
@@ -455,9 +494,9 @@ void drawOhmScale(PicturePainter& p, QPointF pivot, const MeterGeometry& g, doub
 
 // The ohm numbers stand where the needle really points, on the canvas as on the panel: a pupil
 // reading the small meter must get the same value.
-QImage multimeter(int zoom = 1)
+QImage multimeter(double zoom = 1)
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/multimeter.svg"), QSize(141 * zoom, 252 * zoom));
+    QImage img = art(QStringLiteral("apparatus/multimeter.svg"), QSize(141, 252), zoom);
     PicturePainter p(img);
     p.scale(zoom, zoom);
     p.setRenderHint(PicturePainter::Antialiasing);
@@ -468,7 +507,7 @@ QImage multimeter(int zoom = 1)
     return img;
 }
 
-QImage testBench()
+QImage testBench(double zoom)
 {
     // A millimetre-like rule: a tick per centimetre of test wire, longer every 5 and 10.
     QString ticks;
@@ -477,82 +516,13 @@ QImage testBench()
         const int len = cm % 10 == 0 ? 8 : cm % 5 == 0 ? 6 : 3;
         ticks += QStringLiteral("M%1,16 L%1,%2 ").arg(num(x)).arg(16 + len);
     }
-    return PictureCache::renderSvg(QStringLiteral("apparatus/bench.svg"), QSize(579, 49), {{"TICKS", ticks}});
+    return art(QStringLiteral("apparatus/bench.svg"), QSize(579, 49), zoom, {{"TICKS", ticks}});
 }
 
-QImage flask()
+QImage flask(double zoom)
 {
-    QImage img = PictureCache::renderSvg(QStringLiteral("apparatus/flask.svg"), QSize(121, 417));
-    drawPosts(img, {{{40, 225}, Post::Brass}, {{80, 225}, Post::Brass}});
-    return img;
-}
-
-QImage paletteButtonImage(int entry, PictureCache& cache)
-{
-    static const char* names[20] = {"电源",   "开关",     "双掷开关", "小灯泡",   "电铃",   "电阻",   "电阻箱",
-                                    "变阻器", "电动机",   "电流计",   "电流表",   "电压表", "多用表", "二极管",
-                                    "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
-    QImage img(77, 24, QImage::Format_ARGB32_Premultiplied);
-    img.fill(QColor(0xF3, 0xF0, 0xE6));
-    PicturePainter p(img);
-    p.setRenderHint(PicturePainter::Antialiasing);
-    p.setRenderHint(PicturePainter::SmoothPixmapTransform);
-    p.setPen(QColor(0xC8, 0xC0, 0xA8));
-    p.drawRect(QRectF(0.5, 0.5, 76, 23));
-    const QRectF iconBox(2, 1, 31, 22);
-    const QString kind = paletteKinds().value(entry - 1);
-    if (entry <= 18) {
-        PartLook look{kind};
-        if (kind == kind::PowerSource)
-            look.state = 2;
-        if (kind == kind::Lamp || kind == kind::TemperatureLamp)
-            look.state = 5;
-        if (kind == kind::Diode)
-            look.lit = true;
-        // The telling part of a tall or wide picture: the bulb, the dial, the flask, the coil.
-        QImage picture = cache.part(look);
-        QRect crop = picture.rect();
-        if (kind == kind::Lamp || kind == kind::TemperatureLamp)
-            crop = QRect(40, 26, 74, 88);
-        else if (meterGeometry(kind).needleLength > 0)
-            crop = QRect(0, 0, picture.width(), 118);
-        else if (kind == kind::Flask)
-            crop = QRect(0, 205, picture.width(), 212);
-        else if (kind == kind::Rheostat)
-            crop = QRect(14, 0, 182, 75);
-        else if (kind == kind::Motor)
-            crop = QRect(0, 20, 166, 99);
-        else if (kind == kind::TestBench)
-            crop = QRect(0, 10, 200, 39);
-        picture = picture.copy(crop);
-        const QSizeF fit = QSizeF(picture.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
-        p.drawImage(QRectF(iconBox.center().x() - fit.width() / 2, iconBox.center().y() - fit.height() / 2, fit.width(),
-                           fit.height()),
-                    picture);
-    } else if (entry == 19) {
-        QFont f(QStringLiteral("Liberation Serif"));
-        f.setPixelSize(17);
-        f.setItalic(true);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(0x20, 0x40, 0xA0));
-        p.drawText(iconBox, Qt::AlignCenter, QStringLiteral("Aa"));
-    } else {
-        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(5, 17), QPointF(21, 8));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xC0, 0x20, 0x20));
-        p.drawPolygon(QPolygonF({QPointF(27, 5), QPointF(17, 5), QPointF(23, 14)}));
-    }
-    const QString name = QString::fromUtf8(names[entry - 1]);
-    const QRectF textBox(35, 0, 41, 24);
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
-    f.setPixelSize(11);
-    if (QFontMetrics(f).horizontalAdvance(name) > textBox.width())
-        f.setPixelSize(10);
-    p.setFont(f);
-    p.setPen(QColor(0x20, 0x20, 0x20));
-    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, name);
+    QImage img = art(QStringLiteral("apparatus/flask.svg"), QSize(121, 417), zoom);
+    drawPosts(img, {{{40, 225}, Post::Brass}, {{80, 225}, Post::Brass}}, zoom);
     return img;
 }
 
@@ -711,69 +681,167 @@ QImage PictureCache::renderSvg(const QString& path, QSize size, const QList<std:
     return img;
 }
 
-const QImage& PictureCache::part(const PartLook& look)
+namespace {
+
+// What of a look changes the picture: the kind and up to three small numbers, and the range of a
+// single-range meter.
+struct LookKey {
+    int a = 0, b = 0, c = 0;
+    bool singleMeter = false;
+};
+
+LookKey lookKey(const PartLook& look)
 {
     const QString& k = look.kind;
-    // Only what changes the look goes into the key.
-    int a = 0, b = 0, c = 0;
+    LookKey key;
     if (k == kind::PowerSource) {
-        a = look.state;
-        b = look.state2 != 0;
+        key.a = look.state;
+        key.b = look.state2 != 0;
     } else if (k == kind::Switch) {
-        a = look.state == 1;
+        key.a = look.state == 1;
     } else if (k == kind::DoubleThrow) {
-        a = std::clamp(look.state, 0, 3);
+        key.a = std::clamp(look.state, 0, 3);
     } else if (k == kind::Lamp || k == kind::TemperatureLamp) {
-        a = std::clamp(look.state, -1, 7);
+        key.a = std::clamp(look.state, -1, 7);
     } else if (k == kind::Bell) {
-        a = look.frame % 2;
+        key.a = look.frame % 2;
     } else if (k == kind::Resistor) {
-        a = look.state > 0 ? 1 : look.state < 0 ? -1 : 0;
+        key.a = look.state > 0 ? 1 : look.state < 0 ? -1 : 0;
     } else if (k == kind::Motor) {
-        a = ((look.frame % 4) + 4) % 4;
+        key.a = ((look.frame % 4) + 4) % 4;
     } else if (k == kind::Diode) {
-        a = look.state2 != 0;
-        b = std::clamp(look.ledColour, 0, 2);
-        c = look.lit;
+        key.a = look.state2 != 0;
+        key.b = std::clamp(look.ledColour, 0, 2);
+        key.c = look.lit;
     }
-    QString key = QStringLiteral("part|%1|%2|%3|%4").arg(k).arg(a).arg(b).arg(c);
-    const bool singleMeter = k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
-    if (singleMeter && look.fullScale > 0)
+    key.singleMeter = k == kind::AmmeterSingle || k == kind::VoltmeterSingle || k == kind::Galvanometer;
+    return key;
+}
+
+// A part's picture at zoom times its designed size (the dry cells stay at their own); null for a
+// kind without one.
+QImage partPicture(const PartLook& look, const LookKey& key, double zoom)
+{
+    const QString& k = look.kind;
+    const int a = key.a, b = key.b, c = key.c;
+    if (k == kind::PowerSource)
+        return powerSource(a, b, zoom);
+    if (k == kind::Switch)
+        return knifeSwitch(a, zoom);
+    if (k == kind::DoubleThrow)
+        return doubleThrow(a, zoom);
+    if (k == kind::Lamp || k == kind::TemperatureLamp)
+        return lamp(a, k == kind::TemperatureLamp, zoom);
+    if (k == kind::Bell)
+        return bell(a, zoom);
+    if (k == kind::Resistor)
+        return resistor(a, zoom);
+    if (k == kind::ResistanceBox)
+        return resistanceBox(zoom);
+    if (k == kind::Rheostat)
+        return rheostat(zoom);
+    if (k == kind::Motor)
+        return motor(a, zoom);
+    if (k == kind::Diode)
+        return diode(a, b, c != 0, zoom);
+    if (k == kind::TerminalPost)
+        return terminalPost(zoom);
+    if (k == kind::Multimeter)
+        return multimeter(zoom);
+    if (k == kind::TestBench)
+        return testBench(zoom);
+    if (k == kind::Flask)
+        return flask(zoom);
+    if (meterGeometry(k).needleLength > 0)
+        return meter(k, zoom, key.singleMeter ? look.fullScale : 0);
+    return {};
+}
+
+QImage paletteButtonImage(int entry)
+{
+    static const char* names[20] = {"电源",   "开关",     "双掷开关", "小灯泡",   "电铃",   "电阻",   "电阻箱",
+                                    "变阻器", "电动机",   "电流计",   "电流表",   "电压表", "多用表", "二极管",
+                                    "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
+    QImage img(77, 24, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(0xF3, 0xF0, 0xE6));
+    PicturePainter p(img);
+    p.setRenderHint(PicturePainter::Antialiasing);
+    p.setRenderHint(PicturePainter::SmoothPixmapTransform);
+    p.setPen(QColor(0xC8, 0xC0, 0xA8));
+    p.drawRect(QRectF(0.5, 0.5, 76, 23));
+    const QRectF iconBox(2, 1, 31, 22);
+    const QString kind = paletteKinds().value(entry - 1);
+    if (entry <= 18) {
+        PartLook look{kind};
+        if (kind == kind::PowerSource)
+            look.state = 2;
+        if (kind == kind::Lamp || kind == kind::TemperatureLamp)
+            look.state = 5;
+        if (kind == kind::Diode)
+            look.lit = true;
+        // The telling part of a tall or wide picture: the bulb, the dial, the flask, the coil.
+        const QSize designed = partPictureSize(kind, look.state);
+        QRect crop(QPoint(0, 0), designed);
+        if (kind == kind::Lamp || kind == kind::TemperatureLamp)
+            crop = QRect(40, 26, 74, 88);
+        else if (meterGeometry(kind).needleLength > 0)
+            crop = QRect(0, 0, designed.width(), 118);
+        else if (kind == kind::Flask)
+            crop = QRect(0, 205, designed.width(), 212);
+        else if (kind == kind::Rheostat)
+            crop = QRect(14, 0, 182, 75);
+        else if (kind == kind::Motor)
+            crop = QRect(0, 20, 166, 99);
+        else if (kind == kind::TestBench)
+            crop = QRect(0, 10, 200, 39);
+        const QSizeF fit = QSizeF(crop.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
+        // Drawn at the size it takes here rather than whole and shrunk: a tenth of the pixels or
+        // less, and the lines stay smooth instead of being picked out of a far larger picture.
+        const QImage picture = partPicture(look, lookKey(look), fit.width() / crop.width());
+        const double sx = double(picture.width()) / designed.width();
+        const double sy = double(picture.height()) / designed.height();
+        p.drawImage(QRectF(iconBox.center().x() - fit.width() / 2, iconBox.center().y() - fit.height() / 2, fit.width(),
+                           fit.height()),
+                    picture, QRectF(crop.x() * sx, crop.y() * sy, crop.width() * sx, crop.height() * sy));
+    } else if (entry == 19) {
+        QFont f(QStringLiteral("Liberation Serif"));
+        f.setPixelSize(17);
+        f.setItalic(true);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0x20, 0x40, 0xA0));
+        p.drawText(iconBox, Qt::AlignCenter, QStringLiteral("Aa"));
+    } else {
+        p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 17), QPointF(21, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xC0, 0x20, 0x20));
+        p.drawPolygon(QPolygonF({QPointF(27, 5), QPointF(17, 5), QPointF(23, 14)}));
+    }
+    const QString name = QString::fromUtf8(names[entry - 1]);
+    const QRectF textBox(35, 0, 41, 24);
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(11);
+    if (QFontMetrics(f).horizontalAdvance(name) > textBox.width())
+        f.setPixelSize(10);
+    p.setFont(f);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, name);
+    return img;
+}
+
+}  // namespace
+
+const QImage& PictureCache::part(const PartLook& look)
+{
+    const LookKey lk = lookKey(look);
+    // Only what changes the look goes into the key.
+    QString key = QStringLiteral("part|%1|%2|%3|%4").arg(look.kind).arg(lk.a).arg(lk.b).arg(lk.c);
+    if (lk.singleMeter && look.fullScale > 0)
         key += QLatin1Char('|') + QString::number(look.fullScale, 'g', 13);
     if (const auto it = cache_.find(key); it != cache_.end())
         return it->second;
-
-    QImage img;
-    if (k == kind::PowerSource)
-        img = powerSource(a, b);
-    else if (k == kind::Switch)
-        img = knifeSwitch(a);
-    else if (k == kind::DoubleThrow)
-        img = doubleThrow(a);
-    else if (k == kind::Lamp || k == kind::TemperatureLamp)
-        img = lamp(a, k == kind::TemperatureLamp);
-    else if (k == kind::Bell)
-        img = bell(a);
-    else if (k == kind::Resistor)
-        img = resistor(a);
-    else if (k == kind::ResistanceBox)
-        img = resistanceBox();
-    else if (k == kind::Rheostat)
-        img = rheostat();
-    else if (k == kind::Motor)
-        img = motor(a);
-    else if (k == kind::Diode)
-        img = diode(a, b, c != 0);
-    else if (k == kind::TerminalPost)
-        img = terminalPost();
-    else if (k == kind::Multimeter)
-        img = multimeter();
-    else if (k == kind::TestBench)
-        img = testBench();
-    else if (k == kind::Flask)
-        img = flask();
-    else if (meterGeometry(k).needleLength > 0)
-        img = meter(k, 1, singleMeter ? look.fullScale : 0);
+    QImage img = partPicture(look, lk, 1.0);
     if (img.isNull())
         return empty_;
     return cache_.emplace(key, std::move(img)).first->second;
@@ -894,12 +962,30 @@ const QImage& PictureCache::fire(int frame)
     });
 }
 
+void PictureCache::preparePaletteButtons()
+{
+    if (paletteReady_ || palette_.valid())
+        return;
+    palette_ = std::async(std::launch::async, [] {
+        std::array<QImage, 20> buttons;
+        for (int entry = 1; entry <= 20; ++entry)
+            buttons[entry - 1] = paletteButtonImage(entry);
+        return buttons;
+    });
+}
+
 const QImage& PictureCache::paletteButton(int entry)
 {
     if (entry < 1 || entry > 20)
         return empty_;
-    const QString key = QStringLiteral("palette|%1").arg(entry);
-    return cached(key, [&] { return paletteButtonImage(entry, *this); });
+    if (!paletteReady_) {
+        preparePaletteButtons();
+        std::array<QImage, 20> buttons = palette_.get();
+        for (int e = 1; e <= 20; ++e)
+            cache_.emplace(QStringLiteral("palette|%1").arg(e), std::move(buttons[e - 1]));
+        paletteReady_ = true;
+    }
+    return cache_.at(QStringLiteral("palette|%1").arg(entry));
 }
 
 const QImage& PictureCache::statePicture(bool valuesShown)
