@@ -1,6 +1,7 @@
 #include "diagram/drawer/pair_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "diagram/drawer/diagram_lines.h"
@@ -13,23 +14,61 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 
-// Grid units of a sum: the value a maximum compares.
-double gridValue(const GridSum& sum, const DrawerFrame& f);
+// The members' sizes in grid units, each looked up once a drawing: a lookup reads the member's
+// name out of its terminal text and searches the part table, and the sums ask for them often.
+class MemberSizes {
+public:
+    explicit MemberSizes(const DrawerFrame& f) : f_(f)
+    {
+        width_.fill(kUnknown);
+        height_.fill(kUnknown);
+    }
+    double width(int i) const { return cached(width_, i, &DrawerFrame::memberWidth); }
+    double height(int i) const { return cached(height_, i, &DrawerFrame::memberHeight); }
 
-double maximumOf(const GridSum::Term& t, const DrawerFrame& f)
+private:
+    static constexpr int kCached = 8;
+    static constexpr double kUnknown = -1;  // sizes are never negative
+    using Sizes = std::array<double, kCached>;
+    double cached(Sizes& sizes, int i, double (DrawerFrame::*lookUp)(int) const) const
+    {
+        if (i < 0 || i >= kCached)
+            return (f_.*lookUp)(i);
+        if (sizes[i] == kUnknown)
+            sizes[i] = (f_.*lookUp)(i);
+        return sizes[i];
+    }
+    const DrawerFrame& f_;
+    mutable Sizes width_{}, height_{};
+};
+
+// How a variant's sums become pixels: the frame, the rows L(mi) and T(mi) are read from, and the
+// table's rules: how it adds up, and whether its lines move onto the members' drawn boxes.
+struct Reading {
+    const DrawerFrame& f;
+    const Rows* rows = nullptr;
+    bool scaledOnce = false;
+    bool linesOnDrawnBoxes = true;
+    MemberSizes sizes{f};
+};
+
+// Grid units of a sum: the value a maximum compares.
+double gridValue(const GridSum& sum, const Reading& r);
+
+double maximumOf(const GridSum::Term& t, const Reading& r)
 {
-    std::vector<double> v;
-    for (const GridSum& arg : *t.args)
-        v.push_back(gridValue(arg, f));
+    std::array<double, 5> v{};
+    const std::size_t n = std::min(t.args->size(), v.size());
+    for (std::size_t k = 0; k < n; ++k)
+        v[k] = gridValue((*t.args)[k], r);
     if (t.inPixels)
-        return v[1] * f.m.unitX - v[0] * f.m.unitX > kTolerance ? v[1] : v[0];
-    if (v.size() == 2)
+        return v[1] * r.f.m.unitX - v[0] * r.f.m.unitX > kTolerance ? v[1] : v[0];
+    if (n == 2)
         return maxTolerant(v[0], v[1]);
-    v.resize(5, 0.0);
     return maxOfFive(v[0], v[1], v[2], v[3], v[4]);
 }
 
-double gridValue(const GridSum& sum, const DrawerFrame& f)
+double gridValue(const GridSum& sum, const Reading& r)
 {
     double total = 0;
     for (const GridSum::Term& t : sum.terms()) {
@@ -38,19 +77,19 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
         case GridSum::Kind::Unit:
             break;
         case GridSum::Kind::MemberWidth:
-            value = f.memberWidth(t.member);
+            value = r.sizes.width(t.member);
             break;
         case GridSum::Kind::MemberHeight:
-            value = f.memberHeight(t.member);
+            value = r.sizes.height(t.member);
             break;
         case GridSum::Kind::PartWidth:
-            value = f.W;
+            value = r.f.W;
             break;
         case GridSum::Kind::PartHeight:
-            value = f.H;
+            value = r.f.H;
             break;
         case GridSum::Kind::Max:
-            value = maximumOf(t, f);
+            value = maximumOf(t, r);
             break;
         case GridSum::Kind::MemberLeft:
         case GridSum::Kind::MemberTop:
@@ -62,15 +101,6 @@ double gridValue(const GridSum& sum, const DrawerFrame& f)
     }
     return total;
 }
-
-// How a variant's sums become pixels: the frame, the rows L(mi) and T(mi) are read from, and the
-// table's rules: how it adds up, and whether its lines move onto the members' drawn boxes.
-struct Reading {
-    const DrawerFrame& f;
-    const Rows* rows = nullptr;
-    bool scaledOnce = false;
-    bool linesOnDrawnBoxes = true;
-};
 
 double atX(const GridSum& s, const Reading& r);
 double atY(const GridSum& s, const Reading& r);
@@ -115,7 +145,7 @@ double pixels(const GridSum& sum, const Reading& r, double start, double unit)
             else if (t.kind == GridSum::Kind::Pixel)
                 whole += t.factor;
         }
-        return start + drawnEdges + gridValue(sum, f) * unit + whole;
+        return start + drawnEdges + gridValue(sum, r) * unit + whole;
     }
     double total = start;
     for (const GridSum::Term& t : sum.terms()) {
@@ -125,10 +155,10 @@ double pixels(const GridSum& sum, const Reading& r, double start, double unit)
             value = unit;
             break;
         case GridSum::Kind::MemberWidth:
-            value = f.memberPixelWidth(t.member);
+            value = r.sizes.width(t.member) * r.f.m.unitX;
             break;
         case GridSum::Kind::MemberHeight:
-            value = f.memberPixelHeight(t.member);
+            value = r.sizes.height(t.member) * r.f.m.unitY;
             break;
         case GridSum::Kind::PartWidth:
             value = f.w;
@@ -137,7 +167,7 @@ double pixels(const GridSum& sum, const Reading& r, double start, double unit)
             value = f.h;
             break;
         case GridSum::Kind::Max:
-            value = maximumOf(t, f) * unit;
+            value = maximumOf(t, r) * unit;
             break;
         case GridSum::Kind::MemberLeft:
             value = memberLeft(t.member, r);
@@ -323,7 +353,7 @@ void drawRow(const Reading& r, const TemplateRow& row)
         return;
     switch (row.kind) {
     case TemplateRow::Kind::Filler:
-        if (!(gridValue(row.condition, f) * f.m.unitX > kTolerance))
+        if (!(gridValue(row.condition, r) * f.m.unitX > kTolerance))
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
@@ -344,7 +374,7 @@ void drawRow(const Reading& r, const TemplateRow& row)
         const double top = atY(row.y, r) + (clear ? f.m.sixteenthUnitY : 0.0);
         const double cutTop = row.keepsCentre || clear ? pixel(rowTop(r, row, top)) : top;
         // Scaled once, a kept middle is read as one position too, as the lines through it are.
-        const auto middle = [&] { return f.y + (gridValue(row.y, f) + 0.5 * gridValue(row.y2, f)) * f.m.unitY; };
+        const auto middle = [&] { return f.y + (gridValue(row.y, r) + 0.5 * gridValue(row.y2, r)) * f.m.unitY; };
         const double height = row.keepsCentre && r.scaledOnce
                                   ? 2 * (middle() - cutTop)
                                   : spanY(row.y2, r) - (clear ? f.m.eighthUnitY : 0.0) + 2 * (top - cutTop);
