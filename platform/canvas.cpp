@@ -15,6 +15,23 @@ namespace qm {
 
 namespace {
 
+struct PointsBox {
+    qint64 left, top, right, bottom;
+};
+
+// The smallest box holding every point (at least one), wide enough for any int coordinates.
+PointsBox pointsBox(const QList<QPoint>& points)
+{
+    PointsBox box{points.first().x(), points.first().y(), points.first().x(), points.first().y()};
+    for (const QPoint& p : points) {
+        box.left = std::min<qint64>(box.left, p.x());
+        box.top = std::min<qint64>(box.top, p.y());
+        box.right = std::max<qint64>(box.right, p.x());
+        box.bottom = std::max<qint64>(box.bottom, p.y());
+    }
+    return box;
+}
+
 // Dotted one-pixel pens draw three pixels and leave three.
 constexpr int kDotOn = 3;
 constexpr int kDotPeriod = 6;
@@ -331,13 +348,7 @@ bool PainterCanvas::drawKept(quint8 call, const QList<QPoint>& points, qint64 re
 {
     if (!strokes_ || !antialiased_ || penWidth_ <= 1)
         return false;
-    qint64 left = points.first().x(), top = points.first().y(), right = left, bottom = top;
-    for (const QPoint& p : points) {
-        left = std::min<qint64>(left, p.x());
-        top = std::min<qint64>(top, p.y());
-        right = std::max<qint64>(right, p.x());
-        bottom = std::max<qint64>(bottom, p.y());
-    }
+    const auto [left, top, right, bottom] = pointsBox(points);
     // Far-off points are left to the painter, which cuts such paths down before it rasterises.
     constexpr qint64 kFar = 1 << 15;
     if (left < -kFar || top < -kFar || right > kFar || bottom > kFar)
@@ -799,13 +810,7 @@ void FootprintCanvas::coverPoints(const QList<QPoint>& points, qint64 margin, bo
     for (const QPoint& p : points)
         mix((quint64(quint32(p.x())) << 32) ^ quint64(quint32(p.y())));
     if (!segments) {
-        qint64 left = points.first().x(), top = points.first().y(), right = left, bottom = top;
-        for (const QPoint& p : points) {
-            left = std::min<qint64>(left, p.x());
-            top = std::min<qint64>(top, p.y());
-            right = std::max<qint64>(right, p.x());
-            bottom = std::max<qint64>(bottom, p.y());
-        }
+        const auto [left, top, right, bottom] = pointsBox(points);
         cover(left, top, right, bottom, margin);
         return;
     }
