@@ -76,8 +76,6 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
-    // The parts box's pictures are drawn on a worker while the window is built.
-    pictures_.preparePaletteButtons();
     reportingStore_ = std::make_unique<ReportingSettingsStore>(*store_, desktop_, [this]() -> QWidget* {
         QWidget* front = QApplication::activeWindow();
         return front ? front : window_.get();

@@ -57,7 +57,7 @@ void keyWhite(QImage& img)
 // a handful of times in the program's life rather than once a post.
 const QImage& postCap(Post style, int size)
 {
-    // The parts-box pictures are drawn on a worker thread.
+    // Pictures may be drawn on more than one thread (the tests draw on several).
     static std::mutex guard;
     const std::lock_guard<std::mutex> lock(guard);
     static std::map<std::pair<int, int>, QImage> caps;
@@ -795,9 +795,9 @@ QImage paletteButtonImage(int entry)
         else if (kind == kind::TestBench)
             crop = QRect(0, 10, 200, 39);
         const QSizeF fit = QSizeF(crop.size()).scaled(iconBox.size(), Qt::KeepAspectRatio);
-        // Drawn at the size it takes here rather than whole and shrunk: a tenth of the pixels or
-        // less, and the lines stay smooth instead of being picked out of a far larger picture.
-        const QImage picture = partPicture(look, lookKey(look), fit.width() / crop.width());
+        // Drawn whole and shrunk: text drawn at a fractional size would change the advances this
+        // thread's font engines keep for the full-size pictures drawn later.
+        const QImage picture = partPicture(look, lookKey(look), 1.0);
         const double sx = double(picture.width()) / designed.width();
         const double sy = double(picture.height()) / designed.height();
         p.drawImage(QRectF(iconBox.center().x() - fit.width() / 2, iconBox.center().y() - fit.height() / 2, fit.width(),
@@ -968,30 +968,11 @@ const QImage& PictureCache::fire(int frame)
     });
 }
 
-void PictureCache::preparePaletteButtons()
-{
-    if (paletteReady_ || palette_.valid())
-        return;
-    palette_ = std::async(std::launch::async, [] {
-        std::array<QImage, 20> buttons;
-        for (int entry = 1; entry <= 20; ++entry)
-            buttons[entry - 1] = paletteButtonImage(entry);
-        return buttons;
-    });
-}
-
 const QImage& PictureCache::paletteButton(int entry)
 {
     if (entry < 1 || entry > 20)
         return empty_;
-    if (!paletteReady_) {
-        preparePaletteButtons();
-        std::array<QImage, 20> buttons = palette_.get();
-        for (int e = 1; e <= 20; ++e)
-            cache_.emplace(QStringLiteral("palette|%1").arg(e), std::move(buttons[e - 1]));
-        paletteReady_ = true;
-    }
-    return cache_.at(QStringLiteral("palette|%1").arg(entry));
+    return cached(QStringLiteral("palette|%1").arg(entry), [&] { return paletteButtonImage(entry); });
 }
 
 const QImage& PictureCache::statePicture(bool valuesShown)

@@ -13,7 +13,6 @@
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -138,11 +137,6 @@ public:
     const QImage& clockFace();
     const QImage& fire(int frame);  // 0-2
     const QImage& paletteButton(int entry);  // 1-20, 77 x 24
-    // Starts drawing the twenty parts-box pictures on a worker thread, so that they are ready when
-    // paletteButton() first asks; without it that first call draws them on one and waits. They are
-    // small copies drawn at button size: drawn on this thread, their scaled text would fix the
-    // advances that this thread's font engines keep for the full-size pictures drawn later.
-    void preparePaletteButtons();
     const QImage& statePicture(bool valuesShown);  // 12 x 12: √ shown, ? hidden
     const QImage& pageTriangle(bool pointingDown);  // 23 x 24
     // The colour strips: 130 x 24 (small panel) or 195 x 36 (large panel), opaque.
@@ -177,8 +171,6 @@ private:
         size_t operator()(const PartKey& k) const noexcept { return qHashMulti(0, k.kind, k.a, k.b, k.c, k.fullScale); }
     };
     std::unordered_map<PartKey, const QImage*, PartHash> parts_;
-    std::future<std::array<QImage, 20>> palette_;
-    bool paletteReady_ = false;
     QImage empty_;
 };
 
