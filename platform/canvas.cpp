@@ -4,11 +4,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include <sys/mman.h>
 
+#include "platform/pixel_blend.h"
 #include "platform/stroke_coverage.h"
 
 namespace qm {
@@ -521,6 +523,8 @@ void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, 
         return;
     const int w = size.width();
     const int h = size.height();
+    if (w == picture.width() && h == picture.height() && blendPicture(x, y, picture))
+        return;
     QPainter own;
     QPainter& p = painter(own);
     const QImage& source = picture.hasAlphaChannel() ? picture : keyedWhite(picture);
@@ -528,6 +532,36 @@ void PainterCanvas::drawPicture(int x, int y, const QImage& picture, int width, 
         p.drawImage(QPoint(x, y), source);
     else
         p.drawImage(QRect(x, y, w, h), source);
+}
+
+bool PainterCanvas::blendPicture(int x, int y, const QImage& picture)
+{
+    // The painter blends a premultiplied picture at a whole-pixel place by a fixed rule; set up per
+    // call, it costs more than the blending itself in the small clips of a partial repaint. Over a
+    // whole canvas its own blending is as fast.
+    if (!clipped_ || picture.format() != QImage::Format_ARGB32_Premultiplied || picture.devicePixelRatio() != 1.0 ||
+        image_->format() != QImage::Format_RGB32)
+        return false;
+    const QRect placed = QRect(QPoint(x, y), picture.size()) & image_->rect();
+    if (placed.isEmpty())
+        return true;
+    uchar* bits = image_->bits();
+    const qsizetype stride = image_->bytesPerLine();
+    auto blend = [&](const QRect& area) {
+        for (int row = area.top(); row <= area.bottom(); ++row) {
+            const auto* from = reinterpret_cast<const quint32*>(picture.constScanLine(row - y)) + (area.left() - x);
+            sourceOver(reinterpret_cast<quint32*>(bits + qsizetype(row) * stride) + area.left(), from, area.width());
+        }
+    };
+    // The clip's rectangles come in bands from top to bottom.
+    const QRect* first = std::lower_bound(clip_.begin(), clip_.end(), placed.top(),
+                                          [](const QRect& r, int y) { return r.bottom() < y; });
+    for (const QRect* r = first; r != clip_.end() && r->top() <= placed.bottom(); ++r) {
+        const QRect area = *r & placed;
+        if (!area.isEmpty())
+            blend(area);
+    }
+    return true;
 }
 
 void PainterCanvas::copyFrom(const Canvas& source, int x, int y)

@@ -188,6 +188,9 @@ private:
     // Draws from the kept coverage; false when the caller is to paint the stroke itself.
     bool drawKept(quint8 call, const QList<QPoint>& points, qint64 reach,
                   const std::function<void(QPainter&, const QColor&)>& paint);
+    // Blends a premultiplied picture drawn at its own size through the clip straight onto the
+    // pixels; false when the painter is to draw it.
+    bool blendPicture(int x, int y, const QImage& picture);
     // The painter a call draws with: the batch's, or `own` begun on the image.
     QPainter& painter(QPainter& own);
     bool inClip(int x, int y) const { return !clipped_ || clip_.contains(QPoint(x, y)); }

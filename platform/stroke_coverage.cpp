@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/pixel_blend.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -11,18 +13,6 @@
 namespace qm {
 
 namespace {
-
-// x * a / 255 for each byte of x, rounded as the painter's own blending rounds it.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u);
-    x &= 0xff00ff00u;
-    return x | t;
-}
 
 // A solid colour over a run of pixels at one coverage, as the painter blends an opaque brush.
 inline void blendRun(quint32* pixels, int length, quint32 colour, quint32 coverage)

@@ -2,6 +2,8 @@
 #include "platform/canvas.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -335,6 +337,53 @@ TEST(Canvas, PicturesTreatWhiteAsTransparent)
     c.drawPicture(0, 0, alpha);
     EXPECT_EQ(at(c, 0, 0), kBlue);
     EXPECT_EQ(at(c, 1, 0), kRed);
+}
+
+// A premultiplied picture at its own size is blended onto the pixels without the painter; it must
+// set every pixel the painter sets, on any background, through any clip, at the canvas's edges.
+TEST(Canvas, PremultipliedPicturesSetThePixelsThePainterSets)
+{
+    QRandomGenerator random(23);
+    auto noise = [&](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
+        return image;
+    };
+    // Every alpha, the fully transparent and fully opaque ones often, channels up to the alpha; on
+    // the right, rows wholly clear or wholly opaque.
+    QImage picture(37, 23, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int pick = x >= 20 ? y % 2 : int(random.bounded(4));
+            const int alpha = pick == 0 ? 0 : pick == 1 ? 255 : int(random.bounded(256));
+            auto channel = [&] { return int(random.bounded(alpha + 1)); };
+            picture.setPixel(x, y, qRgba(channel(), channel(), channel(), alpha));
+        }
+    QRegion twoPieces = QRegion(5, 3, 20, 9) + QRegion(30, 14, 50, 30);
+    const QRegion clips[] = {QRegion(), QRegion(8, 6, 17, 11), twoPieces};
+    const QPoint places[] = {{10, 7}, {-9, -5}, {60, 40}, {-40, 0}, {3, 64}};
+    for (const QRegion& clip : clips)
+        for (const QPoint& at : places) {
+            const QImage background = noise(QSize(80, 60));
+            QImage painted = background;
+            {
+                QPainter p(&painted);
+                if (!clip.isEmpty())
+                    p.setClipRegion(clip);
+                p.drawImage(at, picture);
+            }
+            QImage blended = background;
+            {
+                PainterCanvas c(&blended, true);
+                c.setClip(clip);
+                c.beginBatch();
+                c.drawPicture(at.x(), at.y(), picture);
+            }
+            EXPECT_EQ(blended, painted) << "at " << at.x() << "," << at.y() << " through " << clip.rectCount()
+                                        << " rectangles";
+        }
 }
 
 TEST(Canvas, CopiesOneCanvasOntoAnother)
