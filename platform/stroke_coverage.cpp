@@ -47,6 +47,12 @@ constexpr int kLargestSide = 0xFFFF;
 
 }  // namespace
 
+qint64 StrokeCoverage::bytesOf(const Kept& kept)
+{
+    return qint64(kept.spans.size() * sizeof(Span) + kept.rowStarts.size() * sizeof(quint32) +
+                  kept.near.size() * sizeof(QRect) + sizeof(Kept));
+}
+
 size_t StrokeCoverage::hashOf(const Shape& shape)
 {
     size_t h = qHashMulti(0, shape.call, shape.penWidth, shape.canvas.width(), shape.canvas.height());
@@ -82,7 +88,7 @@ bool StrokeCoverage::draw(QImage& image, const QRegion* clip, const Shape& shape
         Kept fresh;
         if (!capture(shape, reach, paint, fresh))
             return false;
-        bytes_ += qint64(fresh.spans.size() * sizeof(Span) + sizeof(Kept));
+        bytes_ += bytesOf(fresh);
         kept = &*kept_.emplace(hash, std::move(fresh));
     }
     kept->lastFrame = frame_;
@@ -164,6 +170,14 @@ bool StrokeCoverage::capture(const Shape& shape, const QRect& reach, const Paint
         }
     }
     into.spans.shrink_to_fit();
+    into.near = std::move(near);
+    into.rowStarts.assign(size_t(reach.height()) + 1, 0);
+    size_t span = 0;
+    for (int y = 0; y <= reach.height(); ++y) {
+        while (span < into.spans.size() && into.spans[span].y < y)
+            ++span;
+        into.rowStarts[size_t(y)] = quint32(span);
+    }
     return true;
 }
 
@@ -179,8 +193,8 @@ void StrokeCoverage::replay(QImage& image, const QRegion* clip, const Kept& kept
     auto blendWithin = [&](const QRect& area) {
         const int top = area.top() - kept.origin.y(), bottom = area.bottom() - kept.origin.y();
         const int left = area.left() - kept.origin.x(), right = area.right() - kept.origin.x();
-        auto it = std::lower_bound(spans.begin(), spans.end(), top, [](const Span& s, int y) { return int(s.y) < y; });
-        for (; it != spans.end() && int(it->y) <= bottom; ++it) {
+        const auto end = spans.begin() + kept.rowStarts[size_t(bottom) + 1];
+        for (auto it = spans.begin() + kept.rowStarts[size_t(top)]; it != end; ++it) {
             const int from = std::max(int(it->x), left), to = std::min(int(it->x) + int(it->length) - 1, right);
             if (from > to)
                 continue;
@@ -197,9 +211,14 @@ void StrokeCoverage::replay(QImage& image, const QRegion* clip, const Kept& kept
     const QRect* first = clip->begin();
     const QRect* last = clip->end();
     first = std::lower_bound(first, last, box.top(), [](const QRect& r, int y) { return r.bottom() < y; });
+    const QRect* const nearFirst = kept.near.data();
+    const QRect* const nearLast = nearFirst + kept.near.size();
     for (const QRect* r = first; r != last && r->top() <= box.bottom(); ++r) {
         const QRect area = *r & box;
-        if (!area.isEmpty())
+        if (area.isEmpty())
+            continue;
+        const QRect fromOrigin = area.translated(-kept.origin);
+        if (std::any_of(nearFirst, nearLast, [&](const QRect& n) { return n.intersects(fromOrigin); }))
             blendWithin(area);
     }
 }
@@ -210,7 +229,7 @@ void StrokeCoverage::endFrame()
     if (bytes_ > kMostBytes) {
         for (auto it = kept_.begin(); it != kept_.end();) {
             if (it->lastFrame + 1 < frame_) {
-                bytes_ -= qint64(it->spans.size() * sizeof(Span) + sizeof(Kept));
+                bytes_ -= bytesOf(*it);
                 it = kept_.erase(it);
             } else {
                 ++it;

@@ -55,9 +55,15 @@ private:
         QPoint origin;
         QRect box;  // from the origin
         std::vector<Span> spans;  // by row, then left to right
+        // Per row of the box and one past its last, the first span on that row or below: a
+        // repaint through a small clip goes straight to its rows.
+        std::vector<quint32> rowStarts;
+        // Boxes around its segments, from the origin: a clip piece none of them meets is passed by.
+        std::vector<QRect> near;
         quint64 lastFrame = 0;
     };
     static size_t hashOf(const Shape& shape);
+    static qint64 bytesOf(const Kept& kept);
     Kept* find(const Shape& shape, size_t hash);
     bool capture(const Shape& shape, const QRect& reach, const Paint& paint, Kept& into);
     void replay(QImage& image, const QRegion* clip, const Kept& kept, QRgb colour) const;
