@@ -763,6 +763,7 @@ void FootprintCanvas::reset()
     pictures_.clear();
     boxes_.clear();
     stateMixed_ = false;
+    covered_ = opensWithPicture_ = false;
     left_ = top_ = 0;
     right_ = bottom_ = -1;
 }
@@ -811,6 +812,10 @@ qint64 FootprintCanvas::penReach() const { return std::max(1, penWidth_) / 2 + k
 
 void FootprintCanvas::cover(qint64 left, qint64 top, qint64 right, qint64 bottom, qint64 margin)
 {
+    if (!covered_) {
+        covered_ = true;
+        opensWithPicture_ = coveringWithPicture_;
+    }
     if (right < left)
         std::swap(left, right);
     if (bottom < top)
@@ -1023,14 +1028,17 @@ void FootprintCanvas::drawPicture(int x, int y, const QImage& picture, int width
     const int w = size.width();
     const int h = size.height();
     mix(kMixPicture);
-    if (w == picture.width() && h == picture.height())
+    const bool ownSize = w == picture.width() && h == picture.height();
+    if (ownSize)
         pictures_.push_back({picture, QPoint(x, y)});
     else
         shape_ = mixed(shape_, quint64(picture.cacheKey()));
     digest_ = mixed(digest_, quint64(picture.cacheKey()));
     mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
     mix((quint64(quint32(w)) << 32) ^ quint64(quint32(h)));
+    coveringWithPicture_ = ownSize && pictures_.size() == 1;
     cover(x, y, qint64(x) + w - 1, qint64(y) + h - 1);
+    coveringWithPicture_ = false;
 }
 
 void FootprintCanvas::copyFrom(const Canvas& source, int x, int y)

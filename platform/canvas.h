@@ -285,6 +285,9 @@ public:
     // The boxes of the calls one by one (a polyline's segment by segment), within the canvas: a
     // closer cover than bounds() for long thin drawings.
     const std::vector<QRect>& boxes() const { return boxes_; }
+    // Whether the first call that could show anything was a picture drawn at its own size (the
+    // first of pictures()): whatever that picture covers opaquely hides all drawn before it.
+    bool opensWithPicture() const { return opensWithPicture_; }
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -336,6 +339,9 @@ private:
     QFont qfont_;
     quint64 fontDigest_ = 0;
     bool stateMixed_ = false;  // the pen, brush and font are in the digest since the last change
+    bool covered_ = false;  // a call has covered something since the last reset
+    bool coveringWithPicture_ = false;
+    bool opensWithPicture_ = false;
     quint64 digest_ = 0;
     quint64 shape_ = 0;
     std::vector<PlacedPicture> pictures_;

@@ -63,19 +63,24 @@ QList<QPoint> cablePoints(QPoint from, QPoint to)
 
 }  // namespace
 
-// The back canvas in square tiles, each marked when something in it changed; drawing again a
-// tile at a time keeps the region simple however many items changed.
+// What changed on the back canvas: the changed boxes themselves while they are few, merged where
+// they overlap; past that, square tiles marked when something in them changed, which keep the
+// region simple however many items changed.
 class ExperimentRepaint::ChangedTiles {
 public:
     explicit ChangedTiles(QSize canvas)
-        : columns_((canvas.width() + kTile - 1) / kTile), rows_((canvas.height() + kTile - 1) / kTile),
-          marked_(size_t(columns_) * size_t(rows_), 0)
+        : canvas_(QPoint(0, 0), canvas), columns_((canvas.width() + kTile - 1) / kTile),
+          rows_((canvas.height() + kTile - 1) / kTile), marked_(size_t(columns_) * size_t(rows_), 0)
     {}
 
     void mark(const QRect& box)
     {
         if (box.isEmpty())
             return;
+        if (exact_.size() < kMostExact)
+            exact_.push_back(box & canvas_);
+        else
+            tiled_ = true;
         for (int row = box.top() / kTile; row <= std::min(box.bottom() / kTile, rows_ - 1); ++row)
             for (int column = box.left() / kTile; column <= std::min(box.right() / kTile, columns_ - 1); ++column) {
                 quint8& cell = marked_[size_t(row) * size_t(columns_) + size_t(column)];
@@ -86,10 +91,13 @@ public:
             }
     }
 
-    // The marked tiles as few rectangles, none overlapping: each grown right, then down, over
-    // tiles not yet taken.
+    // What changed as rectangles, none overlapping: the changed boxes, each pair that overlaps
+    // replaced by the box around both; or the marked tiles, each grown right, then down, over tiles
+    // not yet taken.
     std::vector<QRect> rectangles(QSize canvas) const
     {
+        if (!tiled_)
+            return mergedBoxes();
         std::vector<QRect> out;
         std::vector<quint8> taken(marked_.size(), 0);
         auto free = [&](int row, int column) {
@@ -122,7 +130,37 @@ public:
     }
 
 private:
+    std::vector<QRect> mergedBoxes() const
+    {
+        std::vector<QRect> out;
+        for (QRect grown : exact_) {
+            if (grown.isEmpty())
+                continue;
+            // A box grown over one piece may now overlap a piece already passed.
+            for (bool merged = true; merged;) {
+                merged = false;
+                for (size_t i = 0; i < out.size();) {
+                    if (out[i].intersects(grown)) {
+                        grown |= out[i];
+                        out[i] = out.back();
+                        out.pop_back();
+                        merged = true;
+                    } else {
+                        ++i;
+                    }
+                }
+            }
+            out.push_back(grown);
+        }
+        return out;
+    }
+
     static constexpr int kTile = 32;
+    // Merging boxes takes time by the square of their number; past this many, tiles are cheaper.
+    static constexpr size_t kMostExact = 512;
+    QRect canvas_;
+    std::vector<QRect> exact_;
+    bool tiled_ = false;
     int columns_;
     int rows_;
     std::vector<quint8> marked_;
@@ -393,6 +431,50 @@ QRect ExperimentRepaint::pictureDifference(const QImage& a, const QImage& b)
     return difference;
 }
 
+bool ExperimentRepaint::opaqueWithin(const QImage& picture, const QRect& area)
+{
+    const int w = picture.width(), h = picture.height();
+    // Counts up to the picture's pixels fit 16 bits.
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied || qint64(w) * h > 0xFFFF ||
+        !picture.rect().contains(area))
+        return false;
+    const size_t stride = size_t(w) + 1;
+    auto it = seeThrough_.constFind(picture.cacheKey());
+    if (it == seeThrough_.constEnd()) {
+        if (seeThrough_.size() > 1024)
+            seeThrough_.clear();
+        std::vector<quint16> table(stride * (size_t(h) + 1), 0);
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+            quint16 inRow = 0;
+            for (int x = 0; x < w; ++x) {
+                inRow = quint16(inRow + ((row[x] >> 24) != 255));
+                table[(size_t(y) + 1) * stride + size_t(x) + 1] =
+                    quint16(table[size_t(y) * stride + size_t(x) + 1] + inRow);
+            }
+        }
+        it = seeThrough_.insert(picture.cacheKey(), std::move(table));
+    }
+    const std::vector<quint16>& t = *it;
+    auto at = [&](int x, int y) { return int(t[size_t(y) * stride + size_t(x)]); };
+    const int l = area.left(), r = area.right() + 1, top = area.top(), b = area.bottom() + 1;
+    return at(r, b) - at(l, b) - at(r, top) + at(l, top) == 0;
+}
+
+void ExperimentRepaint::dropHidden(const Footprints& next, const QRect& piece, std::vector<size_t>& touched)
+{
+    for (size_t t = touched.size(); t-- > 1;) {
+        const Footprint& item = next.items[touched[t]];
+        if (!item.opensWithPicture)
+            continue;
+        const FootprintCanvas::PlacedPicture& opening = next.pictures[size_t(item.firstPicture)];
+        if (opaqueWithin(opening.picture, piece.translated(-opening.at))) {
+            touched.erase(touched.begin(), touched.begin() + qsizetype(t));
+            return;
+        }
+    }
+}
+
 void ExperimentRepaint::redrawExperiment(int withHints)
 {
     QImage& back = display_.backImage();
@@ -413,7 +495,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
             const auto& boxes = footprint.boxes();
             next.items.push_back({footprint.bounds(), footprint.digest(), footprint.shapeDigest(), item.layer,
                                   int(next.pictures.size()), int(pictures.size()), int(next.boxes.size()),
-                                  int(boxes.size())});
+                                  int(boxes.size()), footprint.opensWithPicture()});
             next.pictures.insert(next.pictures.end(), pictures.begin(), pictures.end());
             next.boxes.insert(next.boxes.end(), boxes.begin(), boxes.end());
         }
@@ -423,23 +505,28 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     bool whole =
         !painted_ || back.size() != size || back.format() != QImage::Format_RGB32 || back.cacheKey() != shownKey_;
     ChangedTiles changedTiles(size);
-    // The changed pictures' pieces, each with the items that draw in it, in their order.
-    std::vector<std::pair<QRect, std::vector<size_t>>> pieces;
+    // The changed pieces, and the items that draw in any of them.
+    QRegion changed;
+    std::vector<bool> redrawn;
     if (!whole && markChanges(next, changedTiles)) {
-        size_t drawings = 0;
+        redrawn.assign(next.items.size(), false);
+        qint64 area = 0;
+        std::vector<size_t> touched;
         for (const QRect& piece : changedTiles.rectangles(size)) {
-            std::vector<size_t> touched;
+            touched.clear();
             for (size_t i = 0; i < next.items.size(); ++i) {
                 if (touchesArea(next.items[i], next.boxes, piece))
                     touched.push_back(i);
             }
-            drawings += touched.size();
-            pieces.emplace_back(piece, std::move(touched));
+            dropHidden(next, piece, touched);
+            for (size_t i : touched)
+                redrawn[i] = true;
+            area += qint64(piece.width()) * piece.height();
+            changed += piece;
         }
-        // Each piece is drawn through a plain rectangle, where pictures, kept strokes and text
-        // draw only what falls inside; past twice the items' drawings, drawing everything once
-        // is cheaper.
-        whole = drawings > 2 * next.items.size();
+        // Each item is drawn once through all the pieces, where pictures and kept strokes draw
+        // only what falls inside; over half the canvas, drawing everything is as cheap.
+        whole = 2 * area > qint64(size.width()) * size.height();
     } else {
         whole = true;
     }
@@ -455,17 +542,15 @@ void ExperimentRepaint::redrawExperiment(int withHints)
             drawItem(canvas, item);
         display_.present();
         lastDrawn_ = QRegion(QRect(QPoint(0, 0), size));
-    } else if (!pieces.empty()) {
+    } else if (!changed.isEmpty()) {
         PainterCanvas canvas(&back, true);
         canvas.keepStrokes(&strokes_);
+        canvas.setClip(changed);
         canvas.beginBatch();
-        QRegion changed;
-        for (const auto& [piece, touched] : pieces) {
-            canvas.setClip(QRegion(piece));
-            canvas.fillRect(piece.left(), piece.top(), piece.right() + 1, piece.bottom() + 1, kBackground);
-            for (size_t i : touched)
+        canvas.clear(kBackground);
+        for (size_t i = 0; i < redrawn.size(); ++i) {
+            if (redrawn[i])
                 drawItem(canvas, items_[i]);
-            changed += piece;
         }
         display_.present(changed);
         lastDrawn_ = changed;

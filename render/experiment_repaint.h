@@ -138,6 +138,7 @@ private:
         int pictureCount;
         int firstBox;  // the boxes of its drawings, closer than bounds, in the box list
         int boxCount;
+        bool opensWithPicture;  // its first drawing is its first picture, at its own size
     };
     struct Footprints {
         std::vector<Footprint> items;
@@ -157,6 +158,10 @@ private:
                             QList<QRect>& differences);
     // The box of the pixels in which two pictures of one size differ (empty when alike).
     QRect pictureDifference(const QImage& a, const QImage& b);
+    // Whether every pixel of the picture in the area (its own pixels) is opaque.
+    bool opaqueWithin(const QImage& picture, const QRect& area);
+    // Leaves out the items that draw in a piece only under an opaque picture drawn over all of it.
+    void dropHidden(const Footprints& next, const QRect& piece, std::vector<size_t>& touched);
 
     void drawPart(Canvas& canvas, const Component& c);
     void drawProbes(Canvas& canvas);
@@ -187,6 +192,8 @@ private:
     // key means something else drew on it, and everything is drawn afresh.
     Footprints shown_;
     QHash<std::pair<qint64, qint64>, QRect> pictureDifferences_;
+    // By picture, how many of its pixels are not opaque above and left of each point.
+    QHash<qint64, std::vector<quint16>> seeThrough_;
     qint64 shownKey_ = 0;
     bool painted_ = false;
     StrokeCoverage strokes_;  // wires, cables and needles, rasterised once

@@ -1,6 +1,7 @@
 // The repaint draws again only what changed since the last one. After any change the picture must
 // be the one a repaint of everything draws: nothing stale left behind, nothing new missing.
 #include <QPainter>
+#include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -214,6 +215,39 @@ TEST(PartialRepaint, ANewSizeOrSomethingElseDrawingOnThePictureMeansAWholeRepain
     b.repaint->redrawExperiment(0);
     ASSERT_EQ(b.image().size(), QSize(1200, 700));
     EXPECT_EQ(pixelsApart(b.image(), drawnAfresh(b)), 0);
+}
+
+// Bells and motors among many parts piled on one another, under many wires: each frame draws again
+// only the changed pieces, cut where the pictures change rather than on any grid, and the parts
+// hidden there under an opaque one are left out. Not one pixel may differ from a whole repaint.
+TEST(PartialRepaint, ACrowdOfBellsAndMotorsRepaintsEveryPixelAsTheWholeRepaint)
+{
+    RenderBench b(900, 600);
+    const QString kinds[] = {kind::Bell, kind::Motor, kind::Resistor, kind::Switch,
+                             kind::Bell, kind::Motor, kind::Lamp,     kind::PowerSource};
+    QRandomGenerator random(41);
+    for (int i = 0; i < 160; ++i) {
+        const int p = b.place(kinds[i % 8], int(random.bounded(-40, 820)), int(random.bounded(-30, 520)));
+        b.part(p).ringing = i % 24 == 0 ? 1 : 0;
+        b.part(p).motorSpeed = 1 + i % 3;
+    }
+    for (int w = 0; w < 120; ++w) {
+        const int from = 1 + int(random.bounded(160)), to = 1 + int(random.bounded(160));
+        b.route(from, mark::Positive, to, mark::Negative, int(random.bounded(0x1000000)),
+                {QPoint(b.part(from).x + 20, int(random.bounded(600)))});
+    }
+    b.repaint->redrawExperiment(0);
+    const qint64 whole = qint64(b.image().width()) * b.image().height();
+    for (int frame = 1; frame <= 8; ++frame) {
+        b.motion.frame = frame;
+        for (int i = 2; i <= 160; i += 24)
+            b.motion.motorFrames.insert(b.part(i).id, (frame * (1 + i % 3)) % 4);
+        b.repaint->redrawExperiment(0);
+        EXPECT_TRUE(b.image() == drawnAfresh(b)) << "frame " << frame;
+        const qint64 drawn = areaOf(b.repaint->lastDrawnRegion());
+        EXPECT_GT(drawn, 0) << "frame " << frame;
+        EXPECT_LT(drawn, whole / 2) << "frame " << frame;
+    }
 }
 
 TEST(PartialRepaint, APictureKeptFromAnEarlierRepaintDoesNotChangeWithTheNextOne)
