@@ -103,7 +103,9 @@ struct LayoutFoldIndex::Data {
         bool foldable = false;
         bool positive = false;  // ends in "∧"
         int partner = -1;  // a foldable text's other end
-        QList<Place> places;  // in list order; empty while no node holds the text
+        // In list order; empty while no node holds the text. Most texts stand in one node.
+        using Places = QVarLengthArray<Place, 2>;
+        Places places;
         // For a foldable "∧" text whose part gives a parallel group: the first node its ends stand
         // in and the other node.
         bool paired = false;
@@ -199,8 +201,8 @@ struct LayoutFoldIndex::Data {
     // nothing.
     std::optional<std::pair<NodePair, int>> parallelEnds(int positive, int negative) const
     {
-        const QList<Place>& p = texts[size_t(positive)].places;
-        const QList<Place>& n = texts[size_t(negative)].places;
+        const Text::Places& p = texts[size_t(positive)].places;
+        const Text::Places& n = texts[size_t(negative)].places;
         if (p.isEmpty() || n.isEmpty())
             return std::nullopt;
         const int firstPositive = p.first().node;
@@ -287,7 +289,7 @@ struct LayoutFoldIndex::Data {
                 numbered.removeAt(at);
             } else {
                 members[at] = texts[size_t(e.to)].text;
-                QList<Place>& where = texts[size_t(e.to)].places;
+                Text::Places& where = texts[size_t(e.to)].places;
                 where.insert(std::lower_bound(where.cbegin(), where.cend(), e.place) - where.cbegin(), e.place);
             }
             if (k == 0 || edits.at(k - 1).place.node != e.place.node)
