@@ -288,7 +288,7 @@ bool speaksOfDrawnBox(const GridSum& s)
 
 double lineX(const GridSum& s, const Reading& r)
 {
-    const double x = atX(s, r);
+    const double x = r.f.onRightEdge(atX(s, r));
     if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
         return x;
     for (const TemplateRow& row : *r.rows) {

@@ -20,6 +20,7 @@
 #include "diagram/drawer/drawer.h"
 #include "diagram/fold/kind_codes.h"
 #include "drawn_circuit.h"
+#include "model/components.h"
 #include "oracle_check.h"
 #include "oracle_circuit.h"
 #include "platform/canvas.h"
@@ -806,6 +807,95 @@ TEST(ConnectivityOracle, MembersWiresStandClearOfTheWiresAlongTheirRows)
                 }
             }
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// Codes' circuits put one into the next, the first outermost: each in the place of the first lamp
+// of the one before it; nothing when one before the last has no lamp.
+std::optional<Circuit> nested(const QString& codes)
+{
+    Circuit inner = codeCircuit(codes.back().unicode());
+    for (qsizetype i = codes.size() - 2; i >= 0; --i) {
+        const Circuit host = codeCircuit(codes.at(i).unicode());
+        const QStringList lamps = host.idsOf(QStringLiteral("电灯"));
+        if (lamps.isEmpty())
+            return std::nullopt;
+        inner = oracle::substitute(host, lamps.first(), inner);
+    }
+    return inner;
+}
+
+// Parts nested several deep, in boxes stretched by units that do not cut to whole pixels evenly:
+// each level cuts its box to a whole pixel at the left, and the leads that end on a right edge
+// still reach the rail of the part around it. Drawn as the window draws them, on both power sides
+// and turned round, and drawn alone in stretched boxes, joining what they join at their own size.
+TEST(ConnectivityOracle, DeeplyNestedPartsReachTheRailsAroundThem)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    struct Stretch {
+        double unitX, unitY;
+        int x, y;
+    };
+    // Units spread over a span wider than the window's own, every step a fraction of a pixel.
+    QList<Stretch> stretches;
+    for (int k = 0; k < 80; ++k)
+        stretches.append({96 + 0.731 * k, 56 + 0.377 * k, 30 + k % 7, 30 + k % 5});
+    // Series, parallel and bypassed parts two to six deep, and one-three-terminal codes among them.
+    const char16_t* const nests[] = {u"|-|",   u"|-@-",  u"|-@-|-", u"-|-|-|", u"|@|@|", u"|--α",
+                                     u"|-|-α", u"@|-γ-", u"|-ε-|",  u"-|-ζ|",  u"|-β-@", u"@-|-@-"};
+    QStringList failures;
+    for (const char16_t* nest : nests) {
+        const QString codes = QString::fromUtf16(nest);
+        const std::optional<Circuit> circuit = nested(codes);
+        if (!circuit) {
+            failures << codes + QStringLiteral(": a code before the last has no lamp to hold the next");
+            continue;
+        }
+        for (const bool turned : {false, true}) {
+            const Circuit c = turned ? oracle::withSourceTurned(*circuit) : *circuit;
+            const oracle::Experiment e = oracle::experimentOf(c);
+            const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+            QString folded;
+            for (const VirtualPart& v : std::as_const(d.virtualParts))
+                folded += v.kindCode;
+            const QString name = QStringLiteral("%1%2 (folded %3)").arg(codes, turned ? " turned" : "", folded);
+            if (d.virtualParts.isEmpty()) {
+                failures << name + QStringLiteral(": nothing folded");
+                continue;
+            }
+            for (int powerSide = 0; powerSide < 2; ++powerSide)
+                for (const QString& f : oracle::drawingFaults(d, e.labels, pictures, powerSide))
+                    failures << QStringLiteral("%1 on power side %2: %3").arg(name).arg(powerSide).arg(f);
+            // The top part over the source row where it is folded, else the part folded last (the
+            // free branches' outermost).
+            const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
+            auto v = std::find_if(d.virtualParts.cbegin(), d.virtualParts.cend(), [&](const VirtualPart& p) {
+                return layout.drawing == DiagramCase::Circuit && p.name == componentNameOfTerminal(layout.topTerminal);
+            });
+            const QString terminal =
+                v != d.virtualParts.cend() ? layout.topTerminal : d.virtualParts.last().name + QStringLiteral("∧");
+            if (v == d.virtualParts.cend())
+                v = std::prev(d.virtualParts.cend());
+            const AloneDrawing own = drawnAlone(d, e, pictures, *v, terminal, 0, {}, 96, 56, 30, 30);
+            for (const Stretch& s : stretches) {
+                const AloneDrawing stretched =
+                    drawnAlone(d, e, pictures, *v, terminal, 0, {}, s.unitX, s.unitY, s.x, s.y);
+                QStringList faults = stretched.faults;
+                if (stretched.groups != own.groups)
+                    faults << QStringLiteral("joins %1 where its own size joins %2")
+                                  .arg(stretched.groups.join(QLatin1Char(' ')), own.groups.join(QLatin1Char(' ')));
+                for (const QString& f : std::as_const(faults))
+                    failures << QStringLiteral("%1 in units of %2 x %3: %4").arg(name).arg(s.unitX).arg(s.unitY).arg(f);
+            }
+        }
+    }
+    EXPECT_EQ(failures.size(), 0) << qPrintable(failures.join(QLatin1Char('\n')));
 }
 
 }  // namespace
