@@ -752,12 +752,37 @@ Circuit codeCircuit(char16_t code)
 // A member whose own wire runs along an edge of its box, in a row along whose edge the part around
 // it runs a wire: η (its bottom wire a sixteenth of a unit over its box's bottom edge) in each
 // lamp's place of codes whose bottom wire runs under a member (ㄜ under its right row, ω, ┌, ┎,
-// └ and ┕ under their lower rows). The two wires stand apart, both ways round and on both power
+// └ and ┕ under their lower rows); θ and μ (their top wire raised over their members' labels
+// where their box is squeezed) as the middle member of a μ, whose top wire runs along that
+// member's top edge, inside an @. The two wires stand apart, both ways round and on both power
 // sides.
 TEST(ConnectivityOracle, MembersWiresStandClearOfTheWiresAlongTheirRows)
 {
     DiagramSymbolPictures pictures;
     pictures.load();
+    // clang-format off
+    const char* const squeezed[] = {
+        // θ in μ in @ in $
+        "电源1∧-变阻器1右∨ 电源1∨-变阻器1左∧ 变阻器1左∨-双掷开关1右∨ 双掷开关1右∨-双掷开关2左∧ 双掷开关2左∨-双掷开关1右∧ "
+        "双掷开关2右∨-双掷开关3左∧ 双掷开关1左∧-变阻器2右∨ 变阻器2右∧-双掷开关3左∨ 变阻器2左∧-双掷开关3右∨ | 双掷开关2=3 双掷开关3=1",
+        // θ in a series group in μ
+        "电源1∧-变阻器1右∨ 电源1∨-变阻器1左∧ 变阻器1左∨-电灯1∧ 变阻器2左∨-双掷开关1右∧ 变阻器2左∧-变阻器3右∨ "
+        "双掷开关1左∧-双掷开关2左∧ 变阻器2右∨-电灯2∧ 电灯3∨-双掷开关1右∨ 电灯1∨-电灯2∨ 电灯2∨-电灯3∧ 变阻器3右∧-双掷开关2左∨ "
+        "变阻器3左∧-双掷开关2右∨ | 双掷开关1=3 双掷开关2=1",
+        // μ in μ
+        "电灯2∨-电源1∧ 电源1∧-电灯4∧ 电灯1∨-电源1∨ 电源1∨-电灯3∨ 电灯5∨-双掷开关1左∧ 双掷开关1左∨-电灯1∧ 电灯2∧-双掷开关1右∨ "
+        "电灯3∧-双掷开关2左∧ 双掷开关2右∧-电灯4∨ 双掷开关3右∨-双掷开关4左∧ 双掷开关4左∧-双掷开关2右∨ 双掷开关2右∨-电灯5∧ "
+        "双掷开关4左∨-双掷开关3右∧ 双掷开关4右∨-双掷开关5右∨ 双掷开关3左∧-变阻器1右∨ 双掷开关5左∧-电灯6∨ 电灯6∧-变阻器1左∧ "
+        "变阻器1右∧-双掷开关5右∧ | 双掷开关1=2 双掷开关2=1 双掷开关4=3 双掷开关5=1",
+    };
+    // clang-format on
+    for (const char* circuit : squeezed) {
+        const oracle::Experiment e = oracle::experimentOf(oracle::circuitFrom(QString::fromUtf8(circuit)));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        for (int powerSide = 0; powerSide < 2; ++powerSide)
+            EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList())
+                << circuit << " power side " << powerSide;
+    }
     const Circuit guest = codeCircuit(kindCode::Eta);
     for (const char16_t code :
          {kindCode::BopomofoE, kindCode::Omega, kindCode::LightDownAndRight, kindCode::DownHeavyAndRightLight,
