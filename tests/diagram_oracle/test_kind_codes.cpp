@@ -896,6 +896,35 @@ TEST(ConnectivityOracle, DeeplyNestedPartsReachTheRailsAroundThem)
             }
         }
     }
+    // Drawings of the random test whose exit leads stopped a pixel short of a rail two or three
+    // levels up, as the window draws them.
+    struct Found {
+        const char* codes;  // as folded
+        const char* circuit;
+    };
+    const Found found[] = {
+        {"*-ε-@-|",
+         "电灯4∧-电源1∧ 电源1∧-电灯5∧ 电源1∨-电灯5∨ 电灯5∨-电灯3∨ 双掷开关1右∨-电灯4∨ 电灯4∨-电灯1∧ 电灯1∧-变阻器1左∧ 变阻器1左∧-双掷开关1左∨ 电灯2∨-变阻器1右∧ 电灯1∨-电灯2∧ 电灯2∧-变阻器1右∨ 电灯3∧-双掷开关1左∧ | 双掷开关1=3"},
+        {"*-ζы--α@",
+         "电灯3∧-电灯6∨ 电灯6∨-电源1∨ 电源1∨-双掷开关4左∧ 双掷开关4左∧-双掷开关3左∧ 电灯10∧-电灯7∧ 双掷开关4左∨-电源1∧ 双掷开关1左∧-电灯1∧ 电灯2∧-双掷开关2左∧ 电灯3∨-电灯2∨ 电灯2∨-电灯1∨ 双掷开关2右∨-双掷开关1右∧ 电灯4∧-双掷开关1右∨ 电灯5∨-双掷开关2右∧ 电灯6∧-电灯4∨ 电灯4∨-电灯5∧ 电灯7∨-双掷开关3左∨ 双掷开关3右∨-电灯8∧ 电灯9∧-双掷开关4右∨ 电灯8∨-电灯9∨ 电灯9∨-电灯10∨ | 双掷开关1=2 双掷开关3=1 双掷开关4=1"},
+        {"*--|α--|",
+         "电灯7∨-电灯4∨ 电灯5∧-电灯2∨ 电灯2∨-电源1∧ 电源1∧-电灯3∧ 电灯1∧-电灯6∧ 变阻器1左∧-变阻器1左∨ 变阻器1左∨-电灯1∨ 电灯1∨-电源1∨ 电灯2∧-电灯3∨ 电灯3∨-变阻器1右∨ 双掷开关1左∧-电灯4∧ 电灯5∨-双掷开关1右∧ 双掷开关1右∧-电灯6∨ 双掷开关1右∨-电灯7∧ | 双掷开关1=2"},
+        {"*--α@-|",
+         "电灯2∨-电灯5∨ 电灯6∨-电灯3∨ 双掷开关1右∧-电灯4∧ 电灯4∧-电源1∨ 电源1∧-电灯1∧ 电灯1∧-双掷开关1右∨ 双掷开关1右∨-电灯6∧ 电灯6∧-电灯1∨ 电灯1∨-双掷开关1左∧ 双掷开关2左∧-电灯2∧ 电灯4∨-双掷开关2左∨ 双掷开关2左∨-电灯3∧ 电灯5∧-双掷开关2右∨ | 双掷开关1=1"},
+        {"*--π@--ζ-",
+         "变阻器1右∨-电源1∨ 电灯5∧-电灯6∧ 电灯2∨-电源1∧ 电灯1∧-变阻器1左∧ 电灯2∧-电灯1∨ 电灯1∨-变阻器2右∧ 电灯3∨-变阻器1左∨ 电灯4∨-变阻器2左∧ 电灯4∧-电灯5∨ 电灯5∨-电灯3∧ 双掷开关2右∧-电灯6∨ 电灯6∨-双掷开关1左∧ 双掷开关1右∧-电灯7∧ 电灯7∨-双掷开关2左∧ 双掷开关2右∨-双掷开关1右∨ | 双掷开关1=2 双掷开关2=2"},
+    };
+    for (const Found& f : found) {
+        const oracle::Experiment e = oracle::experimentOf(oracle::circuitFrom(QString::fromUtf8(f.circuit)));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        QString folded;
+        for (const VirtualPart& v : std::as_const(d.virtualParts))
+            folded += v.kindCode;
+        EXPECT_EQ(folded, QString::fromUtf8(f.codes));
+        for (int powerSide = 0; powerSide < 2; ++powerSide)
+            for (const QString& fault : oracle::drawingFaults(d, e.labels, pictures, powerSide))
+                failures << QStringLiteral("%1 on power side %2: %3").arg(folded).arg(powerSide).arg(fault);
+    }
     EXPECT_EQ(failures.size(), 0) << qPrintable(failures.join(QLatin1Char('\n')));
 }
 
