@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <numeric>
 
 #include "model/components.h"
@@ -33,10 +34,15 @@ const VirtualPart* namedRecord(const QString& name, const VirtualPartTable& tabl
 // The terminal with its one-character end mark swapped between a and b; otherwise when it has neither.
 QString swapEndMark(const QString& terminal, const QString& a, const QString& b, const QString& otherwise)
 {
-    const QString* mark = terminal.endsWith(a) ? &b : terminal.endsWith(b) ? &a : nullptr;
+    const QString* mark = endsWithMark(terminal, a) ? &b : endsWithMark(terminal, b) ? &a : nullptr;
     if (!mark)
         return otherwise;
     // Built in one allocation: the folds swap marks on every step.
+    if (mark->size() == 1) {
+        QString swapped = terminal;
+        swapped.back() = mark->front();
+        return swapped;
+    }
     QString swapped;
     swapped.reserve(terminal.size() - 1 + mark->size());
     swapped.append(QStringView(terminal).chopped(1)).append(*mark);
@@ -225,7 +231,14 @@ void collectPartNames(const NodeList& nodes, QStringList& names)
 
 bool hasThreeTerminalMark(const QString& text)
 {
-    return text.contains(endMark::Left) || text.contains(endMark::Middle) || text.contains(endMark::Right);
+    // One pass over the text: the folds ask this of every terminal they meet.
+    static const char16_t left = endMark::Left.at(0).unicode();
+    static const char16_t middle = endMark::Middle.at(0).unicode();
+    static const char16_t right = endMark::Right.at(0).unicode();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == left || u == middle || u == right;
+    });
 }
 
 double virtualPartWidth(const QString& name, const VirtualPartTable& table)
