@@ -654,7 +654,7 @@ AloneDrawing drawnAlone(const FoldedDiagram& d, const oracle::Experiment& e, con
                         double unitX, double unitY, int x, int y)
 {
     FoldedDiagram copy = d;
-    RecordingCanvas canvas(2400, 1600);
+    oracle::PictureKeepingCanvas canvas(2400, 1600);
     DiagramContext context(canvas, pictures, copy.threeTerminalTable);
     AttachmentList none;
     drawDiagramPart(context, terminal, none, copy.workingParts, copy.virtualParts, x, y, v.width * unitX,
@@ -663,7 +663,8 @@ AloneDrawing drawnAlone(const FoldedDiagram& d, const oracle::Experiment& e, con
     for (const ThreeTerminalUse& t : copy.threeTerminalTable)
         if (t.mode == 0)
             threeTerminal << t.name;
-    const oracle::DrawnCircuit drawn = oracle::readDrawnCircuit(canvas.calls(), e.labels, threeTerminal);
+    const oracle::DrawnCircuit drawn =
+        oracle::readDrawnCircuit(canvas.calls(), e.labels, threeTerminal, canvas.pictures());
     AloneDrawing out{drawn.faults, {}};
     if (context.undrawnParts > 0)
         out.faults << QStringLiteral("undrawn parts: %1").arg(context.undrawnParts);
@@ -912,6 +913,12 @@ TEST(ConnectivityOracle, DeeplyNestedPartsReachTheRailsAroundThem)
          "电灯2∨-电灯5∨ 电灯6∨-电灯3∨ 双掷开关1右∧-电灯4∧ 电灯4∧-电源1∨ 电源1∧-电灯1∧ 电灯1∧-双掷开关1右∨ 双掷开关1右∨-电灯6∧ 电灯6∧-电灯1∨ 电灯1∨-双掷开关1左∧ 双掷开关2左∧-电灯2∧ 电灯4∨-双掷开关2左∨ 双掷开关2左∨-电灯3∧ 电灯5∧-双掷开关2右∨ | 双掷开关1=1"},
         {"*--π@--ζ-",
          "变阻器1右∨-电源1∨ 电灯5∧-电灯6∧ 电灯2∨-电源1∧ 电灯1∧-变阻器1左∧ 电灯2∧-电灯1∨ 电灯1∨-变阻器2右∧ 电灯3∨-变阻器1左∨ 电灯4∨-变阻器2左∧ 电灯4∧-电灯5∨ 电灯5∨-电灯3∧ 双掷开关2右∧-电灯6∨ 电灯6∨-双掷开关1左∧ 双掷开关1右∧-电灯7∧ 电灯7∨-双掷开关2左∧ 双掷开关2右∨-双掷开关1右∨ | 双掷开关1=2 双掷开关2=2"},
+        {"*-ε@--|",
+         "电灯6∨-电灯3∧ 电灯3∧-电源1∧ 电灯5∨-电灯4∨ 变阻器1左∧-电灯1∨ 电灯1∨-电灯1∧ 电灯1∧-电灯2∧ 电源1∨-电灯5∧ 电灯5∧-电灯6∧ 变阻器1左∨-电灯2∨ 电灯3∨-变阻器1右∨ 变阻器1右∨-电灯4∧"},
+        {"*--α@@-|",
+         "电灯5∧-电灯7∨ 电灯7∨-电源1∧ 电源1∧-双掷开关1左∧ 双掷开关1左∧-双掷开关1左∨ 双掷开关1左∨-电灯5∨ 双掷开关1右∨-电灯2∨ 电灯6∨-电灯6∧ 电灯6∧-电灯7∧ 电灯7∧-电源1∨ 电源1∨-电灯3∨ 电灯1∧-电灯4∨ 电灯1∨-变阻器1左∧ 电灯3∧-电灯2∧ 电灯2∧-变阻器1右∧ 变阻器1右∨-电灯4∧ | 双掷开关1=1"},
+        {"*-ㄨ!--γ|",
+         "电源1∧-电灯7∨ 电灯7∨-双掷开关2左∨ 双掷开关2左∨-双掷开关1左∧ 电灯5∧-双掷开关2右∨ 双掷开关2右∨-电源1∨ 电灯1∨-双掷开关1左∨ 双掷开关2左∧-电灯2∧ 电灯1∧-电灯2∨ 双掷开关1右∨-电灯3∧ 电灯4∨-变阻器1右∧ 电灯5∨-双掷开关3左∧ 双掷开关3左∧-电灯4∧ 变阻器1右∨-电灯6∨ 电灯7∧-电灯6∧ 电灯6∧-双掷开关3右∧ 双掷开关3右∨-电灯8∨ 变阻器1左∧-电灯8∧ | 双掷开关2=3 双掷开关3=1"},
     };
     for (const Found& f : found) {
         const oracle::Experiment e = oracle::experimentOf(oracle::circuitFrom(QString::fromUtf8(f.circuit)));
@@ -924,6 +931,47 @@ TEST(ConnectivityOracle, DeeplyNestedPartsReachTheRailsAroundThem)
             for (const QString& fault : oracle::drawingFaults(d, e.labels, pictures, powerSide))
                 failures << QStringLiteral("%1 on power side %2: %3").arg(folded).arg(powerSide).arg(fault);
     }
+    EXPECT_EQ(failures.size(), 0) << qPrintable(failures.join(QLatin1Char('\n')));
+}
+
+// ㄐ and ㄘ (two parts in one row, the first one's middle lead down) drawn alone and entered
+// either way, in boxes from their own width to twice it, at unit heights of 29 to 100 px: no gap
+// anywhere, the top wire included, and the same leads joined as at their own size.
+TEST(ConnectivityOracle, WideJAndCJoinWhatTheyJoinAtTheirOwnWidth)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    QStringList failures;
+    int drawings = 0;
+    for (const char16_t code : {kindCode::BopomofoJ, kindCode::BopomofoC}) {
+        const oracle::Experiment e = oracle::experimentOf(codeCircuit(code));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        const auto v = std::find_if(d.virtualParts.cbegin(), d.virtualParts.cend(),
+                                    [&](const VirtualPart& p) { return p.kindCode == kindCodeText(code); });
+        ASSERT_NE(v, d.virtualParts.cend()) << qPrintable(kindCodeText(code));
+        for (const QString& mark : {mark::Positive, mark::Negative}) {
+            const QString terminal = v->name + mark;
+            const AloneDrawing own = drawnAlone(d, e, pictures, *v, terminal, 0, {}, 96, 56, 30, 30);
+            for (int unitY = 29; unitY <= 100; ++unitY)
+                for (int sixteenths = 16; sixteenths <= 32; ++sixteenths) {
+                    const double unitX = unitY * 96.0 / 56.0 * sixteenths / 16.0;
+                    const AloneDrawing wide =
+                        drawnAlone(d, e, pictures, *v, terminal, 0, {}, unitX, unitY, 30 + unitY % 3, 30);
+                    ++drawings;
+                    QStringList faults = wide.faults.filter(QStringLiteral("gap"));
+                    if (wide.groups != own.groups)
+                        faults << QStringLiteral("joins %1 where its own size joins %2")
+                                      .arg(wide.groups.join(QLatin1Char(' ')), own.groups.join(QLatin1Char(' ')));
+                    if (!faults.isEmpty())
+                        failures << QStringLiteral("%1 entered by %2, units %3 x %4: %5")
+                                        .arg(kindCodeText(code), mark)
+                                        .arg(unitX)
+                                        .arg(unitY)
+                                        .arg(faults.join(QStringLiteral("; ")));
+                }
+        }
+    }
+    EXPECT_EQ(drawings, 2 * 2 * 72 * 17);
     EXPECT_EQ(failures.size(), 0) << qPrintable(failures.join(QLatin1Char('\n')));
 }
 
