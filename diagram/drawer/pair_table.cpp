@@ -371,13 +371,16 @@ void drawRow(const Reading& r, const TemplateRow& row)
         const QString text = f.member(row.member);
         const QString entered = row.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
         const bool clear = wireAlongEdge(r, row);
-        const double top = atY(row.y, r) + (clear ? f.m.sixteenthUnitY : 0.0);
+        const double boxTop = atY(row.y, r);
+        const double top = boxTop + (clear ? f.m.sixteenthUnitY : 0.0);
         const double cutTop = row.keepsCentre || clear ? pixel(rowTop(r, row, top)) : top;
         // Scaled once, a kept middle is read as one position too, as the lines through it are.
         const auto middle = [&] { return f.y + (gridValue(row.y, r) + 0.5 * gridValue(row.y2, r)) * f.m.unitY; };
-        const double height = row.keepsCentre && r.scaledOnce
-                                  ? 2 * (middle() - cutTop)
-                                  : spanY(row.y2, r) - (clear ? f.m.eighthUnitY : 0.0) + 2 * (top - cutTop);
+        // A member kept clear of its edges has its leads on the row of its uncut box cut to a whole
+        // pixel, where the other members of its row have theirs and the lines to them run.
+        const double height = row.keepsCentre && r.scaledOnce ? 2 * (middle() - cutTop)
+                              : clear                         ? 2 * (pixel(boxTop) + 0.5 * spanY(row.y2, r) - cutTop)
+                                                              : spanY(row.y2, r) + 2 * (top - cutTop);
         f.drawMember(entered, atX(row.x, r), cutTop, spanX(row.x2, r), height, row.middleLeadDown,
                      sideFor(f, row.side));
         return;

@@ -733,6 +733,33 @@ TEST(ConnectivityOracle, WiresMeetTheDrawnMiddleLeads)
     expectDrawnAsWired(cases);
 }
 
+// Members deep in nested boxes, each level cut to whole pixels, whose leads a wire of the part
+// around them must meet at a corner: a series group kept clear of the wire along its row's edge
+// (beside the lower three-terminal part of └ or ┏) keeps its leads on the row of the other parts
+// of that row, where the rail down to it ends. Both power sides.
+TEST(ConnectivityOracle, NestedMembersMeetTheirCornersAndRails)
+{
+    const NamedExperiment cases[] = {
+        {"└ turned, a series group beside its lower three-terminal part, in a series group inside @",
+         "电灯13∨-电灯12∧ 电灯12∧-电源1∨ 电源1∨-电灯7∨ 变阻器2右∧-电灯2∧ 电灯1∨-电灯2∨ 电灯4∨-变阻器2右∨ 电灯5∧-电灯3∨ 电灯3∨-电灯4∧ 电灯7∧-变阻器2左∧ "
+         "双掷开关1左∧-电灯9∧ 电灯10∧-双掷开关2右∨ 电灯9∨-电灯10∨ 电灯11∧-双掷开关1右∧ 电灯11∨-电灯12∨ 电灯12∨-双掷开关2左∨ 双掷开关2左∧-电灯13∧ "
+         "电灯13∧-双掷开关1右∨ | 双掷开关1=1 双掷开关2=1"},
+        {"┏, a series group beside its lower three-terminal part, in a series group inside @",
+         "电源1∨-电灯8∧ 电灯8∧-电灯9∧ 电灯9∧-变阻器1右∧ 变阻器1右∧-双掷开关1左∨ 双掷开关1左∨-电灯3∧ 变阻器2右∧-电灯5∨ 电灯2∧-变阻器2左∧ 电灯2∨-电灯3∨ "
+         "电灯3∨-变阻器1左∧ 电灯4∧-变阻器1右∨ 电灯5∧-变阻器2右∨ 变阻器2右∨-电灯4∨ 电灯6∧-变阻器3左∧ 电灯7∧-双掷开关1左∧ 电灯7∨-电灯6∨ 电灯6∨-电灯8∨ "
+         "变阻器3右∧-电灯9∨ 变阻器3右∨-电灯10∧ 电灯11∧-双掷开关1右∨ 电灯11∨-电灯10∨"},
+        {"└ turned, a series group beside its lower three-terminal part, inside @ beside π",
+         "电灯4∨-电灯8∨ 电灯8∨-电源1∧ 电源1∧-电灯6∧ 双掷开关1左∧-变阻器1左∧ 双掷开关1左∨-电灯2∧ 变阻器1右∨-电灯3∧ 电灯3∨-电灯4∧ 电灯4∧-电灯2∨ "
+         "双掷开关1右∨-电灯5∧ 电灯5∨-变阻器1右∧ 电灯6∨-变阻器2左∧ 变阻器2左∧-双掷开关2左∧ 电灯7∧-双掷开关2右∧ 变阻器2右∧-电灯7∨ 电灯7∨-电灯8∧ 双掷开关2右∨-电灯9∧ "
+         "变阻器2右∨-电灯10∨ 电灯10∧-电灯9∨ | 双掷开关2=1"},
+        {"┏ in a series group inside @, beside ε",
+         "电灯9∧-双掷开关4右∧ 双掷开关4右∧-电灯5∨ 电灯5∨-电源1∨ 电源1∨-电灯8∨ 双掷开关2右∨-电灯1∧ 电灯1∨-电灯2∧ 电灯3∧-双掷开关2右∧ 双掷开关1左∨-电灯3∨ "
+         "双掷开关1右∨-电灯4∨ 电灯5∧-双掷开关2左∧ 双掷开关2左∧-电灯4∧ 电灯6∧-双掷开关3左∧ 电灯7∨-双掷开关4右∨ 电灯7∧-电灯6∨ 电灯6∨-电灯8∧ 双掷开关3左∨-电灯9∨ "
+         "电灯10∨-双掷开关3右∨ 双掷开关4左∧-电灯11∨ 电灯10∧-电灯11∧ | 双掷开关4=2 双掷开关2=2 双掷开关3=3"},
+    };
+    expectDrawnAsWired(cases);
+}
+
 // A free branch's number written beside its lead end where a wire of the part around runs: it
 // moves to a clear spot nearby. Both power sides.
 TEST(ConnectivityOracle, FreeBranchNumbersKeepOffTheLines)
