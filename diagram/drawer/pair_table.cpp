@@ -49,6 +49,7 @@ struct Reading {
     const Rows* rows = nullptr;
     bool scaledOnce = false;
     bool linesOnDrawnBoxes = true;
+    bool wiresOnDrawnRows = false;
     MemberSizes sizes{f};
 };
 
@@ -301,10 +302,12 @@ double lineX(const GridSum& s, const Reading& r)
     return x;
 }
 
-double lineY(const GridSum& s, const Reading& r)
+// onDrawnRows: the row moves onto a member's drawn middle row also where the table keeps its other
+// lines on the grid.
+double lineY(const GridSum& s, const Reading& r, bool onDrawnRows = false)
 {
     const double y = atY(s, r);
-    if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
+    if (!(r.linesOnDrawnBoxes || (onDrawnRows && r.wiresOnDrawnRows)) || speaksOfDrawnBox(s))
         return y;
     for (const TemplateRow& row : *r.rows) {
         if (row.kind != TemplateRow::Kind::Member || row.keepsCentre || !drawn(row, r))
@@ -357,7 +360,7 @@ void drawRow(const Reading& r, const TemplateRow& row)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(lineX(row.x, r), lineX(row.x2, r), rowTop(r, row, lineY(row.y, r)));
+        f.hLine(lineX(row.x, r), lineX(row.x2, r), rowTop(r, row, lineY(row.y, r, true)));
         return;
     case TemplateRow::Kind::VLine:
         f.vLine(lineX(row.x, r), lineY(row.y, r), lineY(row.y2, r));
@@ -393,7 +396,7 @@ void drawRow(const Reading& r, const TemplateRow& row)
 
 void drawRows(const DrawerFrame& f, const PairTemplate& t, const std::vector<TemplateRow>& rows)
 {
-    const Reading r{f, &rows, t.scaledOnce, t.linesOnDrawnBoxes};
+    const Reading r{f, &rows, t.scaledOnce, t.linesOnDrawnBoxes, t.wiresOnDrawnRows};
     for (const TemplateRow& row : rows)
         drawRow(r, row);
     const auto isDrawnDot = [&](const TemplateRow& row) { return isDot(row) && drawn(row, r); };
@@ -403,7 +406,7 @@ void drawRows(const DrawerFrame& f, const PairTemplate& t, const std::vector<Tem
     for (const TemplateRow& row : rows)
         if (isDrawnDot(row))
             drawDot(f.context.canvas, pixel(lineX(row.x, r)),
-                    pixel(row.kind == TemplateRow::Kind::Dot ? lineY(row.y, r) : centreRailOf(r, row).dot));
+                    pixel(row.kind == TemplateRow::Kind::Dot ? lineY(row.y, r, true) : centreRailOf(r, row).dot));
     f.penWidth(0);
 }
 

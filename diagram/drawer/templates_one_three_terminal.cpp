@@ -27,7 +27,9 @@ TemplateRow inRow(int i, const GridSum& x, const GridSum& width, SideArg side = 
 
 // The pen is set to width 0 before every variant, with the end leads or (α, γ, ζ, β) without.
 // Each table is summed in grid units and scaled once, and keeps its lines where the grid puts
-// them: the pixels these codes have been drawn at.
+// them, the pixels these codes have been drawn at, but for the wires along a member's middle row:
+// those run on the row the member's cut box puts its leads on, or a wire from one member's end
+// to the next may miss the lead end by a pixel across and a pixel down.
 PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, bool endLeads = true)
 {
     PairTemplate t;
@@ -39,6 +41,7 @@ PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, 
     t.penWithoutLeads = true;
     t.scaledOnce = true;
     t.linesOnDrawnBoxes = false;
+    t.wiresOnDrawnRows = true;
     return t;
 }
 
