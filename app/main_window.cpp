@@ -85,6 +85,18 @@ constexpr ToolbarCommand kToolbarCommands[] = {
     {"退出", "退出程序", WindowCommand::Quit},
 };
 
+// Tool and part buttons look like push buttons that stay down while their tool is current. The
+// sheet is each button's own: on the client area it would restyle every control of both settings
+// panels too, a sixth of the start's polishing.
+const QString kToolButtonSheet = QStringLiteral(
+    "QRadioButton { background: #ece9d8; border: 1px outset #a0a0a0; padding-left: 18px; }"
+    "QRadioButton:checked { background: #bcd4ee; border: 1px inset #606060; }"
+    "QRadioButton::indicator { width: 0px; height: 0px; border: none; background: none; image: none; }"
+    "QRadioButton#实物_导线 { padding-left: 44px; }");
+
+// A part button whose picture fills it keeps no room around the picture.
+const QString kPictureButtonSheet = kToolButtonSheet + QStringLiteral("QRadioButton { padding: 0px; spacing: 0px; }");
+
 }  // namespace
 
 MainWindow::MainWindow(SettingsValues& settings, SettingsStore& store, PartsBoxState& partsBox, MainWindowHost& host,
@@ -127,14 +139,9 @@ void MainWindow::buildToolBox()
     partsTop->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     partsTop->setIndent(8);
 
-    // Tool and part buttons look like push buttons that stay down while their tool is current.
-    client_->setStyleSheet(QStringLiteral(
-        "QRadioButton { background: #ece9d8; border: 1px outset #a0a0a0; padding-left: 18px; }"
-        "QRadioButton:checked { background: #bcd4ee; border: 1px inset #606060; }"
-        "QRadioButton::indicator { width: 0px; height: 0px; border: none; background: none; image: none; }"
-        "QRadioButton#实物_导线 { padding-left: 44px; }"));
     auto tool = [this](const char* name, int y, const QString& text) {
         auto* b = placed<QRadioButton>(client_, name, {5, y, 77, 24}, text);
+        b->setStyleSheet(kToolButtonSheet);
         b->setAutoExclusive(false);  // the handlers set every check mark themselves
         return b;
     };
@@ -411,7 +418,10 @@ void MainWindow::refreshPartPalette()
         setButtonPicture(paletteButtons_[i], picture);
         // The picture fills the button; an entry without one shows its name.
         paletteButtons_[i]->setText(picture.isNull() ? entry : QString());
-        paletteButtons_[i]->setStyleSheet(picture.isNull() ? QString() : QStringLiteral("padding: 0px; spacing: 0px;"));
+        // Each new sheet polishes the button again: only when it changes.
+        const QString& sheet = picture.isNull() ? kToolButtonSheet : kPictureButtonSheet;
+        if (paletteButtons_[i]->styleSheet() != sheet)
+            paletteButtons_[i]->setStyleSheet(sheet);
         paletteButtons_[i]->setToolTip(entry);
         paletteButtons_[i]->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
         showButtonPictureState(paletteButtons_[i]);

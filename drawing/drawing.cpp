@@ -182,6 +182,14 @@ void drawSubscriptLabel(Canvas& canvas, LabelTarget target, const QString& label
     writeLabel(canvas, labelLayout(target, label, style, face, italicResistorLetter, sizePoints), x, y, true);
 }
 
+QRect subscriptLabelInk(Canvas& canvas, LabelTarget target, const QString& label, int style, const QString& face,
+                        int italicResistorLetter)
+{
+    if (label.isEmpty())
+        return {};
+    return writeLabel(canvas, labelLayout(target, label, style, face, italicResistorLetter, 0), 0, 0, false);
+}
+
 void drawSubscriptLabelInCircle(Canvas& canvas, LabelTarget target, const QString& label, int style, int cx, int cy,
                                 int room, const QString& face, int italicResistorLetter)
 {

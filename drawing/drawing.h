@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace qm {
@@ -44,6 +45,11 @@ void drawSubscriptLabelInCircle(Canvas& canvas, LabelTarget target, const QStrin
                                 int room, const QString& face, int italicResistorLetter);
 // Plain text in the given font; the canvas keeps the font it was written in.
 void drawTextInCircle(Canvas& canvas, CanvasFont font, int cx, int cy, int room, const QString& text);
+
+// The box of the pixels drawSubscriptLabel sets for a label written at (0, 0) (it sets the
+// canvas's font).
+QRect subscriptLabelInk(Canvas& canvas, LabelTarget target, const QString& label, int style, const QString& face,
+                        int italicResistorLetter);
 
 // The width drawSubscriptLabel takes for a label (it sets the canvas's font).
 int subscriptLabelWidth(Canvas& canvas, LabelTarget target, const QString& label, int style, const QString& face,

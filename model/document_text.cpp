@@ -68,9 +68,14 @@ std::unique_ptr<std::bitset<0x10000>> buildGbkTable()
     return table;
 }
 
+// The ideographs of Unicode 1.1 (U+4E00 to U+9FA5), all of which GBK holds: a document's usual
+// text is written without the table, whose codec and 65,536 round trips cost a start ~10 ms.
+constexpr char16_t kFirstIdeograph = 0x4E00;
+constexpr char16_t kLastIdeograph = 0x9FA5;
+
 bool gbkHolds(char16_t c)
 {
-    if (c < 0x80)
+    if (c < 0x80 || (c >= kFirstIdeograph && c <= kLastIdeograph))
         return true;
     static const std::unique_ptr<std::bitset<0x10000>> table = buildGbkTable();
     return table->test(c);

@@ -18,6 +18,9 @@ namespace qm {
 
 namespace {
 
+// Two reals closer than this stand for the same edge.
+constexpr double kSameEdge = 1e-6;
+
 int floorPixel(double value) { return pixel(std::floor(value)); }
 
 // The box of a mark's circle as the layout gives it; some are given bottom-up.
@@ -151,7 +154,7 @@ void drawRealPart(DrawerFrame& f, const QString& partName)
     f.context.setPenColour(kDiagramBlack);
     f.context.setPenWidth(0);
     drawHorizontalLine(canvas, f.x, centreX - 15, centreY);
-    drawHorizontalLine(canvas, centreX + 15, pixel(f.x + f.w + 1), centreY);
+    drawHorizontalLine(canvas, centreX + 15, pixel(f.rightEdge() + 1), centreY);
     if (fullThreeTerminal) {
         if (f.middleLeadDown == 0)
             drawVerticalLine(canvas, centreX, f.y, centreY - 10);
@@ -296,7 +299,16 @@ void DrawerFrame::drawMember(const QString& memberTerminal, double boxX, double 
     DrawerFrame sub{context,     attachments, workingParts, virtualParts, memberTerminal,       pixel(boxX),
                     pixel(boxY), boxW,        boxH,         sourceOpen,   memberMiddleLeadDown, memberSide};
     sub.depth = depth + 1;
+    // The member's right edge lies where this box's geometry puts it: short by its own cut, and by
+    // this box's where the two edges are one.
+    sub.reach = boxX - sub.x + (std::abs(boxX + boxW - (x + w)) < kSameEdge ? reach : 0.0);
     drawPart(sub);
+}
+
+double DrawerFrame::onRightEdge(double atX) const
+{
+    const double edge = x + w;
+    return std::abs(atX - edge) < kSameEdge || std::abs(atX - edge - 1) < kSameEdge ? atX + reach : atX;
 }
 
 void DrawerFrame::hLine(double x1, double x2, double lineY) const

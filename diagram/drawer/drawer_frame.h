@@ -27,6 +27,10 @@ struct DrawerFrame {
     int middleLeadDown = 0;
     QString side;
     int depth = 0;  // virtual parts above this one
+    // How far the box's right edge lies short of where the box around it puts it: a box is cut to a
+    // whole pixel at its left end and keeps its width, so each level of nesting may lose part of a
+    // pixel on the right. A lead ending on the right edge is carried that much further.
+    double reach = 0;
 
     // The virtual part's record (a real part: W = H = 1).
     QString kindCode;
@@ -49,10 +53,13 @@ struct DrawerFrame {
     void drawMember(const QString& memberTerminal, double boxX, double boxY, double boxW, double boxH,
                     int memberMiddleLeadDown = 0, const QString& memberSide = {}) const;
 
-    // Where a lead ending on the box's right edge stops: the whole pixel at or past the edge. Boxes
-    // are cut to whole pixels at their left edge, level by level, so a nested box's edge may fall
-    // short of the one around it; a lead cut short there too would leave a gap.
-    double rightEnd() const { return std::ceil(x + w); }
+    // The right edge where the box around this one puts it.
+    double rightEdge() const { return x + w + reach; }
+    // Where a lead ending on the box's right edge stops: the whole pixel at or past that edge.
+    double rightEnd() const { return std::ceil(rightEdge()); }
+    // An X on the box's right edge, or a pixel past it, carried to where the box around it puts
+    // that edge; any other X as it is.
+    double onRightEdge(double atX) const;
 
     void penWidth(int width) const { context.setPenWidth(width); }
     void hLine(double x1, double x2, double lineY) const;

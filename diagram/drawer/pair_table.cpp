@@ -289,7 +289,7 @@ bool speaksOfDrawnBox(const GridSum& s)
 
 double lineX(const GridSum& s, const Reading& r)
 {
-    const double x = atX(s, r);
+    const double x = r.f.onRightEdge(atX(s, r));
     if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
         return x;
     for (const TemplateRow& row : *r.rows) {
@@ -339,14 +339,19 @@ bool wireAlongEdge(const Reading& r, const TemplateRow& m)
     });
 }
 
+// Unjoined wires this many pixels apart or nearer read as one thick wire.
+constexpr int kReadAsOneWire = 4;
+
 // A row's y, raised where it may rise to stay clear above the labels' letters, which begin
-// kLabelInkRise above the middle of the symbols under it.
+// kLabelInkRise above the middle of the symbols under it; never so far that it would run beside
+// a wire of the part around along the box's top edge.
 double rowTop(const Reading& r, const TemplateRow& row, double top)
 {
     if (row.raisedUpTo.empty())
         return top;
     const int clear = pixel(r.f.y + r.f.m.halfHeight) - kLabelInkRise - 1;
-    return std::max(pixel(atY(row.raisedUpTo, r)), std::min(pixel(top), clear));
+    const int highest = std::min(pixel(top), std::max(pixel(atY(row.raisedUpTo, r)), r.f.y + kReadAsOneWire + 1));
+    return std::max(highest, std::min(pixel(top), clear));
 }
 
 void drawRow(const Reading& r, const TemplateRow& row)

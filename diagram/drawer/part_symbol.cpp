@@ -16,6 +16,8 @@ namespace {
 
 using S = DiagramSymbol;
 
+const QString kLabelFace = QStringLiteral("Arial");
+
 bool startsWith(const QString& text, const char* prefix) { return text.startsWith(QString::fromUtf8(prefix)); }
 
 // Half the label's GBK width, so the label stands roughly centred over the symbol.
@@ -226,6 +228,33 @@ std::optional<S> twoTerminalSymbol(const DiagramContext& context, const QString&
     return std::nullopt;
 }
 
+// The first row of a picture (drawn at its own size) with a pixel set in the columns from left to
+// right; its height for none.
+int topInkRow(const QImage& picture, int left, int right)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = std::max(0, left); x <= std::min(picture.width() - 1, right); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                return y;
+    return kDiagramSymbolHeight;
+}
+
+// How far the label comes down in a box whose top edge is boxTop: until its letters, as the
+// label's font sets them, start under that edge, but never onto the symbol's own pixels.
+int labelDrop(const DiagramContext& context, const PartSymbolChoice& c, int x, int y, int boxTop)
+{
+    const QRect ink = subscriptLabelInk(context.canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, kLabelFace,
+                                        context.italicResistorLetter)
+                          .translated(c.labelAt);
+    const int down = boxTop + 1 - ink.top();
+    if (down <= 0)
+        return 0;
+    const int left = x - kDiagramSymbolWidth / 2;
+    const int symbolTop = y - kDiagramSymbolHeight / 2 +
+                          topInkRow(context.pictures.picture(c.symbol), ink.left() - left, ink.right() - left);
+    return std::clamp(symbolTop - 1 - ink.bottom(), 0, down);
+}
+
 // Takes the label of the working part named; returns its state (0 when none is named so).
 int takeLabel(PartSymbolChoice& c, const QString& partName, const QList<Component>& workingParts)
 {
@@ -266,8 +295,8 @@ PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& 
         c.symbol = symbol.value_or(S::None);
     }
     c.hasLabel = labelled && !c.label.isEmpty();
-    if (boxTop)
-        c.labelAt.setY(std::max(c.labelAt.y(), *boxTop + 1 - (kLabelRise - kLabelInkRise)));
+    if (boxTop && c.hasLabel)
+        c.labelAt.ry() += labelDrop(context, c, x, y, *boxTop);
     return c;
 }
 
@@ -279,7 +308,7 @@ void drawPartSymbol(DiagramContext& context, const QString& terminal, int x, int
     context.setPenColour(kDiagramBlack);
     canvas.setTextColour(kDiagramBlack);
     CanvasFont font;
-    font.face = QStringLiteral("Arial");
+    font.face = kLabelFace;
     font.pointSize = c.labelIsAscii == 1 ? 11 : 9;
     QPoint labelAt = c.labelAt;
     if (c.hasLabel && c.labelEndsBefore) {

@@ -33,8 +33,9 @@ struct PartSymbolChoice {
 };
 
 // Chooses picture and label for the part entered by terminal, its symbol centred at (x, y). With
-// the top edge of the part's box given, the label's letters keep below it, where a box squeezed
-// under the label's height would have them cross a wire along that edge.
+// the top edge of the part's box given, the label's letters, as their font sets them, keep below
+// it, where a box squeezed under the label's height would have them cross a wire along that edge,
+// but never come down onto the symbol's own pixels.
 PartSymbolChoice choosePartSymbol(const DiagramContext& context, const QString& terminal, int x, int y,
                                   int middleLeadDown, const QString& side, const QList<Component>& workingParts,
                                   std::optional<int> boxTop = std::nullopt);

@@ -55,7 +55,7 @@ void drawParallel(DrawerFrame& f)
     const double mid = f.y + f.m.halfHeight;
     f.penWidth(0);
     f.hLine(f.x, left, mid);
-    f.hLine(right, f.x + f.w + 1, mid);
+    f.hLine(right, f.rightEdge() + 1, mid);
     f.vLine(left, f.y + top / 2, f.y + f.h - bottom / 2);
     f.vLine(right, f.y + top / 2, f.y + f.h - bottom / 2);
     f.dots({{left, mid}, {right, mid}});

@@ -18,8 +18,9 @@ using namespace grid;
 // middles on the box's own, where the wires of the part around them meet those leads. The top
 // wire and the members' tops keep an eighth of a unit under the box's top edge, clear of a wire
 // of the part around them that runs along it; the members give up that eighth of their height.
-// In a box squeezed below its own height the wire rises, up to a sixteenth under the top edge, to
-// keep above the labels written over the members' symbols.
+// In a box squeezed below its own height the wire rises, up to a sixteenth under the top edge but
+// never nearer to it than a wire may run beside another, to keep above the labels written over the
+// members' symbols.
 // A row of θ and μ: raised toward a sixteenth under the box's top edge where labels need it.
 TemplateRow underTop(TemplateRow row) { return overLabels(std::move(row), 0.0625); }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <numeric>
 
 #include "model/components.h"
@@ -225,7 +226,14 @@ void collectPartNames(const NodeList& nodes, QStringList& names)
 
 bool hasThreeTerminalMark(const QString& text)
 {
-    return text.contains(endMark::Left) || text.contains(endMark::Middle) || text.contains(endMark::Right);
+    // One pass over the text: the folds ask this of every terminal they meet.
+    static const char16_t left = endMark::Left.at(0).unicode();
+    static const char16_t middle = endMark::Middle.at(0).unicode();
+    static const char16_t right = endMark::Right.at(0).unicode();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == left || u == middle || u == right;
+    });
 }
 
 double virtualPartWidth(const QString& name, const VirtualPartTable& table)

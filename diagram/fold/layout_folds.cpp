@@ -8,6 +8,8 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "model/components.h"
 #include "diagram/fold/kind_codes.h"
@@ -94,52 +96,91 @@ using NodePair = std::pair<int, int>;
 struct LayoutFoldIndex::Data {
     NodeList held;  // the list as the last fold left it, shared until anything else changes it
     bool known = false;  // held is the list this index describes
-    QHash<QString, QList<Place>> places;  // each text's places, in list order; no text without one
-    QList<QList<int>> numbers;  // per node, its members' numbers
+    // Every text met since the list was last read, by a number of its own: the folds look texts up
+    // and pair ends up on every step, so each text is hashed and its partner built once.
+    struct Text {
+        QString text;
+        bool foldable = false;
+        bool positive = false;  // ends in "∧"
+        int partner = -1;  // a foldable text's other end
+        QList<Place> places;  // in list order; empty while no node holds the text
+        // For a foldable "∧" text whose part gives a parallel group: the first node its ends stand
+        // in and the other node.
+        bool paired = false;
+        NodePair pair;
+    };
+    QHash<QString, int> numbers;
+    std::vector<Text> texts;
+    QList<QList<int>> memberNumbers;  // per node, its members' numbers
     std::set<int> seriesJunctions;
     std::set<int> bridgeJunctions;
-    // A two-terminal part whose ends give it a parallel group, known by its "∧" text: the first node
-    // its ends stand in and the other node; and the parts of each such pair of nodes, ordered by
-    // pair, with the pairs that have two or more.
-    QHash<QString, NodePair> pairOf;
-    std::set<std::pair<NodePair, QString>> partsBetween;
+    // The parts of each pair of nodes, by the number of their "∧" texts, ordered by pair, with the
+    // pairs that have two or more.
+    std::set<std::pair<NodePair, int>> partsBetween;
     std::set<NodePair> crowded;
+
+    // The text's number, given one when it is new (and its partner with it).
+    int intern(const QString& text)
+    {
+        const auto it = numbers.constFind(text);
+        if (it != numbers.cend())
+            return *it;
+        const int number = int(texts.size());
+        numbers.insert(text, number);
+        Text entry;
+        entry.text = text;
+        entry.foldable = isFoldableTerminal(text);
+        entry.positive = text.endsWith(mark::Positive);
+        texts.push_back(std::move(entry));
+        if (texts.back().foldable) {
+            const int partner = intern(partnerTerminal(text));
+            texts[number].partner = partner;
+            texts[partner].partner = number;
+        }
+        return number;
+    }
+
+    // The text's number, or -1 when it was never met.
+    int numberOf(const QString& text) const { return numbers.value(text, -1); }
 
     void read(const NodeList& nodes)
     {
-        places.clear();
-        numbers = QList<QList<int>>(nodes.size());
+        numbers.clear();
+        texts.clear();
+        memberNumbers = QList<QList<int>>(nodes.size());
         seriesJunctions.clear();
         bridgeJunctions.clear();
-        pairOf.clear();
         partsBetween.clear();
         crowded.clear();
-        qsizetype texts = 0;
+        qsizetype count = 0;
         for (const NodeGroup& node : nodes)
-            texts += node.terminals.size();
-        places.reserve(texts);
+            count += node.terminals.size();
+        // Room for each text and its partner, which is met with it when no node holds it yet.
+        numbers.reserve(2 * count);
+        texts.reserve(size_t(2 * count));
         for (int i = 0; i < int(nodes.size()); ++i) {
             const QStringList& members = nodes.at(i).terminals;
-            numbers[i].resize(members.size());
-            std::iota(numbers[i].begin(), numbers[i].end(), 0);
+            memberNumbers[i].resize(members.size());
+            std::iota(memberNumbers[i].begin(), memberNumbers[i].end(), 0);
             for (int k = 0; k < int(members.size()); ++k)
-                places[members.at(k)].append({i, k});
+                texts[size_t(intern(members.at(k)))].places.append({i, k});
             refreshNode(nodes, i);
         }
         // Each part once, by its "∧" or, lacking that, its "∨".
-        for (auto it = places.cbegin(); it != places.cend(); ++it) {
-            const QString& t = it.key();
-            if (isFoldableTerminal(t) && (t.endsWith(mark::Positive) || !places.contains(partnerTerminal(t))))
+        for (int t = 0; t < int(texts.size()); ++t) {
+            const Text& text = texts[size_t(t)];
+            if (!text.places.isEmpty() && text.foldable &&
+                (text.positive || texts[size_t(text.partner)].places.isEmpty()))
                 refreshPart(t);
         }
     }
 
     // The first node (0-based) that holds the text, or -1.
-    int nodeOf(const QString& text) const
+    int nodeOf(int text) const
     {
-        const auto it = places.constFind(text);
-        return it == places.cend() ? -1 : it->first().node;
+        return text < 0 || texts[size_t(text)].places.isEmpty() ? -1 : texts[size_t(text)].places.first().node;
     }
+    int nodeOf(const QString& text) const { return nodeOf(numberOf(text)); }
 
     void refreshNode(const NodeList& nodes, int node)
     {
@@ -156,17 +197,17 @@ struct LayoutFoldIndex::Data {
     // The pair of nodes a two-terminal part (by its two end texts) joins as a parallel group sees
     // it, with the end first seen: its ends stand in two different nodes, the other end once; else
     // nothing.
-    std::optional<std::pair<NodePair, QString>> parallelEnds(const QString& positive, const QString& negative) const
+    std::optional<std::pair<NodePair, int>> parallelEnds(int positive, int negative) const
     {
-        const auto p = places.constFind(positive);
-        const auto n = places.constFind(negative);
-        if (p == places.cend() || n == places.cend())
+        const QList<Place>& p = texts[size_t(positive)].places;
+        const QList<Place>& n = texts[size_t(negative)].places;
+        if (p.isEmpty() || n.isEmpty())
             return std::nullopt;
-        const int firstPositive = p->first().node;
-        const int firstNegative = n->first().node;
-        if (firstPositive < firstNegative && n->size() == 1)
+        const int firstPositive = p.first().node;
+        const int firstNegative = n.first().node;
+        if (firstPositive < firstNegative && n.size() == 1)
             return std::pair{NodePair{firstPositive, firstNegative}, positive};
-        if (firstNegative < firstPositive && p->size() == 1)
+        if (firstNegative < firstPositive && p.size() == 1)
             return std::pair{NodePair{firstNegative, firstPositive}, negative};
         return std::nullopt;
     }
@@ -174,63 +215,62 @@ struct LayoutFoldIndex::Data {
     // Whether at least two parts join the pair.
     bool isCrowded(const NodePair& pair) const
     {
-        auto it = partsBetween.lower_bound({pair, QString()});
+        auto it = partsBetween.lower_bound({pair, -1});
         return it != partsBetween.end() && it->first == pair && ++it != partsBetween.end() && it->first == pair;
     }
 
-    // The part that has the terminal (either end) brought up to date.
-    void refreshPart(const QString& terminal)
+    // The part that has the text (either end, foldable) brought up to date.
+    void refreshPart(int text)
     {
-        const bool isPositive = terminal.endsWith(mark::Positive);
-        const QString partner = partnerTerminal(terminal);
-        const QString& positive = isPositive ? terminal : partner;
-        const QString& negative = isPositive ? partner : terminal;
+        const int positive = texts[size_t(text)].positive ? text : texts[size_t(text)].partner;
+        const int negative = texts[size_t(positive)].partner;
         const auto ends = parallelEnds(positive, negative);
-        const auto old = pairOf.constFind(positive);
-        if (old != pairOf.cend()) {
-            if (ends && *old == ends->first)
+        Text& part = texts[size_t(positive)];
+        if (part.paired) {
+            if (ends && part.pair == ends->first)
                 return;
-            const NodePair was = *old;
-            partsBetween.erase({was, positive});
-            if (!isCrowded(was))
-                crowded.erase(was);
-            pairOf.erase(old);
+            partsBetween.erase({part.pair, positive});
+            if (!isCrowded(part.pair))
+                crowded.erase(part.pair);
+            part.paired = false;
         }
         if (!ends)
             return;
-        pairOf.insert(positive, ends->first);
+        part.paired = true;
+        part.pair = ends->first;
         partsBetween.insert({ends->first, positive});
         if (isCrowded(ends->first))
             crowded.insert(ends->first);
     }
 
-    // The parts of a pair of nodes by their "∧" texts, in text order.
+    // The parts of a pair of nodes by the numbers of their "∧" texts.
     template <typename Visit>
     void forPartsBetween(const NodePair& pair, Visit visit) const
     {
-        for (auto it = partsBetween.lower_bound({pair, QString()}); it != partsBetween.end() && it->first == pair; ++it)
+        for (auto it = partsBetween.lower_bound({pair, -1}); it != partsBetween.end() && it->first == pair; ++it)
             visit(it->second);
     }
 
     // rewriteNodes, reading and changing only the nodes that hold an old text.
-    void rewrite(NodeList& nodes, const QList<TextRewrite>& rewrites)
+    void rewrite(NodeList& nodes, std::span<const TextRewrite> rewrites)
     {
         struct Edit {
             Place place;
-            const QString* to;
+            int to;  // -1: the member is dropped
         };
-        QList<Edit> edits;
-        QList<const QString*> parts;  // an end of each two-terminal part whose ends move
+        QVarLengthArray<Edit, 16> edits;
+        QVarLengthArray<int, 16> parts;  // an end of each two-terminal part whose ends move
         for (const TextRewrite& r : rewrites) {
             // A text rewritten by an earlier pair has no places left: the first pair wins.
-            const auto it = places.find(r.oldText);
-            if (it == places.end())
+            const int from = numberOf(r.oldText);
+            if (from < 0 || texts[size_t(from)].places.isEmpty())
                 continue;
-            for (Place p : std::as_const(*it))
-                edits.append({p, &r.newText});
-            places.erase(it);
-            for (const QString* t : {&r.oldText, &r.newText}) {
-                if (isFoldableTerminal(*t))
+            const int to = r.newText.isEmpty() ? -1 : intern(r.newText);
+            for (Place p : std::as_const(texts[size_t(from)].places))
+                edits.append({p, to});
+            texts[size_t(from)].places.clear();
+            for (const int t : {from, to}) {
+                if (t >= 0 && texts[size_t(t)].foldable)
                     parts.append(t);
             }
         }
@@ -238,23 +278,23 @@ struct LayoutFoldIndex::Data {
         // Last place first, so that a removal leaves the places still to edit where they are.
         for (qsizetype k = edits.size(); k-- > 0;) {
             const Edit& e = edits.at(k);
-            QStringList& texts = nodes[e.place.node].terminals;
-            QList<int>& numbered = numbers[e.place.node];
+            QStringList& members = nodes[e.place.node].terminals;
+            QList<int>& numbered = memberNumbers[e.place.node];
             const qsizetype at =
                 std::lower_bound(numbered.cbegin(), numbered.cend(), e.place.number) - numbered.cbegin();
-            if (e.to->isEmpty()) {
-                texts.removeAt(at);
+            if (e.to < 0) {
+                members.removeAt(at);
                 numbered.removeAt(at);
             } else {
-                texts[at] = *e.to;
-                QList<Place>& where = places[*e.to];
+                members[at] = texts[size_t(e.to)].text;
+                QList<Place>& where = texts[size_t(e.to)].places;
                 where.insert(std::lower_bound(where.cbegin(), where.cend(), e.place) - where.cbegin(), e.place);
             }
             if (k == 0 || edits.at(k - 1).place.node != e.place.node)
                 refreshNode(nodes, e.place.node);
         }
-        for (const QString* end : std::as_const(parts))
-            refreshPart(*end);
+        for (const int end : std::as_const(parts))
+            refreshPart(end);
     }
 };
 
@@ -339,8 +379,8 @@ void applyFold(LayoutFoldIndex::Data& index, NodeList& nodes, VirtualPartTable& 
                VirtualPart part, const QString& positiveEnd, const QString& negativeEnd, const QStringList& innerEnds)
 {
     const int number = appendVirtualPart(table, foldCounter, std::move(part));
-    QList<TextRewrite> rewrites{{positiveEnd, virtualTerminal(number, mark::Positive)},
-                                {negativeEnd, virtualTerminal(number, mark::Negative)}};
+    QVarLengthArray<TextRewrite, 16> rewrites{{positiveEnd, virtualTerminal(number, mark::Positive)},
+                                              {negativeEnd, virtualTerminal(number, mark::Negative)}};
     for (const QString& t : innerEnds)
         rewrites.append({t, QString()});
     index.rewrite(nodes, rewrites);
@@ -422,15 +462,16 @@ bool foldParallel(NodeList& nodes, FoldMode, VirtualPartTable& virtualParts, int
     };
     QList<Group> groups;
     for (const NodePair& pair : index->crowded) {
-        QList<std::pair<Place, QString>> parts;
-        index->forPartsBetween(pair, [&](const QString& positive) {
-            const QString end = index->parallelEnds(positive, partnerTerminal(positive))->second;
-            parts.append({index->places.value(end).first(), end});
+        QVarLengthArray<std::pair<Place, int>, 8> parts;
+        index->forPartsBetween(pair, [&](int positive) {
+            const int end = index->parallelEnds(positive, index->texts[size_t(positive)].partner)->second;
+            parts.append({index->texts[size_t(end)].places.first(), end});
         });
         std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         Group group{parts.first().first, {}};
+        group.members.reserve(parts.size());
         for (const auto& part : std::as_const(parts))
-            group.members.append(part.second);
+            group.members.append(index->texts[size_t(part.second)].text);
         groups.append(std::move(group));
     }
     std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.first < b.first; });

@@ -3,6 +3,7 @@
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/part_symbol.h"
 #include "drawer_rig.h"
+#include "drawing/drawing.h"
 
 namespace qm {
 namespace {
@@ -167,6 +168,43 @@ TEST(PartSymbol, LabelKeepsItsLettersUnderTheBoxTop)
         EXPECT_EQ(choice.labelAt.y(), c.labelY) << c.terminal << " " << c.boxTop;
     }
     EXPECT_EQ(choosePartSymbol(rig.context, "电灯1∧", 100, 80, 0, {}, rig.parts).labelAt.y(), 54);
+}
+
+// The label comes down in a box too short for it until its letters, as their own font sets them
+// (capitals, lowercase letters with ascenders, Chinese two points smaller), start under the box's
+// top edge, but never onto the pixels of its own symbol under them: a lamp's circle, a meter's
+// plus, a rheostat's wire over the top.
+TEST(PartSymbol, LabelComingDownStopsAboveItsOwnSymbol)
+{
+    DrawerRig rig;
+    rig.pictures.load();
+    rig.parts = {diagramPart("电灯1", "L1"), diagramPart("电灯2", "Lbd"), diagramPart("电灯3", "灯3"),
+                 diagramPart("电流表1", "A1"), diagramPart("变阻器1", "RP1")};
+    rig.table.append({"变阻器1", 1, 0, 0});
+    const int x = 100, y = 80;
+    int stopped = 0;
+    for (const char* terminal : {"电灯1∧", "电灯2∧", "电灯3∧", "电流表1∧", "变阻器1∧"})
+        for (int boxTop = 40; boxTop < y; ++boxTop) {
+            const PartSymbolChoice c =
+                choosePartSymbol(rig.context, QString::fromUtf8(terminal), x, y, 0, {}, rig.parts, boxTop);
+            const QRect ink =
+                subscriptLabelInk(rig.canvas, LabelTarget::Diagram, c.label, c.labelIsAscii, QStringLiteral("Arial"), 1)
+                    .translated(c.labelAt);
+            const QImage& picture = rig.pictures.picture(c.symbol);
+            const auto onSymbol = [&](const QRect& area) {
+                for (int py = 0; py < picture.height(); ++py)
+                    for (int px = 0; px < picture.width(); ++px)
+                        if ((picture.pixel(px, py) & 0xFFFFFFu) != 0xFFFFFFu && area.contains(x - 17 + px, y - 12 + py))
+                            return true;
+                return false;
+            };
+            EXPECT_FALSE(onSymbol(ink)) << terminal << " box top " << boxTop;
+            const bool under = ink.top() > boxTop;
+            stopped += under ? 0 : 1;
+            EXPECT_TRUE(under || onSymbol(ink.translated(0, 1))) << terminal << " box top " << boxTop;
+            EXPECT_GE(ink.top(), y - kLabelRise) << terminal << " box top " << boxTop;
+        }
+    EXPECT_GT(stopped, 0);  // some boxes were too short for both
 }
 
 TEST(PartSymbol, DrawsLabelThenPictureInBlackArial)

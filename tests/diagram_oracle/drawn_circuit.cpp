@@ -18,6 +18,9 @@ constexpr int kNearMiss = 3;
 // How close two parallel wires may run side by side, neither joined to the other, before they read
 // as one thick wire: rows (or columns) this many pixels apart or fewer.
 constexpr int kSideBySide = 4;
+// How many pixels off a text's letters a line or a symbol's pixel still reads as written on it:
+// 0, or QM_ORACLE_TEXT_MARGIN by hand.
+const int kTextMargin = qEnvironmentVariableIntValue("QM_ORACLE_TEXT_MARGIN");
 
 // A line as the canvas draws it: one pixel wide, its last pixel left out.
 struct Segment {
@@ -121,6 +124,31 @@ QList<int> numbers(const QStringList& fields, int from, int count)
     return out;
 }
 
+// Whether a picture drawn in box sets a pixel inside area; false for a picture not known.
+bool touchesInk(const QImage& picture, const QRect& box, const QRect& area)
+{
+    if (picture.isNull())
+        return false;
+    const QRect both = box.intersected(area);
+    for (int y = both.top(); y <= both.bottom(); ++y)
+        for (int x = both.left(); x <= both.right(); ++x)
+            if ((picture.pixel(x - box.left(), y - box.top()) & 0xFFFFFFu) != 0xFFFFFFu)
+                return true;
+    return false;
+}
+
+// Where a three-terminal part's middle lead ends: at the edge its picture's lead reaches, or, the
+// picture not known, at either.
+QList<QPoint> middleLeadEnds(const QImage& picture, const QRect& box)
+{
+    const int x = box.left() + 17;
+    const QPoint top(x, box.top()), bottom(x, box.top() + 23);
+    const bool up = touchesInk(picture, box, QRect(top, top)), down = touchesInk(picture, box, QRect(bottom, bottom));
+    if (up == down)
+        return {top, bottom};
+    return {up ? top : bottom};
+}
+
 }  // namespace
 
 int DrawnCircuit::groupOf(const Contact& c) const
@@ -133,7 +161,7 @@ int DrawnCircuit::groupOf(const Contact& c) const
 }
 
 DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QString>& labels,
-                              const QStringList& threeTerminal)
+                              const QStringList& threeTerminal, const QList<QImage>& pictures)
 {
     DrawnCircuit out;
     QList<Segment> segments;
@@ -151,6 +179,7 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
     int lastNumber = 0;
     bool lastPixelDrawn = false;
     QList<Writing> writings;
+    QList<QImage> inks;  // each picture's pixels, where known
     QFont font = CanvasFont{}.toQFont();
     for (const QString& call : calls) {
         const QStringList f = call.split(QLatin1Char(' '));
@@ -220,6 +249,7 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
             DrawnPicture p;
             p.part = pendingLabel.isEmpty() ? QStringLiteral("电源1") : labels.value(pendingLabel);
             p.box = QRect(f.value(1).toInt(), f.value(2).toInt(), 34, 24);
+            inks << pictures.value(out.pictures.size());
             out.pictures << p;
             pendingLabel.clear();
         }
@@ -273,10 +303,17 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
         }
     }
 
-    for (const Writing& w : std::as_const(writings))
+    // A text reads as written on a line or a symbol whose pixels touch its letters.
+    for (const Writing& w : std::as_const(writings)) {
+        const QRect near = w.ink.adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
         for (const Segment& s : std::as_const(segments))
-            if (s.inside(w.ink))
+            if (s.inside(near))
                 out.faults << QStringLiteral("text \"%1\" at %2 on %3").arg(w.text, pointText(w.ink.topLeft()), s.call);
+        for (int p = 0; p < out.pictures.size(); ++p)
+            if (touchesInk(inks.at(p), out.pictures.at(p).box, near))
+                out.faults << QStringLiteral("text touching a symbol: \"%1\" at %2 on %3's")
+                                  .arg(w.text, pointText(w.ink.topLeft()), out.pictures.at(p).part);
+    }
 
     for (int p = 0; p < nPictures; ++p) {
         const DrawnPicture& pic = out.pictures.at(p);
@@ -291,7 +328,7 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
         const QPoint c = pic.centre();
         QList<QList<QPoint>> contacts{{QPoint(box.left(), c.y())}, {QPoint(box.left() + 33, c.y())}, {}};
         if (threeTerminal.contains(pic.part))
-            contacts[2] = {QPoint(c.x(), box.top()), QPoint(c.x(), box.top() + 23)};
+            contacts[2] = middleLeadEnds(inks.at(p), box);
         for (int i = 0; i < nSegments; ++i) {
             const Segment& s = segments.at(i);
             if (s.inside(core))

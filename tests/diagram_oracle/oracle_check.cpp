@@ -198,13 +198,14 @@ QStringList drawingFaults(const FoldedDiagram& diagram, const QHash<QString, QSt
     if (layout.drawing == DiagramCase::NothingDrawn)
         return {};
     FoldedDiagram d = diagram;  // the drawer uses up the attachment records
-    RecordingCanvas canvas(layout.canvasWidth, layout.canvasHeight);
+    PictureKeepingCanvas canvas(layout.canvasWidth, layout.canvasHeight);
     DiagramContext context(canvas, pictures, d.threeTerminalTable);
     context.powerSide = powerSide;
     context.partEntered = entered;
     const Netlist net(d);
     drawFoldedDiagram(context, d, layout, kUnitWidth, kUnitHeight);
-    QStringList faults = compare(readDrawnCircuit(canvas.calls(), labels, net.threeTerminal()), net, powerSide);
+    QStringList faults =
+        compare(readDrawnCircuit(canvas.calls(), labels, net.threeTerminal(), canvas.pictures()), net, powerSide);
     if (context.undrawnParts > 0)
         faults << QStringLiteral("undrawn parts: %1").arg(context.undrawnParts);
     return faults;
@@ -218,6 +219,7 @@ QString faultKind(const QString& fault)
         {"gap of", "gap"},
         {"corner gap", "gap"},
         {"wires side by side", "unjoined side-by-side wires"},
+        {"text touching a symbol", "text on a symbol"},
         {"text ", "text on a line"},
         {"slanted line", "slanted line"},
         {"undrawn parts", "undrawn part"},

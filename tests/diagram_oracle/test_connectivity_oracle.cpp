@@ -1,10 +1,11 @@
 // Random experiments folded, laid out and drawn as the diagram window draws them, on a recording
 // canvas, on both power sides; the circuit read back from the drawing must be the prepared
 // netlist: every part drawn once, every connection there, none more, no gap, no wires side by side,
-// no symbol run into and no text on a line. Drawings whose faults are all known open ones
+// no symbol run into and no text on a line or a symbol. Drawings whose faults are all known open ones
 // (oracle_check.cpp) are counted apart.
 // By hand: QM_ORACLE_ROUNDS and QM_ORACLE_SEED run more or other experiments, QM_ORACLE_EXAMPLES
-// shows more failures, QM_ORACLE_DUMP names a folder for their pictures and calls.
+// shows more failures, QM_ORACLE_DUMP names a folder for their pictures and calls,
+// QM_ORACLE_TEXT_MARGIN=1 also counts a line or symbol a pixel off a text's letters as on it.
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -554,19 +555,46 @@ struct NamedExperiment {
     const char* experiment;  // as experimentFrom() reads it
 };
 
-// Each drawn on both power sides without a fault.
+// The ways a label may be written: the labels are made of capitals; lowercase letters with
+// ascenders start a pixel higher, and Chinese ones, written two points smaller, four higher.
+enum class LabelStyle { Capitals, Lowercase, Chinese };
+
+Experiment relabelled(const Experiment& e, LabelStyle style)
+{
+    if (style == LabelStyle::Capitals)
+        return e;
+    Experiment out = e;
+    out.labels.clear();
+    for (Component& part : out.parts) {
+        if (part.label.isEmpty())
+            continue;
+        QString label;
+        for (const QChar c : std::as_const(part.label))
+            label +=
+                style == LabelStyle::Lowercase ? QString(c.toLower()) : QString(QChar(0x7532 + c.unicode() - u'A'));
+        if (style == LabelStyle::Lowercase)
+            label += QLatin1Char('d');
+        part.label = label;
+        part.labelIsAscii = style == LabelStyle::Lowercase ? 1 : 0;
+        out.labels.insert(label, part.id);
+    }
+    return out;
+}
+
+// Each drawn on both power sides without a fault, its labels written every way.
 template <std::size_t N>
 void expectDrawnAsWired(const NamedExperiment (&cases)[N])
 {
     DiagramSymbolPictures pictures;
     pictures.load();
-    for (const NamedExperiment& c : cases) {
-        const Experiment e = experimentFrom(QString::fromUtf8(c.experiment));
-        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
-        for (int powerSide = 0; powerSide < 2; ++powerSide)
-            EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList())
-                << c.what << " " << powerSide;
-    }
+    for (const NamedExperiment& c : cases)
+        for (const LabelStyle style : {LabelStyle::Capitals, LabelStyle::Lowercase, LabelStyle::Chinese}) {
+            const Experiment e = relabelled(experimentFrom(QString::fromUtf8(c.experiment)), style);
+            const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+            for (int powerSide = 0; powerSide < 2; ++powerSide)
+                EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList())
+                    << c.what << ", labels " << int(style) << ", power side " << powerSide;
+        }
 }
 
 // A "γ" (a three-terminal part with a part across one end and its middle, its middle lead wired

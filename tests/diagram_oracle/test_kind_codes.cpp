@@ -20,6 +20,7 @@
 #include "diagram/drawer/drawer.h"
 #include "diagram/fold/kind_codes.h"
 #include "drawn_circuit.h"
+#include "model/components.h"
 #include "oracle_check.h"
 #include "oracle_circuit.h"
 #include "platform/canvas.h"
@@ -653,7 +654,7 @@ AloneDrawing drawnAlone(const FoldedDiagram& d, const oracle::Experiment& e, con
                         double unitX, double unitY, int x, int y)
 {
     FoldedDiagram copy = d;
-    RecordingCanvas canvas(2400, 1600);
+    oracle::PictureKeepingCanvas canvas(2400, 1600);
     DiagramContext context(canvas, pictures, copy.threeTerminalTable);
     AttachmentList none;
     drawDiagramPart(context, terminal, none, copy.workingParts, copy.virtualParts, x, y, v.width * unitX,
@@ -662,7 +663,8 @@ AloneDrawing drawnAlone(const FoldedDiagram& d, const oracle::Experiment& e, con
     for (const ThreeTerminalUse& t : copy.threeTerminalTable)
         if (t.mode == 0)
             threeTerminal << t.name;
-    const oracle::DrawnCircuit drawn = oracle::readDrawnCircuit(canvas.calls(), e.labels, threeTerminal);
+    const oracle::DrawnCircuit drawn =
+        oracle::readDrawnCircuit(canvas.calls(), e.labels, threeTerminal, canvas.pictures());
     AloneDrawing out{drawn.faults, {}};
     if (context.undrawnParts > 0)
         out.faults << QStringLiteral("undrawn parts: %1").arg(context.undrawnParts);
@@ -751,12 +753,37 @@ Circuit codeCircuit(char16_t code)
 // A member whose own wire runs along an edge of its box, in a row along whose edge the part around
 // it runs a wire: η (its bottom wire a sixteenth of a unit over its box's bottom edge) in each
 // lamp's place of codes whose bottom wire runs under a member (ㄜ under its right row, ω, ┌, ┎,
-// └ and ┕ under their lower rows). The two wires stand apart, both ways round and on both power
+// └ and ┕ under their lower rows); θ and μ (their top wire raised over their members' labels
+// where their box is squeezed) as the middle member of a μ, whose top wire runs along that
+// member's top edge, inside an @. The two wires stand apart, both ways round and on both power
 // sides.
 TEST(ConnectivityOracle, MembersWiresStandClearOfTheWiresAlongTheirRows)
 {
     DiagramSymbolPictures pictures;
     pictures.load();
+    // clang-format off
+    const char* const squeezed[] = {
+        // θ in μ in @ in $
+        "电源1∧-变阻器1右∨ 电源1∨-变阻器1左∧ 变阻器1左∨-双掷开关1右∨ 双掷开关1右∨-双掷开关2左∧ 双掷开关2左∨-双掷开关1右∧ "
+        "双掷开关2右∨-双掷开关3左∧ 双掷开关1左∧-变阻器2右∨ 变阻器2右∧-双掷开关3左∨ 变阻器2左∧-双掷开关3右∨ | 双掷开关2=3 双掷开关3=1",
+        // θ in a series group in μ
+        "电源1∧-变阻器1右∨ 电源1∨-变阻器1左∧ 变阻器1左∨-电灯1∧ 变阻器2左∨-双掷开关1右∧ 变阻器2左∧-变阻器3右∨ "
+        "双掷开关1左∧-双掷开关2左∧ 变阻器2右∨-电灯2∧ 电灯3∨-双掷开关1右∨ 电灯1∨-电灯2∨ 电灯2∨-电灯3∧ 变阻器3右∧-双掷开关2左∨ "
+        "变阻器3左∧-双掷开关2右∨ | 双掷开关1=3 双掷开关2=1",
+        // μ in μ
+        "电灯2∨-电源1∧ 电源1∧-电灯4∧ 电灯1∨-电源1∨ 电源1∨-电灯3∨ 电灯5∨-双掷开关1左∧ 双掷开关1左∨-电灯1∧ 电灯2∧-双掷开关1右∨ "
+        "电灯3∧-双掷开关2左∧ 双掷开关2右∧-电灯4∨ 双掷开关3右∨-双掷开关4左∧ 双掷开关4左∧-双掷开关2右∨ 双掷开关2右∨-电灯5∧ "
+        "双掷开关4左∨-双掷开关3右∧ 双掷开关4右∨-双掷开关5右∨ 双掷开关3左∧-变阻器1右∨ 双掷开关5左∧-电灯6∨ 电灯6∧-变阻器1左∧ "
+        "变阻器1右∧-双掷开关5右∧ | 双掷开关1=2 双掷开关2=1 双掷开关4=3 双掷开关5=1",
+    };
+    // clang-format on
+    for (const char* circuit : squeezed) {
+        const oracle::Experiment e = oracle::experimentOf(oracle::circuitFrom(QString::fromUtf8(circuit)));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        for (int powerSide = 0; powerSide < 2; ++powerSide)
+            EXPECT_EQ(oracle::drawingFaults(d, e.labels, pictures, powerSide), QStringList())
+                << circuit << " power side " << powerSide;
+    }
     const Circuit guest = codeCircuit(kindCode::Eta);
     for (const char16_t code :
          {kindCode::BopomofoE, kindCode::Omega, kindCode::LightDownAndRight, kindCode::DownHeavyAndRightLight,
@@ -781,6 +808,165 @@ TEST(ConnectivityOracle, MembersWiresStandClearOfTheWiresAlongTheirRows)
                 }
             }
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// Codes' circuits put one into the next, the first outermost: each in the place of the first lamp
+// of the one before it; nothing when one before the last has no lamp.
+std::optional<Circuit> nested(const QString& codes)
+{
+    Circuit inner = codeCircuit(codes.back().unicode());
+    for (qsizetype i = codes.size() - 2; i >= 0; --i) {
+        const Circuit host = codeCircuit(codes.at(i).unicode());
+        const QStringList lamps = host.idsOf(QStringLiteral("电灯"));
+        if (lamps.isEmpty())
+            return std::nullopt;
+        inner = oracle::substitute(host, lamps.first(), inner);
+    }
+    return inner;
+}
+
+// Parts nested several deep, in boxes stretched by units that do not cut to whole pixels evenly:
+// each level cuts its box to a whole pixel at the left, and the leads that end on a right edge
+// still reach the rail of the part around it. Drawn as the window draws them, on both power sides
+// and turned round, and drawn alone in stretched boxes, joining what they join at their own size.
+TEST(ConnectivityOracle, DeeplyNestedPartsReachTheRailsAroundThem)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    struct Stretch {
+        double unitX, unitY;
+        int x, y;
+    };
+    // Units spread over a span wider than the window's own, every step a fraction of a pixel.
+    QList<Stretch> stretches;
+    for (int k = 0; k < 80; ++k)
+        stretches.append({96 + 0.731 * k, 56 + 0.377 * k, 30 + k % 7, 30 + k % 5});
+    // Series, parallel and bypassed parts two to six deep, and one-three-terminal codes among them.
+    const char16_t* const nests[] = {u"|-|",   u"|-@-",  u"|-@-|-", u"-|-|-|", u"|@|@|", u"|--α",
+                                     u"|-|-α", u"@|-γ-", u"|-ε-|",  u"-|-ζ|",  u"|-β-@", u"@-|-@-"};
+    QStringList failures;
+    for (const char16_t* nest : nests) {
+        const QString codes = QString::fromUtf16(nest);
+        const std::optional<Circuit> circuit = nested(codes);
+        if (!circuit) {
+            failures << codes + QStringLiteral(": a code before the last has no lamp to hold the next");
+            continue;
+        }
+        for (const bool turned : {false, true}) {
+            const Circuit c = turned ? oracle::withSourceTurned(*circuit) : *circuit;
+            const oracle::Experiment e = oracle::experimentOf(c);
+            const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+            QString folded;
+            for (const VirtualPart& v : std::as_const(d.virtualParts))
+                folded += v.kindCode;
+            const QString name = QStringLiteral("%1%2 (folded %3)").arg(codes, turned ? " turned" : "", folded);
+            if (d.virtualParts.isEmpty()) {
+                failures << name + QStringLiteral(": nothing folded");
+                continue;
+            }
+            for (int powerSide = 0; powerSide < 2; ++powerSide)
+                for (const QString& f : oracle::drawingFaults(d, e.labels, pictures, powerSide))
+                    failures << QStringLiteral("%1 on power side %2: %3").arg(name).arg(powerSide).arg(f);
+            // The top part over the source row where it is folded, else the part folded last (the
+            // free branches' outermost).
+            const DiagramLayout layout = layoutDiagram(d, 0, 96, 56);
+            auto v = std::find_if(d.virtualParts.cbegin(), d.virtualParts.cend(), [&](const VirtualPart& p) {
+                return layout.drawing == DiagramCase::Circuit && p.name == componentNameOfTerminal(layout.topTerminal);
+            });
+            const QString terminal =
+                v != d.virtualParts.cend() ? layout.topTerminal : d.virtualParts.last().name + QStringLiteral("∧");
+            if (v == d.virtualParts.cend())
+                v = std::prev(d.virtualParts.cend());
+            const AloneDrawing own = drawnAlone(d, e, pictures, *v, terminal, 0, {}, 96, 56, 30, 30);
+            for (const Stretch& s : stretches) {
+                const AloneDrawing stretched =
+                    drawnAlone(d, e, pictures, *v, terminal, 0, {}, s.unitX, s.unitY, s.x, s.y);
+                QStringList faults = stretched.faults;
+                if (stretched.groups != own.groups)
+                    faults << QStringLiteral("joins %1 where its own size joins %2")
+                                  .arg(stretched.groups.join(QLatin1Char(' ')), own.groups.join(QLatin1Char(' ')));
+                for (const QString& f : std::as_const(faults))
+                    failures << QStringLiteral("%1 in units of %2 x %3: %4").arg(name).arg(s.unitX).arg(s.unitY).arg(f);
+            }
+        }
+    }
+    // Drawings of the random test whose exit leads stopped a pixel short of a rail two or three
+    // levels up, as the window draws them.
+    struct Found {
+        const char* codes;  // as folded
+        const char* circuit;
+    };
+    const Found found[] = {
+        {"*-ε-@-|",
+         "电灯4∧-电源1∧ 电源1∧-电灯5∧ 电源1∨-电灯5∨ 电灯5∨-电灯3∨ 双掷开关1右∨-电灯4∨ 电灯4∨-电灯1∧ 电灯1∧-变阻器1左∧ 变阻器1左∧-双掷开关1左∨ 电灯2∨-变阻器1右∧ 电灯1∨-电灯2∧ 电灯2∧-变阻器1右∨ 电灯3∧-双掷开关1左∧ | 双掷开关1=3"},
+        {"*-ζы--α@",
+         "电灯3∧-电灯6∨ 电灯6∨-电源1∨ 电源1∨-双掷开关4左∧ 双掷开关4左∧-双掷开关3左∧ 电灯10∧-电灯7∧ 双掷开关4左∨-电源1∧ 双掷开关1左∧-电灯1∧ 电灯2∧-双掷开关2左∧ 电灯3∨-电灯2∨ 电灯2∨-电灯1∨ 双掷开关2右∨-双掷开关1右∧ 电灯4∧-双掷开关1右∨ 电灯5∨-双掷开关2右∧ 电灯6∧-电灯4∨ 电灯4∨-电灯5∧ 电灯7∨-双掷开关3左∨ 双掷开关3右∨-电灯8∧ 电灯9∧-双掷开关4右∨ 电灯8∨-电灯9∨ 电灯9∨-电灯10∨ | 双掷开关1=2 双掷开关3=1 双掷开关4=1"},
+        {"*--|α--|",
+         "电灯7∨-电灯4∨ 电灯5∧-电灯2∨ 电灯2∨-电源1∧ 电源1∧-电灯3∧ 电灯1∧-电灯6∧ 变阻器1左∧-变阻器1左∨ 变阻器1左∨-电灯1∨ 电灯1∨-电源1∨ 电灯2∧-电灯3∨ 电灯3∨-变阻器1右∨ 双掷开关1左∧-电灯4∧ 电灯5∨-双掷开关1右∧ 双掷开关1右∧-电灯6∨ 双掷开关1右∨-电灯7∧ | 双掷开关1=2"},
+        {"*--α@-|",
+         "电灯2∨-电灯5∨ 电灯6∨-电灯3∨ 双掷开关1右∧-电灯4∧ 电灯4∧-电源1∨ 电源1∧-电灯1∧ 电灯1∧-双掷开关1右∨ 双掷开关1右∨-电灯6∧ 电灯6∧-电灯1∨ 电灯1∨-双掷开关1左∧ 双掷开关2左∧-电灯2∧ 电灯4∨-双掷开关2左∨ 双掷开关2左∨-电灯3∧ 电灯5∧-双掷开关2右∨ | 双掷开关1=1"},
+        {"*--π@--ζ-",
+         "变阻器1右∨-电源1∨ 电灯5∧-电灯6∧ 电灯2∨-电源1∧ 电灯1∧-变阻器1左∧ 电灯2∧-电灯1∨ 电灯1∨-变阻器2右∧ 电灯3∨-变阻器1左∨ 电灯4∨-变阻器2左∧ 电灯4∧-电灯5∨ 电灯5∨-电灯3∧ 双掷开关2右∧-电灯6∨ 电灯6∨-双掷开关1左∧ 双掷开关1右∧-电灯7∧ 电灯7∨-双掷开关2左∧ 双掷开关2右∨-双掷开关1右∨ | 双掷开关1=2 双掷开关2=2"},
+    };
+    for (const Found& f : found) {
+        const oracle::Experiment e = oracle::experimentOf(oracle::circuitFrom(QString::fromUtf8(f.circuit)));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        QString folded;
+        for (const VirtualPart& v : std::as_const(d.virtualParts))
+            folded += v.kindCode;
+        EXPECT_EQ(folded, QString::fromUtf8(f.codes));
+        for (int powerSide = 0; powerSide < 2; ++powerSide)
+            for (const QString& fault : oracle::drawingFaults(d, e.labels, pictures, powerSide))
+                failures << QStringLiteral("%1 on power side %2: %3").arg(folded).arg(powerSide).arg(fault);
+    }
+    EXPECT_EQ(failures.size(), 0) << qPrintable(failures.join(QLatin1Char('\n')));
+}
+
+// ㄐ and ㄘ (two parts in one row, the first one's middle lead down) drawn alone and entered
+// either way, in boxes from their own width to twice it, at unit heights of 29 to 100 px: no gap
+// anywhere, the top wire included, and the same leads joined as at their own size.
+TEST(ConnectivityOracle, WideJAndCJoinWhatTheyJoinAtTheirOwnWidth)
+{
+    DiagramSymbolPictures pictures;
+    pictures.load();
+    QStringList failures;
+    int drawings = 0;
+    for (const char16_t code : {kindCode::BopomofoJ, kindCode::BopomofoC}) {
+        const oracle::Experiment e = oracle::experimentOf(codeCircuit(code));
+        const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});
+        const auto v = std::find_if(d.virtualParts.cbegin(), d.virtualParts.cend(),
+                                    [&](const VirtualPart& p) { return p.kindCode == kindCodeText(code); });
+        ASSERT_NE(v, d.virtualParts.cend()) << qPrintable(kindCodeText(code));
+        for (const QString& mark : {mark::Positive, mark::Negative}) {
+            const QString terminal = v->name + mark;
+            const AloneDrawing own = drawnAlone(d, e, pictures, *v, terminal, 0, {}, 96, 56, 30, 30);
+            for (int unitY = 29; unitY <= 100; ++unitY)
+                for (int sixteenths = 16; sixteenths <= 32; ++sixteenths) {
+                    const double unitX = unitY * 96.0 / 56.0 * sixteenths / 16.0;
+                    const AloneDrawing wide =
+                        drawnAlone(d, e, pictures, *v, terminal, 0, {}, unitX, unitY, 30 + unitY % 3, 30);
+                    ++drawings;
+                    QStringList faults = wide.faults.filter(QStringLiteral("gap"));
+                    if (wide.groups != own.groups)
+                        faults << QStringLiteral("joins %1 where its own size joins %2")
+                                      .arg(wide.groups.join(QLatin1Char(' ')), own.groups.join(QLatin1Char(' ')));
+                    if (!faults.isEmpty())
+                        failures << QStringLiteral("%1 entered by %2, units %3 x %4: %5")
+                                        .arg(kindCodeText(code), mark)
+                                        .arg(unitX)
+                                        .arg(unitY)
+                                        .arg(faults.join(QStringLiteral("; ")));
+                }
+        }
+    }
+    EXPECT_EQ(drawings, 2 * 2 * 72 * 17);
+    EXPECT_EQ(failures.size(), 0) << qPrintable(failures.join(QLatin1Char('\n')));
 }
 
 }  // namespace

@@ -207,6 +207,27 @@ TEST(DocumentText, NoteTextsSurviveWhateverTheyHold)
     }
 }
 
+// A character is written as itself exactly when GBK gives it back, else escaped: checked across
+// the ideographs (which skip the codec's table) with a margin each side, and the kana and marks.
+TEST(DocumentText, WritesAsItselfExactlyWhatGbkGivesBack)
+{
+    QString text;
+    QString expected;
+    for (const auto& [first, last] : {std::pair{0x3000, 0x30FF}, std::pair{0x4D00, 0xA0FF}}) {
+        for (int code = first; code <= last; ++code) {
+            const QString one{QChar(char16_t(code))};
+            text += one;
+            const QString escaped = QStringLiteral("\\u{") + QString::number(code, 16).toUpper() + QLatin1Char('}');
+            expected += fromGbk(toGbk(one)) == one ? one : escaped;
+        }
+    }
+    ExperimentDocument doc;
+    Annotation a;
+    a.text = text;
+    doc.annotationList.append(a);
+    EXPECT_TRUE(experimentDocumentText(doc).contains(expected));
+}
+
 TEST(DocumentText, RealsAndFlagsAreWrittenAsTheFormatSays)
 {
     ExperimentDocument doc;
