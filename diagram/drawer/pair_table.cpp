@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/part_symbol.h"
@@ -302,21 +303,34 @@ double lineX(const GridSum& s, const Reading& r)
     return x;
 }
 
+bool wireAlongEdge(const Reading& r, const TemplateRow& m);
+
 // onDrawnRows: the row moves onto a member's drawn middle row also where the table keeps its other
-// lines on the grid.
-double lineY(const GridSum& s, const Reading& r, bool onDrawnRows = false)
+// lines on the grid. ends: the X (by the grid) of the line's ends. A member kept clear of a wire
+// along its box's edge keeps its middle where the grid puts it, and a line that ends at that
+// member's end stays there too, whatever row its row-mates' cut boxes give theirs.
+double lineY(const GridSum& s, const Reading& r, bool onDrawnRows = false, std::initializer_list<double> ends = {})
 {
     const double y = atY(s, r);
     if (!(r.linesOnDrawnBoxes || (onDrawnRows && r.wiresOnDrawnRows)) || speaksOfDrawnBox(s))
         return y;
+    std::optional<double> drawnRow;
     for (const TemplateRow& row : *r.rows) {
         if (row.kind != TemplateRow::Kind::Member || row.keepsCentre || !drawn(row, r))
             continue;
         const double top = atY(row.y, r), half = spanY(row.y2, r) / 2;
-        if (std::abs(top + half - y) < kSamePixel)
-            return pixel(top) + half;
+        if (std::abs(top + half - y) >= kSamePixel)
+            continue;
+        const double left = atX(row.x, r), right = left + spanX(row.x2, r);
+        const bool atItsEnd = std::any_of(ends.begin(), ends.end(), [&](double x) {
+            return std::abs(x - left) < kSamePixel || std::abs(x - right) < kSamePixel;
+        });
+        if (atItsEnd && wireAlongEdge(r, row))
+            return y;
+        if (!drawnRow)
+            drawnRow = pixel(top) + half;
     }
-    return y;
+    return drawnRow.value_or(y);
 }
 
 // A two-terminal member under a wire of the table that runs along its box's top or bottom edge:
@@ -365,10 +379,11 @@ void drawRow(const Reading& r, const TemplateRow& row)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(lineX(row.x, r), lineX(row.x2, r), rowTop(r, row, lineY(row.y, r, true)));
+        f.hLine(lineX(row.x, r), lineX(row.x2, r),
+                rowTop(r, row, lineY(row.y, r, true, {atX(row.x, r), atX(row.x2, r)})));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(lineX(row.x, r), lineY(row.y, r), lineY(row.y2, r));
+        f.vLine(lineX(row.x, r), lineY(row.y, r, false, {atX(row.x, r)}), lineY(row.y2, r, false, {atX(row.x, r)}));
         return;
     case TemplateRow::Kind::Rail: {
         const CentreRail rail = centreRailOf(r, row);
@@ -379,16 +394,13 @@ void drawRow(const Reading& r, const TemplateRow& row)
         const QString text = f.member(row.member);
         const QString entered = row.byPartner && !text.isEmpty() ? partnerTerminal(text) : text;
         const bool clear = wireAlongEdge(r, row);
-        const double boxTop = atY(row.y, r);
-        const double top = boxTop + (clear ? f.m.sixteenthUnitY : 0.0);
+        const double top = atY(row.y, r) + (clear ? f.m.sixteenthUnitY : 0.0);
         const double cutTop = row.keepsCentre || clear ? pixel(rowTop(r, row, top)) : top;
         // Scaled once, a kept middle is read as one position too, as the lines through it are.
         const auto middle = [&] { return f.y + (gridValue(row.y, r) + 0.5 * gridValue(row.y2, r)) * f.m.unitY; };
-        // A member kept clear of its edges has its leads on the row of its uncut box cut to a whole
-        // pixel, where the other members of its row have theirs and the lines to them run.
-        const double height = row.keepsCentre && r.scaledOnce ? 2 * (middle() - cutTop)
-                              : clear                         ? 2 * (pixel(boxTop) + 0.5 * spanY(row.y2, r) - cutTop)
-                                                              : spanY(row.y2, r) + 2 * (top - cutTop);
+        const double height = row.keepsCentre && r.scaledOnce
+                                  ? 2 * (middle() - cutTop)
+                                  : spanY(row.y2, r) - (clear ? f.m.eighthUnitY : 0.0) + 2 * (top - cutTop);
         f.drawMember(entered, atX(row.x, r), cutTop, spanX(row.x2, r), height, row.middleLeadDown,
                      sideFor(f, row.side));
         return;
