@@ -34,10 +34,15 @@ const VirtualPart* namedRecord(const QString& name, const VirtualPartTable& tabl
 // The terminal with its one-character end mark swapped between a and b; otherwise when it has neither.
 QString swapEndMark(const QString& terminal, const QString& a, const QString& b, const QString& otherwise)
 {
-    const QString* mark = terminal.endsWith(a) ? &b : terminal.endsWith(b) ? &a : nullptr;
+    const QString* mark = endsWithMark(terminal, a) ? &b : endsWithMark(terminal, b) ? &a : nullptr;
     if (!mark)
         return otherwise;
     // Built in one allocation: the folds swap marks on every step.
+    if (mark->size() == 1) {
+        QString swapped = terminal;
+        swapped.back() = mark->front();
+        return swapped;
+    }
     QString swapped;
     swapped.reserve(terminal.size() - 1 + mark->size());
     swapped.append(QStringView(terminal).chopped(1)).append(*mark);

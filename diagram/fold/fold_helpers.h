@@ -65,6 +65,14 @@ struct TextRewrite {
 void rewriteTexts(QStringList& texts, const QList<TextRewrite>& rewrites);
 void rewriteNodes(NodeList& nodes, const QList<TextRewrite>& rewrites);
 
+// text.endsWith(mark), without the general comparison for the one-unit marks the netlist uses.
+inline bool endsWithMark(const QString& text, const QString& mark)
+{
+    if (mark.size() != 1)
+        return text.endsWith(mark);
+    return !text.isEmpty() && text.back() == mark.front();
+}
+
 // The other terminal of a two-terminal part: a final "∧" becomes "∨" and back; any other text
 // (the empty text, a three-terminal end) gives kNoPartner.
 QString partnerTerminal(const QString& terminal);

@@ -25,7 +25,7 @@ bool isVirtualSource(QStringView partName) { return partName == kVirtualSourceNa
 
 bool hasTwoTerminalMark(const QString& terminal)
 {
-    return terminal.endsWith(mark::Positive) || terminal.endsWith(mark::Negative);
+    return endsWithMark(terminal, mark::Positive) || endsWithMark(terminal, mark::Negative);
 }
 
 // A terminal of a two-terminal part that a fold may take: a part name marked "∧" or "∨", no
@@ -97,13 +97,15 @@ struct LayoutFoldIndex::Data {
     NodeList held;  // the list as the last fold left it, shared until anything else changes it
     bool known = false;  // held is the list this index describes
     // Every text met since the list was last read, by a number of its own: the folds look texts up
-    // and pair ends up on every step, so each text is hashed and its partner built once.
+    // and pair ends up on every step, so each text is hashed once and meets its partner by name.
     struct Text {
         QString text;
         bool foldable = false;
         bool positive = false;  // ends in "∧"
-        int partner = -1;  // a foldable text's other end
-        QList<Place> places;  // in list order; empty while no node holds the text
+        int partner = -1;  // a foldable text's other end, once met
+        // In list order; empty while no node holds the text. Most texts stand in one node.
+        using Places = QVarLengthArray<Place, 2>;
+        Places places;
         // For a foldable "∧" text whose part gives a parallel group: the first node its ends stand
         // in and the other node.
         bool paired = false;
@@ -111,6 +113,7 @@ struct LayoutFoldIndex::Data {
     };
     QHash<QString, int> numbers;
     std::vector<Text> texts;
+    QHash<QStringView, int> firstEndOf;  // part name (a view into its text) -> the end met first
     QList<QList<int>> memberNumbers;  // per node, its members' numbers
     std::set<int> seriesJunctions;
     std::set<int> bridgeJunctions;
@@ -119,7 +122,7 @@ struct LayoutFoldIndex::Data {
     std::set<std::pair<NodePair, int>> partsBetween;
     std::set<NodePair> crowded;
 
-    // The text's number, given one when it is new (and its partner with it).
+    // The text's number, given one when it is new.
     int intern(const QString& text)
     {
         const auto it = numbers.constFind(text);
@@ -130,12 +133,18 @@ struct LayoutFoldIndex::Data {
         Text entry;
         entry.text = text;
         entry.foldable = isFoldableTerminal(text);
-        entry.positive = text.endsWith(mark::Positive);
+        entry.positive = endsWithMark(text, mark::Positive);
         texts.push_back(std::move(entry));
         if (texts.back().foldable) {
-            const int partner = intern(partnerTerminal(text));
-            texts[number].partner = partner;
-            texts[partner].partner = number;
+            // The other end has the same name: met already, or it finds this one when it comes.
+            const QStringView name = nameView(texts.back().text);
+            const auto other = firstEndOf.constFind(name);
+            if (other == firstEndOf.cend()) {
+                firstEndOf.insert(name, number);
+            } else {
+                texts[size_t(number)].partner = *other;
+                texts[size_t(*other)].partner = number;
+            }
         }
         return number;
     }
@@ -147,6 +156,7 @@ struct LayoutFoldIndex::Data {
     {
         numbers.clear();
         texts.clear();
+        firstEndOf.clear();
         memberNumbers = QList<QList<int>>(nodes.size());
         seriesJunctions.clear();
         bridgeJunctions.clear();
@@ -155,9 +165,9 @@ struct LayoutFoldIndex::Data {
         qsizetype count = 0;
         for (const NodeGroup& node : nodes)
             count += node.terminals.size();
-        // Room for each text and its partner, which is met with it when no node holds it yet.
-        numbers.reserve(2 * count);
-        texts.reserve(size_t(2 * count));
+        numbers.reserve(count);
+        texts.reserve(size_t(count));
+        firstEndOf.reserve(count);
         for (int i = 0; i < int(nodes.size()); ++i) {
             const QStringList& members = nodes.at(i).terminals;
             memberNumbers[i].resize(members.size());
@@ -169,8 +179,7 @@ struct LayoutFoldIndex::Data {
         // Each part once, by its "∧" or, lacking that, its "∨".
         for (int t = 0; t < int(texts.size()); ++t) {
             const Text& text = texts[size_t(t)];
-            if (!text.places.isEmpty() && text.foldable &&
-                (text.positive || texts[size_t(text.partner)].places.isEmpty()))
+            if (!text.places.isEmpty() && text.foldable && (text.positive || nodeOf(text.partner) < 0))
                 refreshPart(t);
         }
     }
@@ -199,8 +208,8 @@ struct LayoutFoldIndex::Data {
     // nothing.
     std::optional<std::pair<NodePair, int>> parallelEnds(int positive, int negative) const
     {
-        const QList<Place>& p = texts[size_t(positive)].places;
-        const QList<Place>& n = texts[size_t(negative)].places;
+        const Text::Places& p = texts[size_t(positive)].places;
+        const Text::Places& n = texts[size_t(negative)].places;
         if (p.isEmpty() || n.isEmpty())
             return std::nullopt;
         const int firstPositive = p.first().node;
@@ -223,8 +232,11 @@ struct LayoutFoldIndex::Data {
     void refreshPart(int text)
     {
         const int positive = texts[size_t(text)].positive ? text : texts[size_t(text)].partner;
+        // A "∧" never met has no group, and never had one to drop.
+        if (positive < 0)
+            return;
         const int negative = texts[size_t(positive)].partner;
-        const auto ends = parallelEnds(positive, negative);
+        const auto ends = negative < 0 ? std::nullopt : parallelEnds(positive, negative);
         Text& part = texts[size_t(positive)];
         if (part.paired) {
             if (ends && part.pair == ends->first)
@@ -287,7 +299,7 @@ struct LayoutFoldIndex::Data {
                 numbered.removeAt(at);
             } else {
                 members[at] = texts[size_t(e.to)].text;
-                QList<Place>& where = texts[size_t(e.to)].places;
+                Text::Places& where = texts[size_t(e.to)].places;
                 where.insert(std::lower_bound(where.cbegin(), where.cend(), e.place) - where.cbegin(), e.place);
             }
             if (k == 0 || edits.at(k - 1).place.node != e.place.node)
