@@ -1,10 +1,44 @@
 #include "platform/svg_pictures.h"
 
 #include <QFile>
+#include <QFont>
 #include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 
 namespace qm {
+
+namespace {
+
+// Qt keeps one FreeType face per font file and thread, and rasterising a glyph leaves that glyph's
+// sub-pixel offset set on the face. The outlines it loads for an SVG's text take whatever offset the
+// face's last text left (a parts-box label, a name on the canvas), so one picture came out a little
+// differently depending on what had been drawn before it. Rasterising a glyph of each face the art
+// names, at no offset, first puts every face back as a fresh thread has it.
+void resetTextFaces(const QString& svg)
+{
+    static const QRegularExpression tagNamingFont(QStringLiteral(R"re(<[^>]*font-family="([^"]+)"[^>]*>)re"));
+    QSet<QString> done;
+    for (auto it = tagNamingFont.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch tag = it.next();
+        QFont font(tag.captured(1));
+        font.setBold(tag.captured(0).contains(QLatin1String(R"(font-weight="bold")")));
+        font.setItalic(tag.captured(0).contains(QLatin1String(R"(font-style="italic")")));
+        const QString face = font.key();
+        if (done.contains(face))
+            continue;
+        done.insert(face);
+        // The engine QtSvg draws text with: 100 pixels, unhinted, scaled to the text's size.
+        font.setPixelSize(100);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QRawFont raw = QRawFont::fromFont(font);
+        raw.alphaMapForGlyph(raw.glyphIndexesForString(QStringLiteral(".")).value(0));
+    }
+}
+
+}  // namespace
 
 QImage pressedButtonLook(const QImage& picture)
 {
@@ -32,6 +66,7 @@ bool paintSvgResource(QImage& img, const QString& resourcePath, const QList<std:
     QString text = QString::fromUtf8(file.readAll());
     for (const auto& [name, value] : params)
         text.replace(QLatin1Char('@') + name + QLatin1Char('@'), value);
+    resetTextFaces(text);
     QSvgRenderer renderer(text.toUtf8());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

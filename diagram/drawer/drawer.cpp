@@ -305,10 +305,17 @@ void DrawerFrame::drawMember(const QString& memberTerminal, double boxX, double 
     drawPart(sub);
 }
 
+double DrawerFrame::rightEdge() const
+{
+    // The box around this one may reach the same edge by other sums: held a hair inside it, a lead
+    // one pixel past it does not run past a rail that those sums put a hair short of a whole pixel.
+    return x + w + (reach > kSameEdge ? reach - kSameEdge : 0.0);
+}
+
 double DrawerFrame::onRightEdge(double atX) const
 {
     const double edge = x + w;
-    return std::abs(atX - edge) < kSameEdge || std::abs(atX - edge - 1) < kSameEdge ? atX + reach : atX;
+    return std::abs(atX - edge) < kSameEdge || std::abs(atX - edge - 1) < kSameEdge ? atX + rightEdge() - edge : atX;
 }
 
 void DrawerFrame::hLine(double x1, double x2, double lineY) const

@@ -54,7 +54,7 @@ struct DrawerFrame {
                     int memberMiddleLeadDown = 0, const QString& memberSide = {}) const;
 
     // The right edge where the box around this one puts it.
-    double rightEdge() const { return x + w + reach; }
+    double rightEdge() const;
     // Where a lead ending on the box's right edge stops: the whole pixel at or past that edge.
     double rightEnd() const { return std::ceil(rightEdge()); }
     // An X on the box's right edge, or a pixel past it, carried to where the box around it puts

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "diagram/drawer/diagram_lines.h"
 #include "diagram/drawer/part_symbol.h"
@@ -49,6 +50,7 @@ struct Reading {
     const Rows* rows = nullptr;
     bool scaledOnce = false;
     bool linesOnDrawnBoxes = true;
+    bool wiresOnDrawnRows = false;
     MemberSizes sizes{f};
 };
 
@@ -301,19 +303,34 @@ double lineX(const GridSum& s, const Reading& r)
     return x;
 }
 
-double lineY(const GridSum& s, const Reading& r)
+bool wireAlongEdge(const Reading& r, const TemplateRow& m);
+
+// onDrawnRows: the row moves onto a member's drawn middle row also where the table keeps its other
+// lines on the grid. ends: the X (by the grid) of the line's ends. A member kept clear of a wire
+// along its box's edge keeps its middle where the grid puts it, and a line that ends at that
+// member's end stays there too, whatever row its row-mates' cut boxes give theirs.
+double lineY(const GridSum& s, const Reading& r, bool onDrawnRows = false, std::initializer_list<double> ends = {})
 {
     const double y = atY(s, r);
-    if (!r.linesOnDrawnBoxes || speaksOfDrawnBox(s))
+    if (!(r.linesOnDrawnBoxes || (onDrawnRows && r.wiresOnDrawnRows)) || speaksOfDrawnBox(s))
         return y;
+    std::optional<double> drawnRow;
     for (const TemplateRow& row : *r.rows) {
         if (row.kind != TemplateRow::Kind::Member || row.keepsCentre || !drawn(row, r))
             continue;
         const double top = atY(row.y, r), half = spanY(row.y2, r) / 2;
-        if (std::abs(top + half - y) < kSamePixel)
-            return pixel(top) + half;
+        if (std::abs(top + half - y) >= kSamePixel)
+            continue;
+        const double left = atX(row.x, r), right = left + spanX(row.x2, r);
+        const bool atItsEnd = std::any_of(ends.begin(), ends.end(), [&](double x) {
+            return std::abs(x - left) < kSamePixel || std::abs(x - right) < kSamePixel;
+        });
+        if (atItsEnd && wireAlongEdge(r, row))
+            return y;
+        if (!drawnRow)
+            drawnRow = pixel(top) + half;
     }
-    return y;
+    return drawnRow.value_or(y);
 }
 
 // A two-terminal member under a wire of the table that runs along its box's top or bottom edge:
@@ -362,10 +379,11 @@ void drawRow(const Reading& r, const TemplateRow& row)
             return;
         [[fallthrough]];
     case TemplateRow::Kind::HLine:
-        f.hLine(lineX(row.x, r), lineX(row.x2, r), rowTop(r, row, lineY(row.y, r)));
+        f.hLine(lineX(row.x, r), lineX(row.x2, r),
+                rowTop(r, row, lineY(row.y, r, true, {atX(row.x, r), atX(row.x2, r)})));
         return;
     case TemplateRow::Kind::VLine:
-        f.vLine(lineX(row.x, r), lineY(row.y, r), lineY(row.y2, r));
+        f.vLine(lineX(row.x, r), lineY(row.y, r, false, {atX(row.x, r)}), lineY(row.y2, r, false, {atX(row.x, r)}));
         return;
     case TemplateRow::Kind::Rail: {
         const CentreRail rail = centreRailOf(r, row);
@@ -395,7 +413,7 @@ void drawRow(const Reading& r, const TemplateRow& row)
 
 void drawRows(const DrawerFrame& f, const PairTemplate& t, const std::vector<TemplateRow>& rows)
 {
-    const Reading r{f, &rows, t.scaledOnce, t.linesOnDrawnBoxes};
+    const Reading r{f, &rows, t.scaledOnce, t.linesOnDrawnBoxes, t.wiresOnDrawnRows};
     for (const TemplateRow& row : rows)
         drawRow(r, row);
     const auto isDrawnDot = [&](const TemplateRow& row) { return isDot(row) && drawn(row, r); };
@@ -405,7 +423,7 @@ void drawRows(const DrawerFrame& f, const PairTemplate& t, const std::vector<Tem
     for (const TemplateRow& row : rows)
         if (isDrawnDot(row))
             drawDot(f.context.canvas, pixel(lineX(row.x, r)),
-                    pixel(row.kind == TemplateRow::Kind::Dot ? lineY(row.y, r) : centreRailOf(r, row).dot));
+                    pixel(row.kind == TemplateRow::Kind::Dot ? lineY(row.y, r, true) : centreRailOf(r, row).dot));
     f.penWidth(0);
 }
 

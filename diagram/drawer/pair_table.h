@@ -178,6 +178,10 @@ struct PairTemplate {
     // Lines on a member's middle row or column drawn where the member's box, cut to whole pixels,
     // puts its leads; false: where the grid puts them.
     bool linesOnDrawnBoxes = true;
+    // Where linesOnDrawnBoxes is false: H-lines and dots on a member's middle row still drawn on
+    // the row its cut box puts its end leads on, so that a wire from a member's end meets it end
+    // to end; V-lines and columns stay where the grid puts them.
+    bool wiresOnDrawnRows = false;
 };
 
 // The "∨" rows reflected from the "∧" rows: x becomes width − x (a box width − x − its width; an

@@ -15,6 +15,9 @@ using namespace grid;
 // the edge of the box around it.
 TemplateRow exitLead() { return hLine(W - 0.25, 0.5 * H, W + px(1)); }
 
+// The entry lead; mirrored onto the right edge it runs a pixel past that edge as the exit lead does.
+Rows entryLead() { return {forwardOnly(hLine(0, 0.5 * H, 0.25)), mirrorOnly(hLine(px(-1), 0.5 * H, 0.25))}; }
+
 // Member i in the row that keeps three sixteenths of a unit under the box's top edge, its top cut to
 // a whole pixel and its middle kept on the box's own, where the end leads run.
 TemplateRow inRow(int i, const GridSum& x, const GridSum& width, SideArg side = SideArg::None)
@@ -24,7 +27,9 @@ TemplateRow inRow(int i, const GridSum& x, const GridSum& width, SideArg side = 
 
 // The pen is set to width 0 before every variant, with the end leads or (α, γ, ζ, β) without.
 // Each table is summed in grid units and scaled once, and keeps its lines where the grid puts
-// them: the pixels these codes have been drawn at.
+// them, the pixels these codes have been drawn at, but for the wires along a member's middle row:
+// those run on the row the member's cut box puts its leads on, or a wire from one member's end
+// to the next may miss the lead end by a pixel across and a pixel down.
 PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, bool endLeads = true)
 {
     PairTemplate t;
@@ -36,6 +41,7 @@ PairTemplate table(char16_t code, Rows forward, std::vector<int> backwardOrder, 
     t.penWithoutLeads = true;
     t.scaledOnce = true;
     t.linesOnDrawnBoxes = false;
+    t.wiresOnDrawnRows = true;
     return t;
 }
 
@@ -50,12 +56,13 @@ PairTemplate withBackward(PairTemplate t, Rows backward)
 // outside, and the row is centred between them.
 PairTemplate alpha()
 {
-    return table(kindCode::Alpha,
-                 {hLine(0, 0.5 * H, 0.25), vLine(0.25, 0.5 * H, 0.125), inRow(1, 0.5, W1, s1),
-                  hLine(0.25, 0.125, 0.5 + 0.5 * W1), vLine(0.5 + 0.5 * W1, 0.125, 0.1875), inRow(2, 0.5 + W1, W2),
-                  exitLead(), vLine(0.5, 0.5 * H, H - 0.125), vLine(W - 0.25, 0.5 * H, H - 0.125),
-                  hLine(0.5, H - 0.125, W - 0.25), dot(W - 0.25, 0.5 * H)},
-                 {2, 1}, false);
+    return table(
+        kindCode::Alpha,
+        entryLead() + Rows{vLine(0.25, 0.5 * H, 0.125), inRow(1, 0.5, W1, s1), hLine(0.25, 0.125, 0.5 + 0.5 * W1),
+                           vLine(0.5 + 0.5 * W1, 0.125, 0.1875), inRow(2, 0.5 + W1, W2), exitLead(),
+                           vLine(0.5, 0.5 * H, H - 0.125), vLine(W - 0.25, 0.5 * H, H - 0.125),
+                           hLine(0.5, H - 0.125, W - 0.25), dot(W - 0.25, 0.5 * H)},
+        {2, 1}, false);
 }
 
 // ε: the middle lead rises to the upper row, whose member drops back to the exit.
@@ -86,10 +93,10 @@ PairTemplate zeta()
 {
     const GridSum column = mx(W2, W3), row = mx(H1, H2), tap = Lm(1) + 0.5 * W1;
     return table(kindCode::Zeta,
-                 {hLine(0, 0.5 * H, 0.25), vLine(0.25, 0.5 * H, H3 + 0.5 * row), byItself(1, 0.25, H3, W1, row, s1),
-                  vLine(tap, 0.5 * H3, H3), hLine(tap, 0.5 * H3, Lm(1) + W1), byItself(3, 0.25 + W1, 0, column, H3),
-                  byItself(2, 0.25 + W1, H3, column, row), vLine(W - 0.25, 0.5 * H3, H3 + 0.5 * row), exitLead(),
-                  dot(W - 0.25, 0.5 * H)},
+                 entryLead() + Rows{vLine(0.25, 0.5 * H, H3 + 0.5 * row), byItself(1, 0.25, H3, W1, row, s1),
+                                    vLine(tap, 0.5 * H3, H3), hLine(tap, 0.5 * H3, Lm(1) + W1),
+                                    byItself(3, 0.25 + W1, 0, column, H3), byItself(2, 0.25 + W1, H3, column, row),
+                                    vLine(W - 0.25, 0.5 * H3, H3 + 0.5 * row), exitLead(), dot(W - 0.25, 0.5 * H)},
                  {3, 2, 1}, false);
 }
 
@@ -97,12 +104,12 @@ PairTemplate zeta()
 PairTemplate beta()
 {
     const GridSum tap = Lm(1) + 0.5 * W1;
-    return table(
-        kindCode::Beta,
-        {hLine(0, 0.5 * H, 0.25), vLine(0.25, 0.5 * H, 0.125), inRow(2, 0.5, W2), vLine(0.5, 0.5 * H, H - 0.125),
-         inRow(1, 0.5 + W2, W1, s1), vLine(tap, 0.125, 0.1875), hLine(0.25, 0.125, tap), inRow(3, 0.5 + W1 + W2, W3),
-         vLine(W - 0.25, 0.5 * H, H - 0.125), hLine(0.5, H - 0.125, W - 0.25), exitLead(), dot(W - 0.25, 0.5 * H)},
-        {3, 1, 2}, false);
+    return table(kindCode::Beta,
+                 entryLead() + Rows{vLine(0.25, 0.5 * H, 0.125), inRow(2, 0.5, W2), vLine(0.5, 0.5 * H, H - 0.125),
+                                    inRow(1, 0.5 + W2, W1, s1), vLine(tap, 0.125, 0.1875), hLine(0.25, 0.125, tap),
+                                    inRow(3, 0.5 + W1 + W2, W3), vLine(W - 0.25, 0.5 * H, H - 0.125),
+                                    hLine(0.5, H - 0.125, W - 0.25), exitLead(), dot(W - 0.25, 0.5 * H)},
+                 {3, 1, 2}, false);
 }
 
 // ☆: upper row m2, a wire, m3; member 1 under the wire, its middle lead tapping it.

@@ -139,9 +139,13 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
         size = QSize(layout.canvasWidth, layout.canvasHeight);
 
     // The diagram is drawn into the shown image itself: the kept picture lets go of it first, so
-    // that a refresh of the same size reuses its memory instead of copying it.
+    // that a refresh of the same size reuses its memory instead of copying it. One of another size
+    // is let go before the new one is made, so that the two are never held at once.
     state_.diagramPicture = QImage();
-    PainterCanvas canvas(std::move(canvas_->backImage()), size.width(), size.height());
+    QImage shown = std::move(canvas_->backImage());
+    if (shown.size() != size)
+        shown = QImage();
+    PainterCanvas canvas(std::move(shown), size.width(), size.height());
     DiagramContext context(canvas, state_.diagramSymbolPictures, state_.threeTerminalTable);
     context.diagramSource = board ? diagramSource::Board : diagramSource::Experiment;
     context.powerSide = state_.powerSide;

@@ -761,6 +761,62 @@ TEST(ConnectivityOracle, WiresMeetTheDrawnMiddleLeads)
     expectDrawnAsWired(cases);
 }
 
+// Members deep in nested boxes, each level cut to whole pixels, whose leads a wire of the part
+// around them must meet at a corner or a rail: a series group kept clear of the wire along its
+// row's edge (beside the lower three-terminal part of └ or ┏) keeps its leads on the row of the
+// other parts of that row, where the rail down to it ends; ≌'s bottom wire runs on the row its
+// parts' leads are drawn on; and a turned α, β or ζ last in a row runs its lead on the right a
+// pixel past its box's edge, to the rail of the part around it. Both power sides.
+TEST(ConnectivityOracle, NestedMembersMeetTheirCornersAndRails)
+{
+    const NamedExperiment cases[] = {
+        {"└ turned, a series group beside its lower three-terminal part, in a series group inside @",
+         "电灯13∨-电灯12∧ 电灯12∧-电源1∨ 电源1∨-电灯7∨ 变阻器2右∧-电灯2∧ 电灯1∨-电灯2∨ 电灯4∨-变阻器2右∨ 电灯5∧-电灯3∨ 电灯3∨-电灯4∧ 电灯7∧-变阻器2左∧ "
+         "双掷开关1左∧-电灯9∧ 电灯10∧-双掷开关2右∨ 电灯9∨-电灯10∨ 电灯11∧-双掷开关1右∧ 电灯11∨-电灯12∨ 电灯12∨-双掷开关2左∨ 双掷开关2左∧-电灯13∧ "
+         "电灯13∧-双掷开关1右∨ | 双掷开关1=1 双掷开关2=1"},
+        {"┏, a series group beside its lower three-terminal part, in a series group inside @",
+         "电源1∨-电灯8∧ 电灯8∧-电灯9∧ 电灯9∧-变阻器1右∧ 变阻器1右∧-双掷开关1左∨ 双掷开关1左∨-电灯3∧ 变阻器2右∧-电灯5∨ 电灯2∧-变阻器2左∧ 电灯2∨-电灯3∨ "
+         "电灯3∨-变阻器1左∧ 电灯4∧-变阻器1右∨ 电灯5∧-变阻器2右∨ 变阻器2右∨-电灯4∨ 电灯6∧-变阻器3左∧ 电灯7∧-双掷开关1左∧ 电灯7∨-电灯6∨ 电灯6∨-电灯8∨ "
+         "变阻器3右∧-电灯9∨ 变阻器3右∨-电灯10∧ 电灯11∧-双掷开关1右∨ 电灯11∨-电灯10∨"},
+        {"└ turned, a series group beside its lower three-terminal part, inside @ beside π",
+         "电灯4∨-电灯8∨ 电灯8∨-电源1∧ 电源1∧-电灯6∧ 双掷开关1左∧-变阻器1左∧ 双掷开关1左∨-电灯2∧ 变阻器1右∨-电灯3∧ 电灯3∨-电灯4∧ 电灯4∧-电灯2∨ "
+         "双掷开关1右∨-电灯5∧ 电灯5∨-变阻器1右∧ 电灯6∨-变阻器2左∧ 变阻器2左∧-双掷开关2左∧ 电灯7∧-双掷开关2右∧ 变阻器2右∧-电灯7∨ 电灯7∨-电灯8∧ 双掷开关2右∨-电灯9∧ "
+         "变阻器2右∨-电灯10∨ 电灯10∧-电灯9∨ | 双掷开关2=1"},
+        {"┏ in a series group inside @, beside ε",
+         "电灯9∧-双掷开关4右∧ 双掷开关4右∧-电灯5∨ 电灯5∨-电源1∨ 电源1∨-电灯8∨ 双掷开关2右∨-电灯1∧ 电灯1∨-电灯2∧ 电灯3∧-双掷开关2右∧ 双掷开关1左∨-电灯3∨ "
+         "双掷开关1右∨-电灯4∨ 电灯5∧-双掷开关2左∧ 双掷开关2左∧-电灯4∧ 电灯6∧-双掷开关3左∧ 电灯7∨-双掷开关4右∨ 电灯7∧-电灯6∨ 电灯6∨-电灯8∧ 双掷开关3左∨-电灯9∨ "
+         "电灯10∨-双掷开关3右∨ 双掷开关4左∧-电灯11∨ 电灯10∧-电灯11∧ | 双掷开关4=2 双掷开关2=2 双掷开关3=3"},
+        {"≌ in a series group inside @: the wire between the two parts of its bottom row",
+         "电源1∧-电灯10∧ 电灯10∧-电灯9∧ 电灯9∧-电灯8∧ 电灯8∧-电灯13∧ 电灯3∨-电灯5∨ 电灯3∧-电灯2∧ 双掷开关2右∧-电灯2∨ 电灯4∨-双掷开关1右∧ "
+         "电灯4∧-双掷开关2左∧ 双掷开关1右∨-电灯6∨ 电灯8∨-电灯7∧ 电灯7∧-电灯6∧ 变阻器1左∨-电灯9∨ 电灯9∨-双掷开关3左∧ 双掷开关3右∧-电灯10∨ 电灯11∧-双掷开关3右∨ "
+         "电灯12∧-变阻器1右∨ 电灯11∨-电灯13∨ 电灯13∨-电灯12∨ | 双掷开关1=2 双掷开关3=1"},
+        {"β turned, last in the series group of ε's upper row",
+         "电源1∧-双掷开关1左∧ 双掷开关1右∨-变阻器1右∧ 变阻器1右∧-电源1∨ 变阻器1左∧-电灯6∧ 电灯6∧-电灯9∨ 电灯9∨-电灯3∨ 电灯1∨-变阻器1右∨ 电灯2∨-双掷开关1左∨ "
+         "电灯1∧-电灯3∧ 电灯3∧-电灯2∧ 变阻器2左∧-电灯5∧ 电灯6∨-电灯5∨ 变阻器2左∨-电灯8∨ 电灯9∧-电灯7∧ 电灯7∧-电灯8∧ 变阻器2右∨-电灯10∧ | 双掷开关1=1"},
+        {"α turned, last in the series group of ζ's upper row",
+         "双掷开关1左∧-电灯4∨ 电源1∧-双掷开关2左∧ 双掷开关2左∧-电灯7∧ 双掷开关2右∧-电灯1∧ 双掷开关1左∨-电灯2∧ 电灯2∧-电灯1∨ 电灯3∨-双掷开关2右∨ 电灯3∧-双掷开关1右∨ "
+         "双掷开关1右∨-电灯4∧ 双掷开关4左∨-双掷开关3左∧ 双掷开关3左∨-电灯5∨ 电灯5∧-电灯7∨ 电灯7∨-双掷开关4右∨ 电灯9∧-双掷开关4左∧ 电灯9∨-电灯8∧ | 双掷开关1=2 "
+         "双掷开关3=1"},
+        {"β turned, last in the series group of ζ's upper row, beside an @",
+         "电灯10∨-双掷开关3左∧ 电源1∧-双掷开关2左∧ 电灯6∧-电源1∨ 电源1∨-电灯7∧ 电灯7∧-电灯3∧ 电灯3∧-双掷开关3左∨ 电灯1∧-变阻器1左∧ "
+         "双掷开关1左∧-电灯2∨ 电灯1∨-电灯2∧ 电灯2∧-电灯3∨ 变阻器1右∧-电灯4∧ 双掷开关1左∨-电灯4∨ 电灯5∨-变阻器1右∨ 双掷开关1右∨-电灯6∨ "
+         "电灯6∨-电灯5∧ 电灯7∨-双掷开关2左∨ 电灯8∨-双掷开关2右∨ 双掷开关3右∨-电灯9∨ 电灯8∧-电灯9∧ 电灯9∧-电灯10∧ | 双掷开关2=3 "
+         "双掷开关3=3"},
+        {"ζ turned, last in the series group of γ's row",
+         "电灯4∧-电灯11∧ 电灯11∧-电源1∧ 变阻器1右∨-电源1∨ 变阻器2左∨-电灯3∨ 变阻器1左∧-电灯1∨ 电灯2∨-变阻器2左∧ 电灯3∧-电灯2∧ 电灯2∧-电灯1∧ "
+         "变阻器2右∨-电灯4∨ 电灯4∨-变阻器1左∨ 双掷开关1左∧-双掷开关2左∧ 双掷开关1左∨-电灯7∨ 双掷开关1右∨-电灯9∨ 电灯10∨-双掷开关2左∨ 电灯9∧-电灯10∧ "
+         "电灯10∧-电灯11∨ | 双掷开关1=2"},
+        {"ζ turned, last in the series group of α's row",
+         "电灯2∨-电源1∨ 电源1∧-电灯1∧ 电灯1∧-电灯7∧ 电灯7∧-电灯6∨ 电灯5∨-双掷开关2右∨ 双掷开关1左∧-双掷开关2左∧ 双掷开关2左∧-电灯1∨ 双掷开关1右∧-电灯2∧ "
+         "双掷开关1右∨-电灯3∧ 电灯4∨-双掷开关2右∧ 电灯3∨-电灯4∧ 电灯4∧-电灯5∧ 双掷开关3左∧-电灯6∧ 变阻器1左∧-电灯7∨ 变阻器1左∨-电灯9∧ 双掷开关3右∨-电灯10∧ "
+         "变阻器1右∨-电灯11∨ 电灯10∨-电灯11∧ | 双掷开关2=2 双掷开关1=3 双掷开关3=3"},
+        {"α turned, in a parallel group beside β",
+         "电灯6∨-电灯8∧ 电灯8∧-双掷开关2左∧ 电灯4∨-电灯5∨ 电灯5∨-电灯2∧ 电灯2∧-双掷开关2右∧ 双掷开关2右∧-电灯1∨ 电灯1∨-电源1∨ 电源1∨-电灯7∧ 电灯5∧-电灯3∧ "
+         "电灯8∨-电源1∧ 电源1∧-电灯7∨ 电灯1∧-双掷开关1左∧ 电灯2∨-双掷开关1右∧ 双掷开关1右∨-电灯3∨ 电灯3∨-电灯4∧ 双掷开关2右∨-电灯6∧ | 双掷开关2=2 双掷开关1=3"},
+    };
+    expectDrawnAsWired(cases);
+}
+
 // A free branch's number written beside its lead end where a wire of the part around runs: it
 // moves to a clear spot nearby. Both power sides.
 TEST(ConnectivityOracle, FreeBranchNumbersKeepOffTheLines)

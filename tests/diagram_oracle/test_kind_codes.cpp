@@ -897,11 +897,14 @@ TEST(ConnectivityOracle, DeeplyNestedPartsReachTheRailsAroundThem)
         }
     }
     // Drawings of the random test whose exit leads stopped a pixel short of a rail two or three
-    // levels up, as the window draws them.
+    // levels up, as the window draws them; and one whose members' edge falls on a whole pixel
+    // that the rail's own sum puts a hair short of, where a lead a pixel past the edge must not
+    // run past the rail.
     struct Found {
         const char* codes;  // as folded
         const char* circuit;
     };
+    // clang-format off
     const Found found[] = {
         {"*-ε-@-|",
          "电灯4∧-电源1∧ 电源1∧-电灯5∧ 电源1∨-电灯5∨ 电灯5∨-电灯3∨ 双掷开关1右∨-电灯4∨ 电灯4∨-电灯1∧ 电灯1∧-变阻器1左∧ 变阻器1左∧-双掷开关1左∨ 电灯2∨-变阻器1右∧ 电灯1∨-电灯2∧ 电灯2∧-变阻器1右∨ 电灯3∧-双掷开关1左∧ | 双掷开关1=3"},
@@ -919,7 +922,10 @@ TEST(ConnectivityOracle, DeeplyNestedPartsReachTheRailsAroundThem)
          "电灯5∧-电灯7∨ 电灯7∨-电源1∧ 电源1∧-双掷开关1左∧ 双掷开关1左∧-双掷开关1左∨ 双掷开关1左∨-电灯5∨ 双掷开关1右∨-电灯2∨ 电灯6∨-电灯6∧ 电灯6∧-电灯7∧ 电灯7∧-电源1∨ 电源1∨-电灯3∨ 电灯1∧-电灯4∨ 电灯1∨-变阻器1左∧ 电灯3∧-电灯2∧ 电灯2∧-变阻器1右∧ 变阻器1右∨-电灯4∧ | 双掷开关1=1"},
         {"*-ㄨ!--γ|",
          "电源1∧-电灯7∨ 电灯7∨-双掷开关2左∨ 双掷开关2左∨-双掷开关1左∧ 电灯5∧-双掷开关2右∨ 双掷开关2右∨-电源1∨ 电灯1∨-双掷开关1左∨ 双掷开关2左∧-电灯2∧ 电灯1∧-电灯2∨ 双掷开关1右∨-电灯3∧ 电灯4∨-变阻器1右∧ 电灯5∨-双掷开关3左∧ 双掷开关3左∧-电灯4∧ 变阻器1右∨-电灯6∨ 电灯7∧-电灯6∧ 电灯6∧-双掷开关3右∧ 双掷开关3右∨-电灯8∨ 变阻器1左∧-电灯8∧ | 双掷开关2=3 双掷开关3=1"},
+        {"*|-|",
+         "双掷开关1左∧-电铃1∨ 电源1∨-电压表2∧ 双掷开关2右∨-· 电压表1∧-电源1∨ 电压表1∨-电阻1∨ 双掷开关1左∨-双掷开关2左∨ 双掷开关2左∨-变阻器1左∧ 双掷开关2左∧-电压表1∧ 电压表2∨-电源1∧ 双掷开关1右∨-电压表2∨ 电铃1∧-双掷开关1左∨ 电源1∧-电铃1∧ 电阻1∨-变阻器1右∨ 电压表2∧-双掷开关1左∧ 变阻器1左∨-电压表1∨ | 双掷开关1=2 双掷开关2=2"},
     };
+    // clang-format on
     for (const Found& f : found) {
         const oracle::Experiment e = oracle::experimentOf(oracle::circuitFrom(QString::fromUtf8(f.circuit)));
         const FoldedDiagram d = foldDiagram(diagramSource::Experiment, e.parts, e.wires, {});

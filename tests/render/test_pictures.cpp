@@ -3,6 +3,7 @@
 #include "render/pictures.h"
 
 #include <QPainter>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -271,6 +272,33 @@ TEST(Pictures, AHandedOutPictureSurvivesLaterOnes)
         cache.resistanceBoxDial(digit);
     EXPECT_EQ(&first, &cache.part({QStringLiteral("电阻")}));
     EXPECT_EQ(first, copy);
+}
+
+// The parts box is drawn first, on the window's thread: what its labels and pictures leave on that
+// thread's font faces must not change the full-size pictures drawn after it, which have to match
+// those of a thread that never drew the box. Each side runs on a fresh thread, whose font faces no
+// earlier test has used.
+TEST(Pictures, PartsBoxLeavesTheFullSizePicturesAlone)
+{
+    const QStringList kinds = {QStringLiteral("电热烧瓶"), QStringLiteral("流表双"), QStringLiteral("多用表"),
+                               QStringLiteral("电灯"), QStringLiteral("电阻箱")};
+    auto draw = [&](bool boxFirst) {
+        QList<QImage> pictures;
+        std::thread([&] {
+            PictureCache cache;
+            if (boxFirst)
+                for (int entry = 1; entry <= 20; ++entry)
+                    cache.paletteButton(entry);
+            for (const QString& kind : kinds)
+                pictures.append(cache.part({kind}));
+        }).join();
+        return pictures;
+    };
+    const QList<QImage> alone = draw(false);
+    const QList<QImage> afterBox = draw(true);
+    ASSERT_EQ(alone.size(), afterBox.size());
+    for (qsizetype i = 0; i < alone.size(); ++i)
+        EXPECT_TRUE(alone[i] == afterBox[i]) << kinds[i].toStdString();
 }
 
 TEST(Pictures, SmallPicturesHaveTheirSizes)
