@@ -49,8 +49,9 @@ constexpr int kLargestSide = 0xFFFF;
 
 qint64 StrokeCoverage::bytesOf(const Kept& kept)
 {
-    return qint64(kept.spans.size() * sizeof(Span) + kept.rowStarts.size() * sizeof(quint32) +
-                  kept.near.size() * sizeof(QRect) + sizeof(Kept));
+    const size_t bytes = kept.spans.size() * sizeof(Span) + kept.rowStarts.size() * sizeof(quint32) +
+                         kept.near.size() * sizeof(QRect) + sizeof(Kept);
+    return qint64(bytes);
 }
 
 size_t StrokeCoverage::hashOf(const Shape& shape)

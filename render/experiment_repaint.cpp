@@ -453,7 +453,7 @@ bool ExperimentRepaint::opaqueWithin(const QImage& picture, const QRect& area)
                     quint16(table[size_t(y) * stride + size_t(x) + 1] + inRow);
             }
         }
-        it = seeThrough_.insert(picture.cacheKey(), std::move(table));
+        it = seeThrough_.emplace(picture.cacheKey(), std::move(table));
     }
     const std::vector<quint16>& t = *it;
     auto at = [&](int x, int y) { return int(t[size_t(y) * stride + size_t(x)]); };
