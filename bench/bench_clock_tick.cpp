@@ -170,7 +170,9 @@ void BM_ClockTickIdleCrowd(benchmark::State& state)
     state.counters["core_percent"] = benchmark::Counter(double(state.iterations()) / 1000.0,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+// The process's CPU time: Qt hands large copies to worker threads, and they count too.
 BENCHMARK(BM_ClockTickIdleCrowd)
+    ->MeasureProcessCPUTime()
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)

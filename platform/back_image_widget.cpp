@@ -63,13 +63,12 @@ bool paintsToWindow(QWidget& widget, const QPaintDevice* redirectedTo)
 void BackImageWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (!onScreenOnly_ || !paintsToWindow(*this, redirected(nullptr))) {
-        // Only what was asked for: a small update need not copy the whole picture.
-        const QRect shown = event->rect();
-        p.drawImage(shown.topLeft(), back_, shown);
-        return;
-    }
-    for (const QRect& r : offScreen_.shown(*this, event->region()))
+    // Only what was asked for, piece by piece: the box around scattered pieces (a clock tick's
+    // turning rotors) is most of the canvas, and so large a copy is handed to worker threads.
+    const QRegion wanted =
+        onScreenOnly_ && paintsToWindow(*this, redirected(nullptr)) ? offScreen_.shown(*this, event->region())
+                                                                    : event->region();
+    for (const QRect& r : wanted)
         p.drawImage(r.topLeft(), back_, r);
 }
 

@@ -11,6 +11,7 @@
 #include <sys/mman.h>
 
 #include "platform/pixel_blend.h"
+#include "platform/rect_overlap.h"
 #include "platform/stroke_coverage.h"
 
 namespace qm {
@@ -557,7 +558,7 @@ bool PainterCanvas::blendPicture(int x, int y, const QImage& picture)
     const QRect* first = std::lower_bound(clip_.begin(), clip_.end(), placed.top(),
                                           [](const QRect& r, int y) { return r.bottom() < y; });
     for (const QRect* r = first; r != clip_.end() && r->top() <= placed.bottom(); ++r) {
-        const QRect area = *r & placed;
+        const QRect area = rectsCommon(*r, placed);
         if (!area.isEmpty())
             blend(area);
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/pixel_blend.h"
+#include "platform/rect_overlap.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -215,11 +216,11 @@ void StrokeCoverage::replay(QImage& image, const QRegion* clip, const Kept& kept
     const QRect* const nearFirst = kept.near.data();
     const QRect* const nearLast = nearFirst + kept.near.size();
     for (const QRect* r = first; r != last && r->top() <= box.bottom(); ++r) {
-        const QRect area = *r & box;
+        const QRect area = rectsCommon(*r, box);
         if (area.isEmpty())
             continue;
         const QRect fromOrigin = area.translated(-kept.origin);
-        if (std::any_of(nearFirst, nearLast, [&](const QRect& n) { return n.intersects(fromOrigin); }))
+        if (std::any_of(nearFirst, nearLast, [&](const QRect& n) { return rectsMeet(n, fromOrigin); }))
             blendWithin(area);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
+#include "platform/rect_overlap.h"
 #include "render/pictures.h"
 #include "drawing/drawing.h"
 #include "render/experiment_clock.h"
@@ -173,10 +174,10 @@ namespace {
 template <class Footprint>
 bool touchesArea(const Footprint& item, const std::vector<QRect>& boxes, const QRect& area)
 {
-    if (!item.bounds.intersects(area))
+    if (!rectsMeet(item.bounds, area))
         return false;
     for (int b = 0; b < item.boxCount; ++b) {
-        if (boxes[size_t(item.firstBox) + size_t(b)].intersects(area))
+        if (rectsMeet(boxes[size_t(item.firstBox) + size_t(b)], area))
             return true;
     }
     return false;
