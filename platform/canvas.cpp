@@ -11,7 +11,6 @@
 #include <sys/mman.h>
 
 #include "platform/pixel_blend.h"
-#include "platform/rect_overlap.h"
 #include "platform/stroke_coverage.h"
 
 namespace qm {
@@ -212,10 +211,18 @@ void PainterCanvas::clear(int colour)
     p.fillRect(image_->rect(), colourFromBgr(colour));
 }
 
+void PainterCanvas::narrowClip(const QRect* pieces, qsizetype count)
+{
+    pieces_ = pieces;
+    pieceCount_ = count;
+    narrowed_ = clipped_ && pieces;
+}
+
 void PainterCanvas::setClip(const QRegion& region)
 {
     clip_ = region;
     clipped_ = !region.isEmpty();
+    narrowed_ = false;
     if (batch_) {
         // A clip is given in the painter's coordinates: the last call's turn or half-pixel shift
         // would move it.
@@ -362,7 +369,8 @@ bool PainterCanvas::drawKept(quint8 call, const QList<QPoint>& points, qint64 re
     if (box.isEmpty())
         return true;  // nothing of it shows
     const StrokeCoverage::Shape shape{call, penWidth_, image_->size(), points};
-    return strokes_->draw(*image_, clipped_ ? &clip_ : nullptr, shape, box, colourFromBgr(penColour_).rgba(), paint);
+    const ClipRects clip = clipRects();
+    return strokes_->draw(*image_, clipped_ ? &clip : nullptr, shape, box, colourFromBgr(penColour_).rgba(), paint);
 }
 
 void PainterCanvas::line(int x1, int y1, int x2, int y2)
@@ -554,14 +562,11 @@ bool PainterCanvas::blendPicture(int x, int y, const QImage& picture)
             sourceOver(reinterpret_cast<quint32*>(bits + qsizetype(row) * stride) + area.left(), from, area.width());
         }
     };
-    // The clip's rectangles come in bands from top to bottom.
-    const QRect* first = std::lower_bound(clip_.begin(), clip_.end(), placed.top(),
-                                          [](const QRect& r, int y) { return r.bottom() < y; });
-    for (const QRect* r = first; r != clip_.end() && r->top() <= placed.bottom(); ++r) {
-        const QRect area = rectsCommon(*r, placed);
+    clipRects().forRows(placed.top(), placed.bottom(), [&](const QRect& r) {
+        const QRect area = rectsCommon(r, placed);
         if (!area.isEmpty())
             blend(area);
-    }
+    });
     return true;
 }
 

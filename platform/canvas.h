@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rect_overlap.h"
+
 namespace qm {
 
 class StrokeCoverage;
@@ -163,6 +165,11 @@ public:
     // Every drawing, clear() included, changes only pixels inside the region from now on; an
     // empty region lifts the limit.
     void setClip(const QRegion& region);
+    // Within the clip, the pieces of it that the drawings to follow can change: kept strokes and
+    // pictures at their own size then visit only these (disjoint, inside the clip, kept by the
+    // caller) rather than every rectangle of the clip. The painter's drawings still go through the
+    // whole clip. No pieces: the whole clip again.
+    void narrowClip(const QRect* pieces, qsizetype count);
     // Between these, every call draws with one painter instead of one each, which is cheaper for
     // many small drawings. The image must not be copied or shared until the batch ends (resize()
     // and the destructor end it).
@@ -194,6 +201,13 @@ private:
     // The painter a call draws with: the batch's, or `own` begun on the image.
     QPainter& painter(QPainter& own);
     bool inClip(int x, int y) const { return !clipped_ || clip_.contains(QPoint(x, y)); }
+    // The rectangles the direct drawings visit: the narrowed pieces, or the clip's own.
+    ClipRects clipRects() const
+    {
+        if (narrowed_)
+            return {pieces_, pieces_ + pieceCount_, false};
+        return {clip_.begin(), clip_.end(), true};
+    }
 
     QImage own_;
     QImage* image_;  // own_, or the image drawn on in place
@@ -210,6 +224,9 @@ private:
     bool lastPixelDrawn_ = false;
     QRegion clip_;
     bool clipped_ = false;
+    const QRect* pieces_ = nullptr;
+    qsizetype pieceCount_ = 0;
+    bool narrowed_ = false;
     std::unique_ptr<QPainter> batch_;
     QFlags<QPainter::RenderHint> batchHints_;
     StrokeCoverage* strokes_ = nullptr;

@@ -22,4 +22,26 @@ inline QRect rectsCommon(const QRect& a, const QRect& b)
             QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom()))};
 }
 
+// Where a drawing may change pixels: a region's rectangles, which come in bands from top to
+// bottom, or a few disjoint rectangles in any order.
+struct ClipRects {
+    const QRect* first = nullptr;
+    const QRect* last = nullptr;
+    bool banded = false;
+
+    // The rectangles that may meet rows top to bottom.
+    template <class Visit>
+    void forRows(int top, int bottom, Visit visit) const
+    {
+        const QRect* r = first;
+        if (banded)
+            r = std::lower_bound(first, last, top, [](const QRect& rect, int y) { return rect.bottom() < y; });
+        for (; r != last; ++r) {
+            if (banded && r->top() > bottom)
+                break;
+            visit(*r);
+        }
+    }
+};
+
 }  // namespace qm

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/pixel_blend.h"
-#include "platform/rect_overlap.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -72,7 +71,7 @@ StrokeCoverage::Kept* StrokeCoverage::find(const Shape& shape, size_t hash)
     return nullptr;
 }
 
-bool StrokeCoverage::draw(QImage& image, const QRegion* clip, const Shape& shape, const QRect& reach, QRgb colour,
+bool StrokeCoverage::draw(QImage& image, const ClipRects* clip, const Shape& shape, const QRect& reach, QRgb colour,
                           const Paint& paint)
 {
     if (image.format() != QImage::Format_RGB32 || qAlpha(colour) != 255 || reach.isEmpty() ||
@@ -183,7 +182,7 @@ bool StrokeCoverage::capture(const Shape& shape, const QRect& reach, const Paint
     return true;
 }
 
-void StrokeCoverage::replay(QImage& image, const QRegion* clip, const Kept& kept, QRgb colour) const
+void StrokeCoverage::replay(QImage& image, const ClipRects* clip, const Kept& kept, QRgb colour) const
 {
     if (kept.spans.empty())
         return;
@@ -209,20 +208,16 @@ void StrokeCoverage::replay(QImage& image, const QRegion* clip, const Kept& kept
             blendWithin(box);
         return;
     }
-    // The clip's rectangles come in bands from top to bottom.
-    const QRect* first = clip->begin();
-    const QRect* last = clip->end();
-    first = std::lower_bound(first, last, box.top(), [](const QRect& r, int y) { return r.bottom() < y; });
     const QRect* const nearFirst = kept.near.data();
     const QRect* const nearLast = nearFirst + kept.near.size();
-    for (const QRect* r = first; r != last && r->top() <= box.bottom(); ++r) {
-        const QRect area = rectsCommon(*r, box);
+    clip->forRows(box.top(), box.bottom(), [&](const QRect& r) {
+        const QRect area = rectsCommon(r, box);
         if (area.isEmpty())
-            continue;
+            return;
         const QRect fromOrigin = area.translated(-kept.origin);
         if (std::any_of(nearFirst, nearLast, [&](const QRect& n) { return rectsMeet(n, fromOrigin); }))
             blendWithin(area);
-    }
+    });
 }
 
 void StrokeCoverage::endFrame()

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/rect_overlap.h"
+
 namespace qm {
 
 class StrokeCoverage {
@@ -33,7 +35,7 @@ public:
     // image), from its kept coverage; `reach` holds every pixel the stroke can touch. False when
     // the caller is to paint it itself: a stroke met for the first time is not kept (it may be a
     // wire being dragged), nor is one too large to keep.
-    bool draw(QImage& image, const QRegion* clip, const Shape& shape, const QRect& reach, QRgb colour,
+    bool draw(QImage& image, const ClipRects* clip, const Shape& shape, const QRect& reach, QRgb colour,
               const Paint& paint);
 
     // Ends a frame: past the bound, the strokes not drawn since the last frame are dropped.
@@ -66,7 +68,7 @@ private:
     static qint64 bytesOf(const Kept& kept);
     Kept* find(const Shape& shape, size_t hash);
     bool capture(const Shape& shape, const QRect& reach, const Paint& paint, Kept& into);
-    void replay(QImage& image, const QRegion* clip, const Kept& kept, QRgb colour) const;
+    void replay(QImage& image, const ClipRects* clip, const Kept& kept, QRgb colour) const;
 
     QMultiHash<size_t, Kept> kept_;
     QHash<size_t, quint64> seen_;  // met once, by hash, and in which frame

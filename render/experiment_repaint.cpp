@@ -506,14 +506,18 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     bool whole =
         !painted_ || back.size() != size || back.format() != QImage::Format_RGB32 || back.cacheKey() != shownKey_;
     ChangedTiles changedTiles(size);
-    // The changed pieces, and the items that draw in any of them.
+    // The changed pieces, and for each item the pieces it draws in, item by item: pieces of item
+    // i are itemPieces[firstPiece[i]] up to firstPiece[i + 1].
     QRegion changed;
-    std::vector<bool> redrawn;
+    std::vector<QRect> itemPieces;
+    std::vector<size_t> firstPiece;
     if (!whole && markChanges(next, changedTiles)) {
-        redrawn.assign(next.items.size(), false);
+        const std::vector<QRect> pieces = changedTiles.rectangles(size);
+        std::vector<std::pair<size_t, size_t>> meetings;  // item, piece
         qint64 area = 0;
         std::vector<size_t> touched;
-        for (const QRect& piece : changedTiles.rectangles(size)) {
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            const QRect& piece = pieces[p];
             touched.clear();
             for (size_t i = 0; i < next.items.size(); ++i) {
                 if (touchesArea(next.items[i], next.boxes, piece))
@@ -521,12 +525,21 @@ void ExperimentRepaint::redrawExperiment(int withHints)
             }
             dropHidden(next, piece, touched);
             for (size_t i : touched)
-                redrawn[i] = true;
+                meetings.emplace_back(i, p);
             area += qint64(piece.width()) * piece.height();
             changed += piece;
         }
-        // Each item is drawn once through all the pieces, where pictures and kept strokes draw
-        // only what falls inside; over half the canvas, drawing everything is as cheap.
+        firstPiece.assign(next.items.size() + 1, 0);
+        for (const auto& meeting : meetings)
+            ++firstPiece[meeting.first + 1];
+        for (size_t i = 1; i < firstPiece.size(); ++i)
+            firstPiece[i] += firstPiece[i - 1];
+        itemPieces.resize(meetings.size());
+        std::vector<size_t> filled(firstPiece.begin(), firstPiece.end() - 1);
+        for (const auto& [item, piece] : meetings)
+            itemPieces[filled[item]++] = pieces[piece];
+        // Each item is drawn once through the pieces it meets, where pictures and kept strokes
+        // draw only what falls inside; over half the canvas, drawing everything is as cheap.
         whole = 2 * area > qint64(size.width()) * size.height();
     } else {
         whole = true;
@@ -549,9 +562,11 @@ void ExperimentRepaint::redrawExperiment(int withHints)
         canvas.setClip(changed);
         canvas.beginBatch();
         canvas.clear(kBackground);
-        for (size_t i = 0; i < redrawn.size(); ++i) {
-            if (redrawn[i])
-                drawItem(canvas, items_[i]);
+        for (size_t i = 0; i + 1 < firstPiece.size(); ++i) {
+            if (firstPiece[i] == firstPiece[i + 1])
+                continue;
+            canvas.narrowClip(itemPieces.data() + firstPiece[i], qsizetype(firstPiece[i + 1] - firstPiece[i]));
+            drawItem(canvas, items_[i]);
         }
         display_.present(changed);
         lastDrawn_ = changed;
