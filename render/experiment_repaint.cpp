@@ -76,20 +76,20 @@ public:
 
     void mark(const QRect& box)
     {
-        if (box.isEmpty())
+        // A changed picture may lie partly off the canvas (a motor dragged half over its edge).
+        const QRect shown = rectsCommon(box, canvas_);
+        if (shown.isEmpty())
             return;
-        if (exact_.size() < kMostExact)
-            exact_.push_back(box & canvas_);
-        else
+        if (!tiled_ && exact_.size() < kMostExact) {
+            exact_.push_back(shown);
+            return;
+        }
+        if (!tiled_) {
             tiled_ = true;
-        for (int row = box.top() / kTile; row <= std::min(box.bottom() / kTile, rows_ - 1); ++row)
-            for (int column = box.left() / kTile; column <= std::min(box.right() / kTile, columns_ - 1); ++column) {
-                quint8& cell = marked_[size_t(row) * size_t(columns_) + size_t(column)];
-                if (!cell) {
-                    cell = 1;
-                    ++count_;
-                }
-            }
+            for (const QRect& earlier : exact_)
+                markTiles(earlier);
+        }
+        markTiles(shown);
     }
 
     // What changed as rectangles, none overlapping: the changed boxes, each pair that overlaps
@@ -131,6 +131,13 @@ public:
     }
 
 private:
+    void markTiles(const QRect& box)
+    {
+        for (int row = box.top() / kTile; row <= box.bottom() / kTile; ++row)
+            for (int column = box.left() / kTile; column <= box.right() / kTile; ++column)
+                marked_[size_t(row) * size_t(columns_) + size_t(column)] = 1;
+    }
+
     std::vector<QRect> mergedBoxes() const
     {
         std::vector<QRect> out;
@@ -165,7 +172,6 @@ private:
     int columns_;
     int rows_;
     std::vector<quint8> marked_;
-    qsizetype count_ = 0;
 };
 
 namespace {

@@ -250,6 +250,40 @@ TEST(PartialRepaint, ACrowdOfBellsAndMotorsRepaintsEveryPixelAsTheWholeRepaint)
     }
 }
 
+// Turning motors, some half off the canvas's edges: the pixels their rotors change lie partly
+// outside it, and only the part inside is drawn again. So many that their changed boxes are
+// marked on tiles instead, the picture is still the whole repaint's.
+TEST(PartialRepaint, TurningMotorsPartlyOffTheCanvasRepaintAsTheWholeRepaint)
+{
+    const struct {
+        const char* what;
+        QSize canvas;
+        int columns, rows;
+        QSize apart;  // motors set out from (-150, -60)
+    } cases[] = {
+        {"a few", {400, 300}, 3, 3, {170, 130}},
+        {"more than are kept as boxes", {4600, 2100}, 24, 22, {200, 100}},
+    };
+    for (const auto& c : cases) {
+        RenderBench b(c.canvas.width(), c.canvas.height());
+        for (int row = 0; row < c.rows; ++row)
+            for (int column = 0; column < c.columns; ++column)
+                b.place(kind::Motor, -150 + c.apart.width() * column, -60 + c.apart.height() * row);
+        b.repaint->redrawExperiment(0);
+        const qint64 whole = qint64(c.canvas.width()) * c.canvas.height();
+        for (int frame = 1; frame <= 3; ++frame) {
+            b.motion.frame = frame;
+            for (int i = 1; i <= c.columns * c.rows; ++i)
+                b.motion.motorFrames.insert(b.part(i).id, frame % 4);
+            b.repaint->redrawExperiment(0);
+            EXPECT_TRUE(b.image() == drawnAfresh(b)) << c.what << ", frame " << frame;
+            const qint64 drawn = areaOf(b.repaint->lastDrawnRegion());
+            EXPECT_GT(drawn, 0) << c.what << ", frame " << frame;
+            EXPECT_LT(drawn, whole / 2) << c.what << ", frame " << frame;
+        }
+    }
+}
+
 TEST(PartialRepaint, APictureKeptFromAnEarlierRepaintDoesNotChangeWithTheNextOne)
 {
     RenderBench b(1000, 560);
