@@ -65,9 +65,9 @@ void BackImageWidget::paintEvent(QPaintEvent* event)
     QPainter p(this);
     // Only what was asked for, piece by piece: the box around scattered pieces (a clock tick's
     // turning rotors) is most of the canvas, and so large a copy is handed to worker threads.
-    const QRegion wanted =
-        onScreenOnly_ && paintsToWindow(*this, redirected(nullptr)) ? offScreen_.shown(*this, event->region())
-                                                                    : event->region();
+    const QRegion wanted = onScreenOnly_ && paintsToWindow(*this, redirected(nullptr))
+                               ? offScreen_.shown(*this, event->region())
+                               : event->region();
     for (const QRect& r : wanted)
         p.drawImage(r.topLeft(), back_, r);
 }
