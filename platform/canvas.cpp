@@ -215,14 +215,13 @@ void PainterCanvas::narrowClip(const QRect* pieces, qsizetype count)
 {
     pieces_ = pieces;
     pieceCount_ = count;
-    narrowed_ = clipped_ && pieces;
 }
 
 void PainterCanvas::setClip(const QRegion& region)
 {
     clip_ = region;
     clipped_ = !region.isEmpty();
-    narrowed_ = false;
+    pieces_ = nullptr;
     if (batch_) {
         // A clip is given in the painter's coordinates: the last call's turn or half-pixel shift
         // would move it.

@@ -204,7 +204,7 @@ private:
     // The rectangles the direct drawings visit: the narrowed pieces, or the clip's own.
     ClipRects clipRects() const
     {
-        if (narrowed_)
+        if (clipped_ && pieces_)
             return {pieces_, pieces_ + pieceCount_, false};
         return {clip_.begin(), clip_.end(), true};
     }
@@ -224,9 +224,8 @@ private:
     bool lastPixelDrawn_ = false;
     QRegion clip_;
     bool clipped_ = false;
-    const QRect* pieces_ = nullptr;
+    const QRect* pieces_ = nullptr;  // the narrowed clip; null: the clip's own rectangles
     qsizetype pieceCount_ = 0;
-    bool narrowed_ = false;
     std::unique_ptr<QPainter> batch_;
     QFlags<QPainter::RenderHint> batchHints_;
     StrokeCoverage* strokes_ = nullptr;
