@@ -95,7 +95,7 @@ public:
     // What changed as rectangles, none overlapping: the changed boxes, each pair that overlaps
     // replaced by the box around both; or the marked tiles, each grown right, then down, over tiles
     // not yet taken.
-    std::vector<QRect> rectangles(QSize canvas) const
+    std::vector<QRect> rectangles() const
     {
         if (!tiled_)
             return mergedBoxes();
@@ -124,7 +124,7 @@ public:
                 for (int r = row; r <= bottom; ++r)
                     std::fill_n(taken.begin() + qsizetype(r) * columns_ + column, right - column + 1, quint8(1));
                 const QRect box(column * kTile, row * kTile, (right - column + 1) * kTile, (bottom - row + 1) * kTile);
-                out.push_back(box & QRect(QPoint(0, 0), canvas));
+                out.push_back(rectsCommon(box, canvas_));
             }
         }
         return out;
@@ -142,13 +142,11 @@ private:
     {
         std::vector<QRect> out;
         for (QRect grown : exact_) {
-            if (grown.isEmpty())
-                continue;
             // A box grown over one piece may now overlap a piece already passed.
             for (bool merged = true; merged;) {
                 merged = false;
                 for (size_t i = 0; i < out.size();) {
-                    if (out[i].intersects(grown)) {
+                    if (rectsMeet(out[i], grown)) {
                         grown |= out[i];
                         out[i] = out.back();
                         out.pop_back();
@@ -518,7 +516,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     std::vector<QRect> itemPieces;
     std::vector<size_t> firstPiece;
     if (!whole && markChanges(next, changedTiles)) {
-        const std::vector<QRect> pieces = changedTiles.rectangles(size);
+        const std::vector<QRect> pieces = changedTiles.rectangles();
         std::vector<std::pair<size_t, size_t>> meetings;  // item, piece
         qint64 area = 0;
         std::vector<size_t> touched;
