@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QResource>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -29,6 +30,9 @@
 #include "platform/back_image_widget.h"
 #include "render/hint_texts.h"
 #include "render/instruments.h"
+
+// Resources in a static library are only linked when referenced.
+static void initPaletteSheet() { Q_INIT_RESOURCE(palette_sheet); }
 
 namespace qm {
 
@@ -76,6 +80,9 @@ Application::Application(std::unique_ptr<SettingsStore> store, std::unique_ptr<D
       runDirectory_(runDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : runDirectory)
 {
     installFontSubstitutions();
+    initPaletteSheet();
+    pictures_.usePaletteSheet(
+        paletteSheetFromBytes(QResource(QStringLiteral(":/palette_sheet.rgba")).uncompressedData()));
     reportingStore_ = std::make_unique<ReportingSettingsStore>(*store_, desktop_, [this]() -> QWidget* {
         QWidget* front = QApplication::activeWindow();
         return front ? front : window_.get();

@@ -412,19 +412,25 @@ void MainWindow::connectPaletteButton(QRadioButton* b)
 void MainWindow::refreshPartPalette()
 {
     for (int i = 0; i < paletteButtons_.size(); ++i) {
+        QRadioButton* b = paletteButtons_[i];
         const QString entry = partsBox_.paletteKinds.value(i + partsBox_.paletteOffset);
         const int number = int(partsBox_.paletteKinds.indexOf(entry)) + 1;
-        const QImage& picture = pictures_.paletteButton(number);
-        setButtonPicture(paletteButtons_[i], picture);
-        // The picture fills the button; an entry without one shows its name.
-        paletteButtons_[i]->setText(picture.isNull() ? entry : QString());
-        // Each new sheet polishes the button again: only when it changes.
-        const QString& sheet = picture.isNull() ? kToolButtonSheet : kPictureButtonSheet;
-        if (paletteButtons_[i]->styleSheet() != sheet)
-            paletteButtons_[i]->setStyleSheet(sheet);
-        paletteButtons_[i]->setToolTip(entry);
-        paletteButtons_[i]->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
-        showButtonPictureState(paletteButtons_[i]);
+        // A button keeps its pictures while it shows the same entry: making the pressed look and
+        // polishing a new sheet are most of a refresh, and a refresh runs on every resize.
+        const QVariant shown = b->property("paletteEntry");
+        if (!shown.isValid() || shown.toInt() != number) {
+            const QImage& picture = pictures_.paletteButton(number);
+            setButtonPicture(b, picture);
+            // The picture fills the button; an entry without one shows its name.
+            b->setText(picture.isNull() ? entry : QString());
+            const QString& sheet = picture.isNull() ? kToolButtonSheet : kPictureButtonSheet;
+            if (b->styleSheet() != sheet)
+                b->setStyleSheet(sheet);
+            b->setProperty("paletteEntry", number);
+        }
+        b->setToolTip(entry);
+        b->setChecked(!entry.isEmpty() && entry == partsBox_.currentTool);
+        showButtonPictureState(b);
     }
 }
 

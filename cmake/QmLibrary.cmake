@@ -12,7 +12,8 @@ function(qm_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  # A program's entry (main.cpp, or a build tool's *_main.cpp) is not part of the library.
+  list(FILTER _src EXCLUDE REGEX "(/|_)main\\.cpp$")
   _qm_autogen_follows(${name} "${_src}")
   set(_cpp ${_src})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")

@@ -757,8 +757,12 @@ QImage partPicture(const PartLook& look, const LookKey& key, double zoom)
     return {};
 }
 
-QImage paletteButtonImage(int entry)
+}  // namespace
+
+QImage drawPaletteButton(int entry)
 {
+    if (entry < 1 || entry > kPaletteEntries)
+        return {};
     static const char* names[20] = {"电源",   "开关",     "双掷开关", "小灯泡",   "电铃",   "电阻",   "电阻箱",
                                     "变阻器", "电动机",   "电流计",   "电流表",   "电压表", "多用表", "二极管",
                                     "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
@@ -830,7 +834,37 @@ QImage paletteButtonImage(int entry)
     return img;
 }
 
-}  // namespace
+QImage drawPaletteSheet()
+{
+    QImage sheet(kPaletteButtonSize.width(), kPaletteButtonSize.height() * kPaletteEntries,
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    PicturePainter p(sheet);
+    for (int entry = 1; entry <= kPaletteEntries; ++entry)
+        p.drawImage(0, kPaletteButtonSize.height() * (entry - 1), drawPaletteButton(entry));
+    return sheet;
+}
+
+QByteArray paletteSheetBytes(const QImage& sheet)
+{
+    const QImage bytes = sheet.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray out;
+    for (int y = 0; y < bytes.height(); ++y)
+        out.append(reinterpret_cast<const char*>(bytes.constScanLine(y)), qsizetype(bytes.width()) * 4);
+    return out;
+}
+
+QImage paletteSheetFromBytes(const QByteArray& bytes)
+{
+    const int width = kPaletteButtonSize.width();
+    const int height = kPaletteButtonSize.height() * kPaletteEntries;
+    if (bytes.size() != qsizetype(width) * height * 4)
+        return {};
+    // A copy: the picture outlives the bytes.
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()), width, height, width * 4,
+                  QImage::Format_RGBA8888_Premultiplied)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 const QImage& PictureCache::part(const PartLook& look)
 {
@@ -970,9 +1004,21 @@ const QImage& PictureCache::fire(int frame)
 
 const QImage& PictureCache::paletteButton(int entry)
 {
-    if (entry < 1 || entry > 20)
+    if (entry < 1 || entry > kPaletteEntries)
         return empty_;
-    return cached(QStringLiteral("palette|%1").arg(entry), [&] { return paletteButtonImage(entry); });
+    return cached(QStringLiteral("palette|%1").arg(entry), [&] { return drawPaletteButton(entry); });
+}
+
+bool PictureCache::usePaletteSheet(const QImage& sheet)
+{
+    if (sheet.size() != QSize(kPaletteButtonSize.width(), kPaletteButtonSize.height() * kPaletteEntries))
+        return false;
+    const QImage pictures = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int entry = 1; entry <= kPaletteEntries; ++entry)
+        cache_.insert_or_assign(
+            QStringLiteral("palette|%1").arg(entry),
+            pictures.copy(QRect(QPoint(0, kPaletteButtonSize.height() * (entry - 1)), kPaletteButtonSize)));
+    return true;
 }
 
 const QImage& PictureCache::statePicture(bool valuesShown)

@@ -108,6 +108,19 @@ void drawClockHand(Canvas& canvas, int x, int y, double minutes);
 // The parts-box entries, in their order (20).
 const QStringList& paletteKinds();
 
+// The parts-box pictures are drawn once, when the program is built, into one sheet: entry n's
+// 77 x 24 picture at (0, 24 x (n - 1)).
+inline constexpr int kPaletteEntries = 20;
+inline constexpr QSize kPaletteButtonSize{77, 24};
+// Entry 1-20's picture drawn from the art.
+QImage drawPaletteButton(int entry);
+// Every entry's picture drawn from the art, in one sheet.
+QImage drawPaletteSheet();
+// The sheet as the program keeps it: premultiplied RGBA bytes, row after row (no decoding at
+// start-up). Bytes of any other length give a null picture.
+QByteArray paletteSheetBytes(const QImage& sheet);
+QImage paletteSheetFromBytes(const QByteArray& bytes);
+
 // Renders and keeps pictures. Owned by the application and passed by reference; not thread-safe.
 // A returned picture stays where it is while the cache lives, however many pictures follow it.
 class PictureCache {
@@ -137,6 +150,9 @@ public:
     const QImage& clockFace();
     const QImage& fire(int frame);  // 0-2
     const QImage& paletteButton(int entry);  // 1-20, 77 x 24
+    // Takes the parts-box pictures from a sheet drawn ahead (drawPaletteSheet) rather than drawing
+    // them when first asked; a sheet of another size is refused (false) and changes nothing.
+    bool usePaletteSheet(const QImage& sheet);
     const QImage& statePicture(bool valuesShown);  // 12 x 12: √ shown, ? hidden
     const QImage& pageTriangle(bool pointingDown);  // 23 x 24
     // The colour strips: 130 x 24 (small panel) or 195 x 36 (large panel), opaque.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QResource>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -12,6 +13,8 @@
 
 #include "shell_fixture.h"
 #include "platform/back_image_widget.h"
+#include "platform/svg_pictures.h"
+#include "render/pictures.h"
 
 namespace qm::test {
 namespace {
@@ -306,6 +309,43 @@ TEST_F(ShellTest, PartsBoxButtonsShowTheEntryPictures)
     EXPECT_EQ(page->pixmap().toImage(),
               app->pictures().pageTriangle(true).convertToFormat(page->pixmap().toImage().format()));
     EXPECT_FALSE(control<QLabel>(QStringLiteral("实物元件彩条框大"))->pixmap().isNull());
+}
+
+// The parts-box pictures are drawn when the program is built: what it shows must be what the art
+// draws now, entry by entry, however paging, resizing and choosing move the entries over the buttons.
+TEST_F(ShellTest, PartsBoxShowsThePicturesDrawnAtBuildTimeAsTheArtDrawsThem)
+{
+    const QImage sheet = paletteSheetFromBytes(QResource(QStringLiteral(":/palette_sheet.rgba")).uncompressedData());
+    ASSERT_FALSE(sheet.isNull());
+    PictureCache drawn;
+    for (int entry = 1; entry <= kPaletteEntries; ++entry)
+        EXPECT_TRUE(sheet.copy(QRect(QPoint(0, 24 * (entry - 1)), kPaletteButtonSize)) == drawn.paletteButton(entry))
+            << entry;
+
+    start();
+    auto expectEntries = [&](int firstEntry, int count) {
+        const auto& buttons = window().paletteButtons();
+        ASSERT_EQ(buttons.size(), count);
+        for (int row = 0; row < count; ++row) {
+            const int entry = firstEntry + row;
+            QAbstractButton* b = buttons[row];
+            EXPECT_EQ(b->toolTip(), paletteKinds().value(entry - 1)) << row;
+            const QImage plain = drawn.paletteButton(entry);
+            const QImage shown = b->icon().pixmap(kPaletteButtonSize).toImage();
+            const QImage expected = b->isChecked() ? pressedButtonLook(plain) : plain;
+            EXPECT_TRUE(shown == expected.convertToFormat(shown.format())) << "row " << row << " entry " << entry;
+        }
+    };
+    resizeClient(1000, 700);
+    expectEntries(1, 17);
+    QTest::mousePress(control<QLabel>(QStringLiteral("实物上下标签")), Qt::LeftButton);
+    expectEntries(4, 17);
+    QTest::mouseClick(window().paletteButtons().at(1), Qt::LeftButton);
+    ASSERT_TRUE(window().paletteButtons().at(1)->isChecked());
+    expectEntries(4, 17);
+    resizeClient(1200, 860);
+    expectEntries(1, 20);
+    EXPECT_TRUE(window().paletteButtons().at(4)->isChecked());
 }
 
 }  // namespace

@@ -301,6 +301,34 @@ TEST(Pictures, PartsBoxLeavesTheFullSizePicturesAlone)
         EXPECT_TRUE(alone[i] == afterBox[i]) << kinds[i].toStdString();
 }
 
+// The parts-box pictures kept as bytes come back exactly; bytes of another length are no sheet,
+// and a cache refuses a sheet of another size and goes on drawing its pictures.
+TEST(Pictures, PartsBoxSheetRoundTripsAndAWrongOneIsRefused)
+{
+    const QImage sheet = drawPaletteSheet();
+    ASSERT_EQ(sheet.size(), QSize(77, 24 * 20));
+    const QByteArray bytes = paletteSheetBytes(sheet);
+    EXPECT_TRUE(paletteSheetFromBytes(bytes) == sheet);
+    for (const qsizetype length : {qsizetype(0), bytes.size() - 1, bytes.size() + 4})
+        EXPECT_TRUE(paletteSheetFromBytes(bytes.left(length).leftJustified(length, '\0')).isNull()) << length;
+
+    // A cache given a sheet shows it, not its own drawing.
+    QImage painted(sheet.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(QColor(10, 200, 30));
+    PictureCache fromSheet;
+    ASSERT_TRUE(fromSheet.usePaletteSheet(painted));
+    EXPECT_EQ(fromSheet.paletteButton(7).size(), QSize(77, 24));
+    EXPECT_EQ(fromSheet.paletteButton(7).pixel(40, 12), qRgb(10, 200, 30));
+    EXPECT_EQ(fromSheet.paletteButton(20).pixel(0, 23), qRgb(10, 200, 30));
+    EXPECT_TRUE(fromSheet.paletteButton(21).isNull());
+
+    PictureCache refused;
+    EXPECT_FALSE(refused.usePaletteSheet(painted.copy(0, 0, 77, 24 * 19)));
+    EXPECT_FALSE(refused.usePaletteSheet(QImage()));
+    EXPECT_TRUE(refused.paletteButton(7) == PictureCache().paletteButton(7));
+    EXPECT_NE(refused.paletteButton(7).pixel(40, 12), qRgb(10, 200, 30));
+}
+
 TEST(Pictures, SmallPicturesHaveTheirSizes)
 {
     PictureCache cache;
