@@ -8,7 +8,9 @@
 // still drawn.
 // The window: "电路图" clicked to the window painted, as CPU time and as the resident size above the
 // process before the click ("aboveIdleMB"). Goals: the 70-pair ladder at most 150 ms and 60 MB,
-// the random crowd of 300 parts at most 100 ms.
+// the random crowd of 300 parts at most 100 ms. The process's first window also brings in what
+// every window needs (fonts, symbol pictures: some 14 MB more for the 70 pairs run alone): run the
+// cases in order, as here, for the figures the goals are about.
 #include <QApplication>
 #include <QPointer>
 #include <benchmark/benchmark.h>
