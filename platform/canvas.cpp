@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 
 #include <sys/mman.h>
@@ -93,19 +94,47 @@ QFont CanvasFont::toQFont() const
     return f;
 }
 
-QImage newCanvasImage(int width, int height)
+namespace {
+
+// The formats a canvas draws on: RGB888 where asked for, RGB32 otherwise.
+QImage::Format canvasFormat(QImage::Format asked)
+{
+    return asked == QImage::Format_RGB888 ? QImage::Format_RGB888 : QImage::Format_RGB32;
+}
+
+// One pixel of a canvas picture, in either of its formats.
+inline void putPixel(QImage& image, int x, int y, QRgb rgb)
+{
+    uchar* row = image.scanLine(y);
+    if (image.format() == QImage::Format_RGB888) {
+        uchar* p = row + qsizetype(x) * 3;
+        p[0] = uchar(qRed(rgb));
+        p[1] = uchar(qGreen(rgb));
+        p[2] = uchar(qBlue(rgb));
+    } else {
+        reinterpret_cast<QRgb*>(row)[x] = rgb;
+    }
+}
+
+}  // namespace
+
+QImage newCanvasImage(int width, int height, QImage::Format format)
 {
     width = std::max(1, width);
     height = std::max(1, height);
+    format = canvasFormat(format);
     constexpr qsizetype kHugePage = qsizetype(2) << 20;
-    const qsizetype bytes = qsizetype(width) * height * 4;
+    // Rows start on 4-byte boundaries, as QImage's own do.
+    const qsizetype stride =
+        format == QImage::Format_RGB888 ? (qsizetype(width) * 3 + 3) / 4 * 4 : qsizetype(width) * 4;
+    const qsizetype bytes = stride * height;
     if (bytes < 4 * kHugePage)
-        return QImage(width, height, QImage::Format_RGB32);
+        return QImage(width, height, format);
     // One huge page more, so that the picture can start on a huge-page boundary.
     const size_t mapped = size_t((bytes + kHugePage - 1) / kHugePage * kHugePage + kHugePage);
     void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
-        return QImage(width, height, QImage::Format_RGB32);
+        return QImage(width, height, format);
     const auto start = (reinterpret_cast<quintptr>(memory) + quintptr(kHugePage) - 1) & ~quintptr(kHugePage - 1);
     // Huge pages only where the picture fills them: its last part takes small pages, or a huge
     // page would hold up to 2 MB beyond the picture.
@@ -116,7 +145,7 @@ QImage newCanvasImage(int width, int height)
         size_t length;
     };
     return QImage(
-        reinterpret_cast<uchar*>(start), width, height, qsizetype(width) * 4, QImage::Format_RGB32,
+        reinterpret_cast<uchar*>(start), width, height, stride, format,
         [](void* info) {
             auto* m = static_cast<Mapping*>(info);
             munmap(m->memory, m->length);
@@ -134,15 +163,17 @@ PainterCanvas::PainterCanvas(int width, int height, bool antialiased, int backgr
     setFont(font_);
 }
 
-PainterCanvas::PainterCanvas(QImage&& reuse, int width, int height, int background) : image_(&own_), antialiased_(false)
+PainterCanvas::PainterCanvas(QImage&& reuse, int width, int height, int background, QImage::Format format)
+    : image_(&own_), antialiased_(false)
 {
     const QSize size(std::max(1, width), std::max(1, height));
+    format = canvasFormat(format);
     // A picture still shared (a kept or saved copy) would be copied by the first stroke anyway.
-    if (reuse.size() == size && reuse.format() == QImage::Format_RGB32 && reuse.isDetached())
+    if (reuse.size() == size && reuse.format() == format && reuse.isDetached())
         own_ = std::move(reuse);
     else
-        own_ = newCanvasImage(size.width(), size.height());
-    own_.fill(colourFromBgr(background));
+        own_ = newCanvasImage(size.width(), size.height(), format);
+    clear(background);
     setFont(font_);
 }
 
@@ -157,7 +188,7 @@ PainterCanvas::PainterCanvas(const QImage& image, bool antialiased)
 
 PainterCanvas::PainterCanvas(QImage* target, bool antialiased) : image_(target), antialiased_(antialiased)
 {
-    if (image_->isNull() || image_->format() != QImage::Format_RGB32)
+    if (image_->isNull() || image_->format() != canvasFormat(image_->format()))
         resize(image_->width(), image_->height());
     setFont(font_);
 }
@@ -170,7 +201,7 @@ int PainterCanvas::height() const { return image_->height(); }
 void PainterCanvas::resize(int width, int height)
 {
     endBatch();
-    *image_ = newCanvasImage(width, height);
+    *image_ = newCanvasImage(width, height, image_->format());
     image_->fill(Qt::white);
 }
 
@@ -202,7 +233,17 @@ void PainterCanvas::setFont(const CanvasFont& font)
 void PainterCanvas::clear(int colour)
 {
     if (!clipped_) {
-        image_->fill(colourFromBgr(colour));
+        const QColor c = colourFromBgr(colour);
+        // A grey (white above all) is the same byte over and over: QImage fills three-byte
+        // pixels one by one.
+        if (image_->format() == QImage::Format_RGB888 && c.red() == c.green() && c.green() == c.blue()) {
+            const qsizetype row = qsizetype(image_->width()) * 3;
+            uchar* bits = image_->bits();
+            for (int y = 0; y < image_->height(); ++y)
+                std::memset(bits + y * image_->bytesPerLine(), c.red(), size_t(row));
+            return;
+        }
+        image_->fill(c);
         return;
     }
     QPainter own;
@@ -319,7 +360,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         dotPhase_ = int((dotPhase_ + steps) % kDotPeriod);
         if (lastPixelDrawn_ && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h && inClip(x2, y2))
-            reinterpret_cast<QRgb*>(image_->scanLine(y2))[x2] = rgb;
+            putPixel(*image_, x2, y2, rgb);
         return;
     }
     qint64 err = dx + dy;
@@ -327,7 +368,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
     while (x != x2 || y != y2) {
         const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
         if (on && x >= 0 && y >= 0 && x < w && y < h && inClip(int(x), int(y)))
-            reinterpret_cast<QRgb*>(image_->scanLine(int(y)))[x] = rgb;
+            putPixel(*image_, int(x), int(y), rgb);
         dotPhase_ = (dotPhase_ + 1) % kDotPeriod;
         const qint64 e2 = 2 * err;
         if (e2 >= dy) {
@@ -341,7 +382,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
     }
     const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
     if (lastPixelDrawn_ && steps > 0 && on && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h && inClip(x2, y2))
-        reinterpret_cast<QRgb*>(image_->scanLine(y2))[x2] = rgb;
+        putPixel(*image_, x2, y2, rgb);
 }
 
 void PainterCanvas::setLastPixelDrawn(bool drawn) { lastPixelDrawn_ = drawn; }
@@ -499,7 +540,7 @@ void PainterCanvas::setPixel(int x, int y, int colour)
 {
     if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height() || !inClip(x, y))
         return;
-    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = colourFromBgr(colour).rgb();
+    putPixel(*image_, x, y, colourFromBgr(colour).rgb());
 }
 
 void PainterCanvas::text(int x, int y, const QString& text)

@@ -109,10 +109,11 @@ public:
     virtual const QImage* image() const { return nullptr; }
 };
 
-// A white-filled-to-be picture of the size in the canvases' format. A large one (the diagram's)
+// A white-filled-to-be picture of the size in a canvas format: RGB32, or RGB888 for a picture
+// that is only drawn pixel-exact and shown (the diagram's: a quarter less memory). A large one
 // lies on huge pages where the system offers them: its first touch then costs a few page faults
 // instead of one every 4 KB.
-QImage newCanvasImage(int width, int height);
+QImage newCanvasImage(int width, int height, QImage::Format format = QImage::Format_RGB32);
 
 // Draws into a QImage with QPainter. The image is owned by the canvas.
 class PainterCanvas final : public Canvas {
@@ -124,11 +125,14 @@ public:
     // a rubber band over it; image() gives the result.
     explicit PainterCanvas(const QImage& image, bool antialiased = false);
     // Draws straight onto an image kept elsewhere (a control's back image), without copying it;
-    // the image must outlive the canvas. An image that is not RGB32 is replaced by a white one.
+    // the image must outlive the canvas. An image in another format than RGB32 or RGB888 is
+    // replaced by a white one.
     explicit PainterCanvas(QImage* target, bool antialiased = false);
     // Draws into `reuse` in place, cleared to the background, when it is an unshared picture of
-    // this size; otherwise into a new one. A picture drawn again and again keeps its memory.
-    PainterCanvas(QImage&& reuse, int width, int height, int background = 0xFFFFFF);
+    // this size and format (RGB32 or RGB888, see newCanvasImage); otherwise into a new one. A
+    // picture drawn again and again keeps its memory.
+    PainterCanvas(QImage&& reuse, int width, int height, int background = 0xFFFFFF,
+                  QImage::Format format = QImage::Format_RGB32);
     ~PainterCanvas() override;
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;

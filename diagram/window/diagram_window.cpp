@@ -145,7 +145,9 @@ int DiagramWindow::drawSimplifiedDiagram(int source)
     QImage shown = std::move(canvas_->backImage());
     if (shown.size() != size)
         shown = QImage();
-    PainterCanvas canvas(std::move(shown), size.width(), size.height());
+    // Three bytes a pixel, a quarter less than four: the diagram is drawn pixel-exact without
+    // transparency, and a large one is over 10,000 pixels wide.
+    PainterCanvas canvas(std::move(shown), size.width(), size.height(), 0xFFFFFF, QImage::Format_RGB888);
     DiagramContext context(canvas, state_.diagramSymbolPictures, state_.threeTerminalTable);
     context.diagramSource = board ? diagramSource::Board : diagramSource::Experiment;
     context.powerSide = state_.powerSide;

@@ -20,7 +20,8 @@ using test::lampSwitchResistor;
 
 class DiagramReuse : public test::DiagramWindowTest {
 protected:
-    // The experiment's diagram drawn on a canvas of its own, as a first opening would draw it.
+    // The experiment's diagram drawn on a canvas of its own, as a first opening would draw it; in
+    // the shown picture's format (the window keeps three bytes a pixel, the pixels of four).
     QImage drawnAfresh(int powerSide)
     {
         FoldedDiagram d =
@@ -35,7 +36,7 @@ protected:
         context.boardShowPolarity = settings.boardShowPolarity;
         context.italicResistorLetter = settings.italicResistorLetter;
         drawFoldedDiagram(context, d, l, 96, 56);
-        return canvas.image()->copy();
+        return canvas.image()->convertToFormat(QImage::Format_RGB888);
     }
     void refresh() { QTest::mouseClick(control("刷新电路图按钮"), Qt::LeftButton); }
     const uchar* shownBits() const { return std::as_const(*window->canvas()).backImage().constBits(); }
@@ -124,7 +125,7 @@ TEST_F(DiagramReuse, WindowBeyondTheScreenStillGrabsWhole)
     ASSERT_GT(window->canvas()->width(), 2 * screen.width());
     QApplication::processEvents();
     // A grab paints the canvas whole, the parts off the screen included.
-    const QImage grabbed = window->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = window->canvas()->grab().toImage().convertToFormat(canvasImage().format());
     EXPECT_EQ(grabbed, canvasImage());
     EXPECT_EQ(canvasImage(), drawnAfresh(state.powerSide));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 namespace qm {
 namespace {
@@ -384,6 +385,111 @@ TEST(Canvas, PremultipliedPicturesSetThePixelsThePainterSets)
             EXPECT_EQ(blended, painted) << "at " << at.x() << "," << at.y() << " through " << clip.rectCount()
                                         << " rectangles";
         }
+}
+
+// A three-byte canvas (the diagram's) must set exactly the pixels a four-byte one sets, by every
+// kind of drawing, and keep its format through reuse and resizing.
+TEST(Canvas, ThreeBytePicturesGetThePixelsOfFourByteOnes)
+{
+    QImage keyed(3, 2, QImage::Format_RGB32);
+    keyed.fill(Qt::white);
+    keyed.setPixel(0, 0, qRgb(200, 30, 30));
+    keyed.setPixel(2, 1, qRgb(10, 120, 250));
+    QImage alpha(2, 2, QImage::Format_ARGB32);
+    alpha.fill(qRgba(0, 0, 0, 0));
+    alpha.setPixel(1, 1, qRgba(40, 200, 90, 255));
+    const struct {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    } cases[] = {
+        {"a grey clear", [](Canvas& c) { c.clear(0x808080); }},
+        {"a coloured clear", [](Canvas& c) { c.clear(0x123456); }},
+        {"one-pixel lines",
+         [](Canvas& c) {
+             c.setPen(PenStyle::Solid, 1, kRed);
+             c.line(1, 1, 37, 21);
+             c.line(39, 2, 3, 28);
+             c.setLastPixelDrawn(true);
+             c.line(0, 29, 39, 29);
+         }},
+        {"dotted lines and a line far off the canvas",
+         [](Canvas& c) {
+             c.setPen(PenStyle::Dotted, 1, kBlue);
+             c.polyline({{2, 3}, {30, 3}, {30, 25}});
+             c.setPen(PenStyle::Solid, 1, kBlack);
+             c.line(-INT_MAX / 2, 10, INT_MAX / 2, 12);
+         }},
+        {"wide lines, boxes and shapes",
+         [](Canvas& c) {
+             c.setPen(PenStyle::Solid, 3, 0x00A000);
+             c.line(2, 20, 35, 5);
+             c.setBrush(0xC0C000);
+             c.rectangle(4, 4, 18, 14);
+             c.ellipse(20, 10, 38, 28);
+             c.polygon({{1, 28}, {10, 18}, {16, 28}});
+             c.roundedRect(22, 1, 38, 9, 4, 4);
+             c.setNoBrush();
+             c.arc(3, 3, 30, 26, 20, 200);
+             c.fillRect(30, 20, 36, 26, 0x4080FF);
+             c.dot(12, 24);
+             c.setPixel(39, 0, 0x00FFFF);
+         }},
+        {"text",
+         [](Canvas& c) {
+             c.setTextColour(kBlue);
+             c.text(2, 2, QStringLiteral("R1 电灯"));
+             CanvasFont turned;
+             turned.angle = 900;
+             c.setFont(turned);
+             c.text(30, 28, QStringLiteral("L2"));
+         }},
+        {"pictures",
+         [&](Canvas& c) {
+             c.drawPicture(3, 3, keyed);
+             c.drawPicture(10, 6, keyed, 9, 6);
+             c.drawPicture(30, 20, alpha);
+         }},
+    };
+    for (const auto& c : cases) {
+        PainterCanvas four(40, 30);
+        PainterCanvas three(QImage(), 40, 30, kWhite, QImage::Format_RGB888);
+        ASSERT_EQ(three.image()->format(), QImage::Format_RGB888);
+        c.draw(four);
+        c.draw(three);
+        EXPECT_TRUE(three.image()->convertToFormat(QImage::Format_RGB32) == *four.image()) << c.what;
+        EXPECT_FALSE(inked(four, kWhite).size() == 40 * 30) << c.what;  // something was drawn
+    }
+
+    // A picture of the same size and format is drawn into again; one of another format is not.
+    PainterCanvas first(QImage(), 40, 30, kWhite, QImage::Format_RGB888);
+    QImage kept = first.takeImage();
+    const uchar* bits = kept.constBits();
+    PainterCanvas again(std::move(kept), 40, 30, kBlue, QImage::Format_RGB888);
+    EXPECT_EQ(again.image()->constBits(), bits);
+    EXPECT_EQ(at(again, 39, 29), kBlue);
+    PainterCanvas other(again.takeImage(), 40, 30, kWhite);
+    EXPECT_EQ(other.image()->format(), QImage::Format_RGB32);
+    // Resizing keeps the format; a control's three-byte image keeps its drawing.
+    PainterCanvas grown(QImage(), 4, 4, kWhite, QImage::Format_RGB888);
+    grown.resize(50, 9);
+    EXPECT_EQ(grown.image()->format(), QImage::Format_RGB888);
+    EXPECT_EQ(grown.image()->size(), QSize(50, 9));
+    // One large enough for a mapping of its own, of an odd width: its rows still start 4-aligned.
+    QImage large = newCanvasImage(2001, 1500, QImage::Format_RGB888);
+    EXPECT_EQ(large.bytesPerLine(), 6004);
+    PainterCanvas onLarge(std::move(large), 2001, 1500, 0x808080, QImage::Format_RGB888);
+    onLarge.setPen(PenStyle::Solid, 1, kRed);
+    onLarge.setLastPixelDrawn(true);
+    onLarge.line(1990, 1499, 2000, 1499);
+    EXPECT_EQ(at(onLarge, 2000, 1499), kRed);
+    EXPECT_EQ(at(onLarge, 1989, 1499), 0x808080);
+    EXPECT_EQ(at(onLarge, 2000, 1498), 0x808080);
+    QImage shown(5, 5, QImage::Format_RGB888);
+    shown.fill(Qt::red);
+    PainterCanvas onShown(&shown);
+    onShown.setPixel(1, 1, kBlue);
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));
 }
 
 TEST(Canvas, CopiesOneCanvasOntoAnother)
