@@ -1,5 +1,5 @@
 // Draws the parts-box pictures from the apparatus art into one sheet while the program is built:
-// drawing them took about as long as the rest of the start-up, and they never change.
+// drawn at start-up they took a third of it, and they never change.
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
