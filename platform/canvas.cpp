@@ -102,11 +102,12 @@ QImage::Format canvasFormat(QImage::Format asked)
     return asked == QImage::Format_RGB888 ? QImage::Format_RGB888 : QImage::Format_RGB32;
 }
 
-// One pixel of a canvas picture, in either of its formats.
-inline void putPixel(QImage& image, int x, int y, QRgb rgb)
+// One pixel of a canvas picture, in either of its formats (told by the caller: asking the picture
+// is a call into Qt, once a pixel on a long line).
+inline void putPixel(QImage& image, int x, int y, QRgb rgb, bool threeBytes)
 {
     uchar* row = image.scanLine(y);
-    if (image.format() == QImage::Format_RGB888) {
+    if (threeBytes) {
         uchar* p = row + qsizetype(x) * 3;
         p[0] = uchar(qRed(rgb));
         p[1] = uchar(qGreen(rgb));
@@ -341,6 +342,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
     // steps so that points far off the canvas neither overflow nor take long: such a segment is
     // walked only where it can touch the canvas.
     const QRgb rgb = colourFromBgr(penColour_).rgb();
+    const bool threeBytes = image_->format() == QImage::Format_RGB888;
     const bool dotted = penStyle_ == PenStyle::Dotted;
     const qint64 dx = std::abs(qint64(x2) - x1), dy = -std::abs(qint64(y2) - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -360,7 +362,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         dotPhase_ = int((dotPhase_ + steps) % kDotPeriod);
         if (lastPixelDrawn_ && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h && inClip(x2, y2))
-            putPixel(*image_, x2, y2, rgb);
+            putPixel(*image_, x2, y2, rgb, threeBytes);
         return;
     }
     qint64 err = dx + dy;
@@ -368,7 +370,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
     while (x != x2 || y != y2) {
         const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
         if (on && x >= 0 && y >= 0 && x < w && y < h && inClip(int(x), int(y)))
-            putPixel(*image_, int(x), int(y), rgb);
+            putPixel(*image_, int(x), int(y), rgb, threeBytes);
         dotPhase_ = (dotPhase_ + 1) % kDotPeriod;
         const qint64 e2 = 2 * err;
         if (e2 >= dy) {
@@ -382,7 +384,7 @@ void PainterCanvas::onePixelLine(int x1, int y1, int x2, int y2)
     }
     const bool on = !dotted || (dotPhase_ % kDotPeriod) < kDotOn;
     if (lastPixelDrawn_ && steps > 0 && on && x2 >= 0 && y2 >= 0 && x2 < w && y2 < h && inClip(x2, y2))
-        putPixel(*image_, x2, y2, rgb);
+        putPixel(*image_, x2, y2, rgb, threeBytes);
 }
 
 void PainterCanvas::setLastPixelDrawn(bool drawn) { lastPixelDrawn_ = drawn; }
@@ -540,7 +542,7 @@ void PainterCanvas::setPixel(int x, int y, int colour)
 {
     if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height() || !inClip(x, y))
         return;
-    putPixel(*image_, x, y, colourFromBgr(colour).rgb());
+    putPixel(*image_, x, y, colourFromBgr(colour).rgb(), image_->format() == QImage::Format_RGB888);
 }
 
 void PainterCanvas::text(int x, int y, const QString& text)
