@@ -763,9 +763,9 @@ QImage drawPaletteButton(int entry)
 {
     if (entry < 1 || entry > kPaletteEntries)
         return {};
-    static const char* names[20] = {"电源",   "开关",     "双掷开关", "小灯泡",   "电铃",   "电阻",   "电阻箱",
-                                    "变阻器", "电动机",   "电流计",   "电流表",   "电压表", "多用表", "二极管",
-                                    "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
+    static const char* names[kPaletteEntries] = {
+        "电源",   "开关",   "双掷开关", "小灯泡", "电铃",   "电阻",     "电阻箱",   "变阻器",   "电动机", "电流计",
+        "电流表", "电压表", "多用表",   "二极管", "接线柱", "变阻电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
     QImage img(77, 24, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(0xF3, 0xF0, 0xE6));
     PicturePainter p(img);
@@ -1002,11 +1002,18 @@ const QImage& PictureCache::fire(int frame)
     });
 }
 
+namespace {
+
+// Where an entry's picture is kept, drawn or taken from the sheet.
+QString paletteKey(int entry) { return QStringLiteral("palette|%1").arg(entry); }
+
+}  // namespace
+
 const QImage& PictureCache::paletteButton(int entry)
 {
     if (entry < 1 || entry > kPaletteEntries)
         return empty_;
-    return cached(QStringLiteral("palette|%1").arg(entry), [&] { return drawPaletteButton(entry); });
+    return cached(paletteKey(entry), [&] { return drawPaletteButton(entry); });
 }
 
 bool PictureCache::usePaletteSheet(const QImage& sheet)
@@ -1016,7 +1023,7 @@ bool PictureCache::usePaletteSheet(const QImage& sheet)
     const QImage pictures = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int entry = 1; entry <= kPaletteEntries; ++entry)
         cache_.insert_or_assign(
-            QStringLiteral("palette|%1").arg(entry),
+            paletteKey(entry),
             pictures.copy(QRect(QPoint(0, kPaletteButtonSize.height() * (entry - 1)), kPaletteButtonSize)));
     return true;
 }
