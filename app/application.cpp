@@ -456,8 +456,6 @@ void Application::start(const StartOptions& options)
     markExperimentUnchanged();
     clock_.start();
     started_ = true;
-    if (options.show)
-        Q_EMIT mainWindowShown();
     // A settings file that could not be read leaves every setting at its default: said over the
     // window once it is up.
     if (const QString fault = store_->readFault(); !fault.isEmpty())

@@ -196,9 +196,6 @@ public:
     void setNoteEditorSize(int width, int height) override;
     void endNoteEditing() override;
 
-Q_SIGNALS:
-    void mainWindowShown();
-
 private:
     void connectWindow();
     void connectCanvas();

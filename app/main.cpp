@@ -2,11 +2,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <chrono>
-#include <cstdio>
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/shown_report.h"
 #include "platform/desktop.h"
 #include "platform/settings_store.h"
 
@@ -25,19 +24,10 @@ int main(int argc, char** argv)
     qm::Application quenmoor(qm::openSettingsStore(runDirectory), qm::modelDocumentServices(), {}, runDirectory);
     qm::StartOptions options;
     options.arguments = QApplication::arguments();
-    // QM_EXIT_WHEN_SHOWN=1 ends the program once its window is up and has been painted,
-    // printing the steady clock at that moment (start-up timing).
+    // QM_EXIT_WHEN_SHOWN=1 ends the program once its window is first painted, printing the
+    // steady clock at that moment (start-up timing).
     if (qEnvironmentVariableIntValue("QM_EXIT_WHEN_SHOWN") == 1)
-        QObject::connect(
-            &quenmoor, &qm::Application::mainWindowShown, &app,
-            [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("shown %lld\n",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                std::fflush(stdout);
-                QApplication::exit(0);
-            },
-            Qt::QueuedConnection);
+        qm::exitOnceWindowPainted(quenmoor.window());
     quenmoor.start(options);
     return app.exec();
 }

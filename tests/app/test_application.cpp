@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/shown_report.h"
 #include "board/board_window.h"
 #include "platform/back_image_widget.h"
 #include "shell_fixture.h"
@@ -48,6 +49,32 @@ TEST(Fonts, DesignedFacesAreSubstituted)
     // The designed faces resolve to the installed ones, so text widths are those of these fonts.
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"), 9)).family(), QStringLiteral("Noto Serif CJK SC"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"), 9)).family(), QStringLiteral("Liberation Sans"));
+}
+
+// Start-up is timed to the moment a user sees the window: the report waits for its first paint,
+// even one that comes well after the window is shown, and ends the event loop once.
+TEST(StartupReport, WaitsForTheFirstPaintAndEndsTheLoop)
+{
+    struct Window : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(200, 100);
+    window.setUpdatesEnabled(false);  // a window whose first paint is late
+    exitOnceWindowPainted(window);
+    testing::internal::CaptureStdout();
+    window.show();
+    QTimer::singleShot(50, &window, [&window] { window.setUpdatesEnabled(true); });
+    QTimer noReport;  // fail, not hang
+    noReport.setSingleShot(true);
+    QObject::connect(&noReport, &QTimer::timeout, [] { QApplication::exit(1); });
+    noReport.start(5000);
+    const int code = QApplication::exec();
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_GE(window.paints, 1);
+    EXPECT_EQ(said.rfind("shown ", 0), 0u) << said;
+    EXPECT_EQ(said.find("shown ", 1), std::string::npos) << said;
 }
 
 TEST_F(ShellTest, OtherNamesOnTheCommandLineLoadNothing)
