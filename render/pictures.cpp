@@ -526,6 +526,37 @@ QImage flask(double zoom)
     return img;
 }
 
+// QColor::fromHslF(h, 1, l).rgb() in QColor's own steps (hue in hundredths of a degree, 16-bit
+// lightness and channels, float arithmetic), without making a QColor for each of the strips'
+// ten thousand pixels: that was a twentieth of the start.
+QRgb fullySaturatedRgb(float h, float l)
+{
+    const int hue = qRound(h * 36000.0f);
+    const float hf = hue == 36000 ? 0.0f : float(hue) / 36000.0f;
+    const float lf = float(qRound(l * 65535.0f)) / 65535.0f;
+    const float high = lf < 0.5f ? lf * 2.0f : 1.0f;  // l(1 + s), or l + s - ls, with s = 1
+    const float low = 2.0f * lf - high;
+    int channel[3];
+    const float thirds[3] = {hf + 1.0f / 3.0f, hf, hf - 1.0f / 3.0f};
+    for (int i = 0; i < 3; ++i) {
+        float t = thirds[i];
+        if (t < 0.0f)
+            t += 1.0f;
+        else if (t > 1.0f)
+            t -= 1.0f;
+        float v = low;
+        if (t * 6.0f < 1.0f)
+            v = low + (high - low) * (t * 6.0f);
+        else if (t * 2.0f < 1.0f)
+            v = high;
+        else if (t * 3.0f < 2.0f)
+            v = low + (high - low) * (2.0f / 3.0f - t) * 6.0f;
+        const int wide = qRound(v * 65535.0f);
+        channel[i] = (wide + 0x80 - ((wide + 0x80) >> 8)) >> 8;  // wide / 257, rounded, as QColor does
+    }
+    return qRgb(channel[0], channel[1], channel[2]);
+}
+
 QImage colourStripImage(QSize size)
 {
     // A grey ramp on the left (white to black), then the hues from red round to red, light at the
@@ -534,17 +565,16 @@ QImage colourStripImage(QSize size)
     const int greyWidth = size.width() / 13;
     for (int y = 0; y < size.height(); ++y) {
         const double v = size.height() > 1 ? double(y) / (size.height() - 1) : 0.0;
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const int level = static_cast<int>(std::lround(255 * (1.0 - v)));
+        const auto lightness = static_cast<float>(0.85 - 0.7 * v);
         for (int x = 0; x < size.width(); ++x) {
-            QColor c;
             if (x < greyWidth) {
-                const int level = static_cast<int>(std::lround(255 * (1.0 - v)));
-                c = QColor(level, level, level);
+                row[x] = qRgb(level, level, level);
             } else {
                 const double h = double(x - greyWidth) / std::max(1, size.width() - greyWidth);
-                const double lightness = 0.85 - 0.7 * v;
-                c = QColor::fromHslF(static_cast<float>(h), 1.0f, static_cast<float>(lightness));
+                row[x] = fullySaturatedRgb(static_cast<float>(h), lightness);
             }
-            img.setPixel(x, y, c.rgb());
         }
     }
     return img;

@@ -384,6 +384,23 @@ TEST(Pictures, ColourStripsAreExactAndOpaque)
     // Computed, so two caches give the same pixels.
     PictureCache other;
     EXPECT_EQ(other.colourStrip(true), large);
+    // Every pixel is the grey or the HSL colour QColor itself makes of its place, so colours
+    // picked from the strip stay those of earlier versions.
+    for (const QImage* strip : {&small, &large}) {
+        const int w = strip->width(), h = strip->height(), greyWidth = w / 13;
+        int wrong = 0;
+        for (int y = 0; y < h; ++y) {
+            const double v = double(y) / (h - 1);
+            for (int x = 0; x < w; ++x) {
+                const int level = int(std::lround(255 * (1.0 - v)));
+                const QColor expected = x < greyWidth ? QColor(level, level, level)
+                                                      : QColor::fromHslF(float(double(x - greyWidth) / (w - greyWidth)),
+                                                                         1.0f, float(0.85 - 0.7 * v));
+                wrong += strip->pixel(x, y) != expected.rgb();
+            }
+        }
+        EXPECT_EQ(wrong, 0) << w << "x" << h;
+    }
 }
 
 TEST(Pictures, NeedleTurnsAboutThePivot)
