@@ -9,7 +9,7 @@ namespace qm {
 
 // Keeps the button's icon following its checked state from now on.
 void followCheckedPicture(QAbstractButton* button);
-// Gives the button its picture (and the pressed look made from it) and shows the one for its state.
+// Gives the button its picture; the pressed look is made from it when the button is first down.
 void setButtonPicture(QAbstractButton* button, const QImage& picture);
 // Shows the picture for the button's current checked state.
 void showButtonPictureState(QAbstractButton* button);
