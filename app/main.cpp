@@ -7,10 +7,12 @@
 #include "app/main_window.h"
 #include "app/shown_report.h"
 #include "platform/desktop.h"
+#include "platform/font_warm_up.h"
 #include "platform/settings_store.h"
 
 int main(int argc, char** argv)
 {
+    qm::FontConfigWarmUp fonts;  // read while Qt starts, which needs no fonts
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenmoor"));
     // The interface is Chinese whatever the desktop's language, so Qt's own dialogs are too.
@@ -18,6 +20,7 @@ int main(int argc, char** argv)
     if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    fonts.join();
     qm::installProgramFont();
 
     const QString runDirectory = qm::programFolder();

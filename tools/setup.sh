@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
-  libeigen3-dev nettle-dev libgif-dev
+  libeigen3-dev nettle-dev libgif-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ngspice fonts-noto-cjk fonts-liberation2
 )
