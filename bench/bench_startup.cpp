@@ -1,7 +1,7 @@
-// Start-up time of the program: from starting the process to its main window shown
+// Start-up time of the program: from starting the process to its main window's first paint
 // (offscreen), beside a bare Qt window started the same way in the same run (this program itself,
 // run with QM_BARE_WINDOW=1), and the in-process part of it (building and starting the
-// application). Goal: the program's start at most twice the bare window's.
+// application). Goal: the program's start at most twice the bare window's (the ratio counter).
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -23,39 +23,46 @@ using qm::programPath;
 
 std::string selfPath() { return std::filesystem::canonical("/proc/self/exe").string(); }
 
+// Each iteration starts the program, the bare window and the bare window with text, one after the
+// other, so that the machine's slow and fast spells fall on all three alike. The time is the
+// program's; the counters give the peers' and the ratios of each pair, whose median is the figure.
+// The window with text shows the program's placing hint in the program's font: what starting
+// the font machinery and drawing Chinese text alone costs.
 void BM_ProcessStartToMainWindowShown(benchmark::State& state)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QM_EXIT_WHEN_SHOWN", "1", 1);
     setenv("QM_SETTINGS_BACKEND", "memory", 1);
     const std::string program = programPath();
-    qm::timeStarts(state, program, "the program did not report its window shown");
+    const std::string self = selfPath();
+    auto start = [](const std::string& path, const char* bare) {
+        if (bare)
+            setenv("QM_BARE_WINDOW", bare, 1);
+        else
+            unsetenv("QM_BARE_WINDOW");
+        return qm::timeOneStart(path);
+    };
+    for (auto _ : state) {
+        const double shown = start(program, nullptr);
+        const double bare = start(self, "1");
+        const double text = start(self, "2");
+        if (shown < 0 || bare < 0 || text < 0) {
+            state.SkipWithError("a window did not report its first paint");
+            break;
+        }
+        state.SetIterationTime(shown);
+        state.counters["bare_ms"] = bare * 1e3;
+        state.counters["text_ms"] = text * 1e3;
+        state.counters["ratio"] = shown / bare;
+        state.counters["text_ratio"] = text / bare;
+    }
+    unsetenv("QM_BARE_WINDOW");
 }
 BENCHMARK(BM_ProcessStartToMainWindowShown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
-
-// Arg 0: the bare window. Arg 1: the same window showing the program's placing hint in the
-// program's font, which shows what starting the font machinery and drawing Chinese text alone costs.
-void BM_ProcessStartToBareQtWindowShown(benchmark::State& state)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QM_BARE_WINDOW", state.range(0) == 0 ? "1" : "2", 1);
-    const std::string program = selfPath();
-    qm::timeStarts(state, program, "the bare window did not report itself shown");
-    unsetenv("QM_BARE_WINDOW");
-}
-BENCHMARK(BM_ProcessStartToBareQtWindowShown)
-    ->ArgName("text")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(21)
     ->ReportAggregatesOnly(true);
 
 void BM_ApplicationStartInProcess(benchmark::State& state)
