@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
@@ -324,6 +325,8 @@ TEST(HostileFiles, AFileThatDoesNotOpenIsRefusedForItsOwnReason)
         ASSERT_GE(fd, 0);
         ::close(fd);
     }
+    // QTemporaryDir cannot remove a name it cannot spell, and would leave the folder behind.
+    const auto removeRawName = qScopeGuard([&rawName] { ::unlink(rawName.constData()); });
     const struct {
         QString path;
         LoadFault fault;
