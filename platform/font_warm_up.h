@@ -1,5 +1,5 @@
 // Fontconfig reads its whole configuration (some forty files) the first time any text is
-// measured: a tenth of the program's start. It can be read on a thread of its own while Qt itself
+// measured: a sixth of the program's start. It can be read on a thread of its own while Qt itself
 // starts, which needs no fonts, and be ready when the first text is laid out.
 #pragma once
 

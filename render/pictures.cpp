@@ -528,7 +528,7 @@ QImage flask(double zoom)
 
 // QColor::fromHslF(h, 1, l).rgb() in QColor's own steps (hue in hundredths of a degree, 16-bit
 // lightness and channels, float arithmetic), without making a QColor for each of the strips'
-// ten thousand pixels: that was a twentieth of the start.
+// ten thousand pixels: that was a thirtieth of the start.
 QRgb fullySaturatedRgb(float h, float l)
 {
     const int hue = qRound(h * 36000.0f);
