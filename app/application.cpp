@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QResource>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QResource>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>

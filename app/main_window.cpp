@@ -415,8 +415,8 @@ void MainWindow::refreshPartPalette()
         QRadioButton* b = paletteButtons_[i];
         const QString entry = partsBox_.paletteKinds.value(i + partsBox_.paletteOffset);
         const int number = int(partsBox_.paletteKinds.indexOf(entry)) + 1;
-        // A button keeps its pictures while it shows the same entry: making the pressed look and
-        // polishing a new sheet are most of a refresh, and a refresh runs on every resize.
+        // A button keeps its pictures (and a pressed look once made) while it shows the same entry:
+        // a refresh runs on every resize.
         const QVariant shown = b->property("paletteEntry");
         if (!shown.isValid() || shown.toInt() != number) {
             const QImage& picture = pictures_.paletteButton(number);
