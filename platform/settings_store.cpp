@@ -3,14 +3,19 @@
 #include "model/atomic_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qm {
 
@@ -33,6 +38,35 @@ QString textOf(const QVariant& value)
 }
 
 bool isBelow(const QString& path, const QString& folder) { return path.startsWith(folder + QLatin1Char('/')); }
+
+QString kindName(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("文件夹");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("管道");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("套接字");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("设备");
+    return QStringLiteral("特殊文件");
+}
+
+// What stands at the path when it is neither a plain file nor nothing, such as "一个管道" or
+// "链接到设备的链接"; else empty. Learnt without opening it: opening a pipe waits for a writer for
+// good, and reading a device such as /dev/zero never ends. A dangling link counts as nothing.
+QString specialKind(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return QString();
+    if (!S_ISLNK(st.st_mode))
+        return QStringLiteral("一个") + kindName(st.st_mode);
+    if (::stat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("链接到%1的链接").arg(kindName(st.st_mode));
+}
 
 }  // namespace
 
@@ -63,6 +97,8 @@ IniSettingsStore::~IniSettingsStore() = default;
 
 QString IniSettingsStore::readFault() const
 {
+    if (const QString kind = specialKind(filePath_); !kind.isEmpty())
+        return QStringLiteral("设置文件“%1”是%2，不是普通文件，没有读取，各项设置取默认值。").arg(filePath_, kind);
     const QFileInfo info(filePath_);
     if (info.isFile() && info.size() > kLargestFile)
         return QStringLiteral("设置文件“%1”有 %2 MB，远大于本程序写的设置文件，没有读取，各项设置取默认值。")
@@ -75,7 +111,8 @@ const QSettings* IniSettingsStore::reader() const
 {
     const QFileInfo info(filePath_);
     const qint64 size = info.exists() ? info.size() : -1;
-    if (size > kLargestFile) {
+    // QSettings would open a pipe or a device: only a plain file is read.
+    if (size > kLargestFile || (info.exists() && !info.isFile())) {
         reader_.reset();
         return nullptr;
     }
@@ -120,6 +157,24 @@ QString lockFailureText(const QString& lockPath, QLockFile::LockError error)
     }
 }
 
+// Takes the lock, waiting a moment for another program's. What stands at the lock's name is looked
+// at before each try: QLockFile reads a lock it finds, and a pipe there would block it for good (its
+// time limit never starts), a link to /dev/zero would spin. Empty when taken, else why not.
+QString takeLock(QLockFile& lock, const QString& lockPath)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (const QString kind = specialKind(lockPath); !kind.isEmpty())
+            return QStringLiteral("无法建立设置文件的锁“%1”：它是%2，不是普通文件。").arg(lockPath, kind);
+        if (lock.tryLock(0))
+            return QString();
+        if (lock.error() != QLockFile::LockFailedError || waited.elapsed() >= IniSettingsStore::kLockWaitMs)
+            return lockFailureText(lockPath, lock.error());
+        QThread::msleep(100);
+    }
+}
+
 // The file's inode and modification time: QSettings replaces the file it writes, so they change
 // exactly when a sync wrote it.
 struct FileMark {
@@ -141,13 +196,23 @@ FileMark markOf(const QString& path)
     return {true, st.st_ino, st.st_mtim};
 }
 
+// Reads a plain file; a pipe or a device put there since it was looked at is not read (a pipe is
+// opened without waiting for a writer, and then left).
 bool readWhole(const QString& path, QByteArray& bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    struct stat st;
+    QFile f;
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && f.open(fd, QIODevice::ReadOnly);
+    if (read) {
+        bytes = f.readAll();
+        read = f.error() == QFileDevice::NoError;
+        f.close();
+    }
+    ::close(fd);
+    return read;
 }
 
 }  // namespace
@@ -187,6 +252,8 @@ bool IniSettingsStore::write(const QString& key, const QString& text)
     writeError_.clear();
     if (!isUsableKey(key))
         return fail(QStringLiteral("设置名“%1”不能写入设置文件。").arg(key));
+    if (const QString kind = specialKind(filePath_); !kind.isEmpty())
+        return fail(QStringLiteral("设置文件“%1”是%2，不是普通文件，没有改写。").arg(filePath_, kind));
     // The file follows the rule of every file the program writes: no link planted by another
     // user, no read-only file.
     const QString refusal = checkWriteTarget(filePath_).refusal;
@@ -198,8 +265,8 @@ bool IniSettingsStore::write(const QString& key, const QString& text)
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     const QString lockPath = filePath_ + QStringLiteral(".lock");
     QLockFile lock(lockPath);
-    if (!lock.tryLock(kLockWaitMs))
-        return fail(lockFailureText(lockPath, lock.error()));
+    if (const QString why = takeLock(lock, lockPath); !why.isEmpty())
+        return fail(why);
     // Another program may have written the file since our last write: then the copy starts again.
     QByteArray current;
     if (QFileInfo::exists(filePath_) && !readWhole(filePath_, current))

@@ -37,10 +37,12 @@ QString settingsFileName();
 // read back), and a "/" or "\" would be taken for a sub-section, so such keys are refused.
 // The file is read once and again only when it changes, so reading all settings from a large
 // file costs one parse. Another program's lock on it is waited for a moment, then the write
-// gives up and says so: a folder of the lock's name, a lock that cannot be removed or one left
-// by another computer would otherwise freeze the window.
-// A file larger than any this program writes is neither read nor written: its texts count as
-// missing (the defaults hold) and readFault() says why.
+// gives up and says so: a lock that cannot be removed or one left by another computer would
+// otherwise freeze the window.
+// A file larger than any this program writes, or a pipe, device, socket or folder (or a link to
+// one) in place of the file, is neither read nor written: its texts count as missing (the defaults
+// hold) and readFault() says why. Neither the file nor its lock is ever opened when it is such a
+// thing: a pipe would block the open for good.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);

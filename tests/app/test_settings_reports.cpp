@@ -17,6 +17,8 @@
 #include "board/board_window.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
+#include "support/special_files.h"
+#include "support/watchdog.h"
 
 namespace qm::test {
 namespace {
@@ -152,6 +154,54 @@ TEST(SettingsReports, AnOversizedSettingsFileStartsOnTheDefaultsAndSaysSo)
     EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("默认值"))) << shell.messages.first().toStdString();
     EXPECT_EQ(shell.app->settings().wireThickness, 4);
     EXPECT_EQ(shell.app->settings().partLabelVisibility, kLabelsAll);
+}
+
+// A pipe or a link to a device where the settings file or its lock goes once froze the program for
+// good, before its window or at the first setting. Now the window comes up (on the defaults, saying
+// why, when the file itself is not one) and a setting from the 文件 menu is refused at once, naming
+// what stands where.
+TEST(SettingsReports, ASpecialFileNeitherStopsTheStartNorFreezesTheWindow)
+{
+    for (const SpecialFile& special : kSpecialFiles) {
+        for (const bool atLock : {false, true}) {
+            SCOPED_TRACE(std::string(special.name) + (atLock ? " at the lock" : " at the settings file"));
+            const QString says = QString::fromUtf8(special.says);
+            QTemporaryDir dir;
+            const QString file = dir.filePath(settingsFileName());
+            const QString planted = atLock ? file + ".lock" : file;
+            if (atLock) {
+                ASSERT_TRUE(IniSettingsStore(file).write("XSYJBQ", "全部隐藏"));
+            }
+            ASSERT_TRUE(special.plant(planted));
+
+            auto watchdog = std::make_unique<Watchdog>("the start", std::chrono::seconds(30));
+            FileShell shell(file);
+            watchdog.reset();
+            EXPECT_TRUE(shell.app->window().isVisible());
+            EXPECT_EQ(shell.app->settings().partLabelVisibility, atLock ? kLabelsNone : kLabelsAll);
+            if (atLock) {
+                EXPECT_TRUE(shell.messages.isEmpty()) << shell.messages.join('\n').toStdString();
+            } else {
+                ASSERT_EQ(shell.messages.size(), 1) << shell.messages.join('\n').toStdString();
+                EXPECT_TRUE(shell.messages.first().contains(file + QStringLiteral("”是")))
+                    << shell.messages.first().toStdString();
+                EXPECT_TRUE(shell.messages.first().contains(says)) << shell.messages.first().toStdString();
+                EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("默认值")))
+                    << shell.messages.first().toStdString();
+            }
+
+            const qsizetype before = shell.messages.size();
+            watchdog = std::make_unique<Watchdog>("a setting from the 文件 menu", std::chrono::seconds(5));
+            shell.app->window().action(QStringLiteral("细"))->trigger();
+            watchdog.reset();
+            EXPECT_EQ(shell.app->settings().wireThickness, 3);
+            ASSERT_EQ(shell.messages.size(), before + 1) << shell.messages.join('\n').toStdString();
+            const QString& told = shell.messages.last();
+            EXPECT_TRUE(told.startsWith(QStringLiteral("提示|设置保存失败"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(planted + QStringLiteral("”"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(says)) << told.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/settings_store.h"
 #include "model/file_test_support.h"
 #include "support/qstring_printer.h"
+#include "support/special_files.h"
+#include "support/watchdog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,9 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <future>
 #include <memory>
-#include <thread>
 
 using namespace qm;
 
@@ -122,25 +122,13 @@ TEST(SettingsStore, ADamagedLineElsewhereDoesNotFailTheWrites)
 }
 
 // Whatever stands at the lock's name, a write waits a moment and then gives up and says so; the
-// file keeps what it held, and once the obstacle is gone writes land again. Each write runs
-// apart, so a write that never returns fails the test instead of stopping it.
+// file keeps what it held, and once the obstacle is gone writes land again.
 TEST(SettingsStore, ALockThatCannotBeTakenFailsTheWriteInsteadOfHanging)
 {
-    const auto writeWithin = [](IniSettingsStore& store, const QString& key, const QString& text) {
-        auto done = std::make_shared<std::promise<bool>>();
-        std::future<bool> result = done->get_future();
-        std::thread([&store, key, text, done] { done->set_value(store.write(key, text)); }).detach();
-        if (result.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
-            ADD_FAILURE() << "the write did not return";
-            std::abort();  // the store is still in use by the stuck write
-        }
-        return result.get();
-    };
     const struct {
         const char* name;
         std::function<void(const QString& lock)> plant;
     } obstacles[] = {
-        {"a folder", [](const QString& lock) { ASSERT_TRUE(QDir().mkdir(lock)); }},
         {"a lock of a live program",  // this one: alive, on this host, never stale
          [](const QString& lock) {
              QFile f(lock);
@@ -165,12 +153,70 @@ TEST(SettingsStore, ALockThatCannotBeTakenFailsTheWriteInsteadOfHanging)
             ASSERT_TRUE(store.write("DXCX", "T"));
             const QString lock = file + ".lock";
             o.plant(lock);
-            EXPECT_FALSE(writeWithin(store, "DXCX", "C"));
+            {
+                const test::Watchdog watchdog("a write past " + std::string(o.name), std::chrono::seconds(30));
+                EXPECT_FALSE(store.write("DXCX", "C"));
+            }
+            EXPECT_TRUE(store.lastWriteError().contains(lock)) << store.lastWriteError().toStdString();
             EXPECT_EQ(store.read("DXCX"), "T");
-            QDir(lock).removeRecursively();
             QFile::remove(lock);
-            EXPECT_TRUE(writeWithin(store, "DXCX", "C"));
+            EXPECT_TRUE(store.write("DXCX", "C"));
             EXPECT_EQ(IniSettingsStore(file).read("DXCX"), "C");
+        }
+    }
+}
+
+// Neither the settings file nor its lock is ever opened when it is a pipe, a device, a socket or a
+// folder, or a link to one: opening a pipe waits for a writer for good, and a lock that is a link to
+// /dev/zero is read without end. Reads give their defaults and writes fail at once, each saying
+// what stands at which name; once it is gone, writes land again. Each step is watched, so a hang
+// fails the suite instead of stalling it.
+TEST(SettingsStore, ASpecialFileAtTheFileOrItsLockIsNeverOpened)
+{
+    const auto watched = [](const char* step) {
+        return std::make_unique<test::Watchdog>(step, std::chrono::seconds(5));
+    };
+    for (const test::SpecialFile& special : test::kSpecialFiles) {
+        for (const QString& name : {settingsFileName(), QStringLiteral("qmoorapp.conf")}) {
+            SCOPED_TRACE(std::string(special.name) + " " + name.toStdString());
+            const QString says = QString::fromUtf8(special.says);
+            QTemporaryDir dir;
+            const QString file = dir.filePath(name);
+            {
+                SCOPED_TRACE("in place of the file");
+                ASSERT_TRUE(special.plant(file));
+                IniSettingsStore store(file);
+                auto watchdog = watched("a read of a special settings file");
+                EXPECT_EQ(store.read("DXCX", "T"), "T");
+                EXPECT_TRUE(store.readFault().contains(file)) << store.readFault().toStdString();
+                EXPECT_TRUE(store.readFault().contains(says)) << store.readFault().toStdString();
+                watchdog = watched("a write over a special settings file");
+                EXPECT_FALSE(store.write("DXCX", "C"));
+                EXPECT_TRUE(store.lastWriteError().contains(file)) << store.lastWriteError().toStdString();
+                EXPECT_TRUE(store.lastWriteError().contains(says)) << store.lastWriteError().toStdString();
+                watchdog.reset();
+                EXPECT_FALSE(QFileInfo(file).isFile());  // left as it was
+                test::removeSpecialFile(file);
+                EXPECT_TRUE(store.write("DXCX", "C"));
+                EXPECT_TRUE(store.readFault().isEmpty()) << store.readFault().toStdString();
+                EXPECT_EQ(store.read("DXCX"), "C");
+            }
+            {
+                SCOPED_TRACE("in place of the lock");
+                const QString lock = file + ".lock";
+                ASSERT_TRUE(special.plant(lock));
+                IniSettingsStore store(file);
+                auto watchdog = watched("a write beside a special lock");
+                EXPECT_FALSE(store.write("DXCX", "T"));
+                EXPECT_TRUE(store.lastWriteError().contains(lock)) << store.lastWriteError().toStdString();
+                EXPECT_TRUE(store.lastWriteError().contains(says)) << store.lastWriteError().toStdString();
+                watchdog.reset();
+                EXPECT_TRUE(store.readFault().isEmpty()) << store.readFault().toStdString();
+                EXPECT_EQ(store.read("DXCX"), "C");
+                test::removeSpecialFile(lock);
+                EXPECT_TRUE(store.write("DXCX", "T"));
+                EXPECT_EQ(IniSettingsStore(file).read("DXCX"), "T");
+            }
         }
     }
 }
