@@ -22,41 +22,10 @@ constexpr int kMostLinks = 40;
 // A temporary file younger than this may belong to a save still running in another window.
 constexpr qint64 kStaleTempSeconds = 60;
 
-// The system's reason in the words of the program's messages.
-QString reasonOf(int errorCode)
-{
-    switch (errorCode) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("没有写入权限");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("磁盘空间不足");
-    case EROFS:
-        return QStringLiteral("磁盘是只读的");
-    case EFBIG:
-        return QStringLiteral("文件超过了这里允许的大小");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("文件夹不存在");
-    case ENAMETOOLONG:
-        return QStringLiteral("文件名太长");
-    case EISDIR:
-        return QStringLiteral("已有同名的文件夹");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("文件正被使用");
-    case EIO:
-        return QStringLiteral("磁盘读写出错");
-    default:
-        return QStringLiteral("系统错误 %1").arg(errorCode);
-    }
-}
-
 bool fail(QString* error, const QString& what, int errorCode)
 {
     if (error)
-        *error = QStringLiteral("%1：%2。").arg(what, reasonOf(errorCode));
+        *error = QStringLiteral("%1：%2。").arg(what, systemReasonText(errorCode));
     return false;
 }
 
@@ -126,6 +95,36 @@ void removeStaleTemporaries(const QString& folder, const QString& fileName)
 }
 
 }  // namespace
+
+QString systemReasonText(int errorCode)
+{
+    switch (errorCode) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有写入权限");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("磁盘空间不足");
+    case EROFS:
+        return QStringLiteral("磁盘是只读的");
+    case EFBIG:
+        return QStringLiteral("文件超过了这里允许的大小");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("文件夹不存在");
+    case ENAMETOOLONG:
+        return QStringLiteral("文件名太长");
+    case EISDIR:
+        return QStringLiteral("已有同名的文件夹");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("文件正被使用");
+    case EIO:
+        return QStringLiteral("磁盘读写出错");
+    default:
+        return QStringLiteral("系统错误 %1").arg(errorCode);
+    }
+}
 
 QString temporaryFilePattern(const QString& fileName)
 {

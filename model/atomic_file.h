@@ -32,6 +32,9 @@ WriteTarget checkWriteTarget(const QString& path, LinkRule rule = LinkRule::Foll
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr,
                          LinkRule rule = LinkRule::FollowOwnLinks);
 
+// The system's reason for an errno value, in the words of the program's messages ("磁盘空间不足").
+QString systemReasonText(int errorCode);
+
 // The name pattern of those temporary files for a target named `fileName`.
 QString temporaryFilePattern(const QString& fileName);
 

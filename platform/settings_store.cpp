@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -143,18 +144,35 @@ bool IniSettingsStore::fail(const QString& why)
 
 namespace {
 
+// Why no file can be made beside the lock, in the system's words, learnt by making one: QLockFile
+// says only that it failed (a full disk is UnknownError, a read-only disk PermissionError).
+// Empty when one can be made.
+QString causeOfLockFailure(const QString& lockPath)
+{
+    const QByteArray probe = QFile::encodeName(
+        lockPath + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemReasonText(errno);
+    const char lockText[64] = {};  // about what a lock holds
+    const ssize_t written = ::write(fd, lockText, sizeof lockText);
+    const int code = written < 0 ? errno : ENOSPC;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return written == ssize_t(sizeof lockText) ? QString() : systemReasonText(code);
+}
+
 QString lockFailureText(const QString& lockPath, QLockFile::LockError error)
 {
-    switch (error) {
-    case QLockFile::PermissionError:
-        return QStringLiteral("没有权限建立设置文件的锁“%1”。").arg(lockPath);
-    case QLockFile::LockFailedError:
+    if (error == QLockFile::LockFailedError)
         return QStringLiteral("设置文件被锁“%1”占用（另一个程序正在写设置，或这个锁无法删除），等待%2秒后放弃。")
             .arg(lockPath)
             .arg(IniSettingsStore::kLockWaitMs / 1000);
-    default:
-        return QStringLiteral("无法建立设置文件的锁“%1”。").arg(lockPath);
-    }
+    if (const QString cause = causeOfLockFailure(lockPath); !cause.isEmpty())
+        return QStringLiteral("无法建立设置文件的锁“%1”：%2。").arg(lockPath, cause);
+    if (error == QLockFile::PermissionError)
+        return QStringLiteral("没有权限建立设置文件的锁“%1”。").arg(lockPath);
+    return QStringLiteral("无法建立设置文件的锁“%1”。").arg(lockPath);
 }
 
 // Takes the lock, waiting a moment for another program's. What stands at the lock's name is looked

@@ -38,7 +38,7 @@ QString settingsFileName();
 // The file is read once and again only when it changes, so reading all settings from a large
 // file costs one parse. Another program's lock on it is waited for a moment, then the write
 // gives up and says so: a lock that cannot be removed or one left by another computer would
-// otherwise freeze the window.
+// otherwise freeze the window. A failed lock names the system's reason (a full disk, …).
 // A file larger than any this program writes, or a pipe, device, socket or folder (or a link to
 // one) in place of the file, is neither read nor written: its texts count as missing (the defaults
 // hold) and readFault() says why. Neither the file nor its lock is ever opened when it is such a

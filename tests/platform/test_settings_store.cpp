@@ -19,6 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include <sys/resource.h>
+#include <csignal>
+
 using namespace qm;
 
 namespace {
@@ -219,6 +222,40 @@ TEST(SettingsStore, ASpecialFileAtTheFileOrItsLockIsNeverOpened)
             }
         }
     }
+}
+
+// A lock that cannot be made names the system's reason, which QLockFile does not give: a file too
+// large for the limit set on this program (ulimit -f, what a full disk looks like to a write) and
+// a folder this user may not write in.
+TEST(SettingsStore, AFailedLockNamesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    IniSettingsStore store(ifo);
+    {
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        const bool written = store.write("DXCX", "C");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_FALSE(written);
+    }
+    const QString why = store.lastWriteError();
+    EXPECT_TRUE(why.contains(ifo + ".lock")) << why.toStdString();
+    EXPECT_TRUE(why.contains("文件超过了这里允许的大小")) << why.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+
+    test::LockedFolder locked(settingsFileName(), "[qmoorapp]\nDXCX=T\n");
+    const QString file = locked.file;
+    test::expectHoldsUnprivileged([file] {
+        IniSettingsStore store(file);
+        return !store.write("DXCX", "C") && store.lastWriteError().contains(file + ".lock") &&
+               store.lastWriteError().contains("没有写入权限");
+    });
 }
 
 // The settings file beside the program obeys the rule of every file the program writes.
