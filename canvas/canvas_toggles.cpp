@@ -7,6 +7,7 @@
 
 #include "canvas/canvas_host.h"
 #include "canvas/hit_tests.h"
+#include "canvas/rheostat_knob.h"
 #include "render/experiment_session.h"
 #include "render/instrument_windows.h"
 
@@ -26,16 +27,7 @@ bool answersRightRelease(const QString& k)
            k == kind::Multimeter || k == kind::Flask || isDialMeter(k);
 }
 
-// The slider knob spans 28 px right of the contact position and the part's top 32 px.
-constexpr int kKnobLeft = 41, kKnobRight = 69, kKnobHeight = 32;
-
 }  // namespace
-
-int rheostatKnobAt(const Component& r, int x, int y)
-{
-    const int left = r.x + r.state + kKnobLeft;
-    return x >= left && x <= r.x + r.state + kKnobRight && y >= r.y && y <= r.y + kKnobHeight ? 1 : 0;
-}
 
 CanvasToggles::CanvasToggles(const CanvasBindings& bindings, ExperimentCanvas& owner, QWidget* client, QWidget* canvas,
                              ExperimentSession& session, CanvasHost& host)

@@ -21,15 +21,12 @@ class CanvasHost;
 class ExperimentSession;
 class InstrumentWindows;
 
-// The flask's heating-resistor hot spot and the rheostat's slider knob, as offsets from the part.
+// The flask's heating-resistor hot spot, as offsets from the part.
 inline constexpr int kFlaskResistorLeft = 30, kFlaskResistorRight = 90;
 inline constexpr int kFlaskResistorTop = 383, kFlaskResistorBottom = 400;
 inline constexpr int kDoubleThrowLeftPart = 103;  // x at most left + 103 throws to the left
 // The clock corner of the canvas: x from width - 135, y up to 77.
 inline constexpr int kClockCornerWidth = 135, kClockCornerHeight = 77;
-
-// 1 when (x, y) lies on the slider knob of a rheostat, edges included.
-int rheostatKnobAt(const Component& rheostat, int x, int y);
 
 class CanvasToggles {
 public:

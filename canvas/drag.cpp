@@ -8,6 +8,7 @@
 #include "canvas/canvas_host.h"
 #include "canvas/follower_wires.h"
 #include "canvas/hit_tests.h"
+#include "canvas/rheostat_knob.h"
 #include "canvas/terminals.h"
 #include "canvas/wire_path.h"
 #include "model/components.h"
@@ -275,7 +276,7 @@ void CanvasDrags::selectToolPressed(int x, int y)
         return;  // empty canvas: the pan stays armed
     Component& c = d.componentList.at1(i);
     const int x0 = c.x, y0 = c.y;
-    if (c.kind == kind::Rheostat && x >= x0 + c.state + 41 && x <= x0 + c.state + 69 && y >= y0 && y <= y0 + 32) {
+    if (c.kind == kind::Rheostat && rheostatKnobAt(c, x, y) == 1) {
         d.selectedComponent = i;
         s.sliderDrag = 1;
         s.dragStartValue = c.state;

@@ -252,11 +252,14 @@ TEST(ShellWithModel, SavedExperimentOpensAgainWithThePassPhraseSetting)
     reader.app->window().action(QStringLiteral("工具条:打开"))->trigger();
     EXPECT_EQ(reader.app->experiment().componentList.size(), 2);
 
-    // With the built-in pass phrase the file does not decipher: an empty experiment.
+    // With the built-in pass phrase the file does not decipher: it is refused and the shell keeps the
+    // empty experiment it started with.
     ModelShell other;
     other.nextPath = path;
     other.app->openExperiment();
     EXPECT_TRUE(other.app->experiment().componentList.isEmpty());
+    ASSERT_EQ(other.messages.size(), 1);
+    EXPECT_TRUE(other.messages.first().startsWith(QStringLiteral("提示|无法打开“%1”：").arg(path)));
 }
 
 TEST(ShellWithModel, FailedSaveSaysSo)

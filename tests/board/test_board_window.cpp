@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QFile>
 #include <climits>
 #include <QLabel>
 #include <QLineEdit>
@@ -387,6 +388,33 @@ TEST_F(BoardWindowTest, SavesAndReopensADrawing)
     EXPECT_EQ(board.boardJunctions, saved.boardJunctions);
     EXPECT_TRUE(w.boardTool.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A file that does not read is refused with its reason; the drawing, its picture, its history and
+// the tool stay as they were.
+TEST_F(BoardWindowTest, AnUnreadableDrawingIsRefusedAndTheBoardKeepsItsOwn)
+{
+    BoardWindow& w = open();
+    placeResistor(5, 5);
+    QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);  // saved: opening asks nothing
+    ASSERT_TRUE(messages.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a drawing");
+    file.close();
+    const BoardDocument before = board;
+    const QImage shown = w.frontCanvas()->backImage();
+    const QString tool = w.boardTool;
+
+    QTest::mouseClick(child<QPushButton>("手绘打开按钮"), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(),
+              QStringLiteral("无法打开“%1”：文件已损坏，或不是用当前密码保存的实验或手绘文件。").arg(path));
+    EXPECT_EQ(board.boardParts, before.boardParts);
+    EXPECT_EQ(board.boardWires, before.boardWires);
+    EXPECT_EQ(board.boardUndoStack.size(), before.boardUndoStack.size());
+    EXPECT_EQ(w.frontCanvas()->backImage(), shown);
+    EXPECT_EQ(w.boardTool, tool);
 }
 
 TEST_F(BoardWindowTest, WithoutThePassPhraseSettingDrawingsTakeTheProgramsOwn)

@@ -1,6 +1,8 @@
 // The select tool's gestures driven with real mouse events: parts with their wires, wire ends,
 // bends, the pan, the rheostat's slider, the test bench's clips and the multimeter's probes.
 #include <QLineEdit>
+#include <algorithm>
+#include <utility>
 
 #include "canvas/follower_wires.h"
 #include "canvas/wire_path.h"
@@ -135,6 +137,38 @@ TEST_F(DragTest, AWireEndDraggedOntoAnotherLampMovesTheCurrentThere)
     EXPECT_EQ(snapshots(), before + 1);
 }
 
+// A picked wire's free end, its start or its end, is taken by a press within 15 px of it in x and in
+// y; 16 px away (and no point of the wire within 10 px) the press lets the wire go.
+TEST_F(DragTest, APickedWiresFreeEndIsTakenWithinFifteenPixels)
+{
+    const int lamp = place(QStringLiteral("电灯"), 120, 300);
+    const QPoint up = anchor(lamp, kUp), down = anchor(lamp, kDown);
+    // Both wires rise 250 px from the lamp's terminals to their free ends.
+    const int freeEnd = addWire(up, up - QPoint(0, 250), term(lamp, kUp), QString());
+    const int freeStart = addWire(down - QPoint(0, 250), down, QString(), term(lamp, kDown));
+    selectTool();
+    const struct {
+        QPoint by;
+        int taken;
+    } presses[] = {{{15, 0}, 1}, {{16, 0}, 0}, {{0, -15}, 1}, {{0, -16}, 0}, {{-15, 15}, 1}, {{-15, 16}, 0}};
+    for (const int w : {freeEnd, freeStart})
+        for (const auto& p : presses) {
+            const QPoint free = w == freeEnd ? wireAt(w).points.last() : wireAt(w).points.first();
+            SCOPED_TRACE(testing::Message() << (w == freeEnd ? "end " : "start ") << p.by.x() << ", " << p.by.y());
+            const Wire before = wireAt(w);
+            const QPoint body = before.points.at(before.points.size() / 2);
+            click(body.x(), body.y());
+            ASSERT_EQ(gesture().grabbedWire, w);
+            const QPoint at = free + p.by;
+            press(at.x(), at.y());
+            EXPECT_EQ(gesture().draggingWireEnd, p.taken);
+            EXPECT_EQ(gesture().grabbedWire, p.taken == 1 ? w : 0);
+            EXPECT_EQ(gesture().draggingComponent, 0);
+            release(at.x(), at.y());
+            EXPECT_EQ(wireAt(w), before);  // let go where it was taken: unchanged
+        }
+}
+
 TEST_F(DragTest, DroppedWireEndsAreRefusedPulledBackOrClearedAway)
 {
     const int lamp1 = place(QStringLiteral("电灯"), 200, 200);
@@ -148,7 +182,17 @@ TEST_F(DragTest, DroppedWireEndsAreRefusedPulledBackOrClearedAway)
     addWire(anchor(lamp2, kDown), QPoint(part(meter).x + 74, part(meter).y + 139), term(lamp2, kDown),
             term(meter, kUp));
     partRef(meter).state = 1;
-    ASSERT_EQ(doc().wireList.size(), 4);
+    // Free wires at the purge's edge: less than 70 px apart in both x and y, they go.
+    const struct {
+        QPoint from, to;
+        bool stays;
+    } edges[] = {{{20, 20}, {89, 20}, false},
+                 {{20, 40}, {90, 40}, true},
+                 {{130, 20}, {130, 89}, false},
+                 {{150, 20}, {150, 90}, true}};
+    for (const auto& e : edges)
+        addWire(e.from, e.to, QString(), QString());
+    ASSERT_EQ(doc().wireList.size(), 8);
     selectTool();
     auto grabEnd = [&](int w) {
         const QPoint end = wireAt(w).points.last();
@@ -163,7 +207,13 @@ TEST_F(DragTest, DroppedWireEndsAreRefusedPulledBackOrClearedAway)
     const QPoint right(part(meter).x + 121, part(meter).y + 139);
     move(right.x(), right.y());
     release(right.x(), right.y());
-    ASSERT_EQ(doc().wireList.size(), 3);  // the short free wire went at the drop
+    for (const auto& e : edges) {
+        const bool there = std::any_of(doc().wireList.begin(), doc().wireList.end(), [&](const Wire& w) {
+            return w.points.first() == e.from && w.points.last() == e.to;
+        });
+        EXPECT_EQ(there, e.stays) << (e.to - e.from).x() << " by " << (e.to - e.from).y();
+    }
+    ASSERT_EQ(doc().wireList.size(), 5);  // the short free wires went at the drop
     EXPECT_EQ(doc().wireList.at1(1).startTerminal, term(lamp1, kUp));
     const Wire& back = doc().wireList.at1(2);
     EXPECT_EQ(back.endTerminal, QString());
@@ -181,7 +231,7 @@ TEST_F(DragTest, DroppedWireEndsAreRefusedPulledBackOrClearedAway)
     const QPoint own = anchor(lamp1, kDown);
     move(own.x(), own.y());
     release(own.x(), own.y());
-    EXPECT_EQ(doc().wireList.size(), 2);
+    EXPECT_EQ(doc().wireList.size(), 4);
     EXPECT_EQ(doc().wireList.at1(2).endTerminal, term(meter, kUp));
     EXPECT_EQ(solves, solvesBefore);  // its end was already free: nothing is solved
 }
@@ -349,6 +399,12 @@ TEST_F(DragTest, TheBenchsClipsSetTheWiresLengthAndResistanceAndCarryTheirWires)
 
     press(grip.x(), grip.y());
     ASSERT_EQ(gesture().clip1Drag, 1);
+    // Clip 1 stops 29 px short of clip 2, at 399.
+    for (const auto& [travel, stop] : {std::pair(292, 398), std::pair(293, 399), std::pair(294, 399)}) {
+        move(grip.x() + travel, grip.y());
+        EXPECT_EQ(part(bench).state, stop) << travel << " px right";
+    }
+    EXPECT_DOUBLE_EQ(part(bench).voltageRating, 0.0);
     move(grip.x() - 50, grip.y());
     EXPECT_EQ(part(bench).state, 56);
     EXPECT_DOUBLE_EQ(part(bench).voltageRating, clipLengthFromX(56, 428));

@@ -689,5 +689,35 @@ TEST_F(TogglesTest, TheWheelTurnsOnlyTheTopmostKnobUnderThePointerAndOnlyWithThe
     EXPECT_EQ(part(upper).state, 49);
 }
 
+// The knob's four edges and the pixel past each: a press grabs the slider exactly where the wheel
+// turns it.
+TEST_F(TogglesTest, ThePressAndTheWheelFindTheKnobInTheSameBoxEdgesIncluded)
+{
+    const int r = add(kind::Rheostat, 100, 60, 30);
+    const int x = 100 + 30, y = 60;  // the part's x plus its contact position, and its top
+    const struct {
+        const char* name;
+        QPoint at;
+        bool onKnob;
+    } edges[] = {
+        {"left edge", {x + 41, y + 10}, true},   {"one left of it", {x + 40, y + 10}, false},
+        {"right edge", {x + 69, y + 10}, true},  {"one right of it", {x + 70, y + 10}, false},
+        {"top edge", {x + 55, y}, true},         {"one above it", {x + 55, y - 1}, false},
+        {"bottom edge", {x + 55, y + 32}, true}, {"one below it", {x + 55, y + 33}, false},
+    };
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.name);
+        part(r).state = 30;
+        move(e.at.x(), e.at.y());
+        wheel(-120);
+        EXPECT_EQ(part(r).state, e.onKnob ? 31 : 30);
+        part(r).state = 30;
+        press(e.at.x(), e.at.y());
+        EXPECT_EQ(gesture().sliderDrag, e.onKnob ? 1 : 0);
+        release(e.at.x(), e.at.y());
+        EXPECT_EQ(QPoint(part(r).x, part(r).y), QPoint(100, 60));
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -253,7 +253,11 @@ TEST_F(CanvasTest, DeleteToolTakesArrowsBeforeWiresAndTheEarlierOfTwoParts)
     click(a.x() - 100, a.y() - 100);
     EXPECT_TRUE(doc().arrowList.isEmpty());
     EXPECT_EQ(doc().wireList.size(), 1);
-    click(a.x() - 100, a.y() - 100);
+    // The wire's end reaches 10 px: 11 px left of it and 11 px above it the wire stays.
+    click(a.x() - 111, a.y() - 100);
+    click(a.x() - 100, a.y() - 111);
+    EXPECT_EQ(doc().wireList.size(), 1);
+    click(a.x() - 110, a.y() - 100);
     EXPECT_TRUE(doc().wireList.isEmpty());
     click(320, 320);
     ASSERT_EQ(doc().componentList.size(), 1);

@@ -137,6 +137,21 @@ TEST(HitTests, WiresAreHitByTheirStoredPointsWithinTheirReach)
     EXPECT_EQ(wireAt(wires, 115, 90, kWireRecolourReach), 2);
     EXPECT_EQ(wireAt(wires, 100, 114, kWireDeleteReach), 3);
     EXPECT_EQ(wireAt(wires, 150, 100, kWireDeleteReach), 0);  // between points is not on the wire
+
+    // On every side of a lone point: 10 px deletes and 11 does not; 15 px recolours and 16 does not.
+    const QList<Wire> lone = {Wire{0, {{300, 300}}, 0, {}, {}}};
+    const struct {
+        int reach;
+        int away;
+        int hit;
+    } sides[] = {
+        {kWireDeleteReach, 10, 1}, {kWireDeleteReach, 11, 0}, {kWireRecolourReach, 15, 1}, {kWireRecolourReach, 16, 0}};
+    for (const auto& side : sides)
+        for (const QPoint toward : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint at = QPoint(300, 300) + toward * side.away;
+            EXPECT_EQ(wireAt(lone, at.x(), at.y(), side.reach), side.hit)
+                << side.away << " px to " << at.x() << "," << at.y();
+        }
 }
 
 TEST(HitTests, PartBoxesByKindAndSourceType)

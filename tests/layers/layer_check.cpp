@@ -267,7 +267,9 @@ std::vector<std::string> violations(const fs::path& root, const Table& table)
             found.push_back(folder + "/ builds a library but has no row in the layer table");
     }
 
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    // Either spelling reaches the tree: the root is an include path, so <app/x.h> finds app/x.h. An
+    // angle include counts when its folder is one of the tree's; <QtGui/QPainterPath> is not.
+    static const std::regex include(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
     for (const auto& [folder, uses] : table.mayUse) {
         const fs::path dir = root / folder;
         if (!fs::is_directory(dir)) {
@@ -292,11 +294,15 @@ std::vector<std::string> violations(const fs::path& root, const Table& table)
                 std::smatch m;
                 if (!std::regex_search(line, m, include))
                     continue;
-                const std::string header = m[1];
+                const bool angled = m[2].matched;
+                const std::string header = angled ? m[2] : m[1];
                 const size_t slash = header.rfind('/');
                 if (slash == std::string::npos)
-                    continue;  // beside the file itself
-                if (!allowed(folder, header.substr(0, slash)))
+                    continue;  // beside the file itself, or a library's own header
+                const std::string used = header.substr(0, slash);
+                if (angled && !fs::is_directory(root / used))
+                    continue;
+                if (!allowed(folder, used))
                     found.push_back(folder + "/" + file.filename().string() + ":" + std::to_string(number) +
                                     " includes " + header);
             }

@@ -56,11 +56,15 @@ TEST(Layers, UpwardSidewaysAndUnlistedUsesAreEachReported)
                                       "| `low/` | the floor | `Qt6::Core` |\n\n## State\n| `x/` | | `top/` |\n");
     tree.write("top/CMakeLists.txt", "qm_library(qm_top DEPS qm_low qm_side Qt6::Widgets)\n");
     tree.write("top/b.h", "#pragma once\n#include \"low/a.h\"\n");
-    tree.write("top/b.cpp", "#include \"b.h\"\n#include \"side/c.h\"\n  #  include \"low/a.h\"\n#include <QWidget>\n");
+    // The root is an include path: a folder of the tree is reached in either spelling, a library's
+    // folder is not the tree's.
+    tree.write("top/b.cpp",
+               "#include \"b.h\"\n#include \"side/c.h\"\n  #  include \"low/a.h\"\n#include <QWidget>\n"
+               "#include <low/a.h>\n#include <QtCore/QString>\n  #  include <side/c.h>\n");
     tree.write("side/CMakeLists.txt", "qm_library(qm_side DEPS\n  qm_low)\n");
     tree.write("side/c.h", "#pragma once\n");
     tree.write("low/CMakeLists.txt", "qm_library(qm_low DEPS Qt6::Core Qt6::Widgets)\n");
-    tree.write("low/a.h", "#pragma once\n#include \"top/b.h\"\n");
+    tree.write("low/a.h", "#pragma once\n#include \"top/b.h\"\n#include <top/b.h>\n");
     tree.write("extra/CMakeLists.txt", "qm_library(qm_extra DEPS qm_low)\n");
     tree.write("build/x/CMakeLists.txt", "qm_library(qm_built)\n");
 
@@ -68,7 +72,8 @@ TEST(Layers, UpwardSidewaysAndUnlistedUsesAreEachReported)
     EXPECT_EQ(table.mayUse.size(), 3u);  // only the rows of the layer section
     EXPECT_THAT(tableFaults(table), IsEmpty());
     EXPECT_THAT(violations(tree.root(), table),
-                UnorderedElementsAre("low/a.h:2 includes top/b.h", "top/b.cpp:2 includes side/c.h",
+                UnorderedElementsAre("low/a.h:2 includes top/b.h", "low/a.h:3 includes top/b.h",
+                                     "top/b.cpp:2 includes side/c.h", "top/b.cpp:7 includes side/c.h",
                                      "low/CMakeLists.txt links Qt6::Widgets", "top/CMakeLists.txt links qm_side",
                                      "extra/ builds a library but has no row in the layer table"));
 }
