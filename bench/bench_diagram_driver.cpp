@@ -18,7 +18,9 @@
 // ("warm"): fonts and symbol pictures are in by then, so it is not what the first click costs.
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -218,6 +220,11 @@ int openDiagramInFreshProgram(int argc, char** argv, int kind, int size)
     quenmoor.redrawExperiment(1);
     if (!paintedSoon(quenmoor.window()))
         return 1;
+    // What the start left queued (the maximised window's layout, the experiment's repaint) is done
+    // before a pupil could reach the button.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
     // The high-water mark starts again at what the program holds now (Linux 4.0 and later).
     std::ofstream("/proc/self/clear_refs") << "5";
     const double idle = residentMegabytes();
