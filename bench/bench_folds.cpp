@@ -2,12 +2,19 @@
 // rail) down to the virtual source's two nodes with the layout-mode folds: one section a pass, so
 // the loop runs as many passes as the ladder has sections. Goal: median <= 10 ms for 1,600 parts.
 // The run from 50 to 1,600 parts fits the growth: the BigO line, and the exponent fitted to the
-// medians, printed after the benchmarks.
+// medians, printed after the benchmarks with the fastest and slowest single run beside each.
+// "faults" counts the page faults of one run to the end: memory the allocator gives back to the
+// system after a run and takes again for the next costs a fault a page, which on a machine where
+// faults are dear (a virtual one) doubles the run's time.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "bench/growth_fit.h"
+#include "bench/repetition_spread.h"
 #include "diagram/fold/layout_folds.h"
 
 using namespace qm;
@@ -74,24 +81,45 @@ void foldToTheEnd(NodeList& nodes, VirtualPartTable& table, int& counter, FreeBr
     }
 }
 
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// A ladder of `parts` parts folded again and again from the same start.
+struct PreparedLadder {
+    explicit PreparedLadder(int parts) : nodes(ladderNodes(parts / 2)), table(sourceOnly(counter)) {}
+
+    // Folds a copy to the end; returns how many nodes are left.
+    qsizetype foldCopy() const
+    {
+        NodeList folded = nodes;
+        VirtualPartTable virtualParts = table;
+        int foldCounter = counter;
+        FreeBranchList branches;
+        foldToTheEnd(folded, virtualParts, foldCounter, branches);
+        return folded.size();
+    }
+
+    NodeList nodes;
+    int counter = 0;
+    VirtualPartTable table;
+};
+
 void BM_FoldLadder(benchmark::State& state)
 {
-    const int sections = int(state.range(0)) / 2;
-    const NodeList prepared = ladderNodes(sections);
-    int startCounter = 0;
-    const VirtualPartTable startTable = sourceOnly(startCounter);
+    const PreparedLadder ladder(int(state.range(0)));
+    const long faultsBefore = minorFaults();
     for (auto _ : state) {
-        NodeList nodes = prepared;
-        VirtualPartTable table = startTable;
-        int counter = startCounter;
-        FreeBranchList branches;
-        foldToTheEnd(nodes, table, counter, branches);
-        if (nodes.size() != 2) {
+        if (ladder.foldCopy() != 2) {
             state.SkipWithError("the ladder did not fold to two nodes");
             break;
         }
-        benchmark::DoNotOptimize(table);
     }
+    state.counters["faults"] =
+        benchmark::Counter(double(minorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
     state.counters["parts"] = double(state.range(0));
     state.SetComplexityN(state.range(0));
 }
@@ -103,7 +131,9 @@ BENCHMARK(BM_FoldLadder)
     ->Arg(800)
     ->Arg(1600)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->MinTime(0.1)
+    ->Repetitions(15)
+    ->Apply(bench::reportMinAndMax)
     ->ReportAggregatesOnly(true)
     ->Complexity();
 
@@ -119,23 +149,26 @@ void BM_BuildLadderNodes(benchmark::State& state)
 }
 BENCHMARK(BM_BuildLadderNodes)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// The exponent of the fold's growth from 50 to 1,600 parts.
+// The exponent of the fold's growth from 50 to 1,600 parts, with the spread of single runs.
 void fitGrowth()
 {
     std::vector<double> sizes, medians;
     for (int parts = 50; parts <= 1600; parts *= 2) {
-        const NodeList prepared = ladderNodes(parts / 2);
-        int startCounter = 0;
-        const VirtualPartTable startTable = sourceOnly(startCounter);
+        const PreparedLadder ladder(parts);
+        const int runs = parts >= 800 ? 41 : 101;
+        std::vector<double> times;
+        const long faultsBefore = minorFaults();
+        for (int run = 0; run < runs; ++run) {
+            const double start = bench::threadCpuMilliseconds();
+            ladder.foldCopy();
+            times.push_back(bench::threadCpuMilliseconds() - start);
+        }
+        const double faults = double(minorFaults() - faultsBefore) / runs;
+        std::sort(times.begin(), times.end());
         sizes.push_back(parts);
-        medians.push_back(bench::medianMilliseconds(parts >= 800 ? 9 : 31, [&] {
-            NodeList nodes = prepared;
-            VirtualPartTable table = startTable;
-            int counter = startCounter;
-            FreeBranchList branches;
-            foldToTheEnd(nodes, table, counter, branches);
-        }));
-        std::printf("ladder fold, %4d parts: median %.4f ms CPU\n", parts, medians.back());
+        medians.push_back(times[times.size() / 2]);
+        std::printf("ladder fold, %4d parts, %3d runs: min %.4f, median %.4f, max %.4f ms CPU, %.0f faults a run\n",
+                    parts, runs, times.front(), medians.back(), times.back(), faults);
     }
     std::printf("fitted growth: fold time ~ parts^%.2f\n", bench::growthExponent(sizes, medians));
 }

@@ -1,51 +1,73 @@
 // Start-up time of the program: from starting the process to its main window's first paint
-// (offscreen), beside a bare Qt window started the same way in the same run (this program itself,
-// run with QM_BARE_WINDOW=1), and the in-process part of it (building and starting the
-// application). Goal: the program's start at most twice the bare window's (the ratio counter).
+// (offscreen), beside two peers started the same way in the same run, and the in-process part of
+// it (building and starting the application). The peers are a small program that links only Qt
+// Widgets (bench/peers/bare_window): a bare window, and the same window with one line of the
+// program's Chinese text in the program's font. Goal: the program's start at most twice the bare
+// window's (the ratio counter).
 #include <QApplication>
-#include <QLabel>
-#include <QWidget>
+#include <QFont>
 #include <benchmark/benchmark.h>
 
 #include "bench/offscreen_main.h"
 #include "bench/process_start.h"
+#include "bench/repetition_spread.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
-#include "app/shown_report.h"
 #include "platform/settings_store.h"
 
 namespace {
 
 using qm::programPath;
 
-std::string selfPath() { return std::filesystem::canonical("/proc/self/exe").string(); }
+// The peer, built beside this benchmark.
+std::string peerPath()
+{
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / "peers" / "bare_window").string();
+}
 
-// Each iteration starts the program, the bare window and the bare window with text, one after the
+// What the peer with text is given: the program's placing hint, and the program's font as the
+// program sets it (a family name, the family that stands in for it, the size).
+std::vector<std::pair<const char*, std::string>> programTextAndFont()
+{
+    qm::installProgramFont();
+    const QFont font = QApplication::font();
+    return {{"QM_PEER_TEXT", qm::placingUsageHint().toStdString()},
+            {"QM_PEER_FAMILY", font.family().toStdString()},
+            {"QM_PEER_SUBSTITUTE", QFont::substitute(font.family()).toStdString()},
+            {"QM_PEER_POINTS", std::to_string(font.pointSize())}};
+}
+
+double startPeerWithText(const std::string& peer, const std::vector<std::pair<const char*, std::string>>& given)
+{
+    for (const auto& [name, value] : given)
+        setenv(name, value.c_str(), 1);
+    const double seconds = qm::timeOneStart(peer);
+    for (const auto& entry : given)
+        unsetenv(entry.first);
+    return seconds;
+}
+
+// Each iteration starts the program, the bare window and the window with text, one after the
 // other, so that the machine's slow and fast spells fall on all three alike. The time is the
 // program's; the counters give the peers' and the ratios of each pair, whose median is the figure.
-// The window with text shows the program's placing hint in the program's font: what starting
-// the font machinery and drawing Chinese text alone costs.
 void BM_ProcessStartToMainWindowShown(benchmark::State& state)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QM_EXIT_WHEN_SHOWN", "1", 1);
     setenv("QM_SETTINGS_BACKEND", "memory", 1);
     const std::string program = programPath();
-    const std::string self = selfPath();
-    auto start = [](const std::string& path, const char* bare) {
-        if (bare)
-            setenv("QM_BARE_WINDOW", bare, 1);
-        else
-            unsetenv("QM_BARE_WINDOW");
-        return qm::timeOneStart(path);
-    };
+    const std::string peer = peerPath();
+    const auto textAndFont = programTextAndFont();
     for (auto _ : state) {
-        const double shown = start(program, nullptr);
-        const double bare = start(self, "1");
-        const double text = start(self, "2");
+        const double shown = qm::timeOneStart(program);
+        const double bare = qm::timeOneStart(peer);
+        const double text = startPeerWithText(peer, textAndFont);
         if (shown < 0 || bare < 0 || text < 0) {
             state.SkipWithError("a window did not report its first paint");
             break;
@@ -56,13 +78,13 @@ void BM_ProcessStartToMainWindowShown(benchmark::State& state)
         state.counters["ratio"] = shown / bare;
         state.counters["text_ratio"] = text / bare;
     }
-    unsetenv("QM_BARE_WINDOW");
 }
 BENCHMARK(BM_ProcessStartToMainWindowShown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(21)
+    ->Repetitions(31)
+    ->Apply(qm::bench::reportMinAndMax)
     ->ReportAggregatesOnly(true);
 
 void BM_ApplicationStartInProcess(benchmark::State& state)
@@ -79,28 +101,4 @@ BENCHMARK(BM_ApplicationStartInProcess)->Unit(benchmark::kMillisecond)->Repetiti
 
 }  // namespace
 
-// The peer: a bare window of the main window's size, reporting its first paint as the program does;
-// with text, it also shows one line of the program's Chinese text in the program's font.
-int runBareWindow(int argc, char** argv, bool withText)
-{
-    QApplication app(argc, argv);
-    if (withText)
-        qm::installProgramFont();
-    QWidget window;
-    window.resize(1024, 700);
-    if (withText) {
-        auto* hint = new QLabel(qm::placingUsageHint(), &window);
-        hint->setGeometry(5, 573, 1000, 44);
-        hint->setWordWrap(true);
-    }
-    qm::exitOnceWindowPainted(window);
-    window.show();
-    return app.exec();
-}
-
-int main(int argc, char** argv)
-{
-    if (const int bare = qEnvironmentVariableIntValue("QM_BARE_WINDOW"); bare == 1 || bare == 2)
-        return runBareWindow(argc, argv, bare == 2);
-    return qm::runOffscreenBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return qm::runOffscreenBenchmarks(argc, argv); }

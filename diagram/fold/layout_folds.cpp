@@ -165,9 +165,12 @@ struct LayoutFoldIndex::Data {
         qsizetype count = 0;
         for (const NodeGroup& node : nodes)
             count += node.terminals.size();
-        numbers.reserve(count);
-        texts.reserve(size_t(count));
-        firstEndOf.reserve(count);
+        // Every fold names two new ends, and a netlist of two-terminal parts folds fewer times than
+        // it has parts: room for twice the texts read here keeps the tables from growing, and so
+        // from copying and from taking fresh memory, while the loop runs.
+        numbers.reserve(2 * count);
+        texts.reserve(size_t(2 * count));
+        firstEndOf.reserve(2 * count);
         for (int i = 0; i < int(nodes.size()); ++i) {
             const QStringList& members = nodes.at(i).terminals;
             memberNumbers[i].resize(members.size());
