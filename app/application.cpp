@@ -473,13 +473,13 @@ void Application::openCommandLineFile(const QString& path)
         solveCircuit();
         break;
     case CommandLineFile::Board: {
-        LoadFault fault = LoadFault::Damaged;
-        const bool opened = documents_->loadBoardFile(path, board_, passPhrase(), &fault);
+        LoadProblem problem;
+        const bool opened = documents_->loadBoardFile(path, board_, passPhrase(), &problem);
         if (!seam_.openBoardWindow())
             openBoardWindow();
         if (!opened)
             desktop_.inform(window_.get(), QStringLiteral("提示"),
-                            QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+                            QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(problem)));
         break;
     }
     case CommandLineFile::None:
@@ -490,10 +490,10 @@ void Application::openCommandLineFile(const QString& path)
 bool Application::replaceExperimentFrom(const QString& path)
 {
     ExperimentDocument loaded;
-    LoadFault fault = LoadFault::Damaged;
-    if (!documents_->loadExperimentFile(path, loaded, passPhrase(), &fault)) {
+    LoadProblem problem;
+    if (!documents_->loadExperimentFile(path, loaded, passPhrase(), &problem)) {
         desktop_.inform(window_.get(), QStringLiteral("提示"),
-                        QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+                        QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(problem)));
         return false;
     }
     clearExperiment();

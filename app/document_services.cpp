@@ -16,9 +16,9 @@ public:
     QString experimentText(const ExperimentDocument& doc) const override { return experimentDocumentText(doc); }
     bool undoExperiment(ExperimentDocument& doc) const override { return qm::undoExperiment(doc); }
     bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass,
-                            LoadFault* fault) const override
+                            LoadProblem* problem) const override
     {
-        return qm::loadExperimentFile(path, doc, pass, fault);
+        return qm::loadExperimentFile(path, doc, pass, problem);
     }
     bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& pass,
                             QString* error) const override
@@ -31,9 +31,10 @@ public:
         }
         return qm::saveExperimentFile(path, doc, pass, error);
     }
-    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& pass, LoadFault* fault) const override
+    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& pass,
+                       LoadProblem* problem) const override
     {
-        return qm::loadBoardFile(path, doc, pass, fault);
+        return qm::loadBoardFile(path, doc, pass, problem);
     }
 };
 

@@ -22,14 +22,14 @@ public:
     // One step back: clears the document, drops the top entry (the present state) and
     // restores the one below it; true when an entry was restored.
     virtual bool undoExperiment(ExperimentDocument& doc) const = 0;
-    // Reads into the (cleared) document; false, with the document as it was and the fault, on any
+    // Reads into the (cleared) document; false, with the document as it was and the problem, on any
     // failure.
     virtual bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass,
-                                    LoadFault* fault) const = 0;
+                                    LoadProblem* problem) const = 0;
     virtual bool saveExperimentFile(const QString& path, const ExperimentDocument& doc, const QString& pass,
                                     QString* error) const = 0;
     virtual bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& pass,
-                               LoadFault* fault) const = 0;
+                               LoadProblem* problem) const = 0;
 };
 
 // The model's implementation.

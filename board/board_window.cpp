@@ -995,10 +995,10 @@ void BoardWindow::openBoard()
     if (!path.isEmpty()) {
         // Read apart first: a file that does not open leaves the drawing and its history as they were.
         BoardDocument loaded;
-        LoadFault fault = LoadFault::Damaged;
-        if (!loadBoardFile(path, loaded, boardPassPhrase(), &fault)) {
+        LoadProblem problem;
+        if (!loadBoardFile(path, loaded, boardPassPhrase(), &problem)) {
             host_.desktop().inform(this, QStringLiteral("提示"),
-                                   QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(fault)));
+                                   QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(problem)));
             return;
         }
         clearHandDrawing();

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -289,11 +290,12 @@ public:
 
     bool ok() const { return ok_; }
     bool done() const { return ok_ && i_ == f_.size(); }
-    bool beyondLimits() const { return beyond_; }
-    // Past a limit: refused like a misfit, but told apart.
-    int beyond()
+    Limit crossed() const { return crossed_; }
+    // Past a limit: refused like a misfit, but told apart by the limit.
+    int beyond(Limit which)
     {
-        beyond_ = true;
+        if (crossed_ == Limit::None)
+            crossed_ = which;
         ok_ = false;
         return 0;
     }
@@ -338,11 +340,11 @@ public:
     }
 
     // A count of at most `most` items that follow, each taking `width` fields.
-    int count(int width, int most)
+    int count(int width, Limit most)
     {
         const int n = integer(field::count);
-        if (ok_ && n > most)
-            return beyond();
+        if (ok_ && n > limitValue(most))
+            return beyond(most);
         if (ok_ && qsizetype(n) * width > remaining())
             return fail();
         return n;
@@ -383,16 +385,16 @@ public:
 
     // A text of at most `longest` characters; an escape is one of them, and no escape is longer
     // than ten.
-    QString text(qsizetype longest = limit::textLength)
+    QString text(Limit longest = Limit::TextLength)
     {
         QStringView v = next();
         if (!ok_)
             return QString();
-        if (v.size() > 10 * longest)
-            return beyondText();
+        if (v.size() > 10 * limitValue(longest))
+            return beyondText(longest);
         if (!v.contains(kEscape)) {
-            if (!take(v.size(), longest))
-                return beyondText();
+            if (const Limit passed = take(v.size(), longest); passed != Limit::None)
+                return beyondText(passed);
             return v.toString();
         }
         QString out;
@@ -446,8 +448,8 @@ public:
                 return failText();
             }
         }
-        if (!take(out.size(), longest))
-            return beyondText();
+        if (const Limit passed = take(out.size(), longest); passed != Limit::None)
+            return beyondText(passed);
         return out;
     }
 
@@ -455,14 +457,17 @@ public:
     bool takePoints(qsizetype n)
     {
         left_.wirePoints -= n;
-        return left_.wirePoints >= 0 || beyond();
+        return left_.wirePoints >= 0 || beyond(Limit::AllWirePoints);
     }
 
 private:
-    bool take(qsizetype length, qsizetype longest)
+    // The limit a text of this length passes, if any.
+    Limit take(qsizetype length, Limit longest)
     {
         left_.text -= length;
-        return length <= longest && left_.text >= 0;
+        if (length > limitValue(longest))
+            return longest;
+        return left_.text < 0 ? Limit::AllText : Limit::None;
     }
     QStringView next()
     {
@@ -483,9 +488,9 @@ private:
         ok_ = false;
         return QString();
     }
-    QString beyondText()
+    QString beyondText(Limit which)
     {
-        beyond();
+        beyond(which);
         return QString();
     }
 
@@ -493,7 +498,7 @@ private:
     Allowance& left_;
     qsizetype i_ = 1;  // field 0 is the record's tag
     bool ok_ = true;
-    bool beyond_ = false;
+    Limit crossed_ = Limit::None;
 };
 
 bool readComponent(FieldReader& r, Component& c)
@@ -518,14 +523,14 @@ bool readComponent(FieldReader& r, Component& c)
     c.probe2X = r.integer(field::coordinate);
     c.probe2Y = r.integer(field::coordinate);
     if (r.ok() && serialOfId(c.id) > limit::serial)
-        r.beyond();
+        r.beyond(Limit::Serial);
     return r.done() && kindInfo(c.kind) != nullptr;
 }
 
 bool readWire(FieldReader& r, Wire& w)
 {
     w.number = r.integer(field::wireNumber);
-    const int n = r.count(2, limit::wirePoints);
+    const int n = r.count(2, Limit::WirePoints);
     if (!r.ok() || !r.takePoints(n))
         return false;
     w.points.reserve(n);
@@ -556,7 +561,7 @@ bool readAnnotation(FieldReader& r, Annotation& a)
     a.font.size = r.integer(field::fontSize);
     a.font.faceName = r.text();
     a.colour = r.integer(field::colour);
-    a.text = r.text(limit::noteLength);
+    a.text = r.text(Limit::NoteLength);
     return r.done();
 }
 
@@ -580,13 +585,13 @@ bool readJunction(FieldReader& r, JunctionNode& j)
     j.point = QPoint(x, y);
     j.dot = r.boolean();
     for (QList<int>* list : {&j.startingWires, &j.endingWires}) {
-        const int n = r.count(1, limit::junctionEnds);
+        const int n = r.count(1, Limit::JunctionEnds);
         if (!r.ok() || !r.takePoints(n))
             return false;
         for (int i = 0; i < n && r.ok(); ++i)
             list->append(r.integer(field::wireNumber));
     }
-    const int n = r.count(1, limit::junctionEnds);
+    const int n = r.count(1, Limit::JunctionEnds);
     if (!r.ok() || !r.takePoints(n))
         return false;
     for (int i = 0; i < n && r.ok(); ++i)
@@ -603,17 +608,13 @@ struct ParsedText {
     QList<Arrow> arrows;
 };
 
-// The most fields a record can have: a wire of the most points, or a junction of the most ends.
-constexpr qsizetype kMostFields =
-    std::max(5 + 2 * qsizetype(limit::wirePoints), 6 + 3 * qsizetype(limit::junctionEnds));
-
 // Cuts a record at its separators; false when it has more fields than any record may.
 bool splitFields(QStringView record, QList<QStringView>& fields)
 {
     fields.clear();
     qsizetype from = 0;
     for (;;) {
-        if (fields.size() > kMostFields)
+        if (fields.size() > limit::fields)
             return false;
         const qsizetype sep = record.indexOf(QChar(kFieldSep), from);
         if (sep < 0) {
@@ -629,9 +630,22 @@ bool splitFields(QStringView record, QList<QStringView>& fields)
 // than the header announced and, at the end, as long.
 class TextParser {
 public:
-    TextParser(DocumentKind kind, ParsedText& out) : board_(kind == DocumentKind::Board), out_(out) {}
+    TextParser(DocumentKind kind, ParsedText& out, ParseFault& fault)
+        : board_(kind == DocumentKind::Board), out_(out), fault_(fault)
+    {}
 
     ParseResult parse(const QString& text)
+    {
+        fault_ = ParseFault{};
+        fault_.result = parseRecords(text);
+        return fault_.result;
+    }
+
+private:
+    // The lists in the order of the header and of the file.
+    enum List { Parts, Wires, Junctions, Notes, Arrows };
+
+    ParseResult parseRecords(const QString& text)
     {
         const QStringView all(text);
         qsizetype pos = 0;
@@ -647,35 +661,75 @@ public:
         return headerSeen_ && listsAsAnnounced() ? ParseResult::Read : ParseResult::Damaged;
     }
 
-private:
-    // The lists in the order of the header and of the file.
-    enum List { Parts, Wires, Junctions, Notes, Arrows };
+    ParseResult beyond(Limit which)
+    {
+        fault_.limit = which;
+        fault_.most = limitValue(which);
+        return ParseResult::BeyondLimits;
+    }
+
+    // A record of more fields than any: of a wire, its points are past their limit.
+    static Limit tooManyFields(QStringView record)
+    {
+        const QStringView tag = record.left(record.indexOf(QChar(kFieldSep)));
+        if (tag == kWireTag)
+            return Limit::WirePoints;
+        return tag == kJunctionTag ? Limit::JunctionEnds : Limit::Fields;
+    }
 
     ParseResult parseRecord(QStringView record)
     {
         if (!splitFields(record, fields_))
-            return ParseResult::BeyondLimits;
+            return beyond(tooManyFields(record));
         FieldReader r(fields_, left_);
         const QStringView tag = fields_.first();
         if (!headerSeen_)
             return parseHeader(r, tag);
         const bool ok = parseItem(r, tag);
-        if (r.beyondLimits())
-            return ParseResult::BeyondLimits;
-        return ok ? ParseResult::Read : ParseResult::Damaged;
+        if (r.crossed() != Limit::None) {
+            if (r.crossed() == Limit::Serial)
+                fault_.part = out_.parts.last().id;
+            return beyond(r.crossed());
+        }
+        if (!ok)
+            return ParseResult::Damaged;
+        return tag == kComponentTag ? checkPart(out_.parts.last()) : ParseResult::Read;
+    }
+
+    // What no editor writes and the solver would misread: a second part of one id (their
+    // terminals would merge into one), or a state the part's kind gives no meaning.
+    ParseResult checkPart(const Component& c)
+    {
+        fault_.part = c.id;
+        if (ids_.contains(c.id))
+            return ParseResult::Damaged;
+        ids_.insert(c.id);
+        if (!board_) {
+            for (const KindState& k : kindStates) {
+                const int v = k.second ? c.state2 : c.state;
+                if (c.kind == QStringView(k.kind) && (v < k.low || v > k.high)) {
+                    fault_.field = QString::fromUtf16(k.name);
+                    fault_.low = k.low;
+                    fault_.high = k.high;
+                    return ParseResult::Damaged;
+                }
+            }
+        }
+        fault_.part.clear();
+        return ParseResult::Read;
     }
 
     ParseResult parseHeader(FieldReader& r, QStringView tag)
     {
         if (tag != kMagic || r.text() != (board_ ? kBoardName : kExperimentName) || r.integer() != kFormatVersion)
             return ParseResult::Damaged;
-        const QList<int> most =
-            board_ ? QList<int>{limit::parts, limit::wires, limit::junctions, limit::notes, limit::arrows}
-                   : QList<int>{limit::parts, limit::wires, limit::notes, limit::arrows};
-        for (int m : most) {
+        const QList<Limit> most =
+            board_ ? QList<Limit>{Limit::Parts, Limit::Wires, Limit::Junctions, Limit::Notes, Limit::Arrows}
+                   : QList<Limit>{Limit::Parts, Limit::Wires, Limit::Notes, Limit::Arrows};
+        for (Limit m : most) {
             expected_.append(r.integer(field::count));
-            if (r.ok() && expected_.last() > m)
-                return ParseResult::BeyondLimits;
+            if (r.ok() && expected_.last() > limitValue(m))
+                return beyond(m);
         }
         if (!r.done())
             return ParseResult::Damaged;
@@ -720,15 +774,17 @@ private:
 
     const bool board_;
     ParsedText& out_;
+    ParseFault& fault_;
+    QSet<QString> ids_;  // of the parts read
     bool headerSeen_ = false;
     QList<int> expected_;  // record counts the header announces, in list order
     QList<QStringView> fields_;
     Allowance left_;
 };
 
-ParseResult parseText(const QString& text, DocumentKind kind, ParsedText& out)
+ParseResult parseText(const QString& text, DocumentKind kind, ParsedText& out, ParseFault& fault)
 {
-    return TextParser(kind, out).parse(text);
+    return TextParser(kind, out, fault).parse(text);
 }
 
 // Raises a counter from a part read: a one-instance slot to 1, another to the serial.
@@ -787,13 +843,36 @@ QString boardDocumentText(const BoardDocument& doc)
     return w.take();
 }
 
+namespace {
+
+template <typename Document>
+bool parseForResult(const QString& text, Document& doc, ParseResult* result)
+{
+    ParseFault fault;
+    const bool read = parseDocument(text, doc, &fault);
+    if (result)
+        *result = fault.result;
+    return read;
+}
+
+}  // namespace
+
 bool parseDocument(const QString& text, ExperimentDocument& doc, ParseResult* result)
 {
+    return parseForResult(text, doc, result);
+}
+
+bool parseDocument(const QString& text, BoardDocument& doc, ParseResult* result)
+{
+    return parseForResult(text, doc, result);
+}
+
+bool parseDocument(const QString& text, ExperimentDocument& doc, ParseFault* fault)
+{
     ParsedText parsed;
-    const ParseResult r = parseText(text, DocumentKind::Experiment, parsed);
-    if (result)
-        *result = r;
-    if (r != ParseResult::Read)
+    ParseFault local;
+    ParseFault& f = fault ? *fault : local;
+    if (parseText(text, DocumentKind::Experiment, parsed, f) != ParseResult::Read)
         return false;
     const int base = int(doc.componentList.size());
     for (int i = 0; i < parsed.parts.size(); ++i) {
@@ -812,13 +891,12 @@ bool parseDocument(const QString& text, ExperimentDocument& doc, ParseResult* re
     return true;
 }
 
-bool parseDocument(const QString& text, BoardDocument& doc, ParseResult* result)
+bool parseDocument(const QString& text, BoardDocument& doc, ParseFault* fault)
 {
     ParsedText parsed;
-    const ParseResult r = parseText(text, DocumentKind::Board, parsed);
-    if (result)
-        *result = r;
-    if (r != ParseResult::Read)
+    ParseFault local;
+    ParseFault& f = fault ? *fault : local;
+    if (parseText(text, DocumentKind::Board, parsed, f) != ParseResult::Read)
         return false;
     for (const Component& c : parsed.parts)
         if (const KindInfo* info = kindInfoOfId(c.id))

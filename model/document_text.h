@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "model/document.h"
+#include "model/field_ranges.h"
 
 namespace qm {
 
@@ -19,9 +20,24 @@ enum class ParseResult {
     BeyondLimits,  // a count or a length past model/field_ranges.h's limits
 };
 
+// Why a text was not read, as far as a message can name it.
+struct ParseFault {
+    ParseResult result = ParseResult::Read;
+    Limit limit = Limit::None;  // BeyondLimits: the limit passed
+    qint64 most = 0;  // and its number
+    // The part named: a damaged text's part whose id repeats or whose field is out of its range;
+    // the part past Limit::Serial. Empty when the fault is no one part's.
+    QString part;
+    QString field;  // the field of that part, as a message names it; empty for a repeated id
+    int low = 0;  // and the range it left
+    int high = 0;
+};
+
 // Appends the records of the text to the document's lists and raises its counters.
-// A text that is not read appends nothing and returns false; `result` says why.
+// A text that is not read appends nothing and returns false; `result` or `fault` says why.
 bool parseDocument(const QString& text, ExperimentDocument& doc, ParseResult* result = nullptr);
 bool parseDocument(const QString& text, BoardDocument& doc, ParseResult* result = nullptr);
+bool parseDocument(const QString& text, ExperimentDocument& doc, ParseFault* fault);
+bool parseDocument(const QString& text, BoardDocument& doc, ParseFault* fault);
 
 }  // namespace qm

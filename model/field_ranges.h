@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace qm {
 
 enum class OutOfRange { Clamp, Refuse };
@@ -61,6 +63,95 @@ inline constexpr qsizetype allText = 1'000'000;  // characters of every text, la
 inline constexpr qsizetype allWirePoints = 200'000;  // and the board's junction ends, wires and terminals
 // The number in a part's id: a counter a new part raises by one never comes near the end of int.
 inline constexpr int serial = 1'000'000;
+// The most fields of one record: a wire of the most points, or a junction of the most ends.
+inline constexpr qsizetype fields = std::max(5 + 2 * qsizetype(wirePoints), 6 + 3 * qsizetype(junctionEnds));
 }  // namespace limit
+
+// Which of the limits above a text passed: each is refused with a message of its own.
+enum class Limit {
+    None,
+    Parts,
+    Wires,
+    Junctions,
+    Notes,
+    Arrows,
+    WirePoints,
+    JunctionEnds,
+    TextLength,
+    NoteLength,
+    AllText,
+    AllWirePoints,
+    Serial,
+    Fields,
+};
+
+constexpr qint64 limitValue(Limit which)
+{
+    switch (which) {
+    case Limit::None:
+        break;
+    case Limit::Parts:
+        return limit::parts;
+    case Limit::Wires:
+        return limit::wires;
+    case Limit::Junctions:
+        return limit::junctions;
+    case Limit::Notes:
+        return limit::notes;
+    case Limit::Arrows:
+        return limit::arrows;
+    case Limit::WirePoints:
+        return limit::wirePoints;
+    case Limit::JunctionEnds:
+        return limit::junctionEnds;
+    case Limit::TextLength:
+        return limit::textLength;
+    case Limit::NoteLength:
+        return limit::noteLength;
+    case Limit::AllText:
+        return limit::allText;
+    case Limit::AllWirePoints:
+        return limit::allWirePoints;
+    case Limit::Serial:
+        return limit::serial;
+    case Limit::Fields:
+        return limit::fields;
+    }
+    return 0;
+}
+
+// A state field to which a kind gives a meaning for each value of a range on the experiment
+// canvas: the editors never leave it, and the solver and the pictures would read any other value
+// as something else (a contact of 150 as 100, a resistor state of 9 as whole). Kinds and fields
+// not listed keep field::state. On the board `state` follows the shape code instead.
+struct KindState {
+    const char16_t* kind;
+    bool second;  // `state2` rather than `state`
+    int low;
+    int high;
+    const char16_t* name;  // as a message names the field
+};
+
+// clang-format off
+inline constexpr KindState kindStates[] = {
+    {u"电源",     false, 0,  7,   u"电池类型"},
+    {u"电源",     true,  0,  1,   u"极性"},
+    {u"开关",     false, 0,  1,   u"开合状态"},
+    {u"双掷",     false, 0,  3,   u"开合状态"},
+    {u"电灯",     false, -1, 7,   u"元件状态"},
+    {u"温变电灯", false, -1, 7,   u"元件状态"},
+    {u"电阻",     false, -1, 1,   u"元件状态"},
+    {u"变阻器",   false, 0,  100, u"滑片位置"},
+    {u"二极管",   true,  0,  1,   u"极性"},
+    {u"流表双",   false, 0,  2,   u"所用量程"},
+    {u"压表双",   false, 0,  2,   u"所用量程"},
+    {u"流表单",   true,  1,  10,  u"调零螺丝"},
+    {u"流表双",   true,  1,  10,  u"调零螺丝"},
+    {u"压表单",   true,  1,  10,  u"调零螺丝"},
+    {u"压表双",   true,  1,  10,  u"调零螺丝"},
+    {u"流计单",   true,  1,  10,  u"调零螺丝"},
+    {u"电热烧瓶", true,  0,  1,   u"温度计"},
+};
+// clang-format on
 
 }  // namespace qm

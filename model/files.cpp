@@ -49,28 +49,37 @@ std::optional<QByteArray> readWholeFile(const QString& path, LoadFault& fault)
 }
 
 template <typename Document>
-bool readBytes(const QByteArray& data, Document& doc, const QString& passPhrase, LoadFault* fault)
+bool readBytes(const QByteArray& data, Document& doc, const QString& passPhrase, LoadProblem* problem)
 {
+    LoadProblem local;
+    LoadProblem& p = problem ? *problem : local;
+    p = LoadProblem{};
     const std::optional<QString> text = decipherText(data, passPhrase);
-    ParseResult result = ParseResult::Damaged;
-    if (text && parseDocument(*text, doc, &result))
+    if (text && parseDocument(*text, doc, &p.parse))
         return true;
-    if (fault)
-        *fault = result == ParseResult::BeyondLimits ? LoadFault::BeyondLimits : LoadFault::Damaged;
+    p.fault = p.parse.result == ParseResult::BeyondLimits ? LoadFault::BeyondLimits : LoadFault::Damaged;
     return false;
 }
 
 template <typename Document>
-bool loadFile(const QString& path, Document& doc, const QString& passPhrase, LoadFault* fault)
+bool loadFile(const QString& path, Document& doc, const QString& passPhrase, LoadProblem* problem)
 {
-    LoadFault reading = LoadFault::Damaged;
-    const std::optional<QByteArray> data = readWholeFile(path, reading);
-    if (!data) {
-        if (fault)
-            *fault = reading;
-        return false;
-    }
-    return readBytes(*data, doc, passPhrase, fault);
+    LoadProblem local;
+    LoadProblem& p = problem ? *problem : local;
+    p = LoadProblem{};
+    const std::optional<QByteArray> data = readWholeFile(path, p.fault);
+    return data && readBytes(*data, doc, passPhrase, &p);
+}
+
+// Runs a reading that says its problem for a caller that asks only the fault.
+template <typename Read>
+bool faultOnly(LoadFault* fault, Read read)
+{
+    LoadProblem problem;
+    const bool done = read(problem);
+    if (!done && fault)
+        *fault = problem.fault;
+    return done;
 }
 
 bool saveText(const QString& path, const QString& text, const QString& passPhrase, QString* error)
@@ -92,24 +101,44 @@ QString defaultPassPhrase()
     return QStringLiteral("★⑦＃◆┳※⑩");
 }
 
+bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase, LoadProblem* problem)
+{
+    return readBytes(data, doc, passPhrase, problem);
+}
+
+bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem)
+{
+    return readBytes(data, doc, passPhrase, problem);
+}
+
+bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase, LoadProblem* problem)
+{
+    return loadFile(path, doc, passPhrase, problem);
+}
+
+bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem)
+{
+    return loadFile(path, doc, passPhrase, problem);
+}
+
 bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase, LoadFault* fault)
 {
-    return readBytes(data, doc, passPhrase, fault);
+    return faultOnly(fault, [&](LoadProblem& p) { return readBytes(data, doc, passPhrase, &p); });
 }
 
 bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase, LoadFault* fault)
 {
-    return readBytes(data, doc, passPhrase, fault);
+    return faultOnly(fault, [&](LoadProblem& p) { return readBytes(data, doc, passPhrase, &p); });
 }
 
 bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase, LoadFault* fault)
 {
-    return loadFile(path, doc, passPhrase, fault);
+    return faultOnly(fault, [&](LoadProblem& p) { return loadFile(path, doc, passPhrase, &p); });
 }
 
 bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadFault* fault)
 {
-    return loadFile(path, doc, passPhrase, fault);
+    return faultOnly(fault, [&](LoadProblem& p) { return loadFile(path, doc, passPhrase, &p); });
 }
 
 QString loadFaultText(LoadFault fault)
@@ -133,20 +162,88 @@ QString loadFaultText(LoadFault fault)
     return QStringLiteral("文件已损坏，或不是用当前密码保存的实验或手绘文件。");
 }
 
+QString limitText(Limit which)
+{
+    const qint64 n = limitValue(which);
+    switch (which) {
+    case Limit::None:
+        break;
+    case Limit::Parts:
+        return QStringLiteral("元件超过 %1 个").arg(n);
+    case Limit::Wires:
+        return QStringLiteral("导线超过 %1 条").arg(n);
+    case Limit::Junctions:
+        return QStringLiteral("节点超过 %1 个").arg(n);
+    case Limit::Notes:
+        return QStringLiteral("注释超过 %1 条").arg(n);
+    case Limit::Arrows:
+        return QStringLiteral("箭头超过 %1 个").arg(n);
+    case Limit::WirePoints:
+        return QStringLiteral("一条导线的点超过 %1 个").arg(n);
+    case Limit::JunctionEnds:
+        return QStringLiteral("一个节点上相接的导线端和接线端超过 %1 个").arg(n);
+    case Limit::TextLength:
+        return QStringLiteral("一项文字（元件编号、标签、种类、字体名或导线所接的接线端）超过 %1 字").arg(n);
+    case Limit::NoteLength:
+        return QStringLiteral("一条注释超过 %1 字").arg(n);
+    case Limit::AllText:
+        return QStringLiteral("所有文字合计超过 %1 万字").arg(n / 10'000);
+    case Limit::AllWirePoints:
+        return QStringLiteral("所有导线的点（手绘中连同节点上相接的导线端和接线端）合计超过 %1 个").arg(n);
+    case Limit::Serial:
+        return QStringLiteral("元件编号超过 %1").arg(n);
+    case Limit::Fields:
+        return QStringLiteral("一条记录超过 %1 项").arg(n);
+    }
+    return QString();
+}
+
+namespace {
+
+// The limit passed, with the part when one is named: "元件“电阻1000001”的编号超过 1000000".
+QString passedText(const ParseFault& fault)
+{
+    if (fault.limit == Limit::Serial && !fault.part.isEmpty())
+        return QStringLiteral("元件“%1”的编号超过 %2").arg(fault.part).arg(fault.most);
+    return limitText(fault.limit);
+}
+
+// The damaged part and its field, when the text names them.
+QString damageText(const ParseFault& fault)
+{
+    if (fault.part.isEmpty())
+        return QString();
+    if (fault.field.isEmpty())
+        return QStringLiteral("有两个元件的编号都是“%1”").arg(fault.part);
+    return QStringLiteral("元件“%1”的%2不在 %3 到 %4 之间").arg(fault.part, fault.field).arg(fault.low).arg(fault.high);
+}
+
+}  // namespace
+
+QString loadFaultText(const LoadProblem& problem)
+{
+    if (problem.fault == LoadFault::BeyondLimits && problem.parse.limit != Limit::None)
+        return QStringLiteral("文件中%1，远超任何实验所需，不是本程序保存的文件。").arg(passedText(problem.parse));
+    if (problem.fault == LoadFault::Damaged) {
+        if (const QString damage = damageText(problem.parse); !damage.isEmpty())
+            return QStringLiteral("文件已损坏：%1，不是本程序保存的文件。").arg(damage);
+    }
+    return loadFaultText(problem.fault);
+}
+
 namespace {
 
 template <typename Document>
 QString refusalOf(const QString& text)
 {
     Document reread;
-    ParseResult result = ParseResult::Damaged;
-    if (parseDocument(text, reread, &result))
+    ParseFault fault;
+    if (parseDocument(text, reread, &fault))
         return QString();
-    if (result == ParseResult::BeyondLimits)
-        return QStringLiteral(
-                   "其中的元件、导线、注释过多或文字过长（所有文字合计不能超过 %1 万字），保存后将无法再打开。"
-                   "请删去一些后再保存。")
-            .arg(limit::allText / 10'000);
+    if (fault.result == ParseResult::BeyondLimits && fault.limit != Limit::None)
+        return QStringLiteral("其中%1，保存后将无法再打开。请删去超出的部分后再保存。").arg(passedText(fault));
+    if (const QString damage = damageText(fault); !damage.isEmpty())
+        return QStringLiteral("其中%1，保存后将无法再打开。").arg(damage);
     return QStringLiteral("保存后将无法再打开。");
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "model/document.h"
+#include "model/document_text.h"
 
 namespace qm {
 
@@ -22,6 +23,12 @@ enum class LoadFault {
     Damaged,  // not deciphered with the pass phrase, or not a whole document
 };
 
+// Why a file did not open, with what its message names.
+struct LoadProblem {
+    LoadFault fault = LoadFault::Damaged;
+    ParseFault parse;  // BeyondLimits: the limit passed; Damaged: the part and field, when the text says
+};
+
 // The largest file read: far beyond any real drawing (500 parts and 1,000 wires take well under
 // 1 MiB) and above the largest text within the limits of model/field_ranges.h (under 14 MiB even
 // with every text character escaped), so a larger file is refused unread.
@@ -37,9 +44,19 @@ bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QS
                        LoadFault* fault = nullptr);
 bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase,
                        LoadFault* fault = nullptr);
+// The same, saying what a message names.
+bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase, LoadProblem* problem);
+bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem);
+bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase,
+                       LoadProblem* problem);
+bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem);
 
 // What a message says of the fault, a whole sentence.
 QString loadFaultText(LoadFault fault);
+// The same naming the limit passed with its number, or the damaged part and its field.
+QString loadFaultText(const LoadProblem& problem);
+// A limit passed, such as "元件超过 5000 个": no sentence, a part of one.
+QString limitText(Limit which);
 
 // Empty when the loader takes the document back as it would be saved; else why not, a sentence
 // for a message. The editors hold each text to its limit; this sees what no editor sees alone

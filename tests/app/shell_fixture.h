@@ -70,7 +70,7 @@ public:
             doc.componentList.append(Component{.id = id});
         return true;
     }
-    bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString&, LoadFault*) const override
+    bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString&, LoadProblem*) const override
     {
         calls_.loadedExperiments << path;
         for (const QString& id : fileContent)
@@ -85,7 +85,7 @@ public:
             *error = QStringLiteral("磁盘已满");
         return saveSucceeds;
     }
-    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString&, LoadFault*) const override
+    bool loadBoardFile(const QString& path, BoardDocument& doc, const QString&, LoadProblem*) const override
     {
         calls_.loadedBoards << path;
         doc.boardParts.append(Component{.id = QStringLiteral("电源1")});

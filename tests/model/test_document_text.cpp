@@ -46,7 +46,16 @@ public:
     }
     QString text() { return kAwkwardTexts.at(integer(0, int(kAwkwardTexts.size()) - 1)); }
 
-    Component component(int i)
+    // A state the kind may hold: on the experiment canvas some kinds give meaning to a range only.
+    int state(const QString& kindText, bool second, bool board, int low, int high)
+    {
+        for (const KindState& k : kindStates)
+            if (!board && k.second == second && kindText == QStringView(k.kind))
+                return integer(k.low, k.high);
+        return integer(low, high);
+    }
+
+    Component component(int i, bool board)
     {
         const QList<KindInfo>& kinds = kindTable();
         Component c;
@@ -54,8 +63,8 @@ public:
                       integer(-50, 600), c);
         c.label = integer(0, 3) ? c.label : text();
         c.labelIsAscii = integer(0, 1);
-        c.state = integer(-1, 100);
-        c.state2 = integer(-kFarthestCoordinate, kFarthestCoordinate);
+        c.state = state(c.kind, false, board, -1, 100);
+        c.state2 = state(c.kind, true, board, -kFarthestCoordinate, kFarthestCoordinate);
         c.value = real();
         c.resistance = real();
         c.currentRange = real();
@@ -126,7 +135,7 @@ public:
     {
         ExperimentDocument doc;
         for (int i = integer(0, 25); i > 0; --i)
-            doc.componentList.append(component(i));
+            doc.componentList.append(component(i, false));
         for (int i = integer(0, 25); i > 0; --i)
             doc.wireList.append(wire(false));
         for (int i = integer(0, 6); i > 0; --i)
@@ -140,7 +149,7 @@ public:
     {
         BoardDocument doc;
         for (int i = integer(0, 15); i > 0; --i)
-            doc.boardParts.append(component(i));
+            doc.boardParts.append(component(i, true));
         for (int i = integer(0, 15); i > 0; --i)
             doc.boardWires.append(wire(true));
         for (int i = integer(0, 15); i > 0; --i)
@@ -255,6 +264,7 @@ TEST(DocumentText, ExtremeRealsStillReadBack)
     initComponent(kind::Resistor, {}, kExperimentMode, 1, 0, 0, c);
     for (double v : {inf, -inf, nan, -nan, 1e-320, std::numeric_limits<double>::max(), -0.0, kUnboundedReading}) {
         c.resistance = v;
+        c.id = QStringLiteral("电阻%1").arg(doc.componentList.size() + 1);
         doc.componentList.append(c);
     }
     const QString text = experimentDocumentText(doc);
