@@ -4,8 +4,10 @@
 #include <QMap>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <numeric>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -82,6 +84,9 @@ private:
 
 QString pointText(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 
+// How far apart two pixels are along x or y, whichever is more.
+int apart(QPoint a, QPoint b) { return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())); }
+
 // Closest distances between two segments, along x and y.
 void between(const Segment& a, const Segment& b, int& dx, int& dy)
 {
@@ -147,6 +152,56 @@ QList<QPoint> middleLeadEnds(const QImage& picture, const QRect& box)
     if (up == down)
         return {top, bottom};
     return {up ? top : bottom};
+}
+
+bool isInk(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 160; }
+
+// The side leads (0 left, 1 right) that a three-ended picture's middle lead runs on to through
+// its own ink, pixel to touching pixel.
+QList<int> middleJoinsOf(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const int w = picture.width(), h = picture.height();
+    std::vector<bool> seen(std::size_t(w) * std::size_t(h), false);
+    QList<QPoint> todo{QPoint(w / 2, 0), QPoint(w / 2, h - 1)};
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
+            continue;
+        const std::size_t i = std::size_t(p.y()) * std::size_t(w) + std::size_t(p.x());
+        if (seen[i] || !isInk(picture, p.x(), p.y()))
+            continue;
+        seen[i] = true;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                todo << p + QPoint(dx, dy);
+    }
+    const auto reached = [&](int x) { return seen[std::size_t(h / 2) * std::size_t(w) + std::size_t(x)]; };
+    QList<int> out;
+    if (reached(0))
+        out << 0;
+    if (reached(w - 1))
+        out << 1;
+    return out;
+}
+
+// The ways out of a point that lines take: left, right, up, down.
+enum Arm { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
+
+// The ways out of p that a line touching it takes: those it runs on past p by more than a near
+// miss (a line's end a pixel or two past a corner is not a way out).
+int armsOf(const Segment& s, QPoint p)
+{
+    if (!s.touches(p))
+        return 0;
+    const int along = s.horizontal ? p.x() : p.y();
+    int arms = 0;
+    if (s.lo < along - kNearMiss)
+        arms |= s.horizontal ? kLeft : kUp;
+    if (s.hi > along + kNearMiss)
+        arms |= s.horizontal ? kRight : kDown;
+    return arms;
 }
 
 }  // namespace
@@ -269,6 +324,11 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
         QString text;
     };
     QList<NearMiss> nearMisses;
+    const auto dotAt = [&](QPoint at) {
+        return std::any_of(dots.cbegin(), dots.cend(), [&](QPoint d) { return apart(d, at) <= 2; });
+    };
+    // Where lines meet or a line meets a picture's lead end: three ways out need a dot.
+    QList<QPoint> meetings;
 
     for (int i = 0; i < nSegments; ++i) {
         for (int j = i + 1; j < nSegments; ++j) {
@@ -279,16 +339,15 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
             if (crossing(a, b)) {
                 const Segment& h = a.horizontal ? a : b;
                 const Segment& v = a.horizontal ? b : a;
-                const QPoint at(v.at, h.at);
-                if (std::any_of(dots.cbegin(), dots.cend(), [&](QPoint d) {
-                        return std::max(std::abs(d.x() - at.x()), std::abs(d.y() - at.y())) <= 2;
-                    }))
+                if (dotAt(QPoint(v.at, h.at)))
                     uf.join(i, j);
                 continue;
             }
-            if (dx + dy <= 1)
+            if (dx + dy <= 1) {
                 uf.join(i, j);
-            else if (sideBySide(a, b) && std::max(dx, dy) <= kSideBySide)
+                if (a.horizontal != b.horizontal)
+                    meetings << (a.horizontal ? QPoint(b.at, a.at) : QPoint(a.at, b.at));
+            } else if (sideBySide(a, b) && std::max(dx, dy) <= kSideBySide)
                 nearMisses << NearMiss{i, j,
                                        QStringLiteral("wires side by side %1 px apart: %2 and %3")
                                            .arg(std::max(dx, dy))
@@ -315,6 +374,12 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
                                   .arg(w.text, pointText(w.ink.topLeft()), out.pictures.at(p).part);
     }
 
+    // A picture's lead end is one more way out of a meeting, into the picture.
+    struct LeadEnd {
+        QPoint at;
+        int arm;
+    };
+    QList<LeadEnd> leadEnds;
     for (int p = 0; p < nPictures; ++p) {
         const DrawnPicture& pic = out.pictures.at(p);
         const QRect& box = pic.box;
@@ -327,17 +392,23 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
         const QRect core = box.adjusted(3, 3, -3, -3);
         const QPoint c = pic.centre();
         QList<QList<QPoint>> contacts{{QPoint(box.left(), c.y())}, {QPoint(box.left() + 33, c.y())}, {}};
-        if (threeTerminal.contains(pic.part))
+        if (threeTerminal.contains(pic.part)) {
             contacts[2] = middleLeadEnds(inks.at(p), box);
+            out.pictures[p].middleJoins = middleJoinsOf(inks.at(p));
+        }
+        for (int which = 0; which < 3; ++which)
+            for (const QPoint end : std::as_const(contacts[which]))
+                leadEnds << LeadEnd{end, which == 0 ? kRight : which == 1 ? kLeft : end.y() == box.top() ? kDown : kUp};
         for (int i = 0; i < nSegments; ++i) {
             const Segment& s = segments.at(i);
             if (s.inside(core))
                 out.faults << QStringLiteral("%1 runs through %2's symbol").arg(s.call, pic.part);
             for (int which = 0; which < 3; ++which) {
                 for (const QPoint end : std::as_const(contacts[which])) {
-                    if (s.touches(end))
+                    if (s.touches(end)) {
                         uf.join(i, contactNode(p, which));
-                    else if (s.reach(end) <= kNearMiss && !s.inside(box))
+                        meetings << end;
+                    } else if (s.reach(end) <= kNearMiss && !s.inside(box))
                         nearMisses << NearMiss{i, contactNode(p, which),
                                                QStringLiteral("gap of %1 px between %2 and %3's lead end %4")
                                                    .arg(s.reach(end) - 1)
@@ -345,6 +416,38 @@ DrawnCircuit readDrawnCircuit(const QStringList& calls, const QHash<QString, QSt
                 }
             }
         }
+    }
+
+    // The ways out of a point that the lines and the pictures' leads there take.
+    const auto armsAt = [&](QPoint at) {
+        int arms = 0;
+        for (const Segment& s : std::as_const(segments))
+            arms |= armsOf(s, at);
+        for (const LeadEnd& e : std::as_const(leadEnds))
+            if (apart(e.at, at) <= 1)
+                arms |= e.arm;
+        return arms;
+    };
+    // A parallel or hanging group's members between its first and last meet their rail without a
+    // dot: the rail is an upright line whose two ends turn to one side, into the first and the last
+    // member, and the T is toward that side.
+    const auto stackMember = [&](QPoint at, int arms) {
+        const int side = arms & (kLeft | kRight);
+        if ((arms & (kUp | kDown)) != (kUp | kDown) || std::popcount(unsigned(side)) != 1)
+            return false;
+        return std::any_of(segments.cbegin(), segments.cend(), [&](const Segment& s) {
+            return !s.horizontal && armsOf(s, at) == (kUp | kDown) && armsAt(QPoint(s.at, s.lo)) == (kDown | side) &&
+                   armsAt(QPoint(s.at, s.hi)) == (kUp | side);
+        });
+    };
+    QList<QPoint> undotted;
+    for (const QPoint at : std::as_const(meetings)) {
+        const int arms = armsAt(at);
+        if (std::popcount(unsigned(arms)) < 3 || dotAt(at) || stackMember(at, arms) ||
+            std::any_of(undotted.cbegin(), undotted.cend(), [&](QPoint u) { return apart(u, at) <= 2; }))
+            continue;
+        undotted << at;
+        out.faults << QStringLiteral("junction without a dot at %1").arg(pointText(at));
     }
 
     const auto attach = [&](const QList<Anchor>& anchors, const char* what) {

@@ -3,9 +3,10 @@
 // the numbered marks of free branches with the rings of their list. What touches joins: lines
 // that meet end to end, at a corner or in a T, a line at a picture's lead end, a mark on a line;
 // two lines that cross through each other join only at a dot. Near misses (ends within a few
-// pixels that do not touch, parallel wires a few pixels apart that do not join), pictures that
-// lines or other pictures run into and texts that a line or a symbol's pixels touch are faults of
-// their own, for they read wrongly whatever the netlist says.
+// pixels that do not touch, parallel wires a few pixels apart that do not join), three ways out
+// of one point without a dot, pictures that lines or other pictures run into and texts that a
+// line or a symbol's pixels touch are faults of their own, for they read wrongly whatever the
+// netlist says.
 #pragma once
 
 #include <QHash>
@@ -81,6 +82,9 @@ struct Contact {
 struct DrawnPicture {
     QString part;  // the part id its label names ("电源1" for the unlabelled source)
     QRect box;  // 34 x 24
+    // A three-ended part's: the side leads (0 left, 1 right) its middle lead's ink runs on to
+    // inside the picture, as a double-throw switch's blade closes its contact.
+    QList<int> middleJoins;
     QPoint centre() const { return {box.left() + 17, box.top() + 12}; }
 };
 

@@ -77,6 +77,11 @@ public:
                 settle(p, powerSide == 1 ? 1 : 0);
     }
 
+    // Settles a picture's way round before the rest is worked out.
+    void pin(int p, int o) { settle(p, o); }
+    // How often the ways settled contradict the netlist.
+    int conflicts() const { return conflicts_; }
+
     QList<int> best(int guesses = 12)
     {
         for (;;) {
@@ -147,8 +152,44 @@ private:
     int conflicts_ = 0;
 };
 
+// The outer end (0 "○", 1 "●") a double-throw switch's blade closes in its state; -1 open.
+int closedEnd(const Component& part) { return part.state == 1 ? 0 : part.state == 3 ? 1 : -1; }
+
+// Each double-throw switch drawn with three leads, its blade on the contact its state closes: the
+// drawing shows which outer end faces which way only there. A switch whose lines fit the netlist
+// either way round (a symmetric part across its outer ends) closes the same circuit either way.
+QStringList bladeFaults(const DrawnCircuit& drawn, const Netlist& net, int powerSide, const QList<int>& orient,
+                        int conflicts, const QList<Component>& parts)
+{
+    QStringList faults;
+    for (const Component& part : parts) {
+        if (part.kind != kind::DoubleThrow || !net.isThreeTerminal(part.id))
+            continue;
+        for (int p = 0; p < drawn.pictures.size(); ++p) {
+            if (drawn.pictures.at(p).part != part.id)
+                continue;
+            Orientation turned(drawn, net, powerSide);
+            turned.pin(p, 1 - orient[p]);
+            turned.best();
+            if (turned.conflicts() <= conflicts)
+                continue;
+            QStringList closes;
+            for (const int lead : drawn.pictures.at(p).middleJoins)
+                closes << net.terminal(part.id, lead == 0 ? orient[p] : 1 - orient[p]);
+            const int end = closedEnd(part);
+            const QStringList wanted = end < 0 ? QStringList() : QStringList{net.terminal(part.id, end)};
+            if (closes != wanted)
+                faults << QStringLiteral("blade of %1 in state %2 closes %3")
+                              .arg(part.id)
+                              .arg(part.state)
+                              .arg(closes.isEmpty() ? QStringLiteral("nothing") : closes.join(QLatin1Char(' ')));
+        }
+    }
+    return faults;
+}
+
 // Everything the drawing gets wrong against the prepared netlist.
-QStringList compare(const DrawnCircuit& drawn, const Netlist& net, int powerSide)
+QStringList compare(const DrawnCircuit& drawn, const Netlist& net, int powerSide, const QList<Component>& parts)
 {
     QStringList faults = drawn.faults;
     QMap<QString, int> drawnCount;
@@ -163,7 +204,8 @@ QStringList compare(const DrawnCircuit& drawn, const Netlist& net, int powerSide
     if (!faults.isEmpty())
         return faults;
 
-    const QList<int> orient = Orientation(drawn, net, powerSide).best();
+    Orientation orientation(drawn, net, powerSide);
+    const QList<int> orient = orientation.best();
     // Terminal -> the drawn group its lead end is in.
     QHash<QString, int> groupOf;
     for (int g = 0; g < drawn.groups.size(); ++g)
@@ -183,7 +225,7 @@ QStringList compare(const DrawnCircuit& drawn, const Netlist& net, int powerSide
             else if (wired && !joined)
                 faults << QStringLiteral("missing connection %1 - %2").arg(a, b);
         }
-    return faults;
+    return faults + bladeFaults(drawn, net, powerSide, orient, orientation.conflicts(), parts);
 }
 
 constexpr int kUnitWidth = 96;
@@ -204,8 +246,8 @@ QStringList drawingFaults(const FoldedDiagram& diagram, const QHash<QString, QSt
     context.partEntered = entered;
     const Netlist net(d);
     drawFoldedDiagram(context, d, layout, kUnitWidth, kUnitHeight);
-    QStringList faults =
-        compare(readDrawnCircuit(canvas.calls(), labels, net.threeTerminal(), canvas.pictures()), net, powerSide);
+    QStringList faults = compare(readDrawnCircuit(canvas.calls(), labels, net.threeTerminal(), canvas.pictures()), net,
+                                 powerSide, d.workingParts);
     if (context.undrawnParts > 0)
         faults << QStringLiteral("undrawn parts: %1").arg(context.undrawnParts);
     return faults;
@@ -223,6 +265,8 @@ QString faultKind(const QString& fault)
         {"text ", "text on a line"},
         {"slanted line", "slanted line"},
         {"undrawn parts", "undrawn part"},
+        {"blade of", "blade on the wrong contact"},
+        {"junction without a dot", "junction without a dot"},
     };
     for (const auto& [prefix, kind] : kinds)
         if (fault.startsWith(QString::fromUtf8(prefix)))

@@ -39,7 +39,9 @@ struct CodeCircuit {
 // For each code a smallest circuit that folds into it: the three-terminal parts linked end to end
 // as the pair patterns, neighbourhoods, branches and junctions look for them (the linked maker of
 // the random test), the smallest of several hundred thousand kept. The test checks that each still
-// folds into its code.
+// folds into its code. к comes twice: the second has both parts turned round, which no other
+// circuit folds that way, and its switch thrown, so that its blade shows the sides the fold gave.
+// clang-format off
 const CodeCircuit kCodeCircuits[] = {
     {u'\u002a', "变阻器1右∨-电源1∧ 电源1∨-变阻器1左∨"},  // *
     {u'\u002d', "电灯1∨-电源1∧ 电源1∨-双掷开关1左∧ 双掷开关1左∨-电灯1∧ | 双掷开关1=1"},  // -
@@ -162,6 +164,8 @@ const CodeCircuit kCodeCircuits[] = {
      "电灯1∧-变阻器2右∨ 变阻器2右∨-电源1∨ 电灯4∧-电源1∧ 电灯1∨-变阻器1左∧ 变阻器2左∨-电灯2∧ 变阻器1右∧-电灯2∨ 变阻器2左∧-电灯3∨ 电灯4∨-变阻器1右∨ 变阻器1右∨-电灯3∧"},  // й
     {u'\u043a',
      "电灯1∨-电源1∧ 电源1∧-电灯4∧ 电灯3∨-变阻器1右∧ 双掷开关1左∧-电灯2∨ 电灯2∨-电源1∨ 变阻器1左∧-电灯1∧ 变阻器1右∨-电灯2∧ 双掷开关1右∧-电灯3∧ 电灯4∨-双掷开关1右∨"},  // к
+    {u'\u043a',
+     "电灯1∨-电源1∧ 电源1∧-电灯4∧ 电灯3∨-变阻器1右∧ 双掷开关1右∨-电灯2∨ 电灯2∨-电源1∨ 变阻器1右∨-电灯1∧ 变阻器1左∧-电灯2∧ 双掷开关1右∧-电灯3∧ 电灯4∨-双掷开关1左∧ | 双掷开关1=1"},  // к
     {u'\u043b',
      "电灯3∨-电源1∧ 电灯7∨-电源1∨ 电灯1∧-双掷开关1左∧ 电灯2∧-变阻器1左∧ 电灯2∨-电灯3∧ 电灯3∧-电灯1∨ 双掷开关1右∧-电灯4∧ 电灯4∨-变阻器1右∧ 双掷开关1右∨-电灯5∨ 电灯6∧-变阻器1右∨ 电灯6∨-电灯7∧ 电灯7∧-电灯5∧ | 双掷开关1=2"},  // л
     {u'\u043c',
@@ -389,6 +393,7 @@ const CodeCircuit kCodeCircuits[] = {
     {u'\u3013',
      "变阻器1右∨-变阻器2左∧ 变阻器2左∧-电源1∧ 电阻1∧-变阻器1左∨ 变阻器1左∨-变阻器2右∨ 变阻器2左∨-变阻器1左∧ 变阻器1左∧-电源1∨"},  // 〓
 };
+// clang-format on
 
 // The three-terminal codes once more as blocks for a three-terminal part's place, their ports
 // the ends of "T": two parts in parallel (≡), one part with parts across two of its ends (the

@@ -1,5 +1,7 @@
 // Parts that do more than resist: lamps that glow and burn, the temperature lamp's filament, the
 // diode, the bell, the motor and the heating flask.
+#include <iomanip>
+
 #include "tests/solver/solve_fixture.h"
 #include "tests/support/readable_cases.h"
 
@@ -11,7 +13,10 @@ struct LampBandCase {
     int level;
 };
 
-void PrintTo(const LampBandCase& c, std::ostream* out) { *out << c.volts << " V, level " << c.level; }
+void PrintTo(const LampBandCase& c, std::ostream* out)
+{
+    *out << std::setprecision(8) << c.volts << " V, level " << c.level;
+}
 
 class SolveLampLevel : public ::testing::TestWithParam<LampBandCase> {};
 
@@ -27,9 +32,13 @@ TEST_P(SolveLampLevel, FollowsTheBandsOfTheRatedVoltage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, SolveLampLevel,
-                         ::testing::Values(LampBandCase{0.0, 0}, LampBandCase{1.5, 0}, LampBandCase{1.6, 1},
-                                           LampBandCase{3.0, 1}, LampBandCase{4.5, 2}, LampBandCase{5.0, 3},
-                                           LampBandCase{6.0, 4}, LampBandCase{6.6, 5}, LampBandCase{7.2, 6},
+                         // Each band's upper edge belongs to it; a hair above it is the next band.
+                         ::testing::Values(LampBandCase{0.0, 0}, LampBandCase{1.5, 0}, LampBandCase{1.500001, 1},
+                                           LampBandCase{1.6, 1}, LampBandCase{3.0, 1}, LampBandCase{3.000001, 2},
+                                           LampBandCase{4.5, 2}, LampBandCase{4.500001, 3}, LampBandCase{5.0, 3},
+                                           LampBandCase{5.4, 3}, LampBandCase{5.400001, 4}, LampBandCase{6.0, 4},
+                                           LampBandCase{6.000001, 5}, LampBandCase{6.6, 5}, LampBandCase{6.600001, 6},
+                                           LampBandCase{7.2, 6}, LampBandCase{7.200001, kLampBurnt},
                                            LampBandCase{7.3, kLampBurnt}),
                          ByPrinted());
 
@@ -351,21 +360,40 @@ INSTANTIATE_TEST_SUITE_P(Voltages, SolveMotor,
                                            MotorCase{-6.0, -3}),
                          ByPrinted());
 
-TEST(SolveFlask, HeatsWhileCurrentFlows)
+struct FlaskCase {
+    bool reversed;  // the flask's ∨ towards the source's ∨
+    double current;
+};
+
+void PrintTo(const FlaskCase& c, std::ostream* out) { *out << (c.reversed ? "reversed" : "forward"); }
+
+class SolveFlask : public ::testing::TestWithParam<FlaskCase> {};
+
+// Either way round the flask heats (the thermometer follows I²R) and the powered clock shows.
+TEST_P(SolveFlask, HeatsWhileCurrentFlows)
 {
+    const FlaskCase c = GetParam();
     Lab lab;
     lab.source("电源1", 6.0);
     lab.switchPart("开关1", true);
     lab.add(kind::Flask, "电热烧瓶1").resistance = 5.0;
-    lab.loop({"电源1", "开关1", "电热烧瓶1"});
+    if (c.reversed) {
+        lab.wire(pos("电源1"), pos("开关1"));
+        lab.across("电热烧瓶1", neg("电源1"), neg("开关1"));
+    } else {
+        lab.loop({"电源1", "开关1", "电热烧瓶1"});
+    }
     lab.solve();
     EXPECT_EQ(lab.state.flaskHeating, 1);
-    EXPECT_TRUE(near(lab.current("电热烧瓶1"), 1.2));
+    EXPECT_TRUE(near(lab.current("电热烧瓶1"), c.current));
 
     lab.part("开关1").state = 0;
     lab.solve();
     EXPECT_EQ(lab.state.flaskHeating, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wirings, SolveFlask, ::testing::Values(FlaskCase{false, 1.2}, FlaskCase{true, -1.2}),
+                         ByPrinted());
 
 }  // namespace
 }  // namespace qm::test
