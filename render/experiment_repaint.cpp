@@ -817,8 +817,8 @@ void ExperimentRepaint::drawLabel(Canvas& canvas, const Component& c)
     LabelKey label{c.labelIsAscii, src_.settings.italicResistorLetter, c.label.left(kWidestLabel)};
     const int width = labelWidth(label, face);
     const QSize size = partPictureSize(c.kind, c.state);
-    // Centred under the picture. Only the piece that falls on the canvas is drawn and kept, so a
-    // label never costs more than a row of the canvas, however long it is.
+    // Centred under the picture. Only the piece that falls on the canvas is drawn and kept, so
+    // however long a label is, its picture is no wider than the canvas.
     const QPoint at(c.x + (size.width() - (width - 4)) / 2 - 1, c.y + size.height() + 1);
     const QRect shows =
         QRect(at, QSize(width, kLabelHeight)).intersected(QRect(0, 0, canvas.width(), canvas.height())).translated(-at);
