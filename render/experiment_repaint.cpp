@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kBackground = 0xFFFFFF;
 constexpr int kLabelColour = 0x8B0000;  // dark blue (0xBBGGRR)
+constexpr int kLabelHeight = 40;  // the rows a label may write in, below its part
 constexpr int kMarkColour = 0x10108A;  // dark red
 constexpr int kProbeCableRed = 0x2020C8;
 constexpr int kProbeCableBlack = 0x202020;
@@ -484,6 +486,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
 {
     QImage& back = display_.backImage();
     const QSize size(std::max(1, display_.width()), std::max(1, display_.height()));
+    ++repaints_;
     listItems();
 
     // Where each item draws now, and what.
@@ -733,63 +736,97 @@ void ExperimentRepaint::drawFire(Canvas& canvas, const Component& c)
                        fire);
 }
 
-const QImage& ExperimentRepaint::labelPicture(const Component& c)
+int ExperimentRepaint::labelWidth(const LabelKey& key, const QString& face)
 {
-    const int italic = src_.settings.italicResistorLetter;
-    const LabelKey key{c.labelIsAscii, italic, c.label};
-    auto it = labelPictures_.constFind(key);
-    if (it != labelPictures_.constEnd())
-        return *it;
+    auto it = labelWidths_.find(key);
+    if (it == labelWidths_.end()) {
+        // Widths of labels no longer drawn go once they outnumber those drawn.
+        if (labelWidths_.size() > 2 * qsizetype(items_.size()) + 256) {
+            for (auto old = labelWidths_.begin(); old != labelWidths_.end();)
+                old = recent(*old) ? std::next(old) : labelWidths_.erase(old);
+        }
+        PainterCanvas scratch(1, 1, true);
+        const int width = std::min(subscriptLabelWidth(scratch, LabelTarget::Experiment, key.text, key.ascii, face) + 4,
+                                   kWidestLabel);
+        it = labelWidths_.insert(key, {width, repaints_});
+    }
+    it->drawnIn = repaints_;
+    return it->value;
+}
+
+const QImage& ExperimentRepaint::labelPicture(const LabelPieceKey& key, const QString& face)
+{
+    auto it = labelPictures_.find(key);
+    if (it != labelPictures_.end()) {
+        it->drawnIn = repaints_;
+        return it->value;
+    }
     // Shaping text is the dearest thing the repaint does; a label is drawn once onto white, and its
     // coverage becomes the alpha of a picture in the label colour.
-    const QString& face = c.labelIsAscii == 1 ? kAsciiFace : kChineseFace;
-    // No letter is narrower than a pixel, so letters past the widest picture never show: they
-    // are left unshaped, and the picture stops at the widest (a canvas is narrower still).
-    const QString text = c.label.left(kWidestLabel);
-    PainterCanvas scratch(1, 1, true);
-    const int width =
-        std::min(subscriptLabelWidth(scratch, LabelTarget::Experiment, text, c.labelIsAscii, face) + 4, kWidestLabel);
-    constexpr int kHeight = 40;
+    const QRect& shows = key.shows;
     static const QImage none;
-    PainterCanvas ink(width, kHeight, true);
-    QImage picture(width, kHeight, QImage::Format_ARGB32_Premultiplied);
+    PainterCanvas ink(shows.width(), shows.height(), true);
+    QImage picture(shows.size(), QImage::Format_ARGB32_Premultiplied);
     if (!ink.image() || ink.image()->isNull() || picture.isNull())
         return none;  // out of memory: the label is left out, the rest still drawn
     ink.setTextColour(0);
-    drawSubscriptLabel(ink, LabelTarget::Experiment, text, c.labelIsAscii, 1, 0, face, italic);
+    drawSubscriptLabel(ink, LabelTarget::Experiment, key.label.text, key.label.ascii, 1 - shows.x(), -shows.y(), face,
+                       key.label.italic);
+    ++labelPicturesDrawn_;
     const QImage& drawn = *ink.image();
     const QColor colour = colourFromBgr(kLabelColour);
+    std::array<QRgb, 256> inked{};
+    for (int alpha = 0; alpha < 256; ++alpha)
+        inked[size_t(alpha)] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
     int bottom = 0;
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < shows.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < shows.width(); ++x) {
             const int alpha = 255 - qGray(from[x]);
-            to[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+            to[x] = inked[size_t(alpha)];
             if (alpha > 0)
                 bottom = y + 1;
         }
     }
-    QImage kept = picture.copy(0, 0, width, std::max(1, bottom));
+    QImage kept = picture.copy(0, 0, shows.width(), std::max(1, bottom));
     if (kept.isNull())
         return none;
-    // Labels change as the pupil types; past the bound the kept ones are dropped and drawn anew.
-    if (labelBytes_ + kept.sizeInBytes() > kMostLabelBytes) {
-        labelPictures_.clear();
-        labelBytes_ = 0;
+    // Labels change as the pupil types; past the bound the pictures no recent repaint drew go, once
+    // a repaint (those it draws are all still wanted).
+    if (labelBytes_ + kept.sizeInBytes() > kMostLabelBytes && labelsSweptIn_ != repaints_) {
+        labelsSweptIn_ = repaints_;
+        for (auto old = labelPictures_.begin(); old != labelPictures_.end();) {
+            if (recent(*old)) {
+                ++old;
+                continue;
+            }
+            labelBytes_ -= old->value.sizeInBytes();
+            old = labelPictures_.erase(old);
+        }
     }
     labelBytes_ += kept.sizeInBytes();
-    return *labelPictures_.emplace(key, std::move(kept));
+    return labelPictures_.insert(key, {std::move(kept), repaints_})->value;
 }
 
 void ExperimentRepaint::drawLabel(Canvas& canvas, const Component& c)
 {
-    const QImage& label = labelPicture(c);
-    if (label.isNull())
-        return;
+    const QString& face = c.labelIsAscii == 1 ? kAsciiFace : kChineseFace;
+    // No letter is narrower than a pixel, so letters past the widest a label is written never
+    // show: they are left unshaped.
+    LabelKey label{c.labelIsAscii, src_.settings.italicResistorLetter, c.label.left(kWidestLabel)};
+    const int width = labelWidth(label, face);
     const QSize size = partPictureSize(c.kind, c.state);
-    // Centred under the picture.
-    canvas.drawPicture(c.x + (size.width() - (label.width() - 4)) / 2 - 1, c.y + size.height() + 1, label);
+    // Centred under the picture. Only the piece that falls on the canvas is drawn and kept, so
+    // however long a label is, its picture is no wider than the canvas.
+    const QPoint at(c.x + (size.width() - (width - 4)) / 2 - 1, c.y + size.height() + 1);
+    const QRect shows =
+        QRect(at, QSize(width, kLabelHeight)).intersected(QRect(0, 0, canvas.width(), canvas.height())).translated(-at);
+    if (shows.isEmpty())
+        return;
+    const QImage& picture = labelPicture({std::move(label), shows}, face);
+    if (!picture.isNull())
+        canvas.drawPicture(at.x() + shows.x(), at.y() + shows.y(), picture);
 }
 
 void ExperimentRepaint::drawRheostatMarks(Canvas& canvas, const Component& c)

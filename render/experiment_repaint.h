@@ -101,10 +101,13 @@ public:
     // What the last repaint drew again: the whole canvas, only what changed, or nothing.
     const QRegion& lastDrawnRegion() const { return lastDrawn_; }
 
-    // The label pictures kept, and their bytes: both held below a bound whatever the labels.
+    // The label pictures kept, their bytes, and how many were drawn since the repaint was made. A
+    // picture holds only what of its label can show on the canvas; those the last two repaints
+    // drew stay, and past kMostLabelBytes the others go.
     qsizetype labelPicturesKept() const { return labelPictures_.size(); }
     qint64 labelPictureBytes() const { return labelBytes_; }
-    // The widest label picture and the most bytes the kept ones take.
+    qint64 labelPicturesDrawn() const { return labelPicturesDrawn_; }
+    // The widest a label is written, and the most bytes the pictures no recent repaint drew take.
     static constexpr int kWidestLabel = 4096;
     static constexpr qint64 kMostLabelBytes = 32 * 1024 * 1024;
 
@@ -169,7 +172,6 @@ private:
     void drawThermometerCloseUp(Canvas& canvas, const Component& flask, double celsius);
     void drawFire(Canvas& canvas, const Component& c);
     void drawLabel(Canvas& canvas, const Component& c);
-    const QImage& labelPicture(const Component& c);
     void drawRheostatMarks(Canvas& canvas, const Component& c);
     void drawNote(Canvas& canvas, const Annotation& note);
     void drawClock(Canvas& canvas);
@@ -185,8 +187,35 @@ private:
         friend bool operator==(const LabelKey&, const LabelKey&) = default;
         friend size_t qHash(const LabelKey& k, size_t seed = 0) { return qHashMulti(seed, k.ascii, k.italic, k.text); }
     };
-    QHash<LabelKey, QImage> labelPictures_;
+    // A label's picture holds the piece of it that shows: `shows`, in the label's own pixels.
+    struct LabelPieceKey {
+        LabelKey label;
+        QRect shows;
+        friend bool operator==(const LabelPieceKey&, const LabelPieceKey&) = default;
+        friend size_t qHash(const LabelPieceKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.label, k.shows.x(), k.shows.y(), k.shows.width(), k.shows.height());
+        }
+    };
+    template <typename T>
+    struct Kept {
+        T value;
+        quint64 drawnIn;  // the repaint that last asked for it
+    };
+    // Whether the last two repaints (this one and the one before) asked for what was kept.
+    template <typename T>
+    bool recent(const Kept<T>& kept) const
+    {
+        return kept.drawnIn + 1 >= repaints_;
+    }
+    const QImage& labelPicture(const LabelPieceKey& key, const QString& face);
+    int labelWidth(const LabelKey& key, const QString& face);
+    QHash<LabelKey, Kept<int>> labelWidths_;
+    QHash<LabelPieceKey, Kept<QImage>> labelPictures_;
     qint64 labelBytes_ = 0;
+    qint64 labelPicturesDrawn_ = 0;
+    quint64 repaints_ = 0;
+    quint64 labelsSweptIn_ = 0;
     std::vector<Item> items_;
     // What the back picture holds, item by item, and the image's key when it was left: another
     // key means something else drew on it, and everything is drawn afresh.

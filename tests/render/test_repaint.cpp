@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
@@ -813,6 +814,82 @@ TEST(Repaint, LongAndManyLabelsKeepTheirPicturesBounded)
         ASSERT_LE(b.repaint->labelPictureBytes(), ExperimentRepaint::kMostLabelBytes) << i;
     }
     EXPECT_GT(inkIn(b.image(), {40, 40 + size.height(), size.width(), 30}), 0);
+}
+
+// A label of 1,000 letters of its own, as long as a file may hold.
+QString longLabel(quint32 seed)
+{
+    QString letters;
+    for (int n = 0; n < 1000; ++n) {
+        seed = seed * 1664525u + 1013904223u;
+        letters += QLatin1Char(char('a' + (seed >> 16) % 26));
+    }
+    return letters;
+}
+
+// A label wider than the canvas: its picture holds only what shows, and what shows is what the
+// whole label writes there. The reference is the same label whole on a canvas wide enough for it.
+TEST(Repaint, ALabelWiderThanTheCanvasKeepsOnlyWhatShowsAndDrawsItAlike)
+{
+    const QString label = longLabel(7);
+    struct Case {
+        int canvasWidth;
+        int partX;
+    };
+    const auto draw = [&label](Case c) {
+        auto b = std::make_unique<RenderBench>(c.canvasWidth, 200);
+        const int part = b->place(kind::Resistor, c.partX, 40);
+        b->part(part).label = label;
+        b->part(part).labelIsAscii = 1;
+        b->repaint->redrawExperiment();
+        return b;
+    };
+    const auto shown = draw({800, 300});
+    const auto whole = draw({4600, 2400});  // the label's 4,096 pixels from x = 400 on
+    const qint64 canvasRows = 800 * 40 * 4;
+    ASSERT_GT(whole->repaint->labelPictureBytes(), canvasRows) << "the label is no wider than the canvas";
+    EXPECT_LE(shown->repaint->labelPictureBytes(), canvasRows);
+    const QRect under(0, 40 + partPictureSize(kind::Resistor).height(), 800, 40);
+    ASSERT_GT(inkIn(shown->image(), under), 1000);
+    EXPECT_EQ(shown->image().copy(under), whole->image().copy(under.translated(2100, 0)));
+
+    // Half off the canvas's left edge, and past its bottom: still alike, and past the bottom nothing.
+    shown->part(1).x = -900;
+    whole->part(1).x = 1200;
+    shown->repaint->redrawExperiment();
+    whole->repaint->redrawExperiment();
+    EXPECT_EQ(shown->image().copy(under), whole->image().copy(under.translated(2100, 0)));
+    shown->part(1).y = 200;
+    const qint64 drawn = shown->repaint->labelPicturesDrawn();
+    shown->repaint->redrawExperiment();
+    EXPECT_EQ(shown->repaint->labelPicturesDrawn(), drawn);
+    EXPECT_EQ(inkIn(shown->image(), QRect(0, 0, 800, 200)), 0);
+}
+
+// Long labels whose pictures together pass the bound of kept pictures: a repaint after a part
+// moved draws that part's label again and no other, however many there are.
+TEST(Repaint, ManyLongLabelsAreNotDrawnAgainAtEveryRepaint)
+{
+    RenderBench b(1600, 500);
+    for (int i = 0; i < 400; ++i) {
+        const int part = b.place(kind::Resistor, 10 + (i % 20) * 75, 10 + (i / 20) * 20);
+        b.part(part).label = longLabel(quint32(i));
+        b.part(part).labelIsAscii = 1;
+    }
+    b.repaint->redrawExperiment();
+    // All kept, though past the bound: the canvas shows them all.
+    EXPECT_GT(b.repaint->labelPictureBytes(), ExperimentRepaint::kMostLabelBytes);
+    EXPECT_EQ(b.repaint->labelPicturesKept(), 400);
+    EXPECT_EQ(b.repaint->labelPicturesDrawn(), 400);
+    // What shows bounds them: 400 rows of the canvas at most.
+    EXPECT_LE(b.repaint->labelPictureBytes(), 400 * qint64(1600) * 40 * 4);
+    for (int step = 1; step <= 3; ++step) {
+        b.part(150).x += 30;
+        b.repaint->redrawExperiment();
+        EXPECT_EQ(b.repaint->labelPicturesDrawn(), 400 + step);
+    }
+    b.repaint->redrawExperiment();
+    EXPECT_EQ(b.repaint->labelPicturesDrawn(), 403);
 }
 
 }  // namespace
