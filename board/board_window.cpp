@@ -940,8 +940,15 @@ void BoardWindow::clearHandDrawing()
 
 void BoardWindow::undoBoardStep()
 {
+    // Read before the present drawing is let go: a step that cannot be read leaves it as it was.
+    BoardDocument earlier;
+    const UndoResult result = stepBack(board_, earlier);
+    if (result == UndoResult::Unreadable) {
+        inform(QStringLiteral("上一步的记录无法读回，当前手绘保持原样，未作改动。"));
+        return;
+    }
     clearHandDrawing();
-    undoBoard(board_);
+    replaceKeepingHistory(board_, std::move(earlier));
     drawBoard();
     if (board_.boardParts.valid1(board_.boardSelectedPart))
         selectPart(board_.boardSelectedPart);
@@ -1002,9 +1009,7 @@ void BoardWindow::openBoard()
             return;
         }
         clearHandDrawing();
-        QStack<Snapshot> history = std::move(board_.boardUndoStack);
-        board_ = std::move(loaded);
-        board_.boardUndoStack = std::move(history);
+        replaceKeepingHistory(board_, std::move(loaded));
         selectBoardTool();
         drawBoard();
         markDrawingUnchanged();
