@@ -553,6 +553,10 @@ void Application::setNoteEditorSize(int width, int height)
     gesture_.noteEditorHeight = height;
 }
 void Application::endNoteEditing() { gesture_.noteEditing = 0; }
+void Application::refuseNote(const QString& reason)
+{
+    desktop_.inform(window_.get(), QStringLiteral("提示："), reason);
+}
 QString Application::placingUsage() { return usageHint_; }
 int Application::flaskHeating() { return circuit_.flaskHeating; }
 void Application::toggleClockFrozen() { clockFrozen = clockFrozen == 1 ? 0 : 1; }
