@@ -152,6 +152,31 @@ TEST_F(LimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
     }
 }
 
+// A probe put down where a link would pass the wires' limit rests there unlinked, and says why.
+TEST_F(LimitsTest, AProbeLinksNoWirePastTheLimit)
+{
+    open([](ExperimentDocument& d) {
+        part(d, kind::Lamp, 1, 200, 200);
+        part(d, kind::Multimeter, 1, 480, 100);
+        d.multimeterIndex = 2;
+        for (int i = 0; i < limit::wires; ++i)
+            d.wireList.append(Wire{.points = {QPoint(700, i % 400), QPoint(720, i % 400)}});
+    });
+    chooseTool("实物_选择");
+    const Component& meter = doc().componentList.at1(2);
+    click(meter.probe1X + 40, meter.probe1Y - 40);
+    ASSERT_EQ(gesture().heldProbe, 1);
+    messages.clear();
+    const QPoint up = anchor(1, QStringLiteral("∧"));
+    click(up.x(), up.y());
+    EXPECT_EQ(gesture().heldProbe, 0);
+    EXPECT_EQ(QPoint(doc().componentList.at1(2).probe1X, doc().componentList.at1(2).probe1Y), up);
+    EXPECT_EQ(doc().wireList.size(), limit::wires);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("10000"))) << messages.first().toStdString();
+    EXPECT_TRUE(reopens());
+}
+
 // Opened at the part-count or at the part-number limit, edited twice and undone: each step goes
 // back one edit and none empties the experiment.
 TEST_F(LimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
