@@ -779,6 +779,17 @@ CanvasDrags::EndDrop CanvasDrags::dropGrabbedEnd(int x, int y)
     const QPoint dropped = movedStart ? w.points.first() : w.points.last();
     const TerminalDrop onTerminal = dropOnTerminal(d, w, kept, x, y);
     if (onTerminal.part > 0) {
+        // Joining takes one point more and the terminal's name.
+        const QString refusal = refusalOfAddition(d, [&](LimitUsage& u) {
+            u.allWirePoints += 1;
+            u.longestWire = std::max(u.longestWire, w.points.size() + 1);
+            u.text += onTerminal.terminal.size();
+        });
+        if (!refusal.isEmpty()) {
+            desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), refusal,
+                              MessageIcon::Information, MessageButtons::Ok});
+            return {};  // the end stays free where it was let go
+        }
         if (movedStart) {
             w.startTerminal = onTerminal.terminal;
             w.points.prepend(onTerminal.anchor);

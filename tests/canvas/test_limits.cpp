@@ -177,6 +177,44 @@ TEST_F(LimitsTest, AProbeLinksNoWirePastTheLimit)
     EXPECT_TRUE(reopens());
 }
 
+// A free wire end dropped on a terminal takes one point more: with all wires' points at their
+// limit it stays free, and a message says why.
+TEST_F(LimitsTest, AWireEndJoinsNoTerminalPastThePointsLimit)
+{
+    open([](ExperimentDocument& d) {
+        part(d, kind::Lamp, 1, 200, 200);
+        part(d, kind::Lamp, 2, 450, 200);
+    });
+    const QPoint from = anchor(1, QStringLiteral("∨"));
+    Wire loose{.startTerminal = doc().componentList.at1(1).id + QStringLiteral("∨")};
+    for (int dy = 0; dy <= 90; dy += 5)
+        loose.points.append(from + QPoint(0, dy));
+    qsizetype left = limit::allWirePoints - loose.points.size();
+    while (left > 0) {
+        const int n = int(std::min<qsizetype>(left, limit::wirePoints));
+        doc().wireList.append(Wire{.points = points(n)});
+        left -= n;
+    }
+    doc().wireList.append(loose);
+    const int w = int(doc().wireList.size());
+    ASSERT_TRUE(reopens());
+    chooseTool("实物_选择");
+    const QPoint end = loose.points.last();
+    click(end.x() - 3, end.y() - 20);
+    ASSERT_EQ(gesture().grabbedWire, w);
+    press(end.x() + 5, end.y() - 2);
+    ASSERT_EQ(gesture().draggingWireEnd, 1);
+    messages.clear();
+    const QPoint target = anchor(2, QStringLiteral("∧"));
+    move(end.x() + 100, end.y() - 30);
+    move(target.x() + 5, target.y() - 12);
+    release(target.x(), target.y());
+    EXPECT_EQ(doc().wireList.at1(w).endTerminal, QString());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("200000"))) << messages.first().toStdString();
+    EXPECT_TRUE(reopens());
+}
+
 // Opened at the part-count or at the part-number limit, edited twice and undone: each step goes
 // back one edit and none empties the experiment.
 TEST_F(LimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
