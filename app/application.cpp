@@ -40,6 +40,8 @@ namespace {
 
 // Where the help goes when the program's folder cannot be written.
 QString helpDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation); }
+
+const QString kUnreadableStepText = QStringLiteral("上一步的记录无法读回，当前实验保持原样，未作改动。");
 }  // namespace
 
 QString placingUsageHint()
@@ -497,9 +499,7 @@ bool Application::replaceExperimentFrom(const QString& path)
         return false;
     }
     clearExperiment();
-    QStack<Snapshot> history = std::move(experiment_.experimentUndoStack);
-    experiment_ = std::move(loaded);
-    experiment_.experimentUndoStack = std::move(history);
+    replaceKeepingHistory(experiment_, std::move(loaded));
     return true;
 }
 
@@ -553,6 +553,10 @@ void Application::setNoteEditorSize(int width, int height)
     gesture_.noteEditorHeight = height;
 }
 void Application::endNoteEditing() { gesture_.noteEditing = 0; }
+void Application::refuseNote(const QString& reason)
+{
+    desktop_.inform(window_.get(), QStringLiteral("提示："), reason);
+}
 QString Application::placingUsage() { return usageHint_; }
 int Application::flaskHeating() { return circuit_.flaskHeating; }
 void Application::toggleClockFrozen() { clockFrozen = clockFrozen == 1 ? 0 : 1; }
@@ -582,9 +586,18 @@ void Application::refreshPartPalette() { window_->refreshPartPalette(); }
 
 void Application::undoExperiment()
 {
+    // The step back is read before the present experiment is let go, so one that cannot be read
+    // leaves the experiment on the canvas (and in the next save) as it was.
+    ExperimentDocument earlier;
+    const UndoResult result = documents_->stepBackExperiment(experiment_, earlier);
+    if (result == UndoResult::Unreadable) {
+        desktop_.inform(window_.get(), QStringLiteral("提示"), kUnreadableStepText);
+        return;
+    }
     clearExperiment();
-    if (!documents_->undoExperiment(experiment_))
+    if (result == UndoResult::Emptied)
         return;  // back at the empty experiment, which the clear has drawn
+    replaceKeepingHistory(experiment_, std::move(earlier));
     solveCircuit();
     if (experiment_.selectedComponent > 0)
         showComponentSettings();

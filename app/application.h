@@ -195,6 +195,7 @@ public:
     void setNoteMeasures(const NoteMeasures& measures) override;
     void setNoteEditorSize(int width, int height) override;
     void endNoteEditing() override;
+    void refuseNote(const QString& reason) override;
 
 private:
     void connectWindow();

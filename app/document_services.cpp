@@ -14,7 +14,10 @@ public:
     void clearExperiment(ExperimentDocument& doc) const override { clearExperimentModel(doc); }
     void pushExperimentSnapshot(ExperimentDocument& doc) const override { qm::pushExperimentSnapshot(doc); }
     QString experimentText(const ExperimentDocument& doc) const override { return experimentDocumentText(doc); }
-    bool undoExperiment(ExperimentDocument& doc) const override { return qm::undoExperiment(doc); }
+    UndoResult stepBackExperiment(ExperimentDocument& doc, ExperimentDocument& earlier) const override
+    {
+        return stepBack(doc, earlier);
+    }
     bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass,
                             LoadProblem* problem) const override
     {

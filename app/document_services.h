@@ -7,6 +7,7 @@
 
 #include "model/document.h"
 #include "model/files.h"
+#include "model/undo.h"
 
 namespace qm {
 
@@ -19,9 +20,8 @@ public:
     virtual void pushExperimentSnapshot(ExperimentDocument& doc) const = 0;
     // The text the experiment is saved as: two experiments with one text are the same work.
     virtual QString experimentText(const ExperimentDocument& doc) const = 0;
-    // One step back: clears the document, drops the top entry (the present state) and
-    // restores the one below it; true when an entry was restored.
-    virtual bool undoExperiment(ExperimentDocument& doc) const = 0;
+    // One step back, read into `earlier` before anything changes (model/undo.h's stepBack).
+    virtual UndoResult stepBackExperiment(ExperimentDocument& doc, ExperimentDocument& earlier) const = 0;
     // Reads into the (cleared) document; false, with the document as it was and the problem, on any
     // failure.
     virtual bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass,

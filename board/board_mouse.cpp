@@ -5,6 +5,7 @@
 #include "board/junctions.h"
 #include "board/shape_codes.h"
 #include "model/components.h"
+#include "model/edit_limits.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
 
@@ -166,6 +167,7 @@ void BoardWindow::placeSymbol(int x, int y)
         selectBoardTool();
         return;
     }
+    BoardDocument before = board_;
     const int serial = takeNextSerial(board_.boardKindCounter(slot));
     Component part;
     initComponent(boardTool, board_.boardParts, 2, serial, column, row, part);
@@ -173,6 +175,11 @@ void BoardWindow::placeSymbol(int x, int y)
     const int index = int(board_.boardParts.size());
     board_.boardSelectedPart = index;
     rebuildPartJunctions(board_, index);
+    if (!keptWithinLimits(std::move(before))) {
+        selectBoardTool();
+        drawBoard();
+        return;
+    }
     selectPart(index);
     drawBoard();
     pushBoardSnapshot(board_);
@@ -230,6 +237,9 @@ void BoardWindow::pressWire(int x, int y)
             return;
         }
     }
+    BoardDocument before = board_;
+    const int wasDrawing = g_.boardWireDrawing;
+    bool finished = false;
     if (!g_.boardWireDrawing) {
         if (connects) {
             g_.boardWireDrawing = 1;
@@ -256,9 +266,17 @@ void BoardWindow::pressWire(int x, int y)
             stored.colour = pending.colour;
             board_.boardWires.append(stored);
             pending.points.clear();
-            pushBoardSnapshot(board_);
+            finished = true;
         }
     }
+    // The pending wire counts as drawn, so a wire stops at the press that would pass a limit.
+    if (!keptWithinLimits(std::move(before))) {
+        g_.boardWireDrawing = wasDrawing;
+        drawBoard();
+        return;
+    }
+    if (finished)
+        pushBoardSnapshot(board_);
     g_.boardWireAnchor = n;
     drawBoard();
 }
@@ -349,6 +367,8 @@ void BoardWindow::onBoardCanvasMouseMoved(int x, int y, bool leftHeld)
     } else if (g_.boardPartHit >= 1) {
         g_.boardPartDragging = 1;
         if (!g_.boardPartDetached) {
+            partDragStart_ = board_;
+            partDragStart_->boardUndoStack.clear();  // only the drawing is taken back
             detachBoardPartTerminals(board_, g_.boardPartHit);
             int& code = board_.boardParts.at1(g_.boardPartHit).picture;
             if (code >= 51 && code <= 58)
@@ -407,8 +427,10 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
             board_.boardParts.at1(index).y = node.y() - 1;
         }
         rebuildPartJunctions(board_, index);
+        const bool kept = !partDragStart_ || keptWithinLimits(std::move(*partDragStart_));
+        partDragStart_.reset();
         drawBoard();
-        if (moved)
+        if (kept && moved)
             pushBoardSnapshot(board_);
     } else if (g_.boardPanning) {
         g_.boardPanning = 0;
@@ -442,6 +464,13 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
 
 void BoardWindow::finishBoardArrow(int x, int y)
 {
+    if (const QString refusal = refusalOfAddition(board_, addArrow); !refusal.isEmpty()) {
+        g_.boardPressPoint = {};
+        g_.boardArrowEnd = {};
+        drawBoard();
+        inform(refusal);
+        return;
+    }
     Arrow a;
     a.style = values().boardArrowType;
     a.headLength = values().boardArrowHead;

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "board/board_window.h"
+#include "model/edit_limits.h"
 #include "model/field_ranges.h"
 #include "model/undo.h"
 #include "platform/text_box_limit.h"
@@ -80,9 +81,14 @@ void BoardWindow::commitBoardNoteEdit()
         note.charWidth = boardNoteCharWidth;
         note.lineHeight = boardNoteLineHeight;
         note.colour = boardColour;
-        board_.boardAnnotations.append(note);
-        drawBoard();
-        pushBoardSnapshot(board_);
+        if (const QString refusal = refusalOfAddition(board_, [&](LimitUsage& u) { addNote(u, note); });
+            !refusal.isEmpty()) {
+            inform(refusal);
+        } else {
+            board_.boardAnnotations.append(note);
+            drawBoard();
+            pushBoardSnapshot(board_);
+        }
     }
     noteEditor_->blockSignals(true);
     noteEditor_->clear();

@@ -110,6 +110,8 @@ void BoardWindow::onBoardCanvasDoubleClicked(int x, int y)
     const int i = boardPartAt(x, y, 0);
     if (i == 0)
         return;
+    // Taken before any reference into the lists: a write through one would reach both copies.
+    BoardDocument before = board_;
     board_.boardSelectedPart = i;
     Component& part = board_.boardParts.at1(i);
     const double x0 = double(grid_.boardOriginX) + part.x * grid_.boardCellWidth;
@@ -122,9 +124,14 @@ void BoardWindow::onBoardCanvasDoubleClicked(int x, int y)
         return;
     part.picture = code;
     part.state = stateOfShapeCode(code);
-    selectPart(i);
-    if (code >= 29 && code <= 32)
+    if (code >= 29 && code <= 32) {
         rebuildPartJunctions(board_, i);
+        if (!keptWithinLimits(std::move(before))) {
+            drawBoard();
+            return;
+        }
+    }
+    selectPart(i);
     drawBoard();
 }
 
@@ -134,13 +141,16 @@ void BoardWindow::transformSelectedBoardPart(int (*transform)(int))
     const int n = board_.boardSelectedPart;
     if (!board_.boardParts.valid1(n))
         return;
+    BoardDocument before = board_;
     detachBoardPartTerminals(board_, n);
     Component& part = board_.boardParts.at1(n);
     part.picture = transform(part.picture);
     part.state = stateOfShapeCode(part.picture);
     rebuildPartJunctions(board_, n);
+    const bool kept = keptWithinLimits(std::move(before));
     drawBoard();
-    pushBoardSnapshot(board_);
+    if (kept)
+        pushBoardSnapshot(board_);
 }
 
 }  // namespace qm

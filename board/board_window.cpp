@@ -17,6 +17,7 @@
 
 #include "model/components.h"
 #include "model/document_text.h"
+#include "model/edit_limits.h"
 #include "model/files.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
@@ -905,6 +906,16 @@ void BoardWindow::drawRubberBand(int x, int y)
 
 void BoardWindow::inform(const QString& text) { host_.desktop().inform(this, QStringLiteral("提示："), text); }
 
+bool BoardWindow::keptWithinLimits(BoardDocument&& before)
+{
+    const QString refusal = limitRefusal(limitUsage(board_));
+    if (refusal.isEmpty())
+        return true;
+    replaceKeepingHistory(board_, std::move(before));
+    inform(refusal);
+    return false;
+}
+
 void BoardWindow::selectPart(int n)
 {
     board_.boardSelectedPart = n;
@@ -940,8 +951,15 @@ void BoardWindow::clearHandDrawing()
 
 void BoardWindow::undoBoardStep()
 {
+    // Read before the present drawing is let go: a step that cannot be read leaves it as it was.
+    BoardDocument earlier;
+    const UndoResult result = stepBack(board_, earlier);
+    if (result == UndoResult::Unreadable) {
+        inform(QStringLiteral("上一步的记录无法读回，当前手绘保持原样，未作改动。"));
+        return;
+    }
     clearHandDrawing();
-    undoBoard(board_);
+    replaceKeepingHistory(board_, std::move(earlier));
     drawBoard();
     if (board_.boardParts.valid1(board_.boardSelectedPart))
         selectPart(board_.boardSelectedPart);
@@ -1002,9 +1020,7 @@ void BoardWindow::openBoard()
             return;
         }
         clearHandDrawing();
-        QStack<Snapshot> history = std::move(board_.boardUndoStack);
-        board_ = std::move(loaded);
-        board_.boardUndoStack = std::move(history);
+        replaceKeepingHistory(board_, std::move(loaded));
         selectBoardTool();
         drawBoard();
         markDrawingUnchanged();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QList>
@@ -199,6 +200,9 @@ private:
     void drawRubberBand(int x, int y);
     void drawBoardFrame(bool dragMove);
     void inform(const QString& text);
+    // Whether the drawing still reads back within the reader's limits; when an edit took it past
+    // one, the drawing goes back to `before` (its history kept) and a message names the limit.
+    bool keptWithinLimits(BoardDocument&& before);
     NoteBoxSize measureBoardNote(const QString& text);
     void buildNoteFontPage(QWidget* page);
     void setBoardNoteDefaultFont();
@@ -224,6 +228,8 @@ private:
     BoardDocument& board_;
     BoardHost& host_;
     BoardGestureState g_;
+    // The drawing as a part drag found it, before the part let go of its wires.
+    std::optional<BoardDocument> partDragStart_;
     BoardGrid grid_;
     BoardDisplay display_;
     NoteFont noteFont_;

@@ -12,6 +12,7 @@
 #include "canvas/terminals.h"
 #include "canvas/wire_path.h"
 #include "model/components.h"
+#include "model/edit_limits.h"
 #include "model/undo.h"
 #include "platform/desktop.h"
 #include "render/experiment_session.h"
@@ -42,6 +43,17 @@ namespace {
 bool within(int x, int y, int px, int py, int d) { return std::abs(x - px) <= d && std::abs(y - py) <= d; }
 
 bool isDualMeter(const Component& c) { return c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual; }
+
+// The refusal of one more link of the probe: a wire from it to the longest terminal any part has
+// ("左∧" is the longest mark), which is at least what a put-down adds.
+QString linkRefusal(const ExperimentDocument& d, const HeldProbe& probe)
+{
+    qsizetype longest = probe.otherTerminal().size();
+    for (const Component& c : d.componentList)
+        longest = std::max(longest, c.id.size() + 2);
+    const Wire link{0, {}, 0, probe.terminal(), QString(longest, QLatin1Char(' '))};
+    return refusalOfAddition(d, [&](LimitUsage& u) { addWire(u, link); });
+}
 
 // A dual-range meter switched to the range of its positive terminal `code` (1 or 2).
 void useRange(Component& meter, int code)
@@ -378,6 +390,19 @@ void CanvasDrags::putDownProbe(int x, int y)
         // Still held; the readings follow the links already let go.
         if (unlinked)
             session_.solveCircuit();
+        return;
+    }
+    if (const QString refusal = linkRefusal(doc(), probe); !refusal.isEmpty()) {
+        // No room for a link: the probe rests where it is let go.
+        probe.setTip(*m, x, y);
+        s.heldProbe = 0;
+        if (unlinked)
+            session_.solveCircuit();
+        else
+            session_.redrawExperiment(0);
+        session_.pushExperimentSnapshot();
+        desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), refusal,
+                          MessageIcon::Information, MessageButtons::Ok});
         return;
     }
     if (target != 0) {
@@ -755,6 +780,17 @@ CanvasDrags::EndDrop CanvasDrags::dropGrabbedEnd(int x, int y)
     const QPoint dropped = movedStart ? w.points.first() : w.points.last();
     const TerminalDrop onTerminal = dropOnTerminal(d, w, kept, x, y);
     if (onTerminal.part > 0) {
+        // Joining takes one point more and the terminal's name.
+        const QString refusal = refusalOfAddition(d, [&](LimitUsage& u) {
+            u.allWirePoints += 1;
+            u.longestWire = std::max(u.longestWire, w.points.size() + 1);
+            u.text += onTerminal.terminal.size();
+        });
+        if (!refusal.isEmpty()) {
+            desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), refusal,
+                              MessageIcon::Information, MessageButtons::Ok});
+            return {};  // the end stays free where it was let go
+        }
         if (movedStart) {
             w.startTerminal = onTerminal.terminal;
             w.points.prepend(onTerminal.anchor);

@@ -284,6 +284,16 @@ void ExperimentCanvas::showRefusal(const QString& text)
     selectTool();
 }
 
+bool ExperimentCanvas::refuseAtLimit(const std::function<void(LimitUsage&)>& edit)
+{
+    const QString refusal = refusalOfAddition(doc(), edit);
+    if (refusal.isEmpty())
+        return false;
+    desktop_.message(
+        {canvas_->window(), QStringLiteral("提示："), refusal, MessageIcon::Information, MessageButtons::Ok});
+    return true;
+}
+
 void ExperimentCanvas::showPart(int index)
 {
     doc().selectedComponent = index;
@@ -302,14 +312,20 @@ void ExperimentCanvas::placePart(int x, int y)
         showRefusal(oneInstanceRefusal(k));
         return;
     }
-    const int serial = takeNextSerial(d.kindCounter(info->slot));
-    if (k == kind::TemperatureLamp)
-        d.hasTemperatureLamp = 1;
+    int counter = d.kindCounter(info->slot);
+    const int serial = takeNextSerial(counter);
     ZeroingOptions zeroing;
     zeroing.manualZeroing = b_.settings->manualZeroing == 1;
     zeroing.randomInt = [](int low, int high) { return int(QRandomGenerator::global()->bounded(low, high + 1)); };
     Component part;
     initComponent(k, d.componentList, kExperimentMode, serial, x - info->placeDx, y - info->placeDy, part, zeroing);
+    if (refuseAtLimit([&](LimitUsage& u) { addPart(u, part); })) {
+        selectTool();
+        return;
+    }
+    d.kindCounter(info->slot) = counter;
+    if (k == kind::TemperatureLamp)
+        d.hasTemperatureLamp = 1;
     d.componentList.append(part);
     d.selectedComponent = int(d.componentList.size());
     if (k == kind::Multimeter)
@@ -530,6 +546,10 @@ void ExperimentCanvas::finishWire(const QString& endTerminal, int x, int y)
     wire.colour = colour();
     wire.startTerminal = s.pendingWireStart;
     wire.endTerminal = endTerminal;
+    if (refuseAtLimit([&](LimitUsage& u) { addWire(u, wire); })) {
+        cancelPendingWire();
+        return;
+    }
     d.wireList.append(wire);
     s.pendingWirePoints.clear();
     s.pendingWireStart.clear();
@@ -699,6 +719,11 @@ void ExperimentCanvas::finishArrow(int x, int y)
 {
     GestureState& s = g();
     const SettingsValues& v = *b_.settings;
+    if (refuseAtLimit(addArrow)) {
+        s.pressX = s.pressY = s.arrowEndX = s.arrowEndY = 0;
+        session_.redrawExperiment(0);
+        return;
+    }
     doc().arrowList.append(Arrow{v.arrowType, colour(), v.arrowHeadLength, v.arrowShaftWidth, s.pressX, s.pressY,
                                  x - s.pressX, y - s.pressY});
     s.pressX = s.pressY = s.arrowEndX = s.arrowEndY = 0;

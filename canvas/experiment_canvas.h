@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "model/document.h"
+#include "model/edit_limits.h"
 #include "canvas/canvas_host.h"
 #include "canvas/gesture_state.h"
 #include "render/pictures.h"
@@ -102,6 +104,9 @@ public:
     void onExperimentCanvasLeftReleased(int x, int y);
 
     void showRefusal(const QString& text);
+    // True, with a message naming the limit, when the edit would take the experiment past one
+    // of the reader's limits: `edit` adds what the edit would add.
+    bool refuseAtLimit(const std::function<void(LimitUsage&)>& edit);
 
     // Wires.
     void finishWire(const QString& endTerminal, int x, int y);

@@ -1,9 +1,8 @@
 // The two documents the program edits: the experiment and the hand-drawing board.
 #pragma once
 
-#include <QStack>
-
 #include "model/records.h"
+#include "model/undo_history.h"
 
 namespace qm {
 
@@ -28,7 +27,7 @@ struct ExperimentDocument {
     int selectedComponent = 0;
     int multimeterIndex = 0;
     int hasTemperatureLamp = 0;
-    QStack<Snapshot> experimentUndoStack;
+    UndoHistory experimentUndoStack;
 
     int& kindCounter(int slot) { return kindCounters[slot - 1]; }
     int kindCounter(int slot) const { return kindCounters.at(slot - 1); }
@@ -44,7 +43,7 @@ struct BoardDocument {
     QList<int> boardKindCounters = QList<int>(kBoardKindSlots, 0);  // slot s at [s - 1]
     int boardHighestWireNumber = 0;
     int boardSelectedPart = 0;
-    QStack<Snapshot> boardUndoStack;
+    UndoHistory boardUndoStack;
 
     int& boardKindCounter(int slot) { return boardKindCounters[slot - 1]; }
     int boardKindCounter(int slot) const { return boardKindCounters.at(slot - 1); }

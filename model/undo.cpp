@@ -63,44 +63,84 @@ int selectionIn(const Snapshot& snapshot, const QString& key, qsizetype listSize
     return ok && index >= 1 && index <= listSize ? index : 0;
 }
 
+// Parses into a fresh document; false leaves `fresh` to be thrown away.
+bool readSnapshot(const Snapshot& snapshot, ExperimentDocument& fresh)
+{
+    if (!parseDocument(snapshot.value(snapshot_key::Text).toString(), fresh))
+        return false;
+    fresh.selectedComponent = selectionIn(snapshot, snapshot_key::SelectedComponent, fresh.componentList.size());
+    return true;
+}
+
+bool readSnapshot(const Snapshot& snapshot, BoardDocument& fresh)
+{
+    if (!parseDocument(snapshot.value(snapshot_key::Text).toString(), fresh))
+        return false;
+    fresh.boardSelectedPart = selectionIn(snapshot, snapshot_key::BoardSelectedPart, fresh.boardParts.size());
+    return true;
+}
+
+UndoHistory& historyOf(ExperimentDocument& doc) { return doc.experimentUndoStack; }
+UndoHistory& historyOf(BoardDocument& doc) { return doc.boardUndoStack; }
+
+template <typename Document>
+void replaceWith(Document& doc, Document other)
+{
+    UndoHistory history = std::move(historyOf(doc));
+    doc = std::move(other);
+    historyOf(doc) = std::move(history);
+}
+
+template <typename Document>
+bool restore(const Snapshot& snapshot, Document& doc)
+{
+    Document fresh;
+    if (!readSnapshot(snapshot, fresh))
+        return false;
+    replaceWith(doc, std::move(fresh));
+    return true;
+}
+
+template <typename Document>
+UndoResult stepBackIn(Document& doc, Document& earlier)
+{
+    UndoHistory& history = historyOf(doc);
+    if (history.size() < 2) {
+        if (!history.isEmpty())
+            history.pop();
+        return UndoResult::Emptied;
+    }
+    const qsizetype below = history.size() - 2;
+    if (!readSnapshot(history.at(below), earlier)) {
+        history.removeAt(below);
+        return UndoResult::Unreadable;
+    }
+    history.pop();
+    return UndoResult::Restored;
+}
+
+template <typename Document>
+UndoResult undo(Document& doc)
+{
+    Document earlier;
+    const UndoResult result = stepBackIn(doc, earlier);
+    if (result != UndoResult::Unreadable)
+        replaceWith(doc, std::move(earlier));
+    return result;
+}
+
 }  // namespace
 
-bool restoreExperimentSnapshot(const Snapshot& snapshot, ExperimentDocument& doc)
-{
-    clearExperimentModel(doc);
-    if (!parseDocument(snapshot.value(snapshot_key::Text).toString(), doc))
-        return false;
-    doc.selectedComponent = selectionIn(snapshot, snapshot_key::SelectedComponent, doc.componentList.size());
-    return true;
-}
+bool restoreExperimentSnapshot(const Snapshot& snapshot, ExperimentDocument& doc) { return restore(snapshot, doc); }
+bool restoreBoardSnapshot(const Snapshot& snapshot, BoardDocument& doc) { return restore(snapshot, doc); }
 
-bool restoreBoardSnapshot(const Snapshot& snapshot, BoardDocument& doc)
-{
-    clearBoardModel(doc);
-    if (!parseDocument(snapshot.value(snapshot_key::Text).toString(), doc))
-        return false;
-    doc.boardSelectedPart = selectionIn(snapshot, snapshot_key::BoardSelectedPart, doc.boardParts.size());
-    return true;
-}
+UndoResult stepBack(ExperimentDocument& doc, ExperimentDocument& earlier) { return stepBackIn(doc, earlier); }
+UndoResult stepBack(BoardDocument& doc, BoardDocument& earlier) { return stepBackIn(doc, earlier); }
 
-bool undoExperiment(ExperimentDocument& doc)
-{
-    clearExperimentModel(doc);
-    if (!doc.experimentUndoStack.isEmpty())
-        doc.experimentUndoStack.pop();
-    if (doc.experimentUndoStack.isEmpty())
-        return false;
-    return restoreExperimentSnapshot(doc.experimentUndoStack.top(), doc);
-}
+void replaceKeepingHistory(ExperimentDocument& doc, ExperimentDocument&& other) { replaceWith(doc, std::move(other)); }
+void replaceKeepingHistory(BoardDocument& doc, BoardDocument&& other) { replaceWith(doc, std::move(other)); }
 
-bool undoBoard(BoardDocument& doc)
-{
-    clearBoardModel(doc);
-    if (!doc.boardUndoStack.isEmpty())
-        doc.boardUndoStack.pop();
-    if (doc.boardUndoStack.isEmpty())
-        return false;
-    return restoreBoardSnapshot(doc.boardUndoStack.top(), doc);
-}
+UndoResult undoExperiment(ExperimentDocument& doc) { return undo(doc); }
+UndoResult undoBoard(BoardDocument& doc) { return undo(doc); }
 
 }  // namespace qm

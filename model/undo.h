@@ -32,16 +32,33 @@ void clearExperimentModel(ExperimentDocument& doc);
 // Also empties the pending wire's points and gives back the wire numbers.
 void clearBoardModel(BoardDocument& doc);
 
-// Clears the document, then parses the snapshot's text into it and takes its selection
-// (0 when it names no part of the restored lists). A snapshot whose text does not parse
-// leaves the document empty and returns false. The undo stack is not touched.
+// Parses the snapshot's text into a fresh document first and only then puts it in place of
+// the document, with its selection (0 when it names no part of the restored lists); the undo
+// stack stays. A snapshot whose text does not parse leaves the document as it was and returns
+// false.
 bool restoreExperimentSnapshot(const Snapshot& snapshot, ExperimentDocument& doc);
 bool restoreBoardSnapshot(const Snapshot& snapshot, BoardDocument& doc);
 
-// One step back: clears the document, drops the top entry (the present state) and
-// restores the entry below it, if any; with none left the document stays empty.
-// Returns true when an entry was restored.
-bool undoExperiment(ExperimentDocument& doc);
-bool undoBoard(BoardDocument& doc);
+enum class UndoResult {
+    Restored,  // the entry below the top is the document now
+    Emptied,  // there was none below: the document is empty, as after undoing a first change
+    Unreadable,  // the entry below did not parse: the document is as it was, that entry is dropped
+};
+
+// One step back, read apart before anything changes: the entry below the top (the present
+// state) is parsed into `earlier`, a fresh document, and only then is the top dropped. With no
+// entry below, the top (if any) is dropped and `earlier` stays empty. When the entry below does
+// not parse, it is dropped and nothing else changes, so the next step goes further back. The
+// caller puts `earlier` in place with replaceKeepingHistory once its views let go of the present.
+UndoResult stepBack(ExperimentDocument& doc, ExperimentDocument& earlier);
+UndoResult stepBack(BoardDocument& doc, BoardDocument& earlier);
+
+// The document becomes `other`; the undo stack stays.
+void replaceKeepingHistory(ExperimentDocument& doc, ExperimentDocument&& other);
+void replaceKeepingHistory(BoardDocument& doc, BoardDocument&& other);
+
+// Both at once, for a caller with no views of the document.
+UndoResult undoExperiment(ExperimentDocument& doc);
+UndoResult undoBoard(BoardDocument& doc);
 
 }  // namespace qm

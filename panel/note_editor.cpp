@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include "model/edit_limits.h"
 #include "model/field_ranges.h"
 #include "platform/text_box_limit.h"
 #include "render/experiment_session.h"
@@ -88,9 +89,14 @@ void NoteEditor::commitNoteEdit()
         note.charWidth = m.charWidth;
         note.lineHeight = m.lineHeight;
         note.colour = host_.chosenColour();
-        experiment_.annotationList.append(note);
-        session_.redrawExperiment(0);
-        session_.pushExperimentSnapshot();
+        if (const QString refusal = refusalOfAddition(experiment_, [&](LimitUsage& u) { addNote(u, note); });
+            !refusal.isEmpty()) {
+            host_.refuseNote(refusal);
+        } else {
+            experiment_.annotationList.append(note);
+            session_.redrawExperiment(0);
+            session_.pushExperimentSnapshot();
+        }
     }
     editor_->clear();
 }

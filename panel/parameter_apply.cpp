@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "model/components.h"
+#include "model/edit_limits.h"
+#include "model/field_ranges.h"
 #include "model/undo.h"
 #include "panel/panel_content.h"
 #include "panel/panel_neighbours.h"
@@ -123,7 +125,13 @@ ApplyOutcome ParameterApplier::apply(const ParameterInput& in)
         return {kBadInputText, kBadInputTitle};
     }
     if (isNameKind(k)) {
-        setLabel(upperLatin(t));
+        const QString label = upperLatin(t);
+        // A longer name may take all the texts together past what a file keeps.
+        LimitUsage usage = k == param::BoardPartName ? limitUsage(board_) : limitUsage(experiment_);
+        usage.text += label.size() - c.label.size();
+        if (const QString refusal = limitRefusal(usage); !refusal.isEmpty())
+            return {refusal, kBadInputTitle};
+        setLabel(label);
         return {};
     }
     if (isZeroText(t))
@@ -250,6 +258,10 @@ void ParameterApplier::applyCategory(Component& c, int p)
         convertMeter(kind::VoltmeterDual, false);
     } else if (c.kind == kind::VoltmeterDual && p == 1) {
         convertMeter(kind::VoltmeterSingle, true);
+    } else if (c.kind == kind::TemperatureLamp && p == 0 &&
+               experiment_.kindCounter(kindInfo(kind::Lamp)->slot) >= limit::serial) {
+        // Back to a normal lamp it takes the next lamp number, and there is none left.
+        neighbours_.inform(kBadInputTitle, limitRefusal(LimitUsage{.highestSerial = limit::serial + 1}));
     } else if ((c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0) ||
                (c.kind == kind::TemperatureLamp && p == 0)) {
         switchLampCategory(experiment_, c);

@@ -31,7 +31,7 @@ public:
     QString defaultPassPhrase() const override { return QStringLiteral("built-in"); }
     void clearExperiment(ExperimentDocument& doc) const override
     {
-        QStack<Snapshot> history = std::move(doc.experimentUndoStack);
+        UndoHistory history = std::move(doc.experimentUndoStack);
         doc = ExperimentDocument();
         doc.experimentUndoStack = std::move(history);
     }
@@ -42,18 +42,23 @@ public:
         s.insert(kSnapshotSelected, doc.selectedComponent);
         doc.experimentUndoStack.push(s);
     }
-    bool undoExperiment(ExperimentDocument& doc) const override
+    UndoResult stepBackExperiment(ExperimentDocument& doc, ExperimentDocument& earlier) const override
     {
-        clearExperiment(doc);
-        if (!doc.experimentUndoStack.isEmpty())
-            doc.experimentUndoStack.pop();
-        if (doc.experimentUndoStack.isEmpty())
-            return false;
-        const Snapshot& top = doc.experimentUndoStack.top();
-        parseExperiment(top.value(kSnapshotText).toString(), doc);
-        const int selected = top.value(kSnapshotSelected).toInt();
-        doc.selectedComponent = doc.componentList.valid1(selected) ? selected : 0;
-        return true;
+        UndoHistory& history = doc.experimentUndoStack;
+        if (history.size() < 2) {
+            if (!history.isEmpty())
+                history.pop();
+            return UndoResult::Emptied;
+        }
+        const Snapshot below = history.at(history.size() - 2);
+        if (!parseExperiment(below.value(kSnapshotText).toString(), earlier)) {
+            history.removeAt(history.size() - 2);
+            return UndoResult::Unreadable;
+        }
+        const int selected = below.value(kSnapshotSelected).toInt();
+        earlier.selectedComponent = earlier.componentList.valid1(selected) ? selected : 0;
+        history.pop();
+        return UndoResult::Restored;
     }
     QString experimentText(const ExperimentDocument& doc) const override
     {

@@ -1294,5 +1294,176 @@ TEST_F(BoardGestureTest, ANoteStopsAtTheLongestAFileKeeps)
     EXPECT_TRUE(parseDocument(boardDocumentText(board), reread));
 }
 
+// ---- At the reader's limits ----
+
+// A drawing as a file would bring it: `n` resistors, the first centred on node (5, 5) and the
+// rest out of the way, the counter at the last number.
+void boardResistors(BoardDocument& d, int n, int firstSerial = 1)
+{
+    Component c;
+    initComponent(kind::Resistor, d.boardParts, kBoardMode, firstSerial, 4, 4, c);
+    for (int i = 0; i < n; ++i) {
+        c.id = QStringLiteral("电阻%1").arg(firstSerial + i);
+        c.label = QStringLiteral("R%1").arg(firstSerial + i);
+        d.boardParts.append(c);
+        c.x = c.y = 60;
+    }
+    int& counter = d.boardKindCounter(kindInfo(kind::Resistor)->boardSlot);
+    counter = std::max(counter, firstSerial + n - 1);
+}
+
+// A wire far off the grid's shown part.
+Wire farWire(int number, int points)
+{
+    Wire w{.number = number};
+    w.points.reserve(points);
+    for (int i = 0; i < points; ++i)
+        w.points.append(QPoint(100 + number, 100 + i));
+    return w;
+}
+
+class BoardLimitsTest : public BoardGestureTest {
+protected:
+    // The drawing as if just opened: the history holds it alone.
+    void openFilled(const std::function<void(BoardDocument&)>& fill)
+    {
+        board = BoardDocument();
+        fill(board);
+        open();
+        pushBoardSnapshot(board);
+    }
+    bool reopens() const
+    {
+        BoardDocument reread;
+        return parseDocument(boardDocumentText(board), reread);
+    }
+};
+
+TEST_F(BoardLimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
+{
+    using Doc = BoardDocument;
+    struct Row {
+        const char* name;
+        QString named;  // what the message must name
+        std::function<void(Doc&)> fill;  // the drawing at the limit
+        std::function<void()> edit;
+    };
+    const auto placeResistorAt11 = [this] { placeResistor(11, 5); };
+    const auto startWire = [this] {
+        chooseTool("手绘_导线");
+        press(6, 5);
+        press(6, 9);
+        press(6, 9, Qt::RightButton);
+    };
+    const QList<Row> rows = {
+        {"parts", QStringLiteral("5000"), [](Doc& d) { boardResistors(d, limit::parts); }, placeResistorAt11},
+        {"part number", QStringLiteral("1000000"), [](Doc& d) { boardResistors(d, 1, limit::serial); },
+         placeResistorAt11},
+        {"wires", QStringLiteral("10000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             for (int i = 1; i <= limit::wires; ++i)
+                 d.boardWires.append(farWire(i, 2));
+             d.boardHighestWireNumber = limit::wires;
+         },
+         startWire},
+        {"junctions", QStringLiteral("20000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             for (int i = 0; i < limit::junctions; ++i)
+                 d.boardJunctions.append(JunctionNode{.point = QPoint(100 + i, 99)});
+         },
+         startWire},
+        {"wire number", QStringLiteral("1000000000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             d.boardWires.append(farWire(1, 2));
+             d.boardWires.last().number = field::wireNumber.high;
+             d.boardHighestWireNumber = field::wireNumber.high;
+         },
+         startWire},
+        {"points of all wires", QStringLiteral("200000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             for (int i = 1; i <= limit::allWirePoints / limit::wirePoints; ++i)
+                 d.boardWires.append(farWire(i, limit::wirePoints));
+             d.boardHighestWireNumber = limit::allWirePoints / limit::wirePoints;
+         },
+         startWire},
+        {"notes", QStringLiteral("1000"),
+         [](Doc& d) {
+             for (int i = 0; i < limit::notes; ++i)
+                 d.boardAnnotations.append(Annotation{.x = 9000, .y = 9000, .text = QStringLiteral("注")});
+         },
+         [this] { writeNote(5, 12, QStringLiteral("I = 0.2 A")); }},
+        {"arrows", QStringLiteral("1000"),
+         [](Doc& d) {
+             for (int i = 0; i < limit::arrows; ++i)
+                 d.boardArrows.append(Arrow{.x = 9000, .y = 9000, .dx = 10});
+         },
+         [this] { drawArrow(px(5, 9), px(8, 9)); }},
+    };
+    for (const Row& row : rows) {
+        openFilled(row.fill);
+        ASSERT_TRUE(reopens()) << row.name;
+        const QString before = boardDocumentText(board);
+        messages.clear();
+        row.edit();
+        EXPECT_EQ(boardDocumentText(board), before) << row.name;
+        EXPECT_TRUE(board.boardPendingWire.points.isEmpty()) << row.name;
+        EXPECT_EQ(snapshots(), 1) << row.name;
+        ASSERT_FALSE(messages.isEmpty()) << row.name;
+        EXPECT_TRUE(messages.first().contains(row.named)) << row.name << ": " << messages.first().toStdString();
+        EXPECT_TRUE(reopens()) << row.name;
+        delete window.data();
+    }
+}
+
+// Opened at the part-count or the part-number limit, edited twice and undone: each step goes back
+// one edit and none empties the drawing; a step that cannot be read back leaves it and says so.
+TEST_F(BoardLimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
+{
+    struct Opening {
+        int parts, firstSerial;
+        QString placedAfterADeletion;  // a resistor still has no number left at the part-number limit
+    };
+    for (const Opening& o :
+         {Opening{limit::parts, 1, QStringLiteral("电阻")}, Opening{20, limit::serial - 19, QStringLiteral("开关")}}) {
+        openFilled([&](BoardDocument& d) { boardResistors(d, o.parts, o.firstSerial); });
+        const QString opened = boardDocumentText(board);
+        placeResistor(11, 5);
+        EXPECT_EQ(boardDocumentText(board), opened);
+        chooseTool("手绘_删除");
+        press(5, 5);
+        const QString afterDelete = boardDocumentText(board);
+        ASSERT_NE(afterDelete, opened);
+        chooseCategory(o.placedAfterADeletion);
+        press(11, 5);
+        ASSERT_NE(boardDocumentText(board), afterDelete);
+        EXPECT_TRUE(reopens());
+
+        window->undoBoardStep();
+        EXPECT_EQ(boardDocumentText(board), afterDelete);
+        window->undoBoardStep();
+        EXPECT_EQ(boardDocumentText(board), opened);
+        delete window.data();
+    }
+
+    openFilled([](BoardDocument& d) { boardResistors(d, 1); });
+    const QString opened = boardDocumentText(board);
+    Snapshot broken = boardSnapshot(board);
+    broken.insert(snapshot_key::Text, opened.chopped(1));
+    board.boardUndoStack.push(broken);
+    placeResistor(11, 5);
+    const QString present = boardDocumentText(board);
+    messages.clear();
+    window->undoBoardStep();
+    EXPECT_EQ(boardDocumentText(board), present);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("无法读回"))) << messages.first().toStdString();
+    window->undoBoardStep();
+    EXPECT_EQ(boardDocumentText(board), opened);
+}
+
 }  // namespace
 }  // namespace qm

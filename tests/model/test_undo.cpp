@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRandomGenerator>
 
 #include "model/components.h"
 #include "model/document_text.h"
@@ -61,7 +62,7 @@ TEST(ExperimentUndo, EachStepGoesBackOneChangeThenToTheEmptyExperiment)
     EXPECT_EQ(copy.hasTemperatureLamp, 1);
     EXPECT_EQ(copy.selectedComponent, 3);
 
-    ASSERT_TRUE(undoExperiment(doc));
+    ASSERT_EQ(undoExperiment(doc), UndoResult::Restored);
     EXPECT_EQ(doc.componentList.size(), 2);
     EXPECT_EQ(doc.hasTemperatureLamp, 0);
     EXPECT_EQ(doc.kindCounter(16), 0);
@@ -69,16 +70,16 @@ TEST(ExperimentUndo, EachStepGoesBackOneChangeThenToTheEmptyExperiment)
     EXPECT_EQ(doc.selectedComponent, 2);
     EXPECT_TRUE(doc.annotationList.isEmpty());
 
-    ASSERT_TRUE(undoExperiment(doc));
+    ASSERT_EQ(undoExperiment(doc), UndoResult::Restored);
     EXPECT_EQ(experimentDocumentText(doc), afterSource);
     EXPECT_EQ(doc.multimeterIndex, 0);
     EXPECT_EQ(doc.kindCounter(11), 0);
 
-    EXPECT_FALSE(undoExperiment(doc));
+    EXPECT_EQ(undoExperiment(doc), UndoResult::Emptied);
     EXPECT_TRUE(doc.componentList.isEmpty());
     EXPECT_EQ(doc.kindCounter(1), 0);
     EXPECT_EQ(doc.selectedComponent, 0);
-    EXPECT_FALSE(undoExperiment(doc));
+    EXPECT_EQ(undoExperiment(doc), UndoResult::Emptied);
     EXPECT_TRUE(doc.experimentUndoStack.isEmpty());
 }
 
@@ -93,17 +94,18 @@ TEST(ExperimentUndo, ASelectionOutsideTheRestoredListIsDropped)
     EXPECT_EQ(doc.componentList.size(), 1);
 }
 
-TEST(ExperimentUndo, ABrokenSnapshotLeavesAnEmptyExperiment)
+TEST(ExperimentUndo, ABrokenSnapshotLeavesTheExperimentAsItWas)
 {
     ExperimentDocument doc;
     place(doc, kind::Lamp);
     place(doc, kind::Multimeter);
+    const QString before = experimentDocumentText(doc);
     Snapshot s = experimentSnapshot(doc);
-    s.insert(QStringLiteral("操作文本"), experimentDocumentText(doc).chopped(1));
+    s.insert(QStringLiteral("操作文本"), before.chopped(1));
     EXPECT_FALSE(restoreExperimentSnapshot(s, doc));
-    EXPECT_TRUE(doc.componentList.isEmpty());
-    EXPECT_EQ(doc.multimeterIndex, 0);
-    EXPECT_EQ(doc.selectedComponent, 0);
+    EXPECT_EQ(experimentDocumentText(doc), before);
+    EXPECT_EQ(doc.multimeterIndex, 2);
+    EXPECT_EQ(doc.selectedComponent, 2);
 }
 
 TEST(BoardUndo, RestoreRebuildsCountersWireNumbersAndSelection)
@@ -134,7 +136,7 @@ TEST(BoardUndo, RestoreRebuildsCountersWireNumbersAndSelection)
     EXPECT_TRUE(back.boardPendingWire.points.isEmpty());
     EXPECT_EQ(back.boardParts.at1(3).label, "R2");
 
-    EXPECT_FALSE(undoBoard(doc));
+    EXPECT_EQ(undoBoard(doc), UndoResult::Emptied);
     EXPECT_TRUE(doc.boardParts.isEmpty() && doc.boardWires.isEmpty() && doc.boardJunctions.isEmpty());
     EXPECT_EQ(doc.boardKindCounters, QList<int>(kBoardKindSlots, 0));
     EXPECT_EQ(doc.boardHighestWireNumber, 0);
@@ -188,4 +190,141 @@ TEST(SnapshotDue, OnlyAValueThatReadsDifferentlyAfterTheEditIsDue)
     EXPECT_FALSE(snapshotDue(QPoint(), QPoint(0, 0)));
     EXPECT_TRUE(snapshotDue(QPoint(), QPoint(0, -1)));
     EXPECT_TRUE(snapshotDue(QPoint(3, 4), QPoint(4, 4)));
+}
+
+namespace {
+
+// A text of random letters, which compresses poorly: a stand-in for a big document's snapshot.
+QString randomText(quint32 seed, qsizetype length)
+{
+    QRandomGenerator random(seed);
+    QString text(length, Qt::Uninitialized);
+    for (QChar& c : text)
+        c = QChar(char16_t(0x4E00 + random.bounded(0x5000)));
+    return text;
+}
+
+Snapshot numbered(int i, const QString& text)
+{
+    return Snapshot{{QStringLiteral("操作文本"), text}, {QStringLiteral("当前元件号"), i}};
+}
+
+}  // namespace
+
+TEST(UndoHistoryBudget, TheOldestGoFirstAndTheNewestComeBackWhole)
+{
+    UndoHistory history(1'000'000);
+    const int pushed = 40;
+    for (int i = 1; i <= pushed; ++i) {
+        history.push(numbered(i, randomText(quint32(i), 50'000)));
+        EXPECT_LE(history.bytes(), history.budget()) << "after " << i;
+    }
+    ASSERT_GT(history.size(), 1);
+    ASSERT_LT(history.size(), pushed);
+    // What is kept is the newest run, in order, each entry as it was pushed.
+    const qsizetype first = pushed - history.size() + 1;
+    for (qsizetype k = 0; k < history.size(); ++k) {
+        const Snapshot s = history.at(k);
+        const int i = int(first + k);
+        EXPECT_EQ(s.value(QStringLiteral("当前元件号")).toInt(), i);
+        EXPECT_EQ(s.value(QStringLiteral("操作文本")).toString(), randomText(quint32(i), 50'000));
+    }
+    // Taking entries off gives their memory back.
+    while (!history.isEmpty())
+        history.pop();
+    EXPECT_EQ(history.bytes(), 0);
+}
+
+TEST(UndoHistoryBudget, ABigExperimentUndoesToItsNewestStatesWithinTheBudget)
+{
+    ExperimentDocument doc;
+    doc.experimentUndoStack = UndoHistory(3'000'000);
+    for (int i = 0; i < 4; ++i)
+        doc.annotationList.append(Annotation{.text = randomText(quint32(100 + i), 100'000)});
+    QStringList texts;
+    for (int step = 0; step < 12; ++step) {
+        doc.arrowList.append(Arrow{.x = step, .dx = 10});
+        pushExperimentSnapshot(doc);
+        texts << experimentDocumentText(doc);
+        EXPECT_LE(doc.experimentUndoStack.bytes(), doc.experimentUndoStack.budget());
+    }
+    const qsizetype kept = doc.experimentUndoStack.size();
+    ASSERT_GT(kept, 2);
+    ASSERT_LT(kept, texts.size());
+    for (qsizetype k = 2; k <= kept; ++k) {
+        ASSERT_EQ(undoExperiment(doc), UndoResult::Restored);
+        EXPECT_EQ(experimentDocumentText(doc), texts.at(texts.size() - k));
+    }
+    // Past the oldest kept entry, as past the first change: the empty experiment.
+    EXPECT_EQ(undoExperiment(doc), UndoResult::Emptied);
+    EXPECT_TRUE(doc.annotationList.isEmpty());
+}
+
+TEST(UndoHistoryBudget, ALessonKeepsAThousandSteps)
+{
+    // A lesson's experiment: a few dozen parts and wires and a note.
+    ExperimentDocument doc;
+    for (int i = 1; i <= 30; ++i)
+        place(doc, i % 2 ? kind::Resistor : kind::Lamp);
+    for (int i = 0; i < 30; ++i)
+        doc.wireList.append(Wire{.points = {QPoint(i, 0), QPoint(i, 300)},
+                                 .startTerminal = QStringLiteral("电阻1∧"),
+                                 .endTerminal = QStringLiteral("电灯1∨")});
+    doc.annotationList.append(Annotation{.text = QStringLiteral("串联电路：电流处处相等。")});
+    QStringList texts;
+    for (int step = 0; step < 1000; ++step) {
+        doc.componentList.at1(1 + step % 30).x = step;
+        pushExperimentSnapshot(doc);
+        texts << experimentDocumentText(doc);
+    }
+    ASSERT_EQ(doc.experimentUndoStack.size(), 1000);
+    for (int k = 998; k >= 0; --k) {
+        ASSERT_EQ(undoExperiment(doc), UndoResult::Restored);
+        ASSERT_EQ(experimentDocumentText(doc), texts.at(k));
+    }
+}
+
+// A step whose record does not read back leaves the document as it was, never emptied; that
+// record is passed over and the next step goes on to the one before it.
+TEST(ExperimentUndo, AnUnreadableStepLeavesTheExperimentAsItWas)
+{
+    ExperimentDocument doc;
+    place(doc, kind::Lamp);
+    pushExperimentSnapshot(doc);
+    const QString first = experimentDocumentText(doc);
+    place(doc, kind::Resistor);
+    Snapshot broken = experimentSnapshot(doc);
+    broken.insert(QStringLiteral("操作文本"), experimentDocumentText(doc).chopped(1));
+    doc.experimentUndoStack.push(broken);
+    place(doc, kind::Switch);
+    pushExperimentSnapshot(doc);
+    const QString present = experimentDocumentText(doc);
+
+    EXPECT_EQ(undoExperiment(doc), UndoResult::Unreadable);
+    EXPECT_EQ(experimentDocumentText(doc), present);
+    EXPECT_EQ(doc.selectedComponent, 3);
+    EXPECT_EQ(doc.experimentUndoStack.size(), 2);
+    EXPECT_EQ(undoExperiment(doc), UndoResult::Restored);
+    EXPECT_EQ(experimentDocumentText(doc), first);
+}
+
+TEST(BoardUndo, AnUnreadableStepLeavesTheDrawingAsItWas)
+{
+    BoardDocument doc;
+    Component c;
+    initComponent(kind::Resistor, doc.boardParts, kBoardMode,
+                  ++doc.boardKindCounter(kindInfo(kind::Resistor)->boardSlot), 2, 3, c);
+    doc.boardParts.append(c);
+    Snapshot broken = boardSnapshot(doc);
+    broken.insert(QStringLiteral("操作文本"), QStringLiteral("Quenmoor|手绘|1|9‖"));
+    doc.boardUndoStack.push(broken);
+    doc.boardSelectedPart = 1;
+    pushBoardSnapshot(doc);
+    const QString present = boardDocumentText(doc);
+
+    EXPECT_EQ(undoBoard(doc), UndoResult::Unreadable);
+    EXPECT_EQ(boardDocumentText(doc), present);
+    EXPECT_EQ(doc.boardSelectedPart, 1);
+    EXPECT_EQ(doc.boardUndoStack.size(), 1);
+    EXPECT_EQ(undoBoard(doc), UndoResult::Emptied);
 }

@@ -7,6 +7,7 @@
 #include "canvas/follower_wires.h"
 #include "model/components.h"
 #include "model/document_text.h"
+#include "model/edit_limits.h"
 #include "model/field_ranges.h"
 #include "panel/parameter_apply.h"
 #include "parameter_fixture.h"
@@ -538,6 +539,47 @@ TEST_F(ParameterTest, ANameStopsAtTheLongestTextAFileKeeps)
     EXPECT_EQ(part(n).label, QString(limit::textLength, QLatin1Char('L')));
     ExperimentDocument reread;
     EXPECT_TRUE(parseDocument(experimentDocumentText(app->experiment()), reread));
+}
+
+// With every text of the experiment at what a file keeps, a longer name is refused with the
+// limit named and the dialog kept open; one no longer is taken. A temperature lamp turned back
+// into a lamp when the lamps' numbers are used up stays as it is.
+TEST_F(ParameterTest, NamesAndLampNumbersStopAtTheLimitsAFileKeeps)
+{
+    const int n = select(addPart(kind::Lamp));
+    const QString label = part(n).label;
+    ExperimentDocument& d = doc();
+    qsizetype left = limit::allText - limitUsage(d).text;
+    while (left > 0) {
+        const qsizetype chars = std::min(left - 2, limit::noteLength);  // the font's name counts too
+        d.annotationList.append(Annotation{.text = QString(chars, QLatin1Char('a'))});
+        left -= chars + 2;
+    }
+    ASSERT_TRUE(limitRefusal(limitUsage(d)).isEmpty());
+    state().parameterKind = param::PartName;
+    state().parameterOldText = label;
+    messages.clear();
+    EXPECT_TRUE(edit([&](ParameterDialog& dialog) { type(dialog, label + QStringLiteral("X")); }));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("100 万字"))) << messages.first().toStdString();
+    EXPECT_EQ(part(n).label, label);
+    EXPECT_FALSE(edit([](ParameterDialog& dialog) { type(dialog, QStringLiteral("Z9")); }));
+    EXPECT_EQ(part(n).label, QStringLiteral("Z9"));
+
+    d.annotationList.clear();
+    part(n).id = QStringLiteral("温变电灯1");
+    part(n).kind = kind::TemperatureLamp;
+    d.hasTemperatureLamp = 1;
+    d.kindCounter(kindInfo(kind::Lamp)->slot) = limit::serial;
+    state().parameterKind = param::Category;
+    state().parameterOldText = kind::TemperatureLamp;
+    messages.clear();
+    edit([](ParameterDialog& dialog) { pickItem(dialog, 0); });
+    EXPECT_EQ(part(n).id, QStringLiteral("温变电灯1"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("1000000"))) << messages.first().toStdString();
+    ExperimentDocument reread;
+    EXPECT_TRUE(parseDocument(experimentDocumentText(d), reread));
 }
 
 }  // namespace
