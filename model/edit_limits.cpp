@@ -99,7 +99,7 @@ QString limitRefusal(const LimitUsage& u)
         {u.highestWireNumber, field::wireNumber.high, "导线编号已达上限 %1，不能再添加导线。", field::wireNumber.high},
         {u.longestWire, limit::wirePoints, "一根导线最多 %1 个点，这根导线的点太多，不能添加。", limit::wirePoints},
         {u.junctions, limit::junctions, "连接点数已达上限 %1 个，不能再连接。", limit::junctions},
-        {u.busiestJunction, limit::junctionEnds, "一个连接点最多连接 %1 个导线端或接线柱，不能再连接。",
+        {u.busiestJunction, limit::junctionEnds, "一个连接点最多连接 %1 个导线端或接线端，不能再连接。",
          limit::junctionEnds},
         {u.allWirePoints, limit::allWirePoints, "所有导线的点与连接合计已达上限 %1 个，不能再添加。",
          limit::allWirePoints},

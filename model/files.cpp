@@ -173,7 +173,7 @@ QString limitText(Limit which)
     case Limit::Wires:
         return QStringLiteral("导线超过 %1 条").arg(n);
     case Limit::Junctions:
-        return QStringLiteral("节点超过 %1 个").arg(n);
+        return QStringLiteral("连接点超过 %1 个").arg(n);
     case Limit::Notes:
         return QStringLiteral("注释超过 %1 条").arg(n);
     case Limit::Arrows:
@@ -181,7 +181,7 @@ QString limitText(Limit which)
     case Limit::WirePoints:
         return QStringLiteral("一条导线的点超过 %1 个").arg(n);
     case Limit::JunctionEnds:
-        return QStringLiteral("一个节点上相接的导线端和接线端超过 %1 个").arg(n);
+        return QStringLiteral("一个连接点上相接的导线端和接线端超过 %1 个").arg(n);
     case Limit::TextLength:
         return QStringLiteral("一项文字（元件编号、标签、种类、字体名或导线所接的接线端）超过 %1 字").arg(n);
     case Limit::NoteLength:
@@ -189,7 +189,7 @@ QString limitText(Limit which)
     case Limit::AllText:
         return QStringLiteral("所有文字合计超过 %1 万字").arg(n / 10'000);
     case Limit::AllWirePoints:
-        return QStringLiteral("所有导线的点（手绘中连同节点上相接的导线端和接线端）合计超过 %1 个").arg(n);
+        return QStringLiteral("所有导线的点（手绘中连同连接点上相接的导线端和接线端）合计超过 %1 个").arg(n);
     case Limit::Serial:
         return QStringLiteral("元件编号超过 %1").arg(n);
     case Limit::Fields:

@@ -447,8 +447,8 @@ TEST(HostileFiles, DrawingsPastTheLimitsOrOfOneIdTwiceAreRefused)
         QString says;
     } cases[] = {
         {"a junction where more wires meet than any drawing has", crowded, LoadFault::BeyondLimits,
-         QStringLiteral("一个节点上相接的导线端和接线端超过 1000 个")},
-        {"one junction more", manyJunctions, LoadFault::BeyondLimits, QStringLiteral("节点超过 20000 个")},
+         QStringLiteral("一个连接点上相接的导线端和接线端超过 1000 个")},
+        {"one junction more", manyJunctions, LoadFault::BeyondLimits, QStringLiteral("连接点超过 20000 个")},
         {"two lamps of one id", lamps, LoadFault::Damaged, QStringLiteral("有两个元件的编号都是“电灯1”")},
         {"a rheostat drawn in state 150", rheostat, std::nullopt, QString()},
     };
