@@ -29,6 +29,7 @@
 #include "model/components.h"
 #include "model/field_ranges.h"
 #include "model/kind_rules.h"
+#include "model/undo_history.h"
 #include "model/files.h"
 #include "platform/back_image_widget.h"
 #include "platform/settings_store.h"
@@ -354,19 +355,8 @@ BENCHMARK(BM_EveryLimit)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// The bytes the snapshots' texts hold, however they are kept (text or packed bytes).
-double historyMegabytes(const QStack<Snapshot>& history)
-{
-    qint64 bytes = 0;
-    for (const Snapshot& s : history)
-        for (const QVariant& v : s) {
-            if (v.typeId() == QMetaType::QString)
-                bytes += v.toString().size() * qint64(sizeof(QChar));
-            else if (v.typeId() == QMetaType::QByteArray)
-                bytes += v.toByteArray().size();
-        }
-    return double(bytes) / 1048576.0;
-}
+// The bytes the history holds, as it counts them against its budget.
+double historyMegabytes(const UndoHistory& history) { return double(history.bytes()) / 1048576.0; }
 
 void BM_UndoHistoryAfterGestures(benchmark::State& state)
 {
