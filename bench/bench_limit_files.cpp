@@ -168,7 +168,8 @@ struct OpenProgram {
         app.openExperiment();
         settle();
         openMs = double(clock.nsecsElapsed()) / 1e6;
-        if (opened())
+        openedWhole = saved && messages.isEmpty() && !doc().componentList.isEmpty();
+        if (openedWhole)
             draggedHome = topLeft(dragged);
     }
     static void settle()
@@ -176,7 +177,7 @@ struct OpenProgram {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }
-    bool opened() { return saved && messages.isEmpty() && !doc().componentList.isEmpty(); }
+    bool opened() const { return openedWhole; }
 
     ExperimentDocument& doc() { return app.experiment(); }
     QPoint topLeft(int part) { return {doc().componentList.at1(part).x, doc().componentList.at1(part).y}; }
@@ -204,6 +205,7 @@ struct OpenProgram {
     QTemporaryDir dir;
     QString path;
     bool saved = false;
+    bool openedWhole = false;
     Application app;
     QList<int> clicked;
     int dragged;
@@ -252,6 +254,7 @@ void runGesture(benchmark::State& state, OpenProgram& p, const Gesture& gesture)
         return;
     }
     int iteration = 0;
+    p.messages.clear();
     for (auto _ : state) {
         p.app.selectTool();
         OpenProgram::settle();
@@ -266,11 +269,14 @@ void runGesture(benchmark::State& state, OpenProgram& p, const Gesture& gesture)
             state.SkipWithError("the gesture did not do what it should");
             break;
         }
-        if (gesture.undone) {
+        if (gesture.undone && p.messages.isEmpty()) {
             p.undo();
             OpenProgram::settle();
         }
     }
+    // At a limit the editor refuses the gesture: the figure is then the time to the refusal.
+    state.counters["refused"] = p.messages.isEmpty() ? 0 : 1;
+    p.messages.clear();
     reportMemory(state, p);
 }
 
