@@ -76,6 +76,25 @@ QRect inkOfText(const QFont& font, const QString& text)
     return fm.tightBoundingRect(text).translated(0, baselineOf(fm));
 }
 
+// Smoothed edges, round caps and glyphs that overhang their box reach this far past the geometry.
+constexpr qint64 kSmoothing = 2;
+
+// The box (inclusive) a line of text of this advance and line height written at (x, y) can set
+// pixels in. Glyphs may lean or hang past their advance (italics, wide CJK marks): half a line
+// spare. A turned line stays within the circle its box sweeps about (x, y).
+struct TextReach {
+    qint64 left, top, right, bottom;
+};
+TextReach textReach(int x, int y, qint64 width, qint64 lineHeight, int angle)
+{
+    const qint64 spare = lineHeight / 2 + kSmoothing;
+    if (angle == 0)
+        return {std::min<qint64>(x, x + width) - spare, std::min<qint64>(y, y + lineHeight) - spare,
+                std::max<qint64>(x, x + width) + spare, std::max<qint64>(y, y + lineHeight) + spare};
+    const qint64 reach = qint64(std::ceil(std::hypot(double(width), double(lineHeight)))) + spare;
+    return {x - reach, y - reach, x + reach, y + reach};
+}
+
 }  // namespace
 
 QColor colourFromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -561,6 +580,17 @@ void PainterCanvas::text(int x, int y, const QString& text)
     p.drawText(QPoint(0, baselineOf(fm)), text);
 }
 
+void PainterCanvas::measuredText(int x, int y, const QString& text, int width)
+{
+    // A line that cannot reach a pixel it may change is left unshaped: a long note mostly lies
+    // off the canvas.
+    const TextReach r = textReach(x, y, width, QFontMetrics(qfont_).height(), font_.angle);
+    const QRect open = clipped_ ? clip_.boundingRect() : image_->rect();
+    if (r.right < open.left() || r.left > open.right() || r.bottom < open.top() || r.top > open.bottom())
+        return;
+    this->text(x, y, text);
+}
+
 int PainterCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
 
 int PainterCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
@@ -787,9 +817,6 @@ enum : quint64 {
     kMixCopy,
 };
 
-// Smoothed edges, round caps and glyphs that overhang their box reach this far past the geometry.
-constexpr qint64 kSmoothing = 2;
-
 quint64 fontDigestOf(const CanvasFont& f)
 {
     return quint64(qHash(f.face)) ^ (quint64(quint32(f.pointSize)) << 32) ^ (quint64(f.bold) << 40) ^
@@ -938,6 +965,7 @@ void FootprintCanvas::setFont(const CanvasFont& font)
         return;
     font_ = font;
     qfont_ = font.toQFont();
+    lineHeight_ = QFontMetrics(qfont_).height();
     fontDigest_ = fontDigestOf(font);
     stateMixed_ = false;
 }
@@ -1046,26 +1074,24 @@ void FootprintCanvas::setPixel(int x, int y, int colour)
 
 void FootprintCanvas::text(int x, int y, const QString& text)
 {
+    if (!text.isEmpty())
+        measuredText(x, y, text, QFontMetrics(qfont_).horizontalAdvance(text));
+}
+
+void FootprintCanvas::measuredText(int x, int y, const QString& text, int width)
+{
     if (text.isEmpty())
         return;
     mixState();
     mix(kMixText);
     mix((quint64(quint32(x)) << 32) ^ quint64(quint32(y)));
     mix(qHash(text));
-    const QFontMetrics fm(qfont_);
-    // Glyphs may lean or hang past their advance (italics, wide CJK marks): half a line spare.
-    const qint64 w = fm.horizontalAdvance(text), h = fm.height(), spare = h / 2 + kSmoothing;
-    if (font_.angle == 0) {
-        cover(x, y, x + w, y + h, spare);
-        return;
-    }
-    // A turned line stays within the circle its box sweeps about (x, y).
-    const qint64 reach = qint64(std::ceil(std::hypot(double(w), double(h)))) + spare;
-    cover(x, y, x, y, reach);
+    const TextReach r = textReach(x, y, width, lineHeight_, font_.angle);
+    cover(r.left, r.top, r.right, r.bottom);
 }
 
 int FootprintCanvas::textWidth(const QString& text) const { return QFontMetrics(qfont_).horizontalAdvance(text); }
-int FootprintCanvas::textHeight() const { return QFontMetrics(qfont_).height(); }
+int FootprintCanvas::textHeight() const { return lineHeight_; }
 QRect FootprintCanvas::textInk(const QString& text) const { return inkOfText(qfont_, text); }
 
 void FootprintCanvas::drawPicture(int x, int y, const QImage& picture, int width, int height)

@@ -93,6 +93,13 @@ public:
 
     // Text with the top-left corner of its line box at (x, y), in the text colour and font.
     virtual void text(int x, int y, const QString& text) = 0;
+    // text() of a line whose textWidth() in the current font the caller has kept: a canvas that
+    // only measures where text goes takes that width instead of measuring the line again.
+    virtual void measuredText(int x, int y, const QString& text, int width)
+    {
+        Q_UNUSED(width);
+        this->text(x, y, text);
+    }
     virtual int textWidth(const QString& text) const = 0;
     virtual int textHeight() const = 0;
     // The box of the pixels text() sets for this text written at (0, 0), by the face's own glyph
@@ -157,6 +164,7 @@ public:
     void dot(int x, int y) override;
     void setPixel(int x, int y, int colour) override;
     void text(int x, int y, const QString& text) override;
+    void measuredText(int x, int y, const QString& text, int width) override;
     int textWidth(const QString& text) const override;
     int textHeight() const override;
     QRect textInk(const QString& text) const override;
@@ -329,6 +337,7 @@ public:
     void dot(int x, int y) override;
     void setPixel(int x, int y, int colour) override;
     void text(int x, int y, const QString& text) override;
+    void measuredText(int x, int y, const QString& text, int width) override;
     int textWidth(const QString& text) const override;
     int textHeight() const override;
     QRect textInk(const QString& text) const override;
@@ -357,6 +366,7 @@ private:
     bool lastPixelDrawn_ = false;
     CanvasFont font_;
     QFont qfont_;
+    int lineHeight_ = 0;  // the font's textHeight()
     quint64 fontDigest_ = 0;
     bool stateMixed_ = false;  // the pen, brush and font are in the digest since the last change
     bool covered_ = false;  // a call has covered something since the last reset

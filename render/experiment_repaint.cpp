@@ -740,11 +740,7 @@ int ExperimentRepaint::labelWidth(const LabelKey& key, const QString& face)
 {
     auto it = labelWidths_.find(key);
     if (it == labelWidths_.end()) {
-        // Widths of labels no longer drawn go once they outnumber those drawn.
-        if (labelWidths_.size() > 2 * qsizetype(items_.size()) + 256) {
-            for (auto old = labelWidths_.begin(); old != labelWidths_.end();)
-                old = recent(*old) ? std::next(old) : labelWidths_.erase(old);
-        }
+        dropUnused(labelWidths_);
         PainterCanvas scratch(1, 1, true);
         const int width = std::min(subscriptLabelWidth(scratch, LabelTarget::Experiment, key.text, key.ascii, face) + 4,
                                    kWidestLabel);
@@ -848,17 +844,41 @@ void ExperimentRepaint::drawRheostatMarks(Canvas& canvas, const Component& c)
     }
 }
 
+const ExperimentRepaint::NoteLayout& ExperimentRepaint::noteLayout(const Annotation& note)
+{
+    // Measuring a long note is most of a repaint's work; a note is measured once for its text and
+    // font, and every repaint after that writes the lines at the kept widths.
+    const NoteKey key{note.text, note.font};
+    auto it = noteLayouts_.find(key);
+    if (it == noteLayouts_.end()) {
+        dropUnused(noteLayouts_);
+        PainterCanvas scratch(1, 1, true);
+        scratch.setFont(canvasFontOf(note.font));
+        NoteLayout layout;
+        layout.lines = note.text.split(QStringLiteral("\r\n"));
+        layout.widths.reserve(layout.lines.size());
+        for (const QString& line : std::as_const(layout.lines))
+            layout.widths.append(scratch.textWidth(line));
+        layout.lineHeight = scratch.textHeight();
+        ++notesMeasured_;
+        it = noteLayouts_.insert(key, {std::move(layout), repaints_});
+    }
+    it->drawnIn = repaints_;
+    return it->value;
+}
+
 void ExperimentRepaint::drawNote(Canvas& canvas, const Annotation& note)
 {
+    const NoteLayout& layout = noteLayout(note);
     canvas.setFont(canvasFontOf(note.font));
     canvas.setTextColour(note.colour);
-    const int step = note.lineHeight > 0 ? note.lineHeight : canvas.textHeight();
+    const int step = note.lineHeight > 0 ? note.lineHeight : layout.lineHeight;
     // Lines follow one another down the text's own slant.
     const double a = note.font.angle / 10.0 * M_PI / 180.0;
-    const QStringList lines = note.text.split(QStringLiteral("\r\n"));
-    for (int i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
         const double along = double(i) * step;  // a line height read from a file may be anything
-        canvas.text(pixelOf(note.x + along * std::sin(a)), pixelOf(note.y + along * std::cos(a)), lines.at(i));
+        canvas.measuredText(pixelOf(note.x + along * std::sin(a)), pixelOf(note.y + along * std::cos(a)),
+                            layout.lines.at(i), layout.widths.at(i));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -110,6 +111,9 @@ public:
     // The widest a label is written, and the most bytes the pictures no recent repaint drew take.
     static constexpr int kWidestLabel = 4096;
     static constexpr qint64 kMostLabelBytes = 32 * 1024 * 1024;
+    // How many notes were measured (split into lines and each line's width taken) since the repaint
+    // was made. A note is measured again only when its text or font changed.
+    qint64 notesMeasured() const { return notesMeasured_; }
 
 private:
     // What the repaint draws, in its order; each item sets the pen, brush and font it uses.
@@ -208,9 +212,37 @@ private:
     {
         return kept.drawnIn + 1 >= repaints_;
     }
+    // What no recent repaint asked for goes once the kept outnumber the items drawn.
+    template <typename K, typename T>
+    void dropUnused(QHash<K, Kept<T>>& kept) const
+    {
+        if (kept.size() <= 2 * qsizetype(items_.size()) + 256)
+            return;
+        for (auto old = kept.begin(); old != kept.end();)
+            old = recent(*old) ? std::next(old) : kept.erase(old);
+    }
     const QImage& labelPicture(const LabelPieceKey& key, const QString& face);
     int labelWidth(const LabelKey& key, const QString& face);
     QHash<LabelKey, Kept<int>> labelWidths_;
+    struct NoteKey {
+        QString text;
+        NoteFont font;
+        friend bool operator==(const NoteKey&, const NoteKey&) = default;
+        friend size_t qHash(const NoteKey& k, size_t seed = 0)
+        {
+            const NoteFont& f = k.font;
+            return qHashMulti(seed, k.text, f.faceName, f.size, f.angle, f.bold, f.italic, f.strikeOut, f.underline);
+        }
+    };
+    // A note's lines and the width of each in its font; lineHeight is the font's text height.
+    struct NoteLayout {
+        QStringList lines;
+        QList<int> widths;
+        int lineHeight = 0;
+    };
+    const NoteLayout& noteLayout(const Annotation& note);
+    QHash<NoteKey, Kept<NoteLayout>> noteLayouts_;
+    qint64 notesMeasured_ = 0;
     QHash<LabelPieceKey, Kept<QImage>> labelPictures_;
     qint64 labelBytes_ = 0;
     qint64 labelPicturesDrawn_ = 0;

@@ -289,6 +289,54 @@ TEST(Canvas, TextTurnsByAnyAngleWithoutOverflow)
     }
 }
 
+// A line whose width the caller kept sets the pixels the line sets wherever it stands: half off
+// any edge, turned into view from off the canvas, or in and out of a clip. Off the canvas, nothing.
+TEST(Canvas, AMeasuredLineSetsThePixelsOfTheLine)
+{
+    struct Case {
+        const char* where;
+        int x, y, angle;
+        QRect clip;  // none: the whole canvas
+        bool shows;  // whether the line sets any pixel there
+    };
+    const Case cases[] = {
+        {"inside", 10, 10, 0, {}, true},
+        {"half above the top", 10, -8, 0, {}, true},
+        {"half past the left", -30, 20, 0, {}, true},
+        {"half past the right", 60, 20, 0, {}, true},
+        {"half below the bottom", 10, 52, 0, {}, true},
+        {"turned up from below the bottom", 30, 90, 900, {}, true},
+        {"turned down from above the top", 30, -30, -900, {}, true},
+        {"turned back from past the right", 130, 30, 1800, {}, true},
+        {"far below", 10, 400, 0, {}, false},
+        {"far left, turned away", -400, 20, 450, {}, false},
+        {"across a clip", 10, 20, 0, QRect(20, 0, 15, 60), true},
+        {"beside a clip", -40, 20, 0, QRect(60, 0, 40, 60), false},
+    };
+    const QString line = QStringLiteral("HgjÅ注");
+    const QImage blank = *PainterCanvas(100, 60, true).image();
+    for (const Case& c : cases) {
+        const auto draw = [&](bool measured) {
+            PainterCanvas canvas(100, 60, true);
+            CanvasFont font{QStringLiteral("Liberation Sans"), 14};
+            font.italic = true;
+            font.angle = c.angle;
+            canvas.setFont(font);
+            canvas.setTextColour(kBlack);
+            if (!c.clip.isEmpty())
+                canvas.setClip(c.clip);
+            if (measured)
+                canvas.measuredText(c.x, c.y, line, canvas.textWidth(line));
+            else
+                canvas.text(c.x, c.y, line);
+            return *canvas.image();
+        };
+        const QImage written = draw(false);
+        EXPECT_EQ(written != blank, c.shows) << c.where << ": the case stands where it means to";
+        EXPECT_EQ(draw(true), written) << c.where;
+    }
+}
+
 TEST(Canvas, FontSizesArePointsAt96Dpi)
 {
     EXPECT_EQ(CanvasFont({QStringLiteral("Liberation Sans"), 9}).toQFont().pixelSize(), 12);

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <gtest/gtest.h>
@@ -890,6 +891,62 @@ TEST(Repaint, ManyLongLabelsAreNotDrawnAgainAtEveryRepaint)
     }
     b.repaint->redrawExperiment();
     EXPECT_EQ(b.repaint->labelPicturesDrawn(), 403);
+}
+
+// A note of many lines joined by CR LF, each of letters of its own.
+QString longNote(int lines, char16_t first)
+{
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QString(12, QChar(char16_t(first + i % 40))) + QStringLiteral("abc");
+    return text.join(QStringLiteral("\r\n"));
+}
+
+// Long notes are measured once: repaints after a part moved measure none again, while a note
+// whose text or font changed is measured again and shows as a repaint from nothing shows it.
+TEST(Repaint, ANoteIsMeasuredAgainOnlyWhenItsTextOrFontChanges)
+{
+    RenderBench b(800, 400);
+    const int part = b.place(kind::Resistor, 20, 20);
+    for (const QPoint at : {QPoint(200, 20), QPoint(420, 60), QPoint(600, 250)}) {
+        Annotation note;
+        note.x = at.x();
+        note.y = at.y();
+        note.colour = 0x800000;
+        note.text = longNote(60, u'注' + char16_t(at.x()));  // runs past the canvas's bottom
+        b.doc.annotationList.append(note);
+    }
+    b.repaint->redrawExperiment();
+    EXPECT_EQ(b.repaint->notesMeasured(), 3);
+    for (int step = 1; step <= 3; ++step) {
+        b.part(part).x += 20;
+        b.repaint->redrawExperiment();
+        EXPECT_EQ(b.repaint->notesMeasured(), 3) << step;
+    }
+    EXPECT_GT(inkIn(b.image(), QRect(200, 20, 150, 380)), 1000);
+
+    struct Edit {
+        const char* what;
+        std::function<void(Annotation&)> change;
+    };
+    const Edit edits[] = {
+        {"a letter", [](Annotation& n) { n.text[3] = u'改'; }},
+        {"a line more", [](Annotation& n) { n.text.prepend(QStringLiteral("新的一行\r\n")); }},
+        {"the size", [](Annotation& n) { n.font.size = 14; }},
+        {"bold", [](Annotation& n) { n.font.bold = 1; }},
+        {"the face", [](Annotation& n) { n.font.faceName = QStringLiteral("Liberation Sans"); }},
+        {"the slant", [](Annotation& n) { n.font.angle = 300; }},
+    };
+    qint64 measured = 3;
+    for (const Edit& edit : edits) {
+        edit.change(b.doc.annotationList.at1(2));
+        b.repaint->redrawExperiment();
+        EXPECT_EQ(b.repaint->notesMeasured(), ++measured) << edit.what;
+        RenderBench fresh(800, 400);
+        fresh.doc = b.doc;
+        fresh.repaint->redrawExperiment();
+        EXPECT_EQ(b.image(), fresh.image()) << edit.what;
+    }
 }
 
 }  // namespace
