@@ -17,7 +17,7 @@
 #include "board/board_window.h"
 #include "platform/settings_store.h"
 #include "platform/spinner.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 #include "support/watchdog.h"
 
 namespace qm::test {

@@ -3,7 +3,7 @@
 #include "platform/settings_store.h"
 #include "model/file_test_support.h"
 #include "support/qstring_printer.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 #include "support/watchdog.h"
 
 #include <QCoreApplication>
