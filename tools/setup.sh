@@ -34,19 +34,25 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=${QM_JOBS:-$(nproc)}  # a shared machine may ask for fewer
+
+# run, test and tidy share build/ with one set of options and flags, so whichever comes second
+# compiles only what the first left out: the tests and benchmarks after run, nothing after test.
+# Warnings fail the build, here as in CI, on the compiler these commands install.
+configure_build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DQM_BUILD_TESTS=ON -DQM_BUILD_BENCH=ON
+}
 case "${1:-}" in
   run)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=OFF \
-      -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+    configure_build
     cmake --build build -j "$jobs" --target quenmoor
     exec ./build/app/quenmoor "${@:2}"
     ;;
   test)
-    # Warnings fail the test build; the run build above stays tolerant of a newer compiler's.
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    configure_build
     cmake --build build -j "$jobs"
     cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 600
     ;;
   sanitize)
     # The suite once more, built by clang with AddressSanitizer (leaks too) and UBSan at -O1; the
@@ -60,7 +66,7 @@ case "${1:-}" in
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQM_BUILD_BENCH=OFF
     cmake --build build-sanitize -j "$jobs"
     cd build-sanitize
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 900
     ;;
   fuzz)
     # Each target deciphers and parses random byte strings for ${2:-60} seconds under ASan and UBSan:
@@ -86,7 +92,7 @@ case "${1:-}" in
   tidy)
     # Every finding of .clang-tidy's checks is an error. The sources are read through the compile
     # commands of a configured build; the generated Qt files must exist, so the build runs first.
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    configure_build
     cmake --build build -j "$jobs"
     run-clang-tidy-14 -p build -j "$jobs" -quiet \
       "$PWD/(app|board|canvas|diagram|drawing|model|panel|platform|render|solver)/[^/]*(/[^/]*)?\.cpp\$"
