@@ -69,6 +69,35 @@ QString specialKind(const QString& path)
     return QStringLiteral("链接到%1的链接").arg(kindName(st.st_mode));
 }
 
+using FileMark = IniSettingsStore::FileMark;
+
+FileMark markOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+// Reads a plain file; a pipe or a device put there since it was looked at is not read (a pipe is
+// opened without waiting for a writer, and then left).
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    QFile f;
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && f.open(fd, QIODevice::ReadOnly);
+    if (read) {
+        bytes = f.readAll();
+        read = f.error() == QFileDevice::NoError;
+        f.close();
+    }
+    ::close(fd);
+    return read;
+}
+
 }  // namespace
 
 QString settingsFileName() { return QStringLiteral("设置信息.ifo"); }
@@ -89,6 +118,27 @@ struct IniSettingsStore::Copy {
                 return base + QStringLiteral("/qm-settings-XXXXXX");
         }
         return QDir::tempPath() + QStringLiteral("/qm-settings-XXXXXX");
+    }
+
+    // A copy holding `text`, under a name no earlier copy had: QSettings keeps what it read of a
+    // file by its name, for the whole program, and reads it again only when its size or its
+    // modification time to the millisecond changed, so a file rewritten alike by size within the
+    // same millisecond would give the earlier texts. Null when the copy could not be made.
+    static std::unique_ptr<Copy> of(const QByteArray& text)
+    {
+        auto copy = std::make_unique<Copy>();
+        if (!copy->folder.isValid())
+            return nullptr;
+        static int generation = 0;
+        copy->path = copy->folder.filePath(QStringLiteral("settings-%1.ini").arg(++generation));
+        if (!text.isEmpty()) {
+            QFile f(copy->path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+                return nullptr;
+        }
+        copy->bytes = text;
+        copy->ini = std::make_unique<QSettings>(copy->path, QSettings::IniFormat);
+        return copy;
     }
 };
 
@@ -111,19 +161,23 @@ QString IniSettingsStore::readFault() const
 const QSettings* IniSettingsStore::reader() const
 {
     const QFileInfo info(filePath_);
-    const qint64 size = info.exists() ? info.size() : -1;
     // QSettings would open a pipe or a device: only a plain file is read.
-    if (size > kLargestFile || (info.exists() && !info.isFile())) {
+    if ((info.exists() && info.size() > kLargestFile) || (info.exists() && !info.isFile())) {
         reader_.reset();
         return nullptr;
     }
-    const QDateTime stamp = info.exists() ? info.lastModified() : QDateTime();
-    if (!reader_ || size != readSize_ || stamp != readStamp_) {
-        reader_ = std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
-        readSize_ = size;
-        readStamp_ = stamp;
+    const FileMark mark = markOf(filePath_);
+    if (reader_ && mark == readMark_)
+        return reader_->ini.get();
+    QByteArray text;
+    if (mark.exists && !readWhole(filePath_, text)) {
+        reader_.reset();
+        return nullptr;
     }
-    return reader_.get();
+    if (!reader_ || reader_->bytes != text)
+        reader_ = Copy::of(text);
+    readMark_ = mark;
+    return reader_ ? reader_->ini.get() : nullptr;
 }
 
 QString IniSettingsStore::read(const QString& key, const QString& defaultText) const
@@ -193,46 +247,6 @@ QString takeLock(QLockFile& lock, const QString& lockPath)
     }
 }
 
-// The file's inode and modification time: QSettings replaces the file it writes, so they change
-// exactly when a sync wrote it.
-struct FileMark {
-    bool exists = false;
-    ino_t inode = 0;
-    timespec modified{};
-    bool operator==(const FileMark& o) const
-    {
-        return exists == o.exists && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-FileMark markOf(const QString& path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {true, st.st_ino, st.st_mtim};
-}
-
-// Reads a plain file; a pipe or a device put there since it was looked at is not read (a pipe is
-// opened without waiting for a writer, and then left).
-bool readWhole(const QString& path, QByteArray& bytes)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    QFile f;
-    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && f.open(fd, QIODevice::ReadOnly);
-    if (read) {
-        bytes = f.readAll();
-        read = f.error() == QFileDevice::NoError;
-        f.close();
-    }
-    ::close(fd);
-    return read;
-}
-
 }  // namespace
 
 // QSettings edits the copy; `edited` gets the bytes it wrote. The copy is made afresh from
@@ -240,19 +254,9 @@ bool readWhole(const QString& path, QByteArray& bytes)
 bool IniSettingsStore::editCopy(const QString& key, const QString& text, const QByteArray& current, QByteArray& edited)
 {
     if (!copy_ || copy_->bytes != current) {
-        copy_ = std::make_unique<Copy>();
-        if (!copy_->folder.isValid())
+        copy_ = Copy::of(current);
+        if (!copy_)
             return false;
-        // A new name each time: QSettings keeps what it read of a file by its name.
-        static int generation = 0;
-        copy_->path = copy_->folder.filePath(QStringLiteral("settings-%1.ini").arg(++generation));
-        if (!current.isEmpty()) {
-            QFile f(copy_->path);
-            if (!f.open(QIODevice::WriteOnly) || f.write(current) != current.size())
-                return false;
-        }
-        copy_->bytes = current;
-        copy_->ini = std::make_unique<QSettings>(copy_->path, QSettings::IniFormat);
         copy_->ini->setAtomicSyncRequired(false);  // the atomic write of the file syncs it once
     }
     // A damaged line anywhere leaves the status at FormatError for good, which would hide a
@@ -296,7 +300,6 @@ bool IniSettingsStore::write(const QString& key, const QString& text)
     if (!writeFileAtomically(filePath_, edited, &why))
         return fail(why);
     copy_->bytes = edited;
-    reader_.reset();  // a file of the same size written within the same millisecond looks unchanged
     return true;
 }
 

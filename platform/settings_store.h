@@ -2,7 +2,6 @@
 // beside the program when it runs from removable media. Both hold the same keys and texts.
 #pragma once
 
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -58,6 +57,16 @@ public:
     // Every setting together is under 1 KB; a hand edit or another program's keys stay far below.
     static constexpr qint64 kLargestFile = 1024 * 1024;
 
+    // The file's inode, size and modification time: a file replaced, as QSettings and every write
+    // of ours replace it, or written in place changes them.
+    struct FileMark {
+        bool exists = false;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        bool operator==(const FileMark&) const = default;
+    };
+
 private:
     struct Copy;
     const QSettings* reader() const;
@@ -65,9 +74,9 @@ private:
     bool editCopy(const QString& key, const QString& text, const QByteArray& current, QByteArray& edited);
 
     QString filePath_;
-    mutable std::unique_ptr<QSettings> reader_;
-    mutable QDateTime readStamp_;  // the file's modification time and size when reader_ read it
-    mutable qint64 readSize_ = -1;
+    // The copy the texts are read from, of the file as it stood at readMark_.
+    mutable std::unique_ptr<Copy> reader_;
+    mutable FileMark readMark_;
     // The copy QSettings edits, in a folder of our own, kept from one write to the next while the
     // file holds what the last write left.
     std::unique_ptr<Copy> copy_;

@@ -19,7 +19,9 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 
 using namespace qm;
@@ -397,6 +399,34 @@ TEST(SettingsStore, WritesKeepWhatOthersWroteMeanwhile)
     EXPECT_EQ(again.read("RZQX"), "QX");
     EXPECT_EQ(again.read("XSYJBQ", "default"), "default");
     EXPECT_EQ(QSettings(ifo, QSettings::IniFormat).value("other/kept").toString(), "1");
+}
+
+// Another program replaces the file by one of the same size and the same modification time to the
+// millisecond, as a quick rewrite of one letter gives: the stores read the new texts, in this store
+// and in a fresh one (QSettings alone would give the old ones, kept for the whole program by name).
+TEST(SettingsStore, AFileRewrittenAlikeBySizeAndTimeIsReadAnew)
+{
+    QTemporaryDir dir;
+    const QString ifo = dir.filePath(settingsFileName());
+    const auto put = [&](const QByteArray& text, const timespec& modified) {
+        const QString part = ifo + ".new";
+        QFile f(part);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(text), text.size());
+        f.close();
+        const timespec times[2] = {modified, modified};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(part).constData(), times, 0), 0);
+        ASSERT_EQ(::rename(QFile::encodeName(part).constData(), QFile::encodeName(ifo).constData()), 0);
+    };
+    const timespec second{1'700'000'000, 250'000'000};
+    put("[qmoorapp]\nDXCX=C\n", second);
+    IniSettingsStore ours(ifo);
+    ASSERT_EQ(ours.read("DXCX"), "C");
+    ASSERT_EQ(IniSettingsStore(ifo).read("DXCX"), "C");
+    put("[qmoorapp]\nDXCX=T\n", timespec{second.tv_sec, second.tv_nsec + 1000});
+    EXPECT_EQ(ours.read("DXCX"), "T");
+    EXPECT_EQ(IniSettingsStore(ifo).read("DXCX"), "T");
+    EXPECT_EQ(IniSettingsStore(ifo).read("DXCX"), "T");
 }
 
 // The file is what QSettings itself writes for the same values, byte for byte.
