@@ -41,6 +41,8 @@ struct CodeCircuit {
 // the random test), the smallest of several hundred thousand kept. The test checks that each still
 // folds into its code. к comes twice: the second has both parts turned round, which no other
 // circuit folds that way, and its switch thrown, so that its blade shows the sides the fold gave.
+// г comes three times, the last two thrown the same way: its switch turned round, then its
+// rheostat, the two sides that fold the same whichever part the rules take first.
 // clang-format off
 const CodeCircuit kCodeCircuits[] = {
     {u'\u002a', "变阻器1右∨-电源1∧ 电源1∨-变阻器1左∨"},  // *
@@ -149,6 +151,10 @@ const CodeCircuit kCodeCircuits[] = {
      "变阻器1左∧-双掷开关1右∨ 双掷开关1右∨-电源1∧ 电源1∨-电灯3∧ 变阻器1左∨-双掷开关1左∨ 电灯1∨-变阻器1右∨ 双掷开关1左∧-电灯2∨ 电灯2∧-电灯3∨ 电灯3∨-电灯1∧ | 双掷开关1=3"},  // в
     {u'\u0433',
      "电灯1∨-双掷开关1左∧ 双掷开关1左∧-电源1∧ 电源1∨-电灯3∧ 变阻器1左∧-电灯1∧ 双掷开关1右∧-变阻器1左∨ 双掷开关1右∨-电灯2∧ 电灯3∨-变阻器1右∨ 变阻器1右∨-电灯2∨"},  // г
+    {u'\u0433',
+     "电灯1∨-双掷开关1右∨ 双掷开关1右∨-电源1∧ 电源1∨-电灯3∧ 变阻器1左∧-电灯1∧ 双掷开关1右∧-变阻器1左∨ 双掷开关1左∧-电灯2∧ 电灯3∨-变阻器1右∨ 变阻器1右∨-电灯2∨ | 双掷开关1=1"},  // г
+    {u'\u0433',
+     "电灯1∨-双掷开关1左∧ 双掷开关1左∧-电源1∧ 电源1∨-电灯3∧ 变阻器1右∨-电灯1∧ 双掷开关1右∧-变阻器1左∨ 双掷开关1右∨-电灯2∧ 电灯3∨-变阻器1左∧ 变阻器1左∧-电灯2∨ | 双掷开关1=3"},  // г
     {
         u'\u0434',
         "电灯1∨-变阻器2右∨ 变阻器2右∨-电源1∧ 电灯4∧-电源1∨ 电灯1∧-变阻器1左∧ 变阻器1右∧-变阻器2左∨ 电灯2∧-变阻器1右∨ 电灯3∧-变阻器2左∧ 电灯4∨-电灯2∨ 电灯2∨-电灯3∨"},  // д

@@ -1,10 +1,12 @@
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/back_image_widget.h"
 #include "render/instrument_faces.h"
 #include "render/instrument_fixture.h"
+#include "solver/hints.h"
 #include "solver/meter_dial.h"
 
 namespace qm::test {
@@ -190,7 +192,8 @@ TEST_F(DialWindows, SolvedReadingMovesTheDrawnNeedle)
 }
 
 // Readings at zero, half and full scale of every range, solved and drawn: the needle stands on the
-// scale where the reading belongs (the galvanometer's zero in the middle).
+// scale where the reading belongs (the galvanometer's zero in the middle). A source of no finite emf
+// (NaN) makes a circuit the solver cannot solve: every needle rests on its zero.
 TEST_F(DialWindows, SolvedReadingsOfEveryRangeAreDrawnWhereTheyBelong)
 {
     struct Range {
@@ -203,7 +206,7 @@ TEST_F(DialWindows, SolvedReadingsOfEveryRangeAreDrawnWhereTheyBelong)
                             {"流表双", 2, 3.0, 3.0},   {"压表单", 0, 15.0, 15.0},  {"压表双", 1, 15.0, 3.0},
                             {"压表双", 2, 15.0, 15.0}, {"流计单", 0, 0.003, 0.003}};
     for (const Range& r : ranges) {
-        for (double fraction : {0.0, 0.5, 1.0, -0.5}) {
+        for (double fraction : {0.0, 0.5, 1.0, -0.5, std::numeric_limits<double>::quiet_NaN()}) {
             const QString k = QString::fromUtf8(r.kind);
             const bool galvanometer = k == kind::Galvanometer;
             if (fraction < 0 && !galvanometer)
@@ -234,7 +237,10 @@ TEST_F(DialWindows, SolvedReadingsOfEveryRangeAreDrawnWhereTheyBelong)
                                                                  : pos(QStringLiteral("表1"));
             }
             host.solveCircuit();
-            const double degrees = galvanometer ? 270.0 + 39.2 * fraction : 230.8 + 78.4 * fraction;
+            const bool unsolvable = std::isnan(fraction);
+            EXPECT_EQ(host.lab.state.hintText == kHintUnsolvable, unsolvable);
+            const double shown = unsolvable ? 0.0 : fraction;
+            const double degrees = galvanometer ? 270.0 + 39.2 * shown : 230.8 + 78.4 * shown;
             const double radians = degrees * std::numbers::pi / 180.0;
             EXPECT_NEAR(host.lab.part(QStringLiteral("表1")).needleAngle, radians, 1e-6);
 

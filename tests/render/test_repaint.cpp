@@ -882,8 +882,21 @@ TEST(Repaint, ManyLongLabelsAreNotDrawnAgainAtEveryRepaint)
     EXPECT_GT(b.repaint->labelPictureBytes(), ExperimentRepaint::kMostLabelBytes);
     EXPECT_EQ(b.repaint->labelPicturesKept(), 400);
     EXPECT_EQ(b.repaint->labelPicturesDrawn(), 400);
-    // What shows bounds them: 400 rows of the canvas at most.
-    EXPECT_LE(b.repaint->labelPictureBytes(), 400 * qint64(1600) * 40 * 4);
+    // What shows bounds them: each picture is at most the canvas's width across, and as deep as the
+    // lowest row of labels writes under its parts (a thousand letters each hold every letter). A
+    // last row of ink too faint to change a pixel is allowed for.
+    const QImage shown = b.image();
+    const QRgb blank = shown.pixel(shown.width() - 1, shown.height() - 1);
+    const int lowestTop = 10 + 19 * 20 + partPictureSize(kind::Resistor).height() + 1;
+    int inkBottom = lowestTop;
+    for (int y = lowestTop; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != blank)
+                inkBottom = y + 1;
+    ASSERT_GT(inkBottom, lowestTop) << "the lowest labels show";
+    ASSERT_LT(inkBottom, shown.height()) << "the lowest labels end above the canvas's bottom";
+    const qint64 labelRows = inkBottom - lowestTop + 1;
+    EXPECT_LE(b.repaint->labelPictureBytes(), 400 * qint64(shown.width()) * labelRows * 4);
     for (int step = 1; step <= 3; ++step) {
         b.part(150).x += 30;
         b.repaint->redrawExperiment();
