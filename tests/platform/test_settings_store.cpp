@@ -258,7 +258,8 @@ TEST(SettingsStore, AFailedLockNamesTheSystemsReason)
     });
 }
 
-// The settings file beside the program obeys the rule of every file the program writes.
+// The settings file beside the program obeys the rule of every file the program writes: a link of
+// this user's own to a plain file is read and written through, a planted one is not.
 TEST(SettingsStore, APlantedLinkOrAReadOnlyFileIsNotWritten)
 {
     QTemporaryDir dir;
@@ -274,6 +275,25 @@ TEST(SettingsStore, APlantedLinkOrAReadOnlyFileIsNotWritten)
         EXPECT_EQ(f.readAll(), "private");
         f.close();
         ASSERT_TRUE(QFile::remove(ifo));
+    }
+    {
+        SCOPED_TRACE("a link of this user's own to a plain file");
+        const QString real = dir.filePath("kept elsewhere.ini");
+        QFile r(real);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly) && r.write("[qmoorapp]\nDXCX=T\n") > 0);
+        r.close();
+        ASSERT_TRUE(QDir(dir.path()).mkdir("linked"));
+        const QString link = dir.filePath("linked/" + settingsFileName());
+        ASSERT_TRUE(QFile::link(real, link));
+        IniSettingsStore linked(link);
+        EXPECT_TRUE(linked.readFault().isEmpty()) << linked.readFault().toStdString();
+        EXPECT_EQ(linked.read("DXCX"), "T");
+        EXPECT_TRUE(linked.write("XSYJBQ", "隐藏电源")) << linked.lastWriteError().toStdString();
+        EXPECT_EQ(linked.read("XSYJBQ"), "隐藏电源");
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);  // written through, not replaced
+        QSettings written(real, QSettings::IniFormat);
+        EXPECT_EQ(written.value("qmoorapp/XSYJBQ").toString(), "隐藏电源");
+        EXPECT_EQ(written.value("qmoorapp/DXCX").toString(), "T");
     }
     IniSettingsStore store(ifo);
     ASSERT_TRUE(store.write("DXCX", "C"));
