@@ -25,6 +25,7 @@
 #include "board/board_window.h"
 #include "canvas/drag.h"
 #include "canvas/follower_wires.h"
+#include "model/atomic_file.h"
 #include "model/undo.h"
 #include "panel/panel_neighbours.h"
 #include "platform/back_image_widget.h"
@@ -665,10 +666,7 @@ bool Application::saveExperiment()
         markExperimentUnchanged();
         return true;
     }
-    QString text = QStringLiteral("实验文件保存失败，原有文件未被改动。");
-    if (!error.isEmpty())
-        text += QStringLiteral("\n") + error;
-    desktop_.inform(window_.get(), QStringLiteral("提示"), text);
+    desktop_.inform(window_.get(), QStringLiteral("提示"), saveFailureText(QStringLiteral("实验文件"), path, error));
     return false;
 }
 

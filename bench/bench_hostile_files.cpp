@@ -290,8 +290,8 @@ void BM_OpenFile(benchmark::State& state)
     resetPeakResident();
     for (auto _ : state) {
         ExperimentDocument doc;
-        LoadFault fault = LoadFault::Damaged;
-        const bool opened = loadExperimentFile(path, doc, pass, &fault);
+        LoadProblem problem;
+        const bool opened = loadExperimentFile(path, doc, pass, &problem);
         state.counters["opened"] = opened ? 1 : 0;
         benchmark::DoNotOptimize(doc);
     }

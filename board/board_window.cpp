@@ -15,6 +15,7 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include "model/atomic_file.h"
 #include "model/components.h"
 #include "model/document_text.h"
 #include "model/edit_limits.h"
@@ -998,10 +999,7 @@ bool BoardWindow::saveBoard()
         return true;
     }
     // A failed write is said, never passed over as if the drawing were saved.
-    QString text = QStringLiteral("手绘文件保存失败，原有文件未被改动。");
-    if (!error.isEmpty())
-        text += QStringLiteral("\n") + error;
-    host_.desktop().inform(this, QStringLiteral("提示"), text);
+    host_.desktop().inform(this, QStringLiteral("提示"), saveFailureText(QStringLiteral("手绘文件"), path, error));
     return false;
 }
 

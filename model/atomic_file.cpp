@@ -126,6 +126,17 @@ QString systemReasonText(int errorCode)
     }
 }
 
+QString saveFailureText(const QString& document, const QString& path, const QString& reason)
+{
+    const QFileInfo info(path);
+    QString text = info.absoluteDir().exists()
+                       ? QStringLiteral("%1保存失败，原有文件未被改动。").arg(document)
+                       : QStringLiteral("%1保存失败：文件夹“%2”已不存在。").arg(document, info.absolutePath());
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    return text;
+}
+
 QString temporaryFilePattern(const QString& fileName)
 {
     return QRegularExpression::anchoredPattern(QRegularExpression::escape(temporaryStem(fileName)) +

@@ -32,6 +32,10 @@ WriteTarget checkWriteTarget(const QString& path, LinkRule rule = LinkRule::Foll
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr,
                          LinkRule rule = LinkRule::FollowOwnLinks);
 
+// What a message says when a save of `document` (such as "实验文件") to `path` failed for `reason`
+// (may be empty): the old file is untouched, unless the folder itself is gone, old file and all.
+QString saveFailureText(const QString& document, const QString& path, const QString& reason);
+
 // The system's reason for an errno value, in the words of the program's messages ("磁盘空间不足").
 QString systemReasonText(int errorCode);
 

@@ -843,30 +843,6 @@ QString boardDocumentText(const BoardDocument& doc)
     return w.take();
 }
 
-namespace {
-
-template <typename Document>
-bool parseForResult(const QString& text, Document& doc, ParseResult* result)
-{
-    ParseFault fault;
-    const bool read = parseDocument(text, doc, &fault);
-    if (result)
-        *result = fault.result;
-    return read;
-}
-
-}  // namespace
-
-bool parseDocument(const QString& text, ExperimentDocument& doc, ParseResult* result)
-{
-    return parseForResult(text, doc, result);
-}
-
-bool parseDocument(const QString& text, BoardDocument& doc, ParseResult* result)
-{
-    return parseForResult(text, doc, result);
-}
-
 bool parseDocument(const QString& text, ExperimentDocument& doc, ParseFault* fault)
 {
     ParsedText parsed;

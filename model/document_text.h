@@ -34,10 +34,8 @@ struct ParseFault {
 };
 
 // Appends the records of the text to the document's lists and raises its counters.
-// A text that is not read appends nothing and returns false; `result` or `fault` says why.
-bool parseDocument(const QString& text, ExperimentDocument& doc, ParseResult* result = nullptr);
-bool parseDocument(const QString& text, BoardDocument& doc, ParseResult* result = nullptr);
-bool parseDocument(const QString& text, ExperimentDocument& doc, ParseFault* fault);
-bool parseDocument(const QString& text, BoardDocument& doc, ParseFault* fault);
+// A text that is not read appends nothing and returns false; `fault` says why.
+bool parseDocument(const QString& text, ExperimentDocument& doc, ParseFault* fault = nullptr);
+bool parseDocument(const QString& text, BoardDocument& doc, ParseFault* fault = nullptr);
 
 }  // namespace qm

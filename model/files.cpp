@@ -71,17 +71,6 @@ bool loadFile(const QString& path, Document& doc, const QString& passPhrase, Loa
     return data && readBytes(*data, doc, passPhrase, &p);
 }
 
-// Runs a reading that says its problem for a caller that asks only the fault.
-template <typename Read>
-bool faultOnly(LoadFault* fault, Read read)
-{
-    LoadProblem problem;
-    const bool done = read(problem);
-    if (!done && fault)
-        *fault = problem.fault;
-    return done;
-}
-
 bool saveText(const QString& path, const QString& text, const QString& passPhrase, QString* error)
 {
     const QByteArray data = encipherText(text, passPhrase);
@@ -119,26 +108,6 @@ bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QStr
 bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem)
 {
     return loadFile(path, doc, passPhrase, problem);
-}
-
-bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase, LoadFault* fault)
-{
-    return faultOnly(fault, [&](LoadProblem& p) { return readBytes(data, doc, passPhrase, &p); });
-}
-
-bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase, LoadFault* fault)
-{
-    return faultOnly(fault, [&](LoadProblem& p) { return readBytes(data, doc, passPhrase, &p); });
-}
-
-bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase, LoadFault* fault)
-{
-    return faultOnly(fault, [&](LoadProblem& p) { return loadFile(path, doc, passPhrase, &p); });
-}
-
-bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadFault* fault)
-{
-    return faultOnly(fault, [&](LoadProblem& p) { return loadFile(path, doc, passPhrase, &p); });
 }
 
 QString loadFaultText(LoadFault fault)

@@ -35,21 +35,16 @@ struct LoadProblem {
 inline constexpr qint64 kLargestDocumentFile = 16 * 1024 * 1024;
 
 // Read, decipher and parse into the (already cleared) document. Any failure leaves the
-// document as it was and returns false with the fault; no message is shown.
+// document as it was and returns false with the fault and what its message names; no message
+// is shown.
 bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase,
-                        LoadFault* fault = nullptr);
-bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadFault* fault = nullptr);
+                        LoadProblem* problem = nullptr);
+bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem = nullptr);
 // The same for the bytes of a file already read.
 bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase,
-                       LoadFault* fault = nullptr);
+                       LoadProblem* problem = nullptr);
 bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase,
-                       LoadFault* fault = nullptr);
-// The same, saying what a message names.
-bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& passPhrase, LoadProblem* problem);
-bool loadBoardFile(const QString& path, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem);
-bool readDocumentBytes(const QByteArray& data, ExperimentDocument& doc, const QString& passPhrase,
-                       LoadProblem* problem);
-bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString& passPhrase, LoadProblem* problem);
+                       LoadProblem* problem = nullptr);
 
 // What a message says of the fault, a whole sentence.
 QString loadFaultText(LoadFault fault);

@@ -296,6 +296,11 @@ bool IniSettingsStore::write(const QString& key, const QString& text)
     QByteArray edited;
     if (!editCopy(key, text, current, edited))
         return fail(QStringLiteral("无法在临时文件夹中准备新的设置文件（磁盘已满或没有写入权限）。"));
+    // A file past the limit would not be read at the next start, nor written again.
+    if (edited.size() > kLargestFile)
+        return fail(QStringLiteral("设置文件“%1”写入这项设置后将超过 %2 MB，以后无法读取，没有改写。")
+                        .arg(filePath_)
+                        .arg(kLargestFile / (1024 * 1024)));
     QString why;
     if (!writeFileAtomically(filePath_, edited, &why))
         return fail(why);

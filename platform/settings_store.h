@@ -41,7 +41,8 @@ QString settingsFileName();
 // A file larger than any this program writes, or a pipe, device, socket or folder (or a link to
 // one) in place of the file, is neither read nor written: its texts count as missing (the defaults
 // hold) and readFault() says why. Neither the file nor its lock is ever opened when it is such a
-// thing: a pipe would block the open for good.
+// thing: a pipe would block the open for good. A write that would take the file past that size
+// is refused and says so: the file keeps what it held and stays readable.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);

@@ -501,10 +501,10 @@ TEST(HostileFiles, AFileThatDoesNotOpenIsRefusedForItsOwnReason)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         ExperimentDocument doc;
-        LoadFault fault = LoadFault::Damaged;
-        EXPECT_FALSE(loadExperimentFile(c.path, doc, defaultPassPhrase(), &fault));
-        EXPECT_EQ(int(fault), int(c.fault));
-        EXPECT_TRUE(loadFaultText(fault).contains(c.says)) << loadFaultText(fault).toStdString();
+        LoadProblem problem;
+        EXPECT_FALSE(loadExperimentFile(c.path, doc, defaultPassPhrase(), &problem));
+        EXPECT_EQ(int(problem.fault), int(c.fault));
+        EXPECT_TRUE(loadFaultText(problem.fault).contains(c.says)) << loadFaultText(problem.fault).toStdString();
     }
 }
 

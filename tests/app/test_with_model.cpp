@@ -262,20 +262,40 @@ TEST(ShellWithModel, SavedExperimentOpensAgainWithThePassPhraseSetting)
     EXPECT_TRUE(other.messages.first().startsWith(QStringLiteral("提示|无法打开“%1”：").arg(path)));
 }
 
+// A save into a folder that is not there says so, and does not claim the old file was kept: a
+// folder removed since the last save took its file with it.
 TEST(ShellWithModel, FailedSaveSaysSo)
 {
-    QTemporaryDir dir;
-    ModelShell shell;
-    shell.app->experiment().componentList = twoParts().componentList;
-    // A folder that is not there cannot be written, whoever runs the test.
-    shell.nextPath = dir.filePath(QStringLiteral("不存在的文件夹/实验.aie"));
-    EXPECT_FALSE(shell.app->saveExperiment());
-    ASSERT_EQ(shell.messages.size(), 1);
-    EXPECT_TRUE(shell.messages.first().startsWith(QStringLiteral("提示|实验文件保存失败")));
-    // The cause in the message's own language, not the system's English.
-    EXPECT_TRUE(shell.messages.first().contains(QStringLiteral("文件夹不存在")))
-        << shell.messages.first().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(shell.nextPath));
+    const struct {
+        const char* name;
+        bool savedBefore;
+    } cases[] = {
+        {"a folder that never was", false},
+        {"a folder removed after a save", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ModelShell shell;
+        shell.app->experiment().componentList = twoParts().componentList;
+        // A folder that is not there cannot be written, whoever runs the test.
+        const QString folder = dir.filePath(QStringLiteral("实验文件夹"));
+        shell.nextPath = folder + QStringLiteral("/实验.aie");
+        if (c.savedBefore) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+            ASSERT_TRUE(shell.app->saveExperiment());
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        EXPECT_FALSE(shell.app->saveExperiment());
+        ASSERT_EQ(shell.messages.size(), 1);
+        const QString& told = shell.messages.first();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("提示|实验文件保存失败：文件夹“%1”已不存在。").arg(folder)))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("未被改动"))) << told.toStdString();
+        // The cause in the message's own language, not the system's English.
+        EXPECT_TRUE(told.contains(QStringLiteral("文件夹不存在"))) << told.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(shell.nextPath));
+    }
 }
 
 // A read-only experiment file is not replaced behind the pupil's back: the save says why.

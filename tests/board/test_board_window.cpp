@@ -672,7 +672,9 @@ TEST_F(BoardWindowTest, AFailedSaveIsReported)
     path = dir.filePath(QStringLiteral("no such folder/图.aip"));
     QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("手绘文件保存失败，原有文件未被改动。")));
+    EXPECT_TRUE(messages.first().startsWith(
+        QStringLiteral("手绘文件保存失败：文件夹“%1”已不存在。").arg(dir.filePath(QStringLiteral("no such folder")))))
+        << messages.first().toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(board.boardParts.size(), 1);
 }

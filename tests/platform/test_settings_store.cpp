@@ -260,7 +260,8 @@ TEST(SettingsStore, AFailedLockNamesTheSystemsReason)
     });
 }
 
-// The settings file beside the program obeys the rule of every file the program writes.
+// The settings file beside the program obeys the rule of every file the program writes: a link of
+// this user's own to a plain file is read and written through, a planted one is not.
 TEST(SettingsStore, APlantedLinkOrAReadOnlyFileIsNotWritten)
 {
     QTemporaryDir dir;
@@ -276,6 +277,25 @@ TEST(SettingsStore, APlantedLinkOrAReadOnlyFileIsNotWritten)
         EXPECT_EQ(f.readAll(), "private");
         f.close();
         ASSERT_TRUE(QFile::remove(ifo));
+    }
+    {
+        SCOPED_TRACE("a link of this user's own to a plain file");
+        const QString real = dir.filePath("kept elsewhere.ini");
+        QFile r(real);
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly) && r.write("[qmoorapp]\nDXCX=T\n") > 0);
+        r.close();
+        ASSERT_TRUE(QDir(dir.path()).mkdir("linked"));
+        const QString link = dir.filePath("linked/" + settingsFileName());
+        ASSERT_TRUE(QFile::link(real, link));
+        IniSettingsStore linked(link);
+        EXPECT_TRUE(linked.readFault().isEmpty()) << linked.readFault().toStdString();
+        EXPECT_EQ(linked.read("DXCX"), "T");
+        EXPECT_TRUE(linked.write("XSYJBQ", "隐藏电源")) << linked.lastWriteError().toStdString();
+        EXPECT_EQ(linked.read("XSYJBQ"), "隐藏电源");
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);  // written through, not replaced
+        QSettings written(real, QSettings::IniFormat);
+        EXPECT_EQ(written.value("qmoorapp/XSYJBQ").toString(), "隐藏电源");
+        EXPECT_EQ(written.value("qmoorapp/DXCX").toString(), "T");
     }
     IniSettingsStore store(ifo);
     ASSERT_TRUE(store.write("DXCX", "C"));
@@ -453,27 +473,76 @@ TEST(SettingsStore, TheFileIsQSettingsOwnText)
     EXPECT_EQ(written.readAll(), expected.readAll());
 }
 
-// A settings file far larger than the program ever writes is not read (every setting takes its
-// default, at once) nor written over; the store says why.
-TEST(SettingsStore, AnOversizedFileIsNeitherReadNorWritten)
-{
-    QTemporaryDir dir;
-    const QString ifo = dir.filePath(settingsFileName());
-    {
-        QFile f(ifo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[qmoorapp]\nDXCX=C\n[padding]\n");
-        f.write(QByteArray(IniSettingsStore::kLargestFile, 'x'));
-    }
-    const qint64 size = QFileInfo(ifo).size();
-    IniSettingsStore store(ifo);
-    EXPECT_EQ(store.read("DXCX", "default"), "default");
-    EXPECT_TRUE(store.readFault().contains(ifo)) << store.readFault().toStdString();
-    EXPECT_FALSE(store.write("DXCX", "T"));
-    EXPECT_TRUE(store.lastWriteError().contains(ifo)) << store.lastWriteError().toStdString();
-    EXPECT_EQ(QFileInfo(ifo).size(), size);
+namespace {
 
-    ASSERT_TRUE(QFile::resize(ifo, IniSettingsStore::kLargestFile));
-    EXPECT_TRUE(store.readFault().isEmpty());
-    EXPECT_EQ(store.read("DXCX"), "C");
+// Exactly `size` bytes of lines QSettings reads and writes back alike: DXCX=C, then padding.
+QByteArray settingsOfSize(qint64 size)
+{
+    QByteArray bytes = "[qmoorapp]\nDXCX=C\n\n[padding]\n";
+    for (int i = 0; size - bytes.size() > 200; ++i)
+        bytes += "p" + QByteArray::number(i) + "=" + QByteArray(64, 'x') + "\n";
+    return bytes + "last=" + QByteArray(size - bytes.size() - 6, 'x') + "\n";
+}
+
+}  // namespace
+
+// A settings file far larger than the program ever writes is not read (every setting takes its
+// default, at once) nor written over; the store says why. One at the limit is read and written,
+// but a write that would take it past the limit is refused: the program never leaves a file it
+// would refuse at the next start.
+TEST(SettingsStore, AFileAtTheLimitStaysReadableAndAnOversizedOneIsNeitherReadNorWritten)
+{
+    for (const QString& name : {settingsFileName(), QStringLiteral("qmoorapp.conf")}) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(name);
+        {
+            SCOPED_TRACE("at the limit");
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(settingsOfSize(IniSettingsStore::kLargestFile)), IniSettingsStore::kLargestFile);
+            f.close();
+            IniSettingsStore store(file);
+            EXPECT_TRUE(store.readFault().isEmpty()) << store.readFault().toStdString();
+            EXPECT_EQ(store.read("DXCX"), "C");
+            EXPECT_TRUE(store.write("DXCX", "T")) << store.lastWriteError().toStdString();  // the same size
+            EXPECT_EQ(QFileInfo(file).size(), IniSettingsStore::kLargestFile);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray held = f.readAll();
+            f.close();
+
+            EXPECT_FALSE(store.write("XSYJBQ", "隐藏电源"));
+            EXPECT_TRUE(store.lastWriteError().contains(file)) << store.lastWriteError().toStdString();
+            EXPECT_TRUE(store.lastWriteError().contains("1 MB")) << store.lastWriteError().toStdString();
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), held);
+            f.close();
+            EXPECT_EQ(store.read("XSYJBQ", "default"), "default");
+
+            IniSettingsStore again(file);
+            EXPECT_TRUE(again.readFault().isEmpty()) << again.readFault().toStdString();
+            EXPECT_EQ(again.read("DXCX"), "T");
+            EXPECT_TRUE(again.write("DXCX", "C")) << again.lastWriteError().toStdString();
+            EXPECT_EQ(IniSettingsStore(file).read("DXCX"), "C");
+        }
+        {
+            SCOPED_TRACE("past the limit");
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[qmoorapp]\nDXCX=C\n[padding]\n");
+            f.write(QByteArray(IniSettingsStore::kLargestFile, 'x'));
+            f.close();
+            const qint64 size = QFileInfo(file).size();
+            IniSettingsStore store(file);
+            EXPECT_EQ(store.read("DXCX", "default"), "default");
+            EXPECT_TRUE(store.readFault().contains(file)) << store.readFault().toStdString();
+            EXPECT_FALSE(store.write("DXCX", "T"));
+            EXPECT_TRUE(store.lastWriteError().contains(file)) << store.lastWriteError().toStdString();
+            EXPECT_EQ(QFileInfo(file).size(), size);
+
+            ASSERT_TRUE(QFile::resize(file, IniSettingsStore::kLargestFile));
+            EXPECT_TRUE(store.readFault().isEmpty());
+            EXPECT_EQ(store.read("DXCX"), "C");
+        }
+    }
 }
