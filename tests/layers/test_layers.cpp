@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -132,6 +133,60 @@ TEST(Layers, UpwardSidewaysAndUnlistedUsesTheBuildRecordedAreEachReported)
                                      "qm_top (top/) links qm_side (side/)", "qm_low (low/) links Qt6::Widgets",
                                      "qm_low (low/) links qm_side (side/)",
                                      "extra/ builds a library but has no row in the layer table"));
+}
+
+// Every spelling the build accepts, in a small project built with the same recording: the check
+// reads what the compiler and CMake made of it, not the text.
+TEST(Layers, EverySpellingTheBuildAcceptsIsChargedToTheLayerThatUsesIt)
+{
+    Tree tree;
+    tree.write("ARCHITECTURE.md", std::string(kTableHead) +
+                                      "| `app/` | | `canvas/` `solver/` `model/` |\n"
+                                      "| `canvas/` | | `solver/` `model/` |\n| `solver/` | | `model/` |\n"
+                                      "| `model/` | | |\n");
+    tree.write("CMakeLists.txt",
+               "cmake_minimum_required(VERSION 3.25)\nproject(Small CXX)\n"
+               "include(" QM_SOURCE_ROOT
+               "/cmake/QmLayers.cmake)\n"
+               "include_directories(${PROJECT_SOURCE_DIR})\n"
+               "foreach(folder model solver canvas app)\n  add_subdirectory(${folder})\nendforeach()\n"
+               "TARGET_LINK_LIBRARIES(qm_model PRIVATE qm_canvas)\n");
+    tree.write("model/CMakeLists.txt", "add_library(qm_model STATIC units.cpp)\n");
+    tree.write("model/units.cpp", "#include <vector>\nint units() { return 1; }\n");
+    tree.write("solver/CMakeLists.txt",
+               "add_library(qm_solver STATIC solve.cpp)\n"
+               "target_link_libraries(qm_solver PUBLIC qm_model)\n"
+               "target_link_libraries(qm_model PUBLIC qm_solver)\n");
+    tree.write("solver/solve.cpp", "#include \"model/units.h\"\nint solve() { return 1; }\n");
+    tree.write("model/units.h", "#pragma once\n");
+    tree.write("canvas/CMakeLists.txt", "link_libraries(qm_app)\nadd_library(qm_canvas STATIC drag.cpp hints.cpp)\n");
+    tree.write("canvas/drag.cpp",
+               "#include \"solver/solve.h\"\n#include \"canvas/steps.inl\"\nint drag() { return 1; }\n");
+    tree.write("canvas/steps.inl", "#pragma once\n#include \"app/application.h\"\n");
+    tree.write("canvas/hints.cpp", "#define WINDOW \"app/window.h\"\n#include WINDOW\nint hints() { return 1; }\n");
+    tree.write("solver/solve.h", "#pragma once\n#include \"model/units.h\"\n");
+    tree.write("app/CMakeLists.txt",
+               "add_library(qm_app STATIC application.cpp)\n"
+               "target_link_libraries(qm_app PRIVATE qm_canvas)\n"
+               "target_link_libraries(qm_solver PRIVATE qm_canvas)\n");
+    tree.write("app/application.cpp",
+               "#include \"app/application.h\"\n#include \"canvas/steps.inl\"\nint run() { return 1; }\n");
+    tree.write("app/application.h", "#pragma once\n#include \"app/window.h\"\n");
+    tree.write("app/window.h", "#pragma once\n");
+    const fs::path buildRoot = tree.root() / "build";
+    const std::string quiet = " > '" + (tree.root() / "log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(("'" QM_CMAKE "' -S '" + tree.root().string() + "' -B '" + buildRoot.string() +
+                           "' -G Ninja -DCMAKE_MAKE_PROGRAM='" QM_MAKE_PROGRAM "'" + quiet)
+                              .c_str()),
+              0);
+    ASSERT_EQ(std::system(("'" QM_MAKE_PROGRAM "' -C '" + buildRoot.string() + "'" + quiet).c_str()), 0);
+
+    const Build build = readBuild(buildRoot, QM_MAKE_PROGRAM);
+    EXPECT_THAT(violations(tree.root(), buildRoot, build, readTable(tree.root() / "ARCHITECTURE.md")),
+                UnorderedElementsAre(
+                    "canvas/drag.cpp includes app/application.h", "canvas/hints.cpp includes app/window.h",
+                    "qm_canvas (canvas/) links qm_app (app/)", "qm_model (model/) links qm_solver (solver/)",
+                    "qm_model (model/) links qm_canvas (canvas/)", "qm_solver (solver/) links qm_canvas (canvas/)"));
 }
 
 TEST(Layers, TableThatGoesRoundOrNamesAnUnknownFolderIsReported)
