@@ -1,6 +1,7 @@
 #include "layer_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -18,6 +19,44 @@ std::string readText(const fs::path& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// `file` relative to `folder` when it lies inside it, else empty.
+fs::path under(const fs::path& file, const fs::path& folder)
+{
+    const fs::path relative = file.lexically_relative(folder);
+    if (relative.empty() || relative == "." || *relative.begin() == "..")
+        return {};
+    return relative;
+}
+
+// What a command prints; empty when it cannot be run.
+std::string runCommand(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        out.append(chunk, n);
+    ::pclose(pipe);
+    return out;
 }
 
 std::vector<std::string> backticked(const std::string& cell)
@@ -48,34 +87,6 @@ std::vector<std::string> cells(const std::string& row)
     return out;
 }
 
-// The library names and link targets of a folder's CMakeLists.txt.
-struct Links {
-    std::set<std::string> libraries;  // targets the folder defines
-    std::vector<std::string> dependencies;  // what they link
-};
-
-Links readLinks(const fs::path& cmakeLists)
-{
-    Links links;
-    const std::string text = readText(cmakeLists);
-    static const std::regex call(R"((qm_library|add_executable|target_link_libraries)\s*\(([^)]*)\))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-        std::istringstream words((*it)[2].str());
-        std::string target, word;
-        words >> target;
-        const std::string command = (*it)[1];
-        if (command != "target_link_libraries")
-            links.libraries.insert(target);
-        if (command == "add_executable")
-            continue;
-        while (words >> word) {
-            if (word != "DEPS" && word != "PUBLIC" && word != "PRIVATE" && word != "INTERFACE")
-                links.dependencies.push_back(word);
-        }
-    }
-    return links;
-}
-
 bool isSourceFile(const fs::path& path)
 {
     const std::string ext = path.extension().string();
@@ -87,9 +98,6 @@ bool isSourceFile(const fs::path& path)
 // 小 or 大 of a panel twin, or it is a tool-box radio (实物_…).
 bool looksLikeWidgetName(std::string name)
 {
-    auto endsWith = [](const std::string& s, const std::string& tail) {
-        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-    };
     if (name.rfind("实物_", 0) == 0)
         return true;
     for (const char* twin : {"小", "大"})
@@ -235,77 +243,232 @@ std::vector<std::string> tableFaults(const Table& table)
     return faults;
 }
 
-std::vector<std::string> violations(const fs::path& root, const Table& table)
+Build readBuild(const fs::path& buildRoot, const std::string& ninja)
+{
+    Build build;
+    const std::string ask = "'" + ninja + "' -C '" + buildRoot.string() + "' -t ";
+    std::set<std::string> objects;  // what the build graph makes now, left when the object is gone
+    {
+        std::istringstream lines(runCommand(ask + "targets all"));
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::string output = line.substr(0, line.rfind(": "));
+            if (output.size() > 2 && output.compare(output.size() - 2, 2, ".o") == 0)
+                objects.insert(output);
+        }
+    }
+    std::set<std::string> recorded;
+    {
+        // "canvas/CMakeFiles/qm_canvas.dir/drag.cpp.o: #deps 3, deps mtime 1 (VALID)", then one
+        // indented line for each file read, the source first.
+        std::istringstream lines(runCommand(ask + "deps"));
+        std::string line;
+        Build::Compile* current = nullptr;
+        while (std::getline(lines, line)) {
+            if (line.rfind("    ", 0) == 0) {
+                if (current)
+                    current->files.push_back((buildRoot / line.substr(4)).lexically_normal());
+                continue;
+            }
+            current = nullptr;
+            const size_t colon = line.find(": #deps");
+            if (colon == std::string::npos)
+                continue;
+            const std::string object = line.substr(0, colon);
+            if (!objects.count(object) || line.find("(VALID)") == std::string::npos)
+                continue;
+            recorded.insert(object);
+            current = &build.compiles.emplace_back();
+            current->object = object;
+        }
+    }
+    for (const std::string& object : objects)
+        if (!recorded.count(object))
+            build.unrecorded.push_back(object);
+
+    const fs::path graph = buildRoot / "layers";
+    if (fs::is_directory(graph / "targets")) {
+        for (const auto& entry : fs::directory_iterator(graph / "targets")) {
+            std::istringstream lines(readText(entry.path()));
+            Build::Target target;
+            std::string folder, link;
+            std::getline(lines, target.name);
+            std::getline(lines, target.type);
+            std::getline(lines, folder);
+            target.folder = fs::path(folder).lexically_normal();
+            // A link written in another folder's CMakeLists.txt comes between "::@(folder)" marks.
+            while (std::getline(lines, link))
+                if (!link.empty() && link.rfind("::@", 0) != 0 &&
+                    std::find(target.links.begin(), target.links.end(), link) == target.links.end())
+                    target.links.push_back(link);
+            build.targets.push_back(std::move(target));
+        }
+    }
+    std::istringstream lines(readText(graph / "imported.txt"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::vector<std::string> fields = split(line, '\t');
+        if (fields.size() == 2 && fields[0] == "implicit") {
+            for (const std::string& folder : split(fields[1], ';'))
+                build.implicitIncludes.emplace_back(fs::path(folder).lexically_normal());
+        } else if (fields.size() == 4 && fields[0] == "imported") {
+            Build::Imported imported{fields[1], {}, {}};
+            for (const std::string& folder : split(fields[2], ';'))
+                if (!folder.empty() && folder.find("$<") == std::string::npos && !endsWith(folder, "-NOTFOUND"))
+                    imported.includes.emplace_back(fs::path(folder).lexically_normal());
+            // Only whom it links matters here, so a name inside a generator expression counts.
+            static const std::regex name(R"([\w.+-]+::[\w.+-]+)");
+            const std::string& links = fields[3];
+            for (auto it = std::sregex_iterator(links.begin(), links.end(), name); it != std::sregex_iterator(); ++it)
+                imported.links.push_back(it->str());
+            build.imported.push_back(std::move(imported));
+        }
+    }
+    return build;
+}
+
+std::vector<std::string> violations(const fs::path& root, const fs::path& buildRoot, const Build& build,
+                                    const Table& table)
 {
     std::vector<std::string> found;
     auto allowed = [&](const std::string& folder, const std::string& use) {
         return use == folder || table.mayUse.at(folder).count(use) > 0;
     };
+    for (const auto& entry : table.mayUse)
+        if (!fs::is_directory(root / entry.first))
+            found.push_back(entry.first + "/ is in the layer table but not in the tree");
 
-    // Which folder defines which library, over every folder with a CMakeLists.txt.
-    std::map<std::string, std::string> libraryFolder;
-    std::map<std::string, Links> folderLinks;
-    std::set<std::string> libraryFolders;  // folders that build a library of the program
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().filename().string();
-        if (it->is_directory() && (name.rfind("build", 0) == 0 || name.rfind('.', 0) == 0)) {
-            it.disable_recursion_pending();
-            continue;
+    // The table folder a path lies in, the deepest one ("diagram/rules" before "diagram").
+    auto tableFolder = [&](const fs::path& relative) -> std::string {
+        std::string best;
+        const std::string text = relative.generic_string() + "/";
+        for (const auto& entry : table.mayUse)
+            if (text.rfind(entry.first + "/", 0) == 0 && entry.first.size() > best.size())
+                best = entry.first;
+        return best;
+    };
+    // A file of the tree is charged to its folder, a file the build generated (moc) to the folder
+    // it was generated for. `where` is how a message names it; `inTree` is set for a file of the
+    // tree outside every table folder (tests/).
+    struct Place {
+        std::string folder;
+        std::string where;
+        bool inTree = false;
+    };
+    auto place = [&](const fs::path& file) -> Place {
+        const fs::path built = under(file, buildRoot);
+        if (!built.empty())
+            return {tableFolder(built), built.generic_string(), false};
+        const fs::path own = under(file, root);
+        if (!own.empty()) {
+            const std::string folder = tableFolder(own);
+            return {folder, own.generic_string(), folder.empty()};
         }
-        if (name != "CMakeLists.txt" || it->path().parent_path() == root)
-            continue;
-        const std::string folder = fs::relative(it->path().parent_path(), root).generic_string();
-        Links links = readLinks(it->path());
-        for (const std::string& library : links.libraries)
-            libraryFolder[library] = folder;
-        if (readText(it->path()).find("qm_library(") != std::string::npos)
-            libraryFolders.insert(folder);
-        folderLinks[folder] = std::move(links);
-    }
-    for (const std::string& folder : libraryFolders) {
-        if (!table.mayUse.count(folder))
-            found.push_back(folder + "/ builds a library but has no row in the layer table");
-    }
+        return {"", file.generic_string(), false};
+    };
 
-    // Either spelling reaches the tree: the root is an include path, so <app/x.h> finds app/x.h. An
-    // angle include counts when its folder is one of the tree's; <QtGui/QPainterPath> is not.
-    static const std::regex include(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
-    for (const auto& [folder, uses] : table.mayUse) {
-        const fs::path dir = root / folder;
-        if (!fs::is_directory(dir)) {
-            found.push_back(folder + "/ is in the layer table but not in the tree");
-            continue;
+    // What each folder reaches down the table, third-party libraries and what they link included.
+    std::map<std::string, std::vector<std::string>> importedLinks;
+    for (const Build::Imported& imported : build.imported)
+        importedLinks[imported.name] = imported.links;
+    std::map<std::string, std::set<std::string>> reach;
+    for (const auto& entry : table.mayUse) {
+        std::set<std::string>& reached = reach[entry.first];
+        std::vector<std::string> open{entry.first};
+        while (!open.empty()) {
+            const std::string use = open.back();
+            open.pop_back();
+            if (!reached.insert(use).second)
+                continue;
+            if (table.mayUse.count(use))
+                open.insert(open.end(), table.mayUse.at(use).begin(), table.mayUse.at(use).end());
+            if (importedLinks.count(use))
+                open.insert(open.end(), importedLinks[use].begin(), importedLinks[use].end());
         }
-        for (const std::string& dependency : folderLinks[folder].dependencies) {
-            const auto library = libraryFolder.find(dependency);
-            const std::string use = library != libraryFolder.end() ? library->second : dependency;
-            if (!allowed(folder, use))
-                found.push_back(folder + "/CMakeLists.txt links " + dependency);
-        }
-        std::set<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.is_regular_file() && isSourceFile(entry.path()))
-                files.insert(entry.path());
-        }
-        for (const fs::path& file : files) {
-            std::istringstream text(readText(file));
-            std::string line;
-            for (int number = 1; std::getline(text, line); ++number) {
-                std::smatch m;
-                if (!std::regex_search(line, m, include))
+    }
+    // The libraries a third-party header belongs to: those with the deepest include folder that
+    // holds it, the compiler's own folders left out.
+    std::map<fs::path, std::set<std::string>> ownersOf;  // each header is read by many objects
+    auto owners = [&](const fs::path& file) -> const std::set<std::string>& {
+        const auto known = ownersOf.find(file);
+        if (known != ownersOf.end())
+            return known->second;
+        std::set<std::string>& names = ownersOf[file];
+        size_t depth = 0;
+        for (const Build::Imported& imported : build.imported)
+            for (const fs::path& folder : imported.includes) {
+                if (under(file, folder).empty() ||
+                    std::find(build.implicitIncludes.begin(), build.implicitIncludes.end(), folder) !=
+                        build.implicitIncludes.end())
                     continue;
-                const bool angled = m[2].matched;
-                const std::string header = angled ? m[2] : m[1];
-                const size_t slash = header.rfind('/');
-                if (slash == std::string::npos)
-                    continue;  // beside the file itself, or a library's own header
-                const std::string used = header.substr(0, slash);
-                if (angled && !fs::is_directory(root / used))
-                    continue;
-                if (!allowed(folder, used))
-                    found.push_back(folder + "/" + file.filename().string() + ":" + std::to_string(number) +
-                                    " includes " + header);
+                const size_t length = folder.generic_string().size();
+                if (length > depth)
+                    names.clear(), depth = length;
+                if (length == depth)
+                    names.insert(imported.name);
             }
+        return names;
+    };
+
+    for (const Build::Compile& compile : build.compiles) {
+        if (compile.files.empty())
+            continue;
+        const Place source = place(compile.files.front());
+        if (source.folder.empty())
+            continue;
+        // Each file was opened by one read before it, so a project header is fine when a folder
+        // already read may use it. The first header of a forbidden folder is the one reported.
+        std::set<std::string> read{source.folder};
+        std::set<std::string> reportedLibraries;
+        for (size_t i = 1; i < compile.files.size(); ++i) {
+            const Place header = place(compile.files[i]);
+            if (header.inTree) {
+                found.push_back(source.where + " includes " + header.where);
+            } else if (!header.folder.empty()) {
+                const bool explained = std::any_of(read.begin(), read.end(), [&](const std::string& folder) {
+                    return allowed(folder, header.folder);
+                });
+                if (!explained)
+                    found.push_back(source.where + " includes " + header.where);
+                read.insert(header.folder);
+            } else if (under(compile.files[i], buildRoot).empty()) {
+                const std::set<std::string> libraries = owners(compile.files[i]);
+                const bool reached =
+                    libraries.empty() || std::any_of(libraries.begin(), libraries.end(), [&](const std::string& name) {
+                        return reach[source.folder].count(name) > 0;
+                    });
+                std::string names;
+                for (const std::string& name : libraries)
+                    names += (names.empty() ? "" : " ") + name;
+                if (!reached && reportedLibraries.insert(names).second)
+                    found.push_back(source.where + " includes " + header.where + " of " + names);
+            }
+        }
+    }
+    for (const std::string& object : build.unrecorded) {
+        const std::string folder = tableFolder(fs::path(object.substr(0, object.find("/CMakeFiles/"))));
+        if (!folder.empty())
+            found.push_back(object + " has no include record of the compiler: build every target first");
+    }
+
+    // Links, charged to the target that links.
+    std::map<std::string, std::string> targetFolder;
+    for (const Build::Target& target : build.targets)
+        targetFolder[target.name] = under(target.folder, root).generic_string();
+    std::set<std::string> unlisted;
+    for (const Build::Target& target : build.targets) {
+        const std::string folder = targetFolder[target.name];
+        if (folder.empty() || !table.mayUse.count(folder)) {
+            if (!folder.empty() && endsWith(target.type, "_LIBRARY") && unlisted.insert(folder).second)
+                found.push_back(folder + "/ builds a library but has no row in the layer table");
+            continue;
+        }
+        for (const std::string& link : target.links) {
+            const auto library = targetFolder.find(link);
+            const bool ours = library != targetFolder.end() && !library->second.empty();
+            if (!allowed(folder, ours ? library->second : link))
+                found.push_back(target.name + " (" + folder + "/) links " + link +
+                                (ours ? " (" + library->second + "/)" : ""));
         }
     }
     return found;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -37,45 +39,154 @@ const char* const kTableHead = "# Architecture\n\n## Layers\n| folder | holds | 
 
 }  // namespace
 
-TEST(Layers, EveryIncludeAndLinkOfTheSourcePointsDownTheTable)
+TEST(Layers, EveryIncludeAndLinkTheBuildRecordedPointsDownTheTable)
 {
     const fs::path root = QM_SOURCE_ROOT;
     const Table table = readTable(root / "ARCHITECTURE.md");
     ASSERT_GE(table.mayUse.size(), 10u);
     EXPECT_THAT(tableFaults(table), IsEmpty());
-    EXPECT_THAT(violations(root, table), IsEmpty());
+    const Build build = readBuild(QM_BUILD_ROOT, QM_MAKE_PROGRAM);
+    ASSERT_FALSE(build.compiles.empty()) << "no include records in " QM_BUILD_ROOT;
+    ASSERT_FALSE(build.targets.empty()) << "no target graph in " QM_BUILD_ROOT "/layers";
+    // The third-party rows hold only while the records name the headers of the system's libraries
+    // too (-MD, not -MMD), and know whose they are.
+    const bool qtWidgetsRead = std::any_of(build.compiles.begin(), build.compiles.end(), [](const Build::Compile& c) {
+        return std::any_of(c.files.begin(), c.files.end(), [](const fs::path& f) {
+            return f.generic_string().find("/QtWidgets/") != std::string::npos;
+        });
+    });
+    EXPECT_TRUE(qtWidgetsRead);
+    const auto widgets = std::find_if(build.imported.begin(), build.imported.end(),
+                                      [](const Build::Imported& i) { return i.name == "Qt6::Widgets"; });
+    ASSERT_NE(widgets, build.imported.end());
+    EXPECT_FALSE(widgets->includes.empty());
+    EXPECT_THAT(violations(root, QM_BUILD_ROOT, build, table), IsEmpty());
     EXPECT_THAT(roomFaults(root, table), IsEmpty());
 }
 
-TEST(Layers, UpwardSidewaysAndUnlistedUsesAreEachReported)
+// The records of a small build: the objects with the files the compiler read, in its order, and
+// the target graph.
+TEST(Layers, UpwardSidewaysAndUnlistedUsesTheBuildRecordedAreEachReported)
 {
     Tree tree;
     tree.write("ARCHITECTURE.md", std::string(kTableHead) +
-                                      "| `top/` | the top | `low/` `Qt6::Widgets` |\n"
+                                      "| `top/` | the top | `mid/` `low/` `Qt6::Widgets` |\n"
+                                      "| `mid/` | in between | `side/` `low/` |\n"
                                       "| `side/` | beside it | `low/` |\n"
                                       "| `low/` | the floor | `Qt6::Core` |\n\n## State\n| `x/` | | `top/` |\n");
-    tree.write("top/CMakeLists.txt", "qm_library(qm_top DEPS qm_low qm_side Qt6::Widgets)\n");
-    tree.write("top/b.h", "#pragma once\n#include \"low/a.h\"\n");
-    // The root is an include path: a folder of the tree is reached in either spelling, a library's
-    // folder is not the tree's.
-    tree.write("top/b.cpp",
-               "#include \"b.h\"\n#include \"side/c.h\"\n  #  include \"low/a.h\"\n#include <QWidget>\n"
-               "#include <low/a.h>\n#include <QtCore/QString>\n  #  include <side/c.h>\n");
-    tree.write("side/CMakeLists.txt", "qm_library(qm_side DEPS\n  qm_low)\n");
-    tree.write("side/c.h", "#pragma once\n");
-    tree.write("low/CMakeLists.txt", "qm_library(qm_low DEPS Qt6::Core Qt6::Widgets)\n");
-    tree.write("low/a.h", "#pragma once\n#include \"top/b.h\"\n#include <top/b.h>\n");
-    tree.write("extra/CMakeLists.txt", "qm_library(qm_extra DEPS qm_low)\n");
-    tree.write("build/x/CMakeLists.txt", "qm_library(qm_built)\n");
+    for (const char* folder : {"top", "mid", "side", "low", "tests", "extra"})
+        tree.write(std::string(folder) + "/CMakeLists.txt", "");
+    const fs::path root = tree.root();
+    const fs::path buildRoot = root / "build";
+    auto files = [&](std::initializer_list<std::string> paths) {
+        std::vector<fs::path> out;
+        for (const std::string& path : paths)
+            out.push_back(path[0] == '/' ? fs::path(path) : root / path);
+        return out;
+    };
+    Build build;
+    build.compiles = {
+        // Side by side through no folder that may use it; the same header through one that may.
+        {"top/CMakeFiles/qm_top.dir/b.cpp.o",
+         files({"top/b.cpp", "top/b.h", "side/c.h", "low/a.h", "/q/QtWidgets/qwidget.h", "/q/QtGui/qimage.h",
+                "/usr/include/stdio.h"})},
+        {"top/CMakeFiles/qm_top.dir/f.cpp.o", files({"top/f.cpp", "mid/m.h", "side/c.h", "low/a.h"})},
+        // Upward through a file of its own folder; the rest of the upper folder comes with the first. A
+        // header in a folder every Qt library shares is any one's.
+        {"low/CMakeFiles/qm_low.dir/a.cpp.o",
+         files({"low/a.cpp", "low/a.inl", "top/b.h", "top/d.h", "/q/QtCore/qstring.h", "/q/QtGui/qimage.h",
+                "/q/QtGui/qcolor.h", "/q/qtguiglobal.h", "/usr/include/gif_lib.h"})},
+        // What the build generated is its folder's.
+        {"low/CMakeFiles/qm_low.dir/qm_low_autogen/mocs_compilation.cpp.o",
+         files({"build/low/qm_low_autogen/mocs_compilation.cpp", "build/low/qm_low_autogen/X/moc_a.cpp", "low/a.h",
+                "top/b.h"})},
+        {"side/CMakeFiles/qm_side.dir/c.cpp.o", files({"side/c.cpp", "tests/support/fake.h"})},
+        {"tests/CMakeFiles/t.dir/t.cpp.o", files({"tests/t.cpp", "top/b.h", "/q/QtGui/qimage.h"})},
+    };
+    build.unrecorded = {"mid/CMakeFiles/qm_mid.dir/m.cpp.o", "tests/CMakeFiles/t.dir/u.cpp.o"};
+    build.implicitIncludes = {"/usr/include"};
+    build.imported = {{"Qt6::Core", {"/q/QtCore", "/q"}, {"Threads::Threads"}},
+                      {"Qt6::Gui", {"/q/QtGui", "/q"}, {"Qt6::Core"}},
+                      {"Qt6::Widgets", {"/q/QtWidgets", "/q"}, {"Qt6::Gui"}},
+                      {"GIF::GIF", {"/usr/include"}, {}}};
+    // Each link is the linking target's, wherever its command was written.
+    build.targets = {
+        {"qm_top", "STATIC_LIBRARY", root / "top", {"qm_mid", "qm_low", "qm_side", "Qt6::Widgets"}},
+        {"program", "EXECUTABLE", root / "top", {"qm_top"}},
+        {"qm_mid", "INTERFACE_LIBRARY", root / "mid", {"qm_side"}},
+        {"qm_low", "STATIC_LIBRARY", root / "low", {"Qt6::Core", "Qt6::Widgets", "qm_side"}},
+        {"qm_side", "STATIC_LIBRARY", root / "side", {"qm_low"}},
+        {"t", "EXECUTABLE", root / "tests", {"qm_top"}},
+        {"qm_extra", "STATIC_LIBRARY", root / "extra", {"qm_low"}},
+    };
 
-    const Table table = readTable(tree.root() / "ARCHITECTURE.md");
-    EXPECT_EQ(table.mayUse.size(), 3u);  // only the rows of the layer section
+    const Table table = readTable(root / "ARCHITECTURE.md");
+    EXPECT_EQ(table.mayUse.size(), 4u);  // only the rows of the layer section
     EXPECT_THAT(tableFaults(table), IsEmpty());
-    EXPECT_THAT(violations(tree.root(), table),
-                UnorderedElementsAre("low/a.h:2 includes top/b.h", "low/a.h:3 includes top/b.h",
-                                     "top/b.cpp:2 includes side/c.h", "top/b.cpp:7 includes side/c.h",
-                                     "low/CMakeLists.txt links Qt6::Widgets", "top/CMakeLists.txt links qm_side",
+    EXPECT_THAT(violations(root, buildRoot, build, table),
+                UnorderedElementsAre("top/b.cpp includes side/c.h", "low/a.cpp includes top/b.h",
+                                     "low/a.cpp includes /q/QtGui/qimage.h of Qt6::Gui",
+                                     "low/qm_low_autogen/mocs_compilation.cpp includes top/b.h",
+                                     "side/c.cpp includes tests/support/fake.h",
+                                     "mid/CMakeFiles/qm_mid.dir/m.cpp.o has no include record of the compiler: "
+                                     "build every target first",
+                                     "qm_top (top/) links qm_side (side/)", "qm_low (low/) links Qt6::Widgets",
+                                     "qm_low (low/) links qm_side (side/)",
                                      "extra/ builds a library but has no row in the layer table"));
+}
+
+// Every spelling the build accepts, in a small project built with the same recording: the check
+// reads what the compiler and CMake made of it, not the text.
+TEST(Layers, EverySpellingTheBuildAcceptsIsChargedToTheLayerThatUsesIt)
+{
+    Tree tree;
+    tree.write("ARCHITECTURE.md", std::string(kTableHead) +
+                                      "| `app/` | | `canvas/` `solver/` `model/` |\n"
+                                      "| `canvas/` | | `solver/` `model/` |\n| `solver/` | | `model/` |\n"
+                                      "| `model/` | | |\n");
+    tree.write("CMakeLists.txt",
+               "cmake_minimum_required(VERSION 3.25)\nproject(Small CXX)\n"
+               "include(" QM_SOURCE_ROOT
+               "/cmake/QmLayers.cmake)\n"
+               "include_directories(${PROJECT_SOURCE_DIR})\n"
+               "foreach(folder model solver canvas app)\n  add_subdirectory(${folder})\nendforeach()\n"
+               "TARGET_LINK_LIBRARIES(qm_model PRIVATE qm_canvas)\n");
+    tree.write("model/CMakeLists.txt", "add_library(qm_model STATIC units.cpp)\n");
+    tree.write("model/units.cpp", "#include <vector>\nint units() { return 1; }\n");
+    tree.write("solver/CMakeLists.txt",
+               "add_library(qm_solver STATIC solve.cpp)\n"
+               "target_link_libraries(qm_solver PUBLIC qm_model)\n"
+               "target_link_libraries(qm_model PUBLIC qm_solver)\n");
+    tree.write("solver/solve.cpp", "#include \"model/units.h\"\nint solve() { return 1; }\n");
+    tree.write("model/units.h", "#pragma once\n");
+    tree.write("canvas/CMakeLists.txt", "link_libraries(qm_app)\nadd_library(qm_canvas STATIC drag.cpp hints.cpp)\n");
+    tree.write("canvas/drag.cpp",
+               "#include \"solver/solve.h\"\n#include \"canvas/steps.inl\"\nint drag() { return 1; }\n");
+    tree.write("canvas/steps.inl", "#pragma once\n#include \"app/application.h\"\n");
+    tree.write("canvas/hints.cpp", "#define WINDOW \"app/window.h\"\n#include WINDOW\nint hints() { return 1; }\n");
+    tree.write("solver/solve.h", "#pragma once\n#include \"model/units.h\"\n");
+    tree.write("app/CMakeLists.txt",
+               "add_library(qm_app STATIC application.cpp)\n"
+               "target_link_libraries(qm_app PRIVATE qm_canvas)\n"
+               "target_link_libraries(qm_solver PRIVATE qm_canvas)\n");
+    tree.write("app/application.cpp",
+               "#include \"app/application.h\"\n#include \"canvas/steps.inl\"\nint run() { return 1; }\n");
+    tree.write("app/application.h", "#pragma once\n#include \"app/window.h\"\n");
+    tree.write("app/window.h", "#pragma once\n");
+    const fs::path buildRoot = tree.root() / "build";
+    const std::string quiet = " > '" + (tree.root() / "log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(("'" QM_CMAKE "' -S '" + tree.root().string() + "' -B '" + buildRoot.string() +
+                           "' -G Ninja -DCMAKE_MAKE_PROGRAM='" QM_MAKE_PROGRAM "'" + quiet)
+                              .c_str()),
+              0);
+    ASSERT_EQ(std::system(("'" QM_MAKE_PROGRAM "' -C '" + buildRoot.string() + "'" + quiet).c_str()), 0);
+
+    const Build build = readBuild(buildRoot, QM_MAKE_PROGRAM);
+    EXPECT_THAT(violations(tree.root(), buildRoot, build, readTable(tree.root() / "ARCHITECTURE.md")),
+                UnorderedElementsAre(
+                    "canvas/drag.cpp includes app/application.h", "canvas/hints.cpp includes app/window.h",
+                    "qm_canvas (canvas/) links qm_app (app/)", "qm_model (model/) links qm_solver (solver/)",
+                    "qm_model (model/) links qm_canvas (canvas/)", "qm_solver (solver/) links qm_canvas (canvas/)"));
 }
 
 TEST(Layers, TableThatGoesRoundOrNamesAnUnknownFolderIsReported)
