@@ -924,7 +924,8 @@ TEST_F(BoardGestureTest, TheBrushRecoloursTheArrowNoteOrWireUnderThePressButNoSy
 
 // While a wire is drawn, a press off the anchor's row and column is brought onto the axis of the
 // larger distance (a tie goes across); a press within 15 px of a node counts for it, the row's
-// window leaving out its lower edge; a second press on the anchor does nothing at all.
+// window leaving out its lower edge, and one past the outer nodes' reach does nothing; a second
+// press on the anchor does nothing at all.
 TEST_F(BoardGestureTest, WirePressesSnapToTheAnchorsAxisAndASecondPressOnTheAnchorDoesNothing)
 {
     BoardWindow& w = open();
@@ -936,18 +937,34 @@ TEST_F(BoardGestureTest, WirePressesSnapToTheAnchorsAxisAndASecondPressOnTheAnch
     struct Row {
         QPoint at;  // canvas pixel pressed
         QPoint node;  // the bend it makes
+        bool misses = false;  // off the grid's reach: no bend
     };
+    const int right = w.grid().boardGridColumns, bottom = w.grid().boardGridRows;
     const Row rows[] = {
         {px(9, 7), {9, 5}},  // 3 across, 2 down: across
         {px(11, 9), {9, 9}},  // 2 across, 4 down: down
         {px(12, 12), {12, 9}},  // 3 and 3: across
         {px(12, 11) + QPoint(15, -3), {12, 11}},  // 15 px right of column 12 still counts for it
         {px(12, 6) + QPoint(2, 15), {12, 7}},  // 15 px below row 6 is row 7
+        // The outer nodes reach 15 px out, but for the bottom row's 14.
+        {px(0, 7) + QPoint(-16, 1), {}, true},
+        {px(0, 7) + QPoint(-15, 1), {0, 7}},
+        {px(0, 0) + QPoint(2, -16), {}, true},
+        {px(0, 0) + QPoint(2, -15), {0, 0}},
+        {px(right, 0) + QPoint(16, 2), {}, true},
+        {px(right, 0) + QPoint(15, 2), {right, 0}},
+        {px(right, bottom) + QPoint(-2, 15), {}, true},
+        {px(right, bottom) + QPoint(-2, 14), {right, bottom}},
     };
     QList<QPoint> points{{6, 5}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(QStringLiteral("%1,%2").arg(r.node.x()).arg(r.node.y()).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(r.at.x()).arg(r.at.y()).toStdString());
         clickAt(r.at);
+        if (r.misses) {
+            EXPECT_EQ(board.boardPendingWire.points, points);
+            EXPECT_EQ(w.gesture().boardWireAnchor, points.last());
+            continue;
+        }
         points << r.node;
         EXPECT_EQ(board.boardPendingWire.points, points);
         EXPECT_EQ(w.gesture().boardWireAnchor, r.node);
@@ -959,14 +976,15 @@ TEST_F(BoardGestureTest, WirePressesSnapToTheAnchorsAxisAndASecondPressOnTheAnch
 
     const QList<JunctionNode> junctions = board.boardJunctions;
     const int stack = snapshots();
-    clickAt(px(12, 7) + QPoint(3, 3));
+    const QPoint anchor = points.last();
+    clickAt(px(anchor.x(), anchor.y()) + QPoint(3, 3));
     EXPECT_EQ(board.boardPendingWire.points, points);
     EXPECT_EQ(w.gesture().boardWireDrawing, 1);
     EXPECT_EQ(board.boardJunctions, junctions);
     EXPECT_EQ(snapshots(), stack);
     EXPECT_TRUE(board.boardWires.isEmpty());
 
-    press(12, 7, Qt::RightButton);  // stored with a free end
+    press(anchor.x(), anchor.y(), Qt::RightButton);  // stored with a free end
     ASSERT_EQ(board.boardWires.size(), 1);
     EXPECT_EQ(board.boardWires.at1(1).number, number);
     EXPECT_EQ(board.boardWires.at1(1).points, points);
