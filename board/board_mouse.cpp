@@ -1,6 +1,8 @@
 // The board canvas's press, moves, release and right press.
 #include <cmath>
+#include <utility>
 
+#include "board/board_limits.h"
 #include "board/board_window.h"
 #include "board/junctions.h"
 #include "board/shape_codes.h"
@@ -17,14 +19,6 @@ const QString kDeleteTool = QStringLiteral("删除元件及导线");
 const QString kBrushTool = QStringLiteral("染色");
 const QString kNoteTool = QStringLiteral("注释");
 const QString kArrowTool = QStringLiteral("箭头");
-
-int findItemByName(const QList<Component>& list, const QString& id)
-{
-    for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).id == id)
-            return i + 1;
-    return 0;
-}
 
 // A removed part of a kind the board holds once frees that kind for the next one.
 void freeOneInstanceSlot(BoardDocument& board, const QString& kind)
@@ -167,19 +161,23 @@ void BoardWindow::placeSymbol(int x, int y)
         selectBoardTool();
         return;
     }
-    BoardDocument before = board_;
-    const int serial = takeNextSerial(board_.boardKindCounter(slot));
+    int counter = board_.boardKindCounter(slot);
+    const int serial = takeNextSerial(counter);
     Component part;
     initComponent(boardTool, board_.boardParts, 2, serial, column, row, part);
-    board_.boardParts.append(part);
-    const int index = int(board_.boardParts.size());
-    board_.boardSelectedPart = index;
-    rebuildPartJunctions(board_, index);
-    if (!keptWithinLimits(std::move(before))) {
+    const auto place = [&part](BoardDocument& d) {
+        d.boardParts.append(part);
+        rebuildPartJunctions(d, int(d.boardParts.size()));
+    };
+    if (const QString refusal = refusalOfBoardEdit(limitUsage(board_), board_, blockNodeList({column, row}), {}, place);
+        !refusal.isEmpty()) {
+        inform(refusal);
         selectBoardTool();
-        drawBoard();
         return;
     }
+    board_.boardKindCounter(slot) = counter;
+    place(board_);
+    const int index = int(board_.boardParts.size());
     selectPart(index);
     drawBoard();
     pushBoardSnapshot(board_);
@@ -237,46 +235,57 @@ void BoardWindow::pressWire(int x, int y)
             return;
         }
     }
-    BoardDocument before = board_;
-    const int wasDrawing = g_.boardWireDrawing;
-    bool finished = false;
-    if (!g_.boardWireDrawing) {
-        if (connects) {
-            g_.boardWireDrawing = 1;
-            pending.points.clear();
-            pending.number = ++board_.boardHighestWireNumber;
-            pending.colour = boardColour;
-            pending.points.append(n);
-            if (w.wireIndex == 0)
-                addToJunction(board_.boardJunctions, n, pending.number, 0, 0, 0, terminal);
-            else
-                attachWireToJunction(board_, pending.number, 0, {}, w, n);
-        }
-    } else {
-        pending.points.append(n);
-        if (connects) {
-            g_.boardWireDrawing = 0;
-            if (w.wireIndex == 0)
-                addToJunction(board_.boardJunctions, n, 0, 0, pending.number, 0, terminal);
-            else
-                attachWireToJunction(board_, 0, pending.number, {}, w, n);
-            Wire stored;
-            stored.number = pending.number;
-            stored.points = pending.points;
-            stored.colour = pending.colour;
-            board_.boardWires.append(stored);
-            pending.points.clear();
-            finished = true;
-        }
-    }
-    // The pending wire counts as drawn, so a wire stops at the press that would pass a limit.
-    if (!keptWithinLimits(std::move(before))) {
-        g_.boardWireDrawing = wasDrawing;
+    const bool starting = !g_.boardWireDrawing;
+    if (starting && !connects) {
+        g_.boardWireAnchor = n;
         drawBoard();
         return;
     }
-    if (finished)
+    const int number = starting ? board_.boardHighestWireNumber + 1 : pending.number;
+    // The linking at the node: a wire through it is cut there, else the end joins its junction.
+    const auto link = [&](BoardDocument& d) {
+        d.boardHighestWireNumber = std::max(d.boardHighestWireNumber, number);
+        const int start = starting ? number : 0;
+        const int end = starting ? 0 : number;
+        if (const WireAtNode at = findWireAtNode(d, n); at.wireIndex != 0)
+            attachWireToJunction(d, start, end, {}, at, n);
+        else
+            addToJunction(d.boardJunctions, n, start, 0, end, 0, terminal);
+    };
+    // The pending wire counts as drawn, so a wire stops at the press that would pass a limit.
+    LimitUsage usage = limitUsage(board_);
+    if (starting) {
+        addWire(usage, Wire{.number = number, .points = {n}});
+    } else {
+        usage.allWirePoints += 1;
+        usage.longestWire = std::max(usage.longestWire, pending.points.size() + 1);
+    }
+    if (const QString refusal = connects ? refusalOfBoardEdit(usage, board_, {n}, {}, link) : limitRefusal(usage);
+        !refusal.isEmpty()) {
+        drawBoard();
+        inform(refusal);
+        return;
+    }
+    if (starting) {
+        g_.boardWireDrawing = 1;
+        pending.points = {n};
+        pending.number = number;
+        pending.colour = boardColour;
+    } else {
+        pending.points.append(n);
+    }
+    if (connects)
+        link(board_);
+    if (!starting && connects) {
+        g_.boardWireDrawing = 0;
+        Wire stored;
+        stored.number = pending.number;
+        stored.points = pending.points;
+        stored.colour = pending.colour;
+        board_.boardWires.append(stored);
+        pending.points.clear();
         pushBoardSnapshot(board_);
+    }
     g_.boardWireAnchor = n;
     drawBoard();
 }
@@ -303,7 +312,7 @@ void BoardWindow::pressDelete(int x, int y)
             detachBoardPartTerminals(board_, p);
             freeOneInstanceSlot(board_, board_.boardParts.at1(p).kind);
             board_.boardParts.removeAt(p - 1);
-            board_.boardSelectedPart = selectedId.isEmpty() ? 0 : findItemByName(board_.boardParts, selectedId);
+            board_.boardSelectedPart = selectedId.isEmpty() ? 0 : boardPartIndex(board_.boardParts, selectedId);
             if (board_.boardSelectedPart == 0)
                 emptyPartBoxes();  // the selected symbol is gone: its name and category go too
         } else {
@@ -367,10 +376,9 @@ void BoardWindow::onBoardCanvasMouseMoved(int x, int y, bool leftHeld)
     } else if (g_.boardPartHit >= 1) {
         g_.boardPartDragging = 1;
         if (!g_.boardPartDetached) {
-            partDragStart_ = board_;
-            partDragStart_->boardUndoStack.clear();  // only the drawing is taken back
-            detachBoardPartTerminals(board_, g_.boardPartHit);
             int& code = board_.boardParts.at1(g_.boardPartHit).picture;
+            partDragStart_ = PartDragStart{board_.boardJunctions, code};
+            detachBoardPartTerminals(board_, g_.boardPartHit);
             if (code >= 51 && code <= 58)
                 code = 29 + (code - 51) / 2;  // a wiring variant returns to its plain rheostat
             g_.boardPartDetached = 1;
@@ -413,25 +421,7 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
     } else if (g_.boardPartDragging) {
         g_.boardPartDragging = 0;
         g_.boardPartDetached = 0;
-        const QString id = board_.boardParts.at1(g_.boardPartHit).id;
-        if (const int other = boardPartAt(x, y, g_.boardPartHit)) {
-            detachBoardPartTerminals(board_, other);
-            freeOneInstanceSlot(board_, board_.boardParts.at1(other).kind);
-            board_.boardParts.removeAt(other - 1);
-        }
-        const int index = findItemByName(board_.boardParts, id);
-        g_.boardPartHit = board_.boardSelectedPart = index;
-        QPoint node;
-        if (boardGridPointAt(x, y, node)) {
-            board_.boardParts.at1(index).x = node.x() - 1;
-            board_.boardParts.at1(index).y = node.y() - 1;
-        }
-        rebuildPartJunctions(board_, index);
-        const bool kept = !partDragStart_ || keptWithinLimits(std::move(*partDragStart_));
-        partDragStart_.reset();
-        drawBoard();
-        if (kept && moved)
-            pushBoardSnapshot(board_);
+        dropBoardPart(x, y, moved);
     } else if (g_.boardPanning) {
         g_.boardPanning = 0;
         g_.boardPanOffset = {};
@@ -460,6 +450,52 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
             pushBoardSnapshot(board_);
     }
     g_.boardPartHit = 0;
+}
+
+void BoardWindow::dropBoardPart(int x, int y, bool moved)
+{
+    const OneBasedList<Component>& parts = board_.boardParts;
+    const Component& dragged = parts.at1(g_.boardPartHit);
+    const QString id = dragged.id;
+    // A symbol under the pointer gives way to the dropped one.
+    const int other = boardPartAt(x, y, g_.boardPartHit);
+    const QString otherId = other ? parts.at1(other).id : QString();
+    QPoint corner(dragged.x, dragged.y);
+    if (QPoint node; boardGridPointAt(x, y, node))
+        corner = node - QPoint(1, 1);
+    const auto drop = [&](BoardDocument& d) {
+        if (const int o = boardPartIndex(d.boardParts, otherId)) {
+            detachBoardPartTerminals(d, o);
+            freeOneInstanceSlot(d, d.boardParts.at1(o).kind);
+            d.boardParts.removeAt(o - 1);
+        }
+        const int index = boardPartIndex(d.boardParts, id);
+        d.boardParts.at1(index).x = corner.x();
+        d.boardParts.at1(index).y = corner.y();
+        rebuildPartJunctions(d, index);
+    };
+    QList<QPoint> nodes = blockNodeList(corner);
+    if (other) {
+        const Component& o = parts.at1(other);
+        nodes += blockNodeList({o.x, o.y});
+    }
+    const QString refusal = refusalOfBoardEdit(limitUsage(board_), board_, nodes, {g_.boardPartHit, other}, drop);
+    const std::optional<PartDragStart> start = std::exchange(partDragStart_, std::nullopt);
+    if (!refusal.isEmpty()) {
+        // The symbol goes back as the drag found it, linked as it was.
+        if (start) {
+            board_.boardJunctions = start->junctions;
+            board_.boardParts.at1(g_.boardPartHit).picture = start->picture;
+        }
+        drawBoard();
+        inform(refusal);
+        return;
+    }
+    drop(board_);
+    g_.boardPartHit = board_.boardSelectedPart = boardPartIndex(board_.boardParts, id);
+    drawBoard();
+    if (moved)
+        pushBoardSnapshot(board_);
 }
 
 void BoardWindow::finishBoardArrow(int x, int y)

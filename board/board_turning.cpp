@@ -1,9 +1,13 @@
 // The board's double click (switch states, rheostat leads, clearing with the delete tool) and
 // the part page's turning and flipping of the selected symbol.
+#include <utility>
+
+#include "board/board_limits.h"
 #include "board/board_window.h"
 #include "board/junctions.h"
 #include "board/shape_codes.h"
 #include "model/components.h"
+#include "model/edit_limits.h"
 #include "model/undo.h"
 
 namespace qm {
@@ -110,29 +114,49 @@ void BoardWindow::onBoardCanvasDoubleClicked(int x, int y)
     const int i = boardPartAt(x, y, 0);
     if (i == 0)
         return;
-    // Taken before any reference into the lists: a write through one would reach both copies.
-    BoardDocument before = board_;
-    board_.boardSelectedPart = i;
-    Component& part = board_.boardParts.at1(i);
+    const Component& part = std::as_const(board_.boardParts).at1(i);
     const double x0 = double(grid_.boardOriginX) + part.x * grid_.boardCellWidth;
     const double y0 = double(grid_.boardOriginY) + part.y * grid_.boardCellHeight;
     const bool right = x - (x0 + 30) > 1e-7;
     const bool below = y - (y0 + 30) > 1e-7;
     const int code =
         doubleClickedCode(part.picture, right, below, isRheostatCode(part.picture) ? rheostatWiringVariant(i) : 0);
-    if (code == 0)
+    if (code == 0) {
+        board_.boardSelectedPart = i;
         return;
-    part.picture = code;
-    part.state = stateOfShapeCode(code);
-    if (code >= 29 && code <= 32) {
-        rebuildPartJunctions(board_, i);
-        if (!keptWithinLimits(std::move(before))) {
-            drawBoard();
-            return;
-        }
     }
+    // A rheostat given back its lead is linked again where that lead now reaches.
+    if (!reshapeBoardPart(i, code, false, code >= 29 && code <= 32))
+        return;
+    board_.boardSelectedPart = i;
     selectPart(i);
     drawBoard();
+}
+
+bool BoardWindow::reshapeBoardPart(int n, int code, bool letGo, bool relink)
+{
+    const Component& part = std::as_const(board_.boardParts).at1(n);
+    const QString id = part.id;
+    const auto reshape = [&](BoardDocument& d) {
+        const int i = boardPartIndex(d.boardParts, id);
+        if (letGo)
+            detachBoardPartTerminals(d, i);
+        d.boardParts.at1(i).picture = code;
+        d.boardParts.at1(i).state = stateOfShapeCode(code);
+        if (relink)
+            rebuildPartJunctions(d, i);
+    };
+    if (relink) {
+        const QString refusal =
+            refusalOfBoardEdit(limitUsage(board_), board_, blockNodeList({part.x, part.y}), {n}, reshape);
+        if (!refusal.isEmpty()) {
+            drawBoard();
+            inform(refusal);
+            return false;
+        }
+    }
+    reshape(board_);
+    return true;
 }
 
 void BoardWindow::transformSelectedBoardPart(int (*transform)(int))
@@ -141,16 +165,10 @@ void BoardWindow::transformSelectedBoardPart(int (*transform)(int))
     const int n = board_.boardSelectedPart;
     if (!board_.boardParts.valid1(n))
         return;
-    BoardDocument before = board_;
-    detachBoardPartTerminals(board_, n);
-    Component& part = board_.boardParts.at1(n);
-    part.picture = transform(part.picture);
-    part.state = stateOfShapeCode(part.picture);
-    rebuildPartJunctions(board_, n);
-    const bool kept = keptWithinLimits(std::move(before));
+    if (!reshapeBoardPart(n, transform(board_.boardParts.at1(n).picture), true, true))
+        return;
     drawBoard();
-    if (kept)
-        pushBoardSnapshot(board_);
+    pushBoardSnapshot(board_);
 }
 
 }  // namespace qm

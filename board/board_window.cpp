@@ -18,7 +18,6 @@
 #include "model/atomic_file.h"
 #include "model/components.h"
 #include "model/document_text.h"
-#include "model/edit_limits.h"
 #include "model/files.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
@@ -906,16 +905,6 @@ void BoardWindow::drawRubberBand(int x, int y)
 }
 
 void BoardWindow::inform(const QString& text) { host_.desktop().inform(this, QStringLiteral("提示："), text); }
-
-bool BoardWindow::keptWithinLimits(BoardDocument&& before)
-{
-    const QString refusal = limitRefusal(limitUsage(board_));
-    if (refusal.isEmpty())
-        return true;
-    replaceKeepingHistory(board_, std::move(before));
-    inform(refusal);
-    return false;
-}
 
 void BoardWindow::selectPart(int n)
 {

@@ -200,9 +200,12 @@ private:
     void drawRubberBand(int x, int y);
     void drawBoardFrame(bool dragMove);
     void inform(const QString& text);
-    // Whether the drawing still reads back within the reader's limits; when an edit took it past
-    // one, the drawing goes back to `before` (its history kept) and a message names the limit.
-    bool keptWithinLimits(BoardDocument&& before);
+    // The release of a symbol's drag: dropped on the node under the pointer and linked there, or
+    // back where the drag found it when that would pass a limit of the reader.
+    void dropBoardPart(int x, int y, bool moved);
+    // Gives symbol n the shape `code`; letGo: its terminals leave their junctions first; relink:
+    // it is linked again at its place, unless that would pass a limit of the reader (false).
+    bool reshapeBoardPart(int n, int code, bool letGo, bool relink);
     NoteBoxSize measureBoardNote(const QString& text);
     void buildNoteFontPage(QWidget* page);
     void setBoardNoteDefaultFont();
@@ -228,8 +231,12 @@ private:
     BoardDocument& board_;
     BoardHost& host_;
     BoardGestureState g_;
-    // The drawing as a part drag found it, before the part let go of its wires.
-    std::optional<BoardDocument> partDragStart_;
+    // What a part drag changes before its drop: the junctions the part let go of and its shape.
+    struct PartDragStart {
+        OneBasedList<JunctionNode> junctions;
+        int picture = 0;
+    };
+    std::optional<PartDragStart> partDragStart_;
     BoardGrid grid_;
     BoardDisplay display_;
     NoteFont noteFont_;

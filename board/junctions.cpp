@@ -90,21 +90,31 @@ void replaceInJunctions(JunctionList& junctions, int oldStart, int newStart, int
     junctions = kept;
 }
 
+WireAtNode nodeOnWire(const Wire& wire, QPoint node)
+{
+    const QList<QPoint>& points = wire.points;
+    for (int j = 1; j <= points.size(); ++j) {
+        const QPoint p = points.at(j - 1);
+        if (p == node)
+            return {0, j, 1};
+        if (j == 1)
+            continue;
+        const QPoint q = points.at(j - 2);
+        if (q.x() == p.x() && node.x() == p.x() && strictlyBetween(node.y(), q.y(), p.y()))
+            return {0, j, 0};
+        if (q.y() == p.y() && node.y() == p.y() && strictlyBetween(node.x(), q.x(), p.x()))
+            return {0, j, 0};
+    }
+    return {};
+}
+
 WireAtNode findWireAtNode(const BoardDocument& board, QPoint node)
 {
     for (int w = 1; w <= board.boardWires.size(); ++w) {
-        const QList<QPoint>& points = board.boardWires.at1(w).points;
-        for (int j = 1; j <= points.size(); ++j) {
-            const QPoint p = points.at(j - 1);
-            if (p == node)
-                return {w, j, 1};
-            if (j == 1)
-                continue;
-            const QPoint q = points.at(j - 2);
-            if (q.x() == p.x() && node.x() == p.x() && strictlyBetween(node.y(), q.y(), p.y()))
-                return {w, j, 0};
-            if (q.y() == p.y() && node.y() == p.y() && strictlyBetween(node.x(), q.x(), p.x()))
-                return {w, j, 0};
+        WireAtNode at = nodeOnWire(board.boardWires.at1(w), node);
+        if (at.pointIndex != 0) {
+            at.wireIndex = w;
+            return at;
         }
     }
     return {};

@@ -39,6 +39,9 @@ struct WireAtNode {
     friend bool operator==(const WireAtNode&, const WireAtNode&) = default;
 };
 WireAtNode findWireAtNode(const BoardDocument& board, QPoint node);
+// Where the node lies on one wire, as findWireAtNode tells it; wireIndex is 0, and pointIndex too
+// when the wire does not pass the node.
+WireAtNode nodeOnWire(const Wire& wire, QPoint node);
 
 // before := points 1..k, after := points k..last (point k in both; after empty past the end).
 void splitPointList(const QList<QPoint>& points, int k, QList<QPoint>& before, QList<QPoint>& after);

@@ -926,7 +926,8 @@ TEST_F(BoardGestureTest, TheBrushRecoloursTheArrowNoteOrWireUnderThePressButNoSy
 
 // While a wire is drawn, a press off the anchor's row and column is brought onto the axis of the
 // larger distance (a tie goes across); a press within 15 px of a node counts for it, the row's
-// window leaving out its lower edge; a second press on the anchor does nothing at all.
+// window leaving out its lower edge, and one past the outer nodes' reach does nothing; a second
+// press on the anchor does nothing at all.
 TEST_F(BoardGestureTest, WirePressesSnapToTheAnchorsAxisAndASecondPressOnTheAnchorDoesNothing)
 {
     BoardWindow& w = open();
@@ -938,18 +939,34 @@ TEST_F(BoardGestureTest, WirePressesSnapToTheAnchorsAxisAndASecondPressOnTheAnch
     struct Row {
         QPoint at;  // canvas pixel pressed
         QPoint node;  // the bend it makes
+        bool misses = false;  // off the grid's reach: no bend
     };
+    const int right = w.grid().boardGridColumns, bottom = w.grid().boardGridRows;
     const Row rows[] = {
         {px(9, 7), {9, 5}},  // 3 across, 2 down: across
         {px(11, 9), {9, 9}},  // 2 across, 4 down: down
         {px(12, 12), {12, 9}},  // 3 and 3: across
         {px(12, 11) + QPoint(15, -3), {12, 11}},  // 15 px right of column 12 still counts for it
         {px(12, 6) + QPoint(2, 15), {12, 7}},  // 15 px below row 6 is row 7
+        // The outer nodes reach 15 px out, but for the bottom row's 14.
+        {px(0, 7) + QPoint(-16, 1), {}, true},
+        {px(0, 7) + QPoint(-15, 1), {0, 7}},
+        {px(0, 0) + QPoint(2, -16), {}, true},
+        {px(0, 0) + QPoint(2, -15), {0, 0}},
+        {px(right, 0) + QPoint(16, 2), {}, true},
+        {px(right, 0) + QPoint(15, 2), {right, 0}},
+        {px(right, bottom) + QPoint(-2, 15), {}, true},
+        {px(right, bottom) + QPoint(-2, 14), {right, bottom}},
     };
     QList<QPoint> points{{6, 5}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(QStringLiteral("%1,%2").arg(r.node.x()).arg(r.node.y()).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(r.at.x()).arg(r.at.y()).toStdString());
         clickAt(r.at);
+        if (r.misses) {
+            EXPECT_EQ(board.boardPendingWire.points, points);
+            EXPECT_EQ(w.gesture().boardWireAnchor, points.last());
+            continue;
+        }
         points << r.node;
         EXPECT_EQ(board.boardPendingWire.points, points);
         EXPECT_EQ(w.gesture().boardWireAnchor, r.node);
@@ -961,14 +978,15 @@ TEST_F(BoardGestureTest, WirePressesSnapToTheAnchorsAxisAndASecondPressOnTheAnch
 
     const QList<JunctionNode> junctions = board.boardJunctions;
     const int stack = snapshots();
-    clickAt(px(12, 7) + QPoint(3, 3));
+    const QPoint anchor = points.last();
+    clickAt(px(anchor.x(), anchor.y()) + QPoint(3, 3));
     EXPECT_EQ(board.boardPendingWire.points, points);
     EXPECT_EQ(w.gesture().boardWireDrawing, 1);
     EXPECT_EQ(board.boardJunctions, junctions);
     EXPECT_EQ(snapshots(), stack);
     EXPECT_TRUE(board.boardWires.isEmpty());
 
-    press(12, 7, Qt::RightButton);  // stored with a free end
+    press(anchor.x(), anchor.y(), Qt::RightButton);  // stored with a free end
     ASSERT_EQ(board.boardWires.size(), 1);
     EXPECT_EQ(board.boardWires.at1(1).number, number);
     EXPECT_EQ(board.boardWires.at1(1).points, points);
@@ -1324,6 +1342,27 @@ Wire farWire(int number, int points)
     return w;
 }
 
+// A straight wire between two nodes.
+Wire straightWire(int number, QPoint from, QPoint to) { return Wire{.number = number, .points = {from, to}}; }
+
+// Far wires numbered from `first` up to the wire limit, the counter at the last.
+void farWiresUpToTheLimit(BoardDocument& d, int first)
+{
+    for (int i = first; i <= limit::wires; ++i)
+        d.boardWires.append(farWire(i, 2));
+    d.boardHighestWireNumber = limit::wires;
+}
+
+// The resistor centred on (5, 5) with a wire from its right terminal down to (6, 9).
+void wiredResistor(BoardDocument& d)
+{
+    boardResistors(d, 1);
+    d.boardWires.append(straightWire(1, {6, 5}, {6, 9}));
+    d.boardJunctions.append(JunctionNode{
+        .point = QPoint(6, 5), .startingWires = {1}, .terminals = {sideTerminalNames(d.boardParts.at1(1)).right}});
+    d.boardHighestWireNumber = 1;
+}
+
 class BoardLimitsTest : public BoardGestureTest {
 protected:
     // The drawing as if just opened: the history holds it alone.
@@ -1351,11 +1390,18 @@ TEST_F(BoardLimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
         std::function<void()> edit;
     };
     const auto placeResistorAt11 = [this] { placeResistor(11, 5); };
-    const auto startWire = [this] {
-        chooseTool("手绘_导线");
-        press(6, 5);
-        press(6, 9);
-        press(6, 9, Qt::RightButton);
+    const auto wireTo = [this](QPoint end) {
+        return [this, end] {
+            chooseTool("手绘_导线");
+            press(6, 5);
+            press(end.x(), end.y());
+            press(end.x(), end.y(), Qt::RightButton);
+        };
+    };
+    const auto startWire = wireTo({6, 9});
+    const auto selectAt55 = [this] {
+        chooseTool("手绘_选择");
+        press(5, 5);
     };
     const QList<Row> rows = {
         {"parts", QStringLiteral("5000"), [](Doc& d) { boardResistors(d, limit::parts); }, placeResistorAt11},
@@ -1404,6 +1450,77 @@ TEST_F(BoardLimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
                  d.boardArrows.append(Arrow{.x = 9000, .y = 9000, .dx = 10});
          },
          [this] { drawArrow(px(5, 9), px(8, 9)); }},
+        // Symbols link where they land: a terminal on a wire's middle cuts it in two, a terminal
+        // on a junction joins it, a lead on a wire makes a junction.
+        {"a symbol placed across a wire", QStringLiteral("10000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             d.boardWires.append(straightWire(1, {8, 5}, {14, 5}));
+             farWiresUpToTheLimit(d, 2);
+         },
+         placeResistorAt11},
+        {"a wire ended on another's middle", QStringLiteral("10000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             d.boardWires.append(straightWire(1, {8, 3}, {8, 12}));
+             farWiresUpToTheLimit(d, 3);  // the new wire is the last the limit allows
+         },
+         wireTo({8, 5})},
+        {"a wire's second point", QStringLiteral("200000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             const int full = limit::allWirePoints / limit::wirePoints - 1;
+             for (int i = 1; i <= full; ++i)
+                 d.boardWires.append(farWire(i, limit::wirePoints));
+             // The first press takes three: the wire's point, its end and the terminal at the junction.
+             d.boardWires.append(farWire(full + 1, limit::wirePoints - 3));
+             d.boardHighestWireNumber = full + 1;
+         },
+         startWire},
+        {"a symbol dragged across a wire", QStringLiteral("10000"),
+         [](Doc& d) {
+             wiredResistor(d);
+             d.boardWires.append(straightWire(2, {8, 12}, {14, 12}));
+             farWiresUpToTheLimit(d, 3);
+         },
+         [&] {
+             selectAt55();
+             drag(px(5, 5), px(11, 12));
+         }},
+        {"a symbol turned onto a full junction", QStringLiteral("1000"),
+         [](Doc& d) {
+             boardResistors(d, 1);
+             d.boardWires.append(straightWire(1, {5, 4}, {5, 1}));
+             JunctionNode full{.point = QPoint(5, 4), .dot = 1, .startingWires = {1}};
+             for (int i = 1; i <= limit::junctionEnds; ++i)
+                 full.terminals.append(QStringLiteral("电阻%1+").arg(100 + i));
+             d.boardJunctions.append(full);
+             d.boardHighestWireNumber = 1;
+         },
+         [&] {
+             selectAt55();
+             QTest::mousePress(child<QLabel>("顺时针标签"), Qt::LeftButton);
+         }},
+        {"a rheostat's lead given back on a wire", QStringLiteral("20000"),
+         [](Doc& d) {
+             Component r;
+             initComponent(kind::Rheostat, d.boardParts, kBoardMode, 1, 4, 4, r);
+             r.picture = 51;  // the right lead dropped
+             r.state = stateOfShapeCode(51);
+             d.boardParts.append(r);
+             d.boardKindCounter(kindInfo(kind::Rheostat)->boardSlot) = 1;
+             d.boardWires.append(straightWire(1, {6, 2}, {6, 8}));
+             d.boardHighestWireNumber = 1;
+             // Junctions as the editors leave them, each of two entries.
+             for (int i = 0; i < limit::junctions; ++i)
+                 d.boardJunctions.append(JunctionNode{
+                     .point = QPoint(100 + i, 99),
+                     .terminals = {QStringLiteral("电阻%1+").arg(i + 2), QStringLiteral("电阻%1-").arg(i + 2)}});
+         },
+         [&] {
+             chooseTool("手绘_选择");
+             QTest::mouseDClick(window->frontCanvas(), Qt::LeftButton, {}, px(5, 5) + QPoint(0, 10));
+         }},
     };
     for (const Row& row : rows) {
         openFilled(row.fill);
@@ -1411,11 +1528,11 @@ TEST_F(BoardLimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
         const QString before = boardDocumentText(board);
         messages.clear();
         row.edit();
+        EXPECT_EQ(messages.size(), 1) << row.name;
         EXPECT_EQ(boardDocumentText(board), before) << row.name;
         EXPECT_TRUE(board.boardPendingWire.points.isEmpty()) << row.name;
         EXPECT_EQ(snapshots(), 1) << row.name;
-        ASSERT_FALSE(messages.isEmpty()) << row.name;
-        EXPECT_TRUE(messages.first().contains(row.named)) << row.name << ": " << messages.first().toStdString();
+        EXPECT_TRUE(messages.value(0).contains(row.named)) << row.name << ": " << messages.value(0).toStdString();
         EXPECT_TRUE(reopens()) << row.name;
         delete window.data();
     }
