@@ -677,6 +677,7 @@ void Application::clearExperiment()
         views_->release();
     resetSettingsPanel();
     documents_->clearExperiment(experiment_);
+    circuit_ = CircuitState{};  // the hints spoke of the circuit that went
     canvas_->forgetExperiment();
     window_->noteEditor()->hide();
     window_->refreshPartPalette();
