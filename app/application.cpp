@@ -29,6 +29,7 @@
 #include "model/undo.h"
 #include "panel/panel_neighbours.h"
 #include "platform/back_image_widget.h"
+#include "platform/window_front.h"
 #include "render/hint_texts.h"
 #include "render/instruments.h"
 
@@ -253,13 +254,7 @@ public:
             qm::savePicture(app_.desktop_, board, board->frontCanvas()->backImage(), PictureTarget::Board);
     }
     void openBoardDiagram() override { app_.openDiagramWindow(diagramSource::Board); }
-    void showLaboratory() override
-    {
-        MainWindow& w = *app_.window_;
-        w.showNormal();
-        w.raise();
-        w.activateWindow();
-    }
+    void showLaboratory() override { bringToFront(app_.window_.get()); }
     void openHelp() override
     {
         qm::openHelp(app_.desktop_, app_.boardWindow_, app_.runDirectory_, helpDataFolder(), showHelpWindow);
@@ -402,9 +397,7 @@ QWidget* Application::boardCanvas() const { return boardWindow_ ? boardWindow_->
 void Application::openBoardWindow()
 {
     if (boardWindow_) {
-        boardWindow_->showNormal();
-        boardWindow_->raise();
-        boardWindow_->activateWindow();
+        bringToFront(boardWindow_);
         return;
     }
     boardWindow_ = new BoardWindow(board_, *boardLinks_);
@@ -682,6 +675,7 @@ void Application::clearExperiment()
         views_->release();
     resetSettingsPanel();
     documents_->clearExperiment(experiment_);
+    circuit_ = CircuitState{};  // the hints spoke of the circuit that went
     canvas_->forgetExperiment();
     window_->noteEditor()->hide();
     window_->refreshPartPalette();

@@ -8,10 +8,12 @@
 #include "app/shown_report.h"
 #include "platform/desktop.h"
 #include "platform/font_warm_up.h"
+#include "platform/freed_memory.h"
 #include "platform/settings_store.h"
 
 int main(int argc, char** argv)
 {
+    qm::keepFreedMemory();  // before Qt starts, so all its memory follows the same rule
     qm::FontConfigWarmUp fonts;  // read while Qt starts, which needs no fonts
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenmoor"));

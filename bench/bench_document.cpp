@@ -1,9 +1,13 @@
 // Serialise and parse an experiment of 500 parts and 1,000 wires: the work of every undo
 // snapshot restored and of every file opened. Goal: median at most 5 ms per round trip.
+// The undo snapshot every gesture pushes on an ordinary lesson of 30 parts: goal at most 0.5 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/freed_memory_use.h"
+#include "bench/repetition_spread.h"
 #include "model/components.h"
 #include "model/document_text.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -67,10 +71,62 @@ void BM_ExperimentParse(benchmark::State& state)
     }
 }
 
+// A lesson's bench: 30 parts, each wired to the next, and a note.
+qm::ExperimentDocument lesson()
+{
+    using namespace qm;
+    ExperimentDocument doc;
+    const QList<KindInfo>& kinds = kindTable();
+    for (int i = 0; i < 30; ++i) {
+        Component c;
+        initComponent(kinds.at(i % kinds.size()).kind, doc.componentList, kExperimentMode, 1, 40 + (i % 6) * 140,
+                      40 + (i / 6) * 110, c);
+        doc.componentList.append(c);
+    }
+    for (int i = 0; i + 1 < 30; ++i) {
+        Wire w;
+        w.points = {QPoint(60 + (i % 6) * 140, 60 + (i / 6) * 110), QPoint(120 + (i % 6) * 140, 60 + (i / 6) * 110),
+                    QPoint(200 + (i % 6) * 140, 70 + (i / 6) * 110)};
+        w.startTerminal = doc.componentList.at(i).id + mark::Negative;
+        w.endTerminal = doc.componentList.at(i + 1).id + mark::Positive;
+        doc.wireList.append(w);
+    }
+    doc.annotationList.append(Annotation{
+        .x = 20, .y = 560, .width = 300, .height = 40, .text = QStringLiteral("闭合开关，读出电流表的示数。")});
+    return doc;
+}
+
+// One gesture's snapshot: the document text, compressed onto the history.
+void BM_LessonUndoSnapshot(benchmark::State& state)
+{
+    qm::ExperimentDocument doc = lesson();
+    const long faultsBefore = qm::bench::minorFaults();
+    for (auto _ : state)
+        qm::pushExperimentSnapshot(doc);
+    state.counters["faults"] =
+        benchmark::Counter(double(qm::bench::minorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["parts"] = double(doc.componentList.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExperimentRoundTrip)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExperimentSerialise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExperimentParse)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BENCHMARK(BM_LessonUndoSnapshot)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->Apply(qm::bench::reportMinAndMax)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    qm::bench::keepFreedMemoryAsTheProgramDoes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,18 +1,20 @@
 // Folding a ladder of two-terminal parts (series arms along the top, shunt rungs to the bottom
 // rail) down to the virtual source's two nodes with the layout-mode folds: one section a pass, so
-// the loop runs as many passes as the ladder has sections. Goal: median <= 10 ms for 1,600 parts.
+// the loop runs as many passes as the ladder has sections. Goal: median <= 10 ms for 1,600 parts,
+// in every fresh process.
 // The run from 50 to 1,600 parts fits the growth: the BigO line, and the exponent fitted to the
 // medians, printed after the benchmarks with the fastest and slowest single run beside each.
 // "faults" counts the page faults of one run to the end: memory the allocator gives back to the
 // system after a run and takes again for the next costs a fault a page, which on a machine where
-// faults are dear (a virtual one) doubles the run's time.
+// faults are dear (a virtual one) doubles the run's time. The program keeps freed memory, and so does
+// this benchmark (bench/freed_memory_use.h).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "bench/freed_memory_use.h"
 #include "bench/growth_fit.h"
 #include "bench/repetition_spread.h"
 #include "diagram/fold/layout_folds.h"
@@ -81,13 +83,6 @@ void foldToTheEnd(NodeList& nodes, VirtualPartTable& table, int& counter, FreeBr
     }
 }
 
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 // A ladder of `parts` parts folded again and again from the same start.
 struct PreparedLadder {
     explicit PreparedLadder(int parts) : nodes(ladderNodes(parts / 2)), table(sourceOnly(counter)) {}
@@ -111,7 +106,7 @@ struct PreparedLadder {
 void BM_FoldLadder(benchmark::State& state)
 {
     const PreparedLadder ladder(int(state.range(0)));
-    const long faultsBefore = minorFaults();
+    const long faultsBefore = bench::minorFaults();
     for (auto _ : state) {
         if (ladder.foldCopy() != 2) {
             state.SkipWithError("the ladder did not fold to two nodes");
@@ -119,7 +114,7 @@ void BM_FoldLadder(benchmark::State& state)
         }
     }
     state.counters["faults"] =
-        benchmark::Counter(double(minorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(bench::minorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
     state.counters["parts"] = double(state.range(0));
     state.SetComplexityN(state.range(0));
 }
@@ -157,13 +152,13 @@ void fitGrowth()
         const PreparedLadder ladder(parts);
         const int runs = parts >= 800 ? 41 : 101;
         std::vector<double> times;
-        const long faultsBefore = minorFaults();
+        const long faultsBefore = bench::minorFaults();
         for (int run = 0; run < runs; ++run) {
             const double start = bench::threadCpuMilliseconds();
             ladder.foldCopy();
             times.push_back(bench::threadCpuMilliseconds() - start);
         }
-        const double faults = double(minorFaults() - faultsBefore) / runs;
+        const double faults = double(bench::minorFaults() - faultsBefore) / runs;
         std::sort(times.begin(), times.end());
         sizes.push_back(parts);
         medians.push_back(times[times.size() / 2]);
@@ -177,6 +172,7 @@ void fitGrowth()
 
 int main(int argc, char** argv)
 {
+    bench::keepFreedMemoryAsTheProgramDoes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -595,7 +595,7 @@ void ExperimentRepaint::redrawExperiment(int withHints)
     const bool wired = !src_.experiment.wireList.isEmpty();
     if (withHints == 1) {
         if (wired)
-            src_.circuit.hintText = composeHintText(src_.circuit.hints);
+            src_.circuit.hintText = composeHintText(src_.circuit.hints, src_.experiment.componentList);
         if (targets_)
             targets_->redrawInstrumentViews();
     }

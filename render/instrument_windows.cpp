@@ -9,6 +9,7 @@
 
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
+#include "platform/window_front.h"
 #include "render/instrument_host.h"
 
 namespace qm {
@@ -20,18 +21,6 @@ int InstrumentHost::screenWidth() const
 }
 
 // ---- InstrumentWindow ----
-
-namespace {
-// An instrument window asked for again comes to the front, even from behind the main window or
-// out of the task bar.
-void bringForward(QWidget* w)
-{
-    if (w->isMinimized())
-        w->showNormal();
-    w->raise();
-    w->activateWindow();
-}
-}  // namespace
 
 // A dialog-type window: window managers keep it above the main window it belongs to (X11 names the
 // owner of dialogs only, never of plain windows). No minimise button: a window manager minimises
@@ -137,7 +126,7 @@ void InstrumentWindows::openDialWindow(const QString& meterId)
             continue;
         state_.currentDialWindow = shown;
         placeDialWindows(shown);
-        bringForward(dialWindow(shown));
+        bringToFront(dialWindow(shown));
         int& hover = shown == 1 ? state_.zeroScrewHover1 : state_.zeroScrewHover2;
         if (hover != 0) {
             hover = 0;
@@ -152,7 +141,7 @@ void InstrumentWindows::openDialWindow(const QString& meterId)
     QPointer<InstrumentWindow>& w = dial_[window - 1];
     if (w) {
         placeDialWindows(window);
-        bringForward(w);
+        bringToFront(w);
     } else {
         // Loading: the created handler sets the open flag and places the window at the top.
         w = new InstrumentWindow(window == 1 ? QStringLiteral("前面画板1") : QStringLiteral("前面画板2"),
@@ -294,7 +283,7 @@ void InstrumentWindows::openMultimeterPanel()
     if (!mm)
         return;
     if (multimeter_) {
-        bringForward(multimeter_);
+        bringToFront(multimeter_);
     } else {
         multimeter_ = new InstrumentWindow(QStringLiteral("多用表面画板"), multimeterPanelSize(), windowParent_);
         connect(multimeter_, &InstrumentWindow::closing, this, &InstrumentWindows::closeMultimeterPanel);
@@ -407,7 +396,7 @@ void InstrumentWindows::showResistanceBoxPanel(const QString& boxId, BoxOpener o
     state_.resistanceBoxShown = boxId;
     if (resistanceBox_) {
         drawResistanceBoxDials(box->resistance);
-        bringForward(resistanceBox_);
+        bringToFront(resistanceBox_);
     } else {
         resistanceBox_ = new InstrumentWindow(QStringLiteral("电阻箱画板"), resistanceBoxPanelSize(), windowParent_);
         connect(resistanceBox_, &InstrumentWindow::closing, this, &InstrumentWindows::closeResistanceBoxPanel);

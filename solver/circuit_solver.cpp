@@ -497,22 +497,6 @@ std::vector<int> diodeViolations(const ExperimentDocument& experiment, const Sol
     return parts;
 }
 
-QString partName(const Component& c)
-{
-    const QString& name = c.label.isEmpty() ? c.id : c.label;
-    if (c.kind == kind::AmmeterSingle || c.kind == kind::AmmeterDual)
-        return QStringLiteral("电流表") + name;
-    if (isVoltmeter(c.kind))
-        return QStringLiteral("电压表") + name;
-    if (c.kind == kind::Galvanometer)
-        return QStringLiteral("电流计") + name;
-    if (c.kind == kind::Multimeter)
-        return QStringLiteral("多用表");
-    if (isLamp(c.kind))
-        return QStringLiteral("电灯") + name;
-    return name;
-}
-
 // Clears what a solve writes; the needles go to rest.
 void resetResults(ExperimentDocument& experiment, const SolverSettings& settings)
 {
@@ -537,14 +521,15 @@ void resetResults(ExperimentDocument& experiment, const SolverSettings& settings
 
 // Reads a meter: its needle and, when it reads out of scale, its hint.
 void readMeter(Component& c, double reading, double scale, bool centreZero, const SolverSettings& settings,
-               QStringList& meterHints)
+               QList<PartHint>& meterHints)
 {
     const double fraction = scale > 0.0 ? reading / scale : (reading == 0.0 ? 0.0 : std::copysign(2.0, reading));
     c.needleAngle = needleAngle(needleRestDegrees(c, settings.manualZeroing), fraction, centreZero);
     if (!centreZero && fraction < -1e-6)
-        meterHints.append(c.kind == kind::Multimeter ? hintProbesReversed() : hintReversed(partName(c)));
+        meterHints.append(
+            {c.kind == kind::Multimeter ? PartHint::Kind::ProbesReversed : PartHint::Kind::Reversed, c.id});
     else if (std::fabs(fraction) > 1.0 + kRatioSlack)
-        meterHints.append(hintOverRange(partName(c)));
+        meterHints.append({PartHint::Kind::OverRange, c.id});
 }
 
 // Vertices joined at zero voltage, by links and 0 V ideal branches: what tells which sources are
@@ -622,7 +607,7 @@ public:
             writeResults();
         else
             state_.hints.failure = kHintUnsolvable;
-        state_.hintText = composeHintText(state_.hints);
+        state_.hintText = composeHintText(state_.hints, experiment_.componentList);
     }
 
 private:
@@ -653,7 +638,7 @@ private:
             solved_.net.branches[branch].kind = BranchKind::Open;
             if (solved_.net.filament.branch == branch)
                 solved_.net.filament = {};
-            state_.hints.burns.append(hintLampBurnt(partName(parts[worst])));
+            state_.hints.burns.append({PartHint::Kind::LampBurnt, parts[worst].id});
         }
         return false;
     }
@@ -821,7 +806,7 @@ private:
                                                    : kUnboundedReading;
             c.needleAngle = needleAngle(needleRestDegrees(c, settings_.manualZeroing), deflection, false);
             if (liveUnderProbes(part, currentSlack))
-                state_.hints.meters.append(hintOhmsInLiveCircuit());
+                state_.hints.meters.append({PartHint::Kind::OhmsInLiveCircuit, c.id});
             return std::fabs(c.current) > currentSlack;
         }
         case MultimeterGroup::Off:

@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/picture_painter.h"
 #include "platform/settings_values.h"
+#include "platform/window_front.h"
 
 namespace qm {
 
@@ -302,10 +303,7 @@ void openDiagramWindow(QPointer<DiagramWindow>& window, DiagramState& state, con
         window->onDiagramWindowCreated();
         return;
     }
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
+    bringToFront(window);
     if (state.diagramSource != source)
         window->setDiagramSource(source);
     state.diagramSource = source;

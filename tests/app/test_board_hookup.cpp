@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include "board/board_window.h"
 #include "platform/back_image_widget.h"
@@ -36,6 +37,59 @@ TEST_F(ShellTest, TheBoardWindowOpensOnceShowsPlacedPartsAndReleasesThemAtClosin
     EXPECT_TRUE(app->board().boardUndoStack.isEmpty());
     EXPECT_EQ(app->boardCanvas(), nullptr);
 }
+
+// The board's 实验室 brings the main window forward and the main window's 手绘板 the board, each
+// as it was left: a maximised window stays maximised, a minimised one comes back, maximised if it
+// was, and takes the focus.
+struct FrontRow {
+    bool toLaboratory;  // 实验室 on the board, else 手绘板 on the main window
+    bool maximised;
+    bool minimised;
+};
+
+class WindowFrontTest : public ShellTest, public ::testing::WithParamInterface<FrontRow> {};
+
+TEST_P(WindowFrontTest, TheOtherWindowComesForwardInTheStateItWasLeft)
+{
+    const FrontRow row = GetParam();
+    start();
+    seam.onOpenBoard = nullptr;  // the application's own board window
+    auto* toolbar = window().client()->findChild<QToolBar*>(QStringLiteral("实物工具条"));
+    QWidget* boardButton = toolbar->widgetForAction(window().action(QStringLiteral("工具条:手绘板")));
+    ASSERT_NE(boardButton, nullptr);
+    QTest::mouseClick(boardButton, Qt::LeftButton);
+    QPointer<BoardWindow> board = app->boardWindow();
+    ASSERT_TRUE(board);
+    QWidget* target = row.toLaboratory ? static_cast<QWidget*>(&window()) : board.data();
+    QWidget* other = row.toLaboratory ? board.data() : static_cast<QWidget*>(&window());
+
+    if (row.maximised)
+        target->showMaximized();
+    QApplication::processEvents();
+    const QSize leftSize = target->size();
+    if (row.minimised)
+        target->showMinimized();
+    other->activateWindow();
+    QApplication::processEvents();
+
+    if (row.toLaboratory)
+        QTest::mouseClick(board->findChild<QPushButton*>(QStringLiteral("手绘实验室按钮")), Qt::LeftButton);
+    else
+        QTest::mouseClick(boardButton, Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_FALSE(target->isMinimized());
+    EXPECT_EQ(target->isMaximized(), row.maximised);
+    EXPECT_EQ(target->size(), leftSize);
+    EXPECT_TRUE(target->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), target);
+    EXPECT_EQ(app->boardWindow(), board.data());  // the same board, not a second one
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WindowFrontTest,
+                         ::testing::Values(FrontRow{true, true, false}, FrontRow{true, true, true},
+                                           FrontRow{true, false, true}, FrontRow{false, true, false},
+                                           FrontRow{false, true, true}, FrontRow{false, false, true}));
 
 // The board's part page as the panel fills it: name and category of the selected symbol.
 class BoardPartPageTest : public ShellTest {

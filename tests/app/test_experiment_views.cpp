@@ -1,7 +1,12 @@
 // The running program draws and solves the experiment through the repaint: with no test seam
 // standing in, the application's own views do.
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "app/experiment_views.h"
@@ -37,6 +42,56 @@ protected:
     }
 
     QString hintShown() const { return app->window().hintBox()->toPlainText(); }
+    // A source of three cells with the given part across its terminals, solved.
+    int wiredAcrossTheSource(const QString& kindText, int state)
+    {
+        ExperimentDocument& e = app->experiment();
+        const int source = add(kind::PowerSource, 20, 20);  // ∧ at (20, 37), ∨ at (236, 37)
+        const int part = add(kindText, 300, 200);
+        e.componentList.at1(part).state = state;
+        const QString s = e.componentList.at1(source).id, p = e.componentList.at1(part).id;
+        e.wireList.append(Wire{0, {{20, 37}, {20, 296}, {322, 296}}, 0x0000C0, s + mark::Positive, p + mark::Positive});
+        e.wireList.append(
+            Wire{0, {{236, 37}, {428, 37}, {428, 296}}, 0x202020, s + mark::Negative, p + mark::Negative});
+        app->solveCircuit();
+        return part;
+    }
+    // The part selected as after a press on it, then renamed through the panel's name box and
+    // the dialog it opens.
+    void renameThroughTheNameBox(int part, const QString& name)
+    {
+        app->experiment().selectedComponent = part;
+        app->showComponentSettings();
+        QTimer::singleShot(0, [name] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("参数编辑框"));
+            QTest::mouseClick(entry, Qt::LeftButton);
+            entry->setText(name);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("确定修改按钮")), Qt::LeftButton);
+        });
+        QTest::mouseClick(app->window().client()->findChild<QLineEdit*>(QStringLiteral("名称编辑框小")),
+                          Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // A click on 开始 of the toolbar, then a 电阻 placed with the parts box and a click on the
+    // canvas, and placing stopped with a right click (the select tool).
+    void startAgainAndPlaceAResistor()
+    {
+        MainWindow& w = app->window();
+        auto* toolbar = w.client()->findChild<QToolBar*>(QStringLiteral("实物工具条"));
+        QTest::mouseClick(toolbar->widgetForAction(w.action(QStringLiteral("工具条:开始"))), Qt::LeftButton);
+        const int entry = int(app->partsBox().paletteKinds.indexOf(kind::Resistor));
+        ASSERT_GE(entry, 0);
+        app->partsBox().paletteOffset = 0;
+        w.refreshPartPalette();
+        ASSERT_LT(entry, w.paletteButtons().size()) << "the parts box shows too few rows";
+        QTest::mouseClick(w.paletteButtons().at(entry), Qt::LeftButton);
+        QTest::mouseClick(w.experimentCanvas(), Qt::LeftButton, {}, QPoint(300, 250));
+        QTest::mouseClick(w.experimentCanvas(), Qt::RightButton, {}, QPoint(500, 450));
+        ASSERT_EQ(app->experiment().componentList.size(), 1);
+        ASSERT_EQ(app->currentTool(), QString());
+    }
     QString contactBox(const char* name) const
     {
         return app->window().client()->findChild<QLineEdit*>(QString::fromUtf8(name))->text();
@@ -73,6 +128,44 @@ TEST_F(ExperimentViewsTest, SolvingDrawsTheCircuitAndShowsItsHint)
     EXPECT_EQ(contactBox("触点位编辑框小"), QStringLiteral("断路"));
     EXPECT_EQ(hintShown(), kHintNoClosedPath);
 }
+
+// The hint speaks of the circuit and the names on the canvas now, whatever solve wrote it.
+enum class LaterGesture { RenameTheOverRangeMeter, StartAgainAndPlaceAResistor };
+
+class HintNowTest : public ExperimentViewsTest, public ::testing::WithParamInterface<LaterGesture> {};
+
+TEST_P(HintNowTest, TheHintSpeaksOfTheCircuitAndTheNamesOnTheCanvasNow)
+{
+    app->desktop().setMessageHook([](const MessageRequest&) { return MessageAnswer::Discard; });
+    app->window().show();  // the parts box lays out its rows for the window
+    app->window().resize(1200, 900);
+    QApplication::processEvents();
+    switch (GetParam()) {
+    case LaterGesture::RenameTheOverRangeMeter: {
+        const int meter = wiredAcrossTheSource(kind::VoltmeterDual, 1);  // 4.5 V on the 3 V range
+        const QString label = app->experiment().componentList.at1(meter).label;
+        ASSERT_EQ(hintShown(), hintOverRange(QStringLiteral("电压表") + label));
+        renameThroughTheNameBox(meter, QStringLiteral("v9"));
+        ASSERT_EQ(app->experiment().componentList.at1(meter).label, QStringLiteral("V9"));
+        EXPECT_EQ(hintShown(), hintOverRange(QStringLiteral("电压表V9")));
+        break;
+    }
+    case LaterGesture::StartAgainAndPlaceAResistor: {
+        startAgainAndPlaceAResistor();  // as a freshly started program
+        const QString fresh = hintShown();
+        wiredAcrossTheSource(kind::Lamp, 0);
+        ASSERT_EQ(hintShown(), kHintCircuitClosed);
+        startAgainAndPlaceAResistor();
+        EXPECT_EQ(hintShown(), fresh);
+        EXPECT_FALSE(hintShown().contains(QStringLiteral("畅通")));
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, HintNowTest,
+                         ::testing::Values(LaterGesture::RenameTheOverRangeMeter,
+                                           LaterGesture::StartAgainAndPlaceAResistor));
 
 TEST_F(ExperimentViewsTest, AnEmptyExperimentShowsTheUsageHintAndAWhiteCanvas)
 {

@@ -193,16 +193,23 @@ TEST(Hints, HintBoxShowsUsageWithoutWiresAndTheFilteredCircuitHintWithThem)
     EXPECT_EQ(b.hint, kCircuitHintsHiddenText);
     EXPECT_EQ(b.instrumentRedraws, 2);  // only a repaint with hints redraws the dial windows
 
-    // A meter's warning shows even while the circuit hints are hidden.
-    b.circuit.hints.meters = {hintOverRange(QStringLiteral("A1"))};
+    // A meter's warning shows even while the circuit hints are hidden; a repaint with hints names
+    // the meter as it is named now.
+    Component& ammeter = b.part(5);
+    ASSERT_EQ(ammeter.kind, kind::AmmeterDual);
+    ammeter.label = QStringLiteral("A1");
+    b.circuit.hints.meters = {{PartHint::Kind::OverRange, ammeter.id}};
     b.repaint->redrawExperiment(1);
-    EXPECT_EQ(b.hint, hintOverRange(QStringLiteral("A1")));
+    EXPECT_EQ(b.hint, hintOverRange(QStringLiteral("电流表A1")));
+    ammeter.label = QStringLiteral("A2");
+    b.repaint->redrawExperiment(1);
+    EXPECT_EQ(b.hint, hintOverRange(QStringLiteral("电流表A2")));
 
     // Without hints the last composed text stays.
     b.circuit.hints = {};
     b.circuitHintsHidden = 0;
     b.repaint->redrawExperiment(0);
-    EXPECT_EQ(b.hint, hintOverRange(QStringLiteral("A1")));
+    EXPECT_EQ(b.hint, hintOverRange(QStringLiteral("电流表A2")));
 
     b.doc.wireList.clear();
     b.repaint->redrawExperiment(1);

@@ -55,7 +55,7 @@ TEST(SolveLampBurn, SeriesLampBurnsAndSavesItsPartner)
     EXPECT_EQ(lab.part("电灯2").state, 0);
     EXPECT_EQ(lab.current("电灯2"), 0.0);
     EXPECT_TRUE(near(lab.voltage("电灯1"), 9.0));
-    EXPECT_EQ(lab.state.hints.burns, QStringList{hintLampBurnt("电灯电灯1")});
+    EXPECT_EQ(partHintTexts(lab.state.hints.burns, lab.doc.componentList), QStringList{hintLampBurnt("电灯电灯1")});
     EXPECT_EQ(lab.state.hintText, hintLampBurnt("电灯电灯1"));
 }
 

@@ -73,7 +73,8 @@ TEST_P(SolveAmmeterAcrossSource, ShortsTheSourceAndPegsTheNeedle)
     EXPECT_TRUE(near(lab.current("电源1"), c.expected));
     EXPECT_NEAR(degrees(lab.part("电流表1").needleAngle), kNeedleHighStopDegrees, 1e-9);
     EXPECT_FALSE(lab.state.hints.shorts.isEmpty());
-    EXPECT_TRUE(lab.state.hints.meters.contains(hintOverRange(QStringLiteral("电流表电流表1"))));
+    EXPECT_TRUE(partHintTexts(lab.state.hints.meters, lab.doc.componentList)
+                    .contains(hintOverRange(QStringLiteral("电流表电流表1"))));
     EXPECT_TRUE(isCircuitHint(lab.state.hintText));
 }
 
@@ -223,17 +224,41 @@ TEST(SolveMeterNeedle, UnwiredMeterRestsAndOutOfRangeRestAngleIsIgnored)
 
 TEST(SolveHints, CircuitHintsAndPartHintsNeverMix)
 {
+    Lab lab;
+    lab.add(kind::AmmeterSingle, "电流表1", "A1");
+    lab.add(kind::VoltmeterSingle, "电压表1", "V1");
+    lab.add(kind::Lamp, "电灯1", "L1");
+    const OneBasedList<Component>& parts = lab.doc.componentList;
     CircuitHints hints;
     hints.circuit = kHintCircuitClosed;
-    EXPECT_EQ(composeHintText(hints), kHintCircuitClosed);
-    hints.meters = {hintOverRange("电流表A1"), hintReversed("电压表V1")};
-    EXPECT_EQ(composeHintText(hints), hintOverRange("电流表A1") + "\r\n" + hintReversed("电压表V1"));
-    hints.burns = {hintLampBurnt("电灯L1")};
-    EXPECT_EQ(composeHintText(hints), hintLampBurnt("电灯L1"));
+    EXPECT_EQ(composeHintText(hints, parts), kHintCircuitClosed);
+    hints.meters = {{PartHint::Kind::OverRange, "电流表1"}, {PartHint::Kind::Reversed, "电压表1"}};
+    EXPECT_EQ(composeHintText(hints, parts), hintOverRange("电流表A1") + "\r\n" + hintReversed("电压表V1"));
+    hints.burns = {{PartHint::Kind::LampBurnt, "电灯1"}};
+    EXPECT_EQ(composeHintText(hints, parts), hintLampBurnt("电灯L1"));
     hints.shorts = {kHintSourceShortedIdeal};
-    EXPECT_EQ(composeHintText(hints), kHintSourceShortedIdeal);
+    EXPECT_EQ(composeHintText(hints, parts), kHintSourceShortedIdeal);
     hints.failure = kHintUnsolvable;
-    EXPECT_EQ(composeHintText(hints), kHintUnsolvable);
+    EXPECT_EQ(composeHintText(hints, parts), kHintUnsolvable);
+}
+
+// A part hint names the part as the parts name it when the text is composed; one whose part has
+// gone says nothing, and the next kind of hint speaks.
+TEST(SolveHints, PartHintsNameThePartsAsTheyAreNow)
+{
+    Lab lab;
+    lab.add(kind::VoltmeterDual, "电压表1", "V1");
+    lab.add(kind::Lamp, "电灯1", "L1");
+    CircuitHints hints;
+    hints.circuit = kHintNoClosedPath;
+    hints.meters = {{PartHint::Kind::OverRange, "电压表1"}};
+    EXPECT_EQ(composeHintText(hints, lab.doc.componentList), hintOverRange("电压表V1"));
+    lab.part("电压表1").label = QStringLiteral("V2");
+    EXPECT_EQ(composeHintText(hints, lab.doc.componentList), hintOverRange("电压表V2"));
+    lab.part("电压表1").label.clear();  // no label: the id names it
+    EXPECT_EQ(composeHintText(hints, lab.doc.componentList), hintOverRange("电压表电压表1"));
+    lab.doc.componentList.removeFirst();
+    EXPECT_EQ(composeHintText(hints, lab.doc.componentList), kHintNoClosedPath);
 }
 
 TEST(SolveHints, OnlyCircuitHintsCarryTheWordsTheHintBoxHides)
