@@ -188,7 +188,9 @@ TEST_F(LimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
         row.edit();
         EXPECT_EQ(experimentDocumentText(doc()), before) << row.name;
         EXPECT_EQ(snapshots(), snapshotsBefore) << row.name;
-        ASSERT_EQ(messages.size(), 1) << row.name;
+        EXPECT_EQ(messages.size(), 1) << row.name;
+        if (messages.isEmpty())
+            continue;
         EXPECT_TRUE(messages.first().contains(row.named)) << row.name << ": " << messages.first().toStdString();
         EXPECT_TRUE(reopens()) << row.name;
     }
@@ -254,7 +256,9 @@ TEST_F(LimitsTest, AProbeLinksNothingPastALimit)
         if (row.named.isEmpty()) {
             EXPECT_EQ(messages, QStringList());
         } else {
-            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages.size(), 1);
+            if (messages.isEmpty())
+                continue;
             EXPECT_TRUE(messages.first().startsWith(QStringLiteral("提示：|"))) << messages.first().toStdString();
             EXPECT_TRUE(messages.first().contains(row.named)) << messages.first().toStdString();
         }

@@ -634,7 +634,9 @@ TEST_F(ParameterTest, EditsPastWhatAFileKeepsAreRefused)
         state().parameterOldText = row.parameter == param::Category ? part(n).kind : part(n).label;
         messages.clear();
         EXPECT_TRUE(edit(row.drive));  // kept open for another try
-        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.size(), 1);
+        if (messages.isEmpty())
+            continue;
         EXPECT_TRUE(messages.first().startsWith(QStringLiteral("提示：|"))) << messages.first().toStdString();
         EXPECT_TRUE(messages.first().contains(row.named)) << messages.first().toStdString();
         EXPECT_EQ(experimentDocumentText(d), before);
