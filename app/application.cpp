@@ -547,9 +547,11 @@ void Application::setNoteEditorSize(int width, int height)
     gesture_.noteEditorHeight = height;
 }
 void Application::endNoteEditing() { gesture_.noteEditing = 0; }
-void Application::refuseNote(const QString& reason)
+void Application::refuseEdit(const QString& text)
 {
-    desktop_.inform(window_.get(), QStringLiteral("提示："), reason);
+    // Over the parameter dialog when the refusal is its OK's, else over the main window.
+    QWidget* over = QApplication::activeModalWidget();
+    desktop_.refuse(over ? over : window_.get(), text);
 }
 QString Application::placingUsage() { return usageHint_; }
 int Application::flaskHeating() { return circuit_.flaskHeating; }

@@ -167,6 +167,7 @@ public:
     void commitNoteEdit() override;
     void setHint(const QString& text) override;
     void refreshPartPalette() override;
+    void refuseEdit(const QString& text) override;
 
     // The canvas's host.
     QPoint noteCaretPoint(const QTextEdit& editor) override;
@@ -195,7 +196,6 @@ public:
     void setNoteMeasures(const NoteMeasures& measures) override;
     void setNoteEditorSize(int width, int height) override;
     void endNoteEditing() override;
-    void refuseNote(const QString& reason) override;
 
 private:
     void connectWindow();

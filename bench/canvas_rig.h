@@ -83,6 +83,7 @@ struct CanvasRig final : ExperimentSession, CanvasHost {
     void commitNoteEdit() override {}
     void setHint(const QString&) override {}
     void refreshPartPalette() override {}
+    void refuseEdit(const QString& text) override { desktop.refuse(nullptr, text); }
 
     QPoint noteCaretPoint(const QTextEdit& editor) override { return editor.cursorRect().topLeft(); }
     void emptySettingsPanel() override {}

@@ -904,7 +904,7 @@ void BoardWindow::drawRubberBand(int x, int y)
     front_->present();
 }
 
-void BoardWindow::inform(const QString& text) { host_.desktop().inform(this, QStringLiteral("提示："), text); }
+void BoardWindow::inform(const QString& text) { host_.desktop().refuse(this, text); }
 
 void BoardWindow::selectPart(int n)
 {

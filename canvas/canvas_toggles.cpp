@@ -8,6 +8,7 @@
 #include "canvas/canvas_host.h"
 #include "canvas/hit_tests.h"
 #include "canvas/rheostat_knob.h"
+#include "model/edit_limits.h"
 #include "render/experiment_session.h"
 #include "render/instrument_windows.h"
 
@@ -151,9 +152,15 @@ void CanvasToggles::convertMeterRange(int n)
     const QString oldId = c.id;
     const bool ammeter = c.kind == kind::AmmeterSingle || c.kind == kind::AmmeterDual;
     const bool toDual = c.kind == kind::AmmeterSingle || c.kind == kind::VoltmeterSingle;
+    const QString newKind = ammeter ? (toDual ? kind::AmmeterDual : kind::AmmeterSingle)
+                                    : (toDual ? kind::VoltmeterDual : kind::VoltmeterSingle);
+    // The ideal meter's longer id may pass the file's limits, or be another part's already.
+    if (const QString refusal = renameRefusal(doc(), c, idealMeterId(c.id), newKind); !refusal.isEmpty()) {
+        session_.refuseEdit(refusal);
+        return;
+    }
     c.id = idealMeterId(c.id);
-    c.kind = ammeter ? (toDual ? kind::AmmeterDual : kind::AmmeterSingle)
-                     : (toDual ? kind::VoltmeterDual : kind::VoltmeterSingle);
+    c.kind = newKind;
     c.state = 0;
     c.resistance = 0.0;
     c.valueHidden = 0;

@@ -44,14 +44,10 @@ bool within(int x, int y, int px, int py, int d) { return std::abs(x - px) <= d 
 
 bool isDualMeter(const Component& c) { return c.kind == kind::AmmeterDual || c.kind == kind::VoltmeterDual; }
 
-// The refusal of one more link of the probe: a wire from it to the longest terminal any part has
-// ("左∧" is the longest mark), which is at least what a put-down adds.
-QString linkRefusal(const ExperimentDocument& d, const HeldProbe& probe)
+// The refusal of a link between two terminals: a wire without points.
+QString linkRefusal(const ExperimentDocument& d, const QString& from, const QString& to)
 {
-    qsizetype longest = probe.otherTerminal().size();
-    for (const Component& c : d.componentList)
-        longest = std::max(longest, c.id.size() + 2);
-    const Wire link{0, {}, 0, probe.terminal(), QString(longest, QLatin1Char(' '))};
+    const Wire link{0, {}, 0, from, to};
     return refusalOfAddition(d, [&](LimitUsage& u) { addWire(u, link); });
 }
 
@@ -111,15 +107,20 @@ int probeTargetAt(const Component& m, const HeldProbe& probe, int x, int y)
 }
 
 // The probe put on a free wire end near (x, y) takes that end; false when none is near.
-bool putProbeOnFreeWireEnd(OneBasedList<Wire>& wires, Component& m, const HeldProbe& probe, int x, int y)
+// The probe put on a free wire end near (x, y): the end takes the probe's name, unless that passes
+// a limit (`refusal` says which; the probe stays where it is).
+bool putProbeOnFreeWireEnd(ExperimentDocument& d, Component& m, const HeldProbe& probe, int x, int y, QString& refusal)
 {
-    for (Wire& w : wires) {
+    for (Wire& w : d.wireList) {
         if (w.points.isEmpty() || (!w.startTerminal.isEmpty() && !w.endTerminal.isEmpty()))
             continue;
         for (const bool start : {true, false}) {
             QString& end = start ? w.startTerminal : w.endTerminal;
             const QPoint p = start ? w.points.first() : w.points.last();
             if (end.isEmpty() && within(x, y, p.x(), p.y(), 20)) {
+                refusal = refusalOfAddition(d, [&](LimitUsage& u) { u.text += probe.terminal().size(); });
+                if (!refusal.isEmpty())
+                    return false;
                 probe.setTip(m, p.x(), p.y());
                 end = probe.terminal();
                 return true;
@@ -392,38 +393,34 @@ void CanvasDrags::putDownProbe(int x, int y)
             session_.solveCircuit();
         return;
     }
-    if (const QString refusal = linkRefusal(doc(), probe); !refusal.isEmpty()) {
-        // No room for a link: the probe rests where it is let go.
-        probe.setTip(*m, x, y);
-        s.heldProbe = 0;
-        if (unlinked)
-            session_.solveCircuit();
-        else
-            session_.redrawExperiment(0);
-        session_.pushExperimentSnapshot();
-        desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), refusal,
-                          MessageIcon::Information, MessageButtons::Ok});
-        return;
-    }
+    // A link past a limit is refused where it would be made: the probe rests where it is let go.
+    QString refusal;
     if (target != 0) {
-        joinProbeTips(*m, probe);
-        return;
+        refusal = linkRefusal(doc(), kProbePositive, kProbeNegative);
+        if (refusal.isEmpty()) {
+            joinProbeTips(*m, probe);
+            return;
+        }
     }
-    const bool onTerminal = putProbeOnTerminal(probe, x, y);
+    bool onTerminal = false;
     bool onWire = false;
-    // showPart may have run panel code; the multimeter's record is looked up again.
-    m = multimeter();
-    if (!onTerminal && m) {
-        onWire = putProbeOnFreeWireEnd(doc().wireList, *m, probe, x, y);
-        if (!onWire)
-            probe.setTip(*m, x, y);
+    if (refusal.isEmpty()) {
+        onTerminal = putProbeOnTerminal(probe, x, y, refusal);
+        // showPart may have run panel code; the multimeter's record is looked up again.
+        m = multimeter();
+        if (!onTerminal && refusal.isEmpty() && m)
+            onWire = putProbeOnFreeWireEnd(doc(), *m, probe, x, y, refusal);
     }
+    if (!onTerminal && !onWire && m)
+        probe.setTip(*m, x, y);
     s.heldProbe = 0;
     if (onTerminal || onWire || unlinked)
         session_.solveCircuit();
     else
         session_.redrawExperiment(0);
     session_.pushExperimentSnapshot();
+    if (!refusal.isEmpty())
+        session_.refuseEdit(refusal);
 }
 
 bool CanvasDrags::letGoOfProbe(const Component& m, const HeldProbe& probe)
@@ -448,7 +445,7 @@ void CanvasDrags::joinProbeTips(Component& m, const HeldProbe& probe)
     session_.pushExperimentSnapshot();
 }
 
-bool CanvasDrags::putProbeOnTerminal(const HeldProbe& probe, int x, int y)
+bool CanvasDrags::putProbeOnTerminal(const HeldProbe& probe, int x, int y, QString& refusal)
 {
     ExperimentDocument& d = doc();
     for (int i = 1; i <= d.componentList.size(); ++i) {
@@ -464,6 +461,9 @@ bool CanvasDrags::putProbeOnTerminal(const HeldProbe& probe, int x, int y)
             probe.setTip(*multimeter(), ax, ay - 30);  // the other range is wired: the probe rests above, unlinked
             return true;
         }
+        refusal = linkRefusal(d, probe.terminal(), terminal);
+        if (!refusal.isEmpty())
+            return false;
         if (rangeTerminal)
             useRange(c, code);
         showPart(i);
@@ -787,8 +787,7 @@ CanvasDrags::EndDrop CanvasDrags::dropGrabbedEnd(int x, int y)
             u.text += onTerminal.terminal.size();
         });
         if (!refusal.isEmpty()) {
-            desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), refusal,
-                              MessageIcon::Information, MessageButtons::Ok});
+            session_.refuseEdit(refusal);
             return {};  // the end stays free where it was let go
         }
         if (movedStart) {

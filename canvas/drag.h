@@ -43,8 +43,9 @@ private:
     // Put on the other probe's tip: the two tips meet, linked to each other.
     void joinProbeTips(Component& m, const HeldProbe& probe);
     // Put on a part's terminal: linked to it, or, on the range of a dual meter whose other range is
-    // wired, resting just above it unlinked. False when no terminal is there.
-    bool putProbeOnTerminal(const HeldProbe& probe, int x, int y);
+    // wired, resting just above it unlinked. False when no terminal is there, or when the link
+    // would pass a limit (`refusal` says which).
+    bool putProbeOnTerminal(const HeldProbe& probe, int x, int y, QString& refusal);
     void slideRheostat(int dx);
     void moveClip(int clip, int dx);
     void moveComponent(int x, int y, int dx, int dy);

@@ -280,7 +280,7 @@ void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
 
 void ExperimentCanvas::showRefusal(const QString& text)
 {
-    desktop_.message({canvas_->window(), QStringLiteral("提示："), text, MessageIcon::Information, MessageButtons::Ok});
+    session_.refuseEdit(text);
     selectTool();
 }
 
@@ -289,8 +289,7 @@ bool ExperimentCanvas::refuseAtLimit(const std::function<void(LimitUsage&)>& edi
     const QString refusal = refusalOfAddition(doc(), edit);
     if (refusal.isEmpty())
         return false;
-    desktop_.message(
-        {canvas_->window(), QStringLiteral("提示："), refusal, MessageIcon::Information, MessageButtons::Ok});
+    session_.refuseEdit(refusal);
     return true;
 }
 

@@ -254,6 +254,17 @@ void initComponent(const QString& kindText, const QList<Component>& list, int mo
 
 int& kindCounterOf(ExperimentDocument& doc, const QString& kind) { return doc.kindCounter(kindInfo(kind)->slot); }
 
+qsizetype wireEndsNaming(const QList<Wire>& wires, const QString& id)
+{
+    qsizetype n = 0;
+    for (const QString& m : {mark::Positive, mark::Negative}) {
+        const QString t = id + m;
+        for (const Wire& w : wires)
+            n += (w.startTerminal == t ? 1 : 0) + (w.endTerminal == t ? 1 : 0);
+    }
+    return n;
+}
+
 void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId)
 {
     for (const QString& m : {mark::Positive, mark::Negative}) {
@@ -287,19 +298,30 @@ void takeCategoryDefaults(Component& c, const QString& newKind)
     }
 }
 
+QString lampCategoryId(const ExperimentDocument& doc, const Component& lamp)
+{
+    // The temperature lamp is always the first of its kind; a normal lamp takes the next number.
+    if (lamp.kind == kind::Lamp)
+        return kindInfo(kind::TemperatureLamp)->idStem + QStringLiteral("1");
+    const KindInfo& normal = *kindInfo(kind::Lamp);
+    int counter = doc.kindCounter(normal.slot);
+    return normal.idStem + QString::number(takeNextSerial(counter));
+}
+
+QString lampCategoryKind(const Component& lamp) { return lamp.kind == kind::Lamp ? kind::TemperatureLamp : kind::Lamp; }
+
 void switchLampCategory(ExperimentDocument& doc, Component& lamp)
 {
     const bool toTemperature = lamp.kind == kind::Lamp;
-    const KindInfo& temperature = *kindInfo(kind::TemperatureLamp);
-    const KindInfo& normal = *kindInfo(kind::Lamp);
+    const QString newId = lampCategoryId(doc, lamp);
+    const QString newKind = lampCategoryKind(lamp);
     doc.hasTemperatureLamp = toTemperature ? 1 : 0;
-    doc.kindCounter(temperature.slot) = toTemperature ? 1 : 0;
-    // The temperature lamp is always the first of its kind; a normal lamp takes the next number.
-    const QString newId = toTemperature ? temperature.idStem + QStringLiteral("1")
-                                        : normal.idStem + QString::number(takeNextSerial(doc.kindCounter(normal.slot)));
+    doc.kindCounter(kindInfo(kind::TemperatureLamp)->slot) = toTemperature ? 1 : 0;
+    if (!toTemperature)
+        takeNextSerial(doc.kindCounter(kindInfo(kind::Lamp)->slot));
     renameWireTerminals(doc.wireList, lamp.id, newId);
     lamp.id = newId;
-    takeCategoryDefaults(lamp, toTemperature ? kind::TemperatureLamp : kind::Lamp);
+    takeCategoryDefaults(lamp, newKind);
 }
 
 QString idealMeterId(const QString& id) { return kIdealPrefix + realMeterId(id); }

@@ -707,7 +707,7 @@ private:
         if (!board_) {
             for (const KindState& k : kindStates) {
                 const int v = k.second ? c.state2 : c.state;
-                if (c.kind == QStringView(k.kind) && (v < k.low || v > k.high)) {
+                if (c.kind == k.kind && (v < k.low || v > k.high)) {
                     fault_.field = QString::fromUtf16(k.name);
                     fault_.low = k.low;
                     fault_.high = k.high;

@@ -4,6 +4,8 @@
 
 #include "model/components.h"
 #include "model/field_ranges.h"
+#include "model/kind_rules.h"
+#include "model/limit_texts.h"
 
 namespace qm {
 
@@ -85,33 +87,38 @@ LimitUsage limitUsage(const BoardDocument& doc)
 
 QString limitRefusal(const LimitUsage& u)
 {
-    struct Check {
-        qint64 held;
-        qint64 most;
-        const char* text;  // %1: the limit as the message names it
-        qint64 named;
+    const std::pair<qint64, Limit> checks[] = {
+        {u.parts, Limit::Parts},
+        {u.highestSerial, Limit::Serial},
+        {u.wires, Limit::Wires},
+        {u.highestWireNumber, Limit::WireNumber},
+        {u.longestWire, Limit::WirePoints},
+        {u.junctions, Limit::Junctions},
+        {u.busiestJunction, Limit::JunctionEnds},
+        {u.allWirePoints, Limit::AllWirePoints},
+        {u.notes, Limit::Notes},
+        {u.arrows, Limit::Arrows},
+        {u.text, Limit::AllText},
     };
-    // clang-format off
-    const Check checks[] = {
-        {u.parts, limit::parts, "元件数已达上限 %1 个，不能再添加元件。", limit::parts},
-        {u.highestSerial, limit::serial, "元件编号已达上限 %1，不能再添加这种元件。", limit::serial},
-        {u.wires, limit::wires, "导线数已达上限 %1 条，不能再添加导线。", limit::wires},
-        {u.highestWireNumber, field::wireNumber.high, "导线编号已达上限 %1，不能再添加导线。", field::wireNumber.high},
-        {u.longestWire, limit::wirePoints, "一根导线最多 %1 个点，这根导线的点太多，不能添加。", limit::wirePoints},
-        {u.junctions, limit::junctions, "连接点数已达上限 %1 个，不能再连接。", limit::junctions},
-        {u.busiestJunction, limit::junctionEnds, "一个连接点最多连接 %1 个导线端或接线端，不能再连接。",
-         limit::junctionEnds},
-        {u.allWirePoints, limit::allWirePoints, "所有导线的点与连接合计已达上限 %1 个，不能再添加。",
-         limit::allWirePoints},
-        {u.notes, limit::notes, "注释数已达上限 %1 条，不能再添加注释。", limit::notes},
-        {u.arrows, limit::arrows, "箭头数已达上限 %1 个，不能再添加箭头。", limit::arrows},
-        {u.text, limit::allText, "所有文字合计已达上限 %1 万字，不能再添加。", limit::allText / 10'000},
-    };
-    // clang-format on
-    for (const Check& c : checks)
-        if (c.held > c.most)
-            return QString::fromUtf8(c.text).arg(c.named);
+    for (const auto& [held, which] : checks)
+        if (held > limitValue(which))
+            return limitRefusal(which);
     return QString();
+}
+
+QString renameRefusal(const ExperimentDocument& doc, const Component& part, const QString& newId,
+                      const QString& newKind)
+{
+    // The loader refuses a second part of one id: their terminals would merge into one.
+    if (newId != part.id)
+        for (const Component& c : doc.componentList)
+            if (c.id == newId)
+                return QStringLiteral("改动后将有两个元件的编号都是“%1”，不能这样改动。").arg(newId);
+    LimitUsage u = limitUsage(doc);
+    const qsizetype ends = wireEndsNaming(doc.wireList, part.id);
+    u.text += (newId.size() - part.id.size()) * (1 + ends) + newKind.size() - part.kind.size();
+    u.highestSerial = std::max(u.highestSerial, serialOfId(newId));
+    return limitRefusal(u);
 }
 
 }  // namespace qm

@@ -36,6 +36,11 @@ void addArrow(LimitUsage& usage);
 // Empty within every limit; else a sentence for a message naming the limit passed and its number.
 QString limitRefusal(const LimitUsage& usage);
 
+// The refusal of giving the experiment's part a new id and kind, with the wire ends on its
+// terminals renamed as renameWireTerminals renames them; also of an id another part holds.
+QString renameRefusal(const ExperimentDocument& doc, const Component& part, const QString& newId,
+                      const QString& newKind);
+
 // The refusal of an edit that adds to the document what `add` adds to its usage.
 template <typename Document, typename Add>
 QString refusalOfAddition(const Document& doc, Add add)

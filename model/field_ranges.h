@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "model/records.h"
+
 namespace qm {
 
 enum class OutOfRange { Clamp, Refuse };
@@ -83,6 +85,8 @@ enum class Limit {
     AllWirePoints,
     Serial,
     Fields,
+    // The board's wire numbers: the loader reads a larger one as damage, the editors refuse it as a limit.
+    WireNumber,
 };
 
 constexpr qint64 limitValue(Limit which)
@@ -116,6 +120,8 @@ constexpr qint64 limitValue(Limit which)
         return limit::serial;
     case Limit::Fields:
         return limit::fields;
+    case Limit::WireNumber:
+        return field::wireNumber.high;
     }
     return 0;
 }
@@ -125,7 +131,7 @@ constexpr qint64 limitValue(Limit which)
 // as something else (a contact of 150 as 100, a resistor state of 9 as whole). Kinds and fields
 // not listed keep field::state. On the board `state` follows the shape code instead.
 struct KindState {
-    const char16_t* kind;
+    const QString& kind;
     bool second;  // `state2` rather than `state`
     int low;
     int high;
@@ -134,23 +140,23 @@ struct KindState {
 
 // clang-format off
 inline constexpr KindState kindStates[] = {
-    {u"电源",     false, 0,  7,   u"电池类型"},
-    {u"电源",     true,  0,  1,   u"极性"},
-    {u"开关",     false, 0,  1,   u"开合状态"},
-    {u"双掷",     false, 0,  3,   u"开合状态"},
-    {u"电灯",     false, -1, 7,   u"元件状态"},
-    {u"温变电灯", false, -1, 7,   u"元件状态"},
-    {u"电阻",     false, -1, 1,   u"元件状态"},
-    {u"变阻器",   false, 0,  100, u"滑片位置"},
-    {u"二极管",   true,  0,  1,   u"极性"},
-    {u"流表双",   false, 0,  2,   u"所用量程"},
-    {u"压表双",   false, 0,  2,   u"所用量程"},
-    {u"流表单",   true,  1,  10,  u"调零螺丝"},
-    {u"流表双",   true,  1,  10,  u"调零螺丝"},
-    {u"压表单",   true,  1,  10,  u"调零螺丝"},
-    {u"压表双",   true,  1,  10,  u"调零螺丝"},
-    {u"流计单",   true,  1,  10,  u"调零螺丝"},
-    {u"电热烧瓶", true,  0,  1,   u"温度计"},
+    {kind::PowerSource,     false, 0,  7,   u"电池类型"},
+    {kind::PowerSource,     true,  0,  1,   u"极性"},
+    {kind::Switch,          false, 0,  1,   u"开合状态"},
+    {kind::DoubleThrow,     false, 0,  3,   u"开合状态"},
+    {kind::Lamp,            false, -1, 7,   u"元件状态"},
+    {kind::TemperatureLamp, false, -1, 7,   u"元件状态"},
+    {kind::Resistor,        false, -1, 1,   u"元件状态"},
+    {kind::Rheostat,        false, 0,  100, u"滑片位置"},
+    {kind::Diode,           true,  0,  1,   u"极性"},
+    {kind::AmmeterDual,     false, 0,  2,   u"所用量程"},
+    {kind::VoltmeterDual,   false, 0,  2,   u"所用量程"},
+    {kind::AmmeterSingle,   true,  1,  10,  u"调零螺丝"},
+    {kind::AmmeterDual,     true,  1,  10,  u"调零螺丝"},
+    {kind::VoltmeterSingle, true,  1,  10,  u"调零螺丝"},
+    {kind::VoltmeterDual,   true,  1,  10,  u"调零螺丝"},
+    {kind::Galvanometer,    true,  1,  10,  u"调零螺丝"},
+    {kind::Flask,           true,  0,  1,   u"温度计"},
 };
 // clang-format on
 

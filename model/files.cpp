@@ -131,42 +131,6 @@ QString loadFaultText(LoadFault fault)
     return QStringLiteral("文件已损坏，或不是用当前密码保存的实验或手绘文件。");
 }
 
-QString limitText(Limit which)
-{
-    const qint64 n = limitValue(which);
-    switch (which) {
-    case Limit::None:
-        break;
-    case Limit::Parts:
-        return QStringLiteral("元件超过 %1 个").arg(n);
-    case Limit::Wires:
-        return QStringLiteral("导线超过 %1 条").arg(n);
-    case Limit::Junctions:
-        return QStringLiteral("连接点超过 %1 个").arg(n);
-    case Limit::Notes:
-        return QStringLiteral("注释超过 %1 条").arg(n);
-    case Limit::Arrows:
-        return QStringLiteral("箭头超过 %1 个").arg(n);
-    case Limit::WirePoints:
-        return QStringLiteral("一条导线的点超过 %1 个").arg(n);
-    case Limit::JunctionEnds:
-        return QStringLiteral("一个连接点上相接的导线端和接线端超过 %1 个").arg(n);
-    case Limit::TextLength:
-        return QStringLiteral("一项文字（元件编号、标签、种类、字体名或导线所接的接线端）超过 %1 字").arg(n);
-    case Limit::NoteLength:
-        return QStringLiteral("一条注释超过 %1 字").arg(n);
-    case Limit::AllText:
-        return QStringLiteral("所有文字合计超过 %1 万字").arg(n / 10'000);
-    case Limit::AllWirePoints:
-        return QStringLiteral("所有导线的点（手绘中连同连接点上相接的导线端和接线端）合计超过 %1 个").arg(n);
-    case Limit::Serial:
-        return QStringLiteral("元件编号超过 %1").arg(n);
-    case Limit::Fields:
-        return QStringLiteral("一条记录超过 %1 项").arg(n);
-    }
-    return QString();
-}
-
 namespace {
 
 // The limit passed, with the part when one is named: "元件“电阻1000001”的编号超过 1000000".

@@ -6,6 +6,7 @@
 
 #include "model/document.h"
 #include "model/document_text.h"
+#include "model/limit_texts.h"
 
 namespace qm {
 
@@ -50,8 +51,6 @@ bool readDocumentBytes(const QByteArray& data, BoardDocument& doc, const QString
 QString loadFaultText(LoadFault fault);
 // The same naming the limit passed with its number, or the damaged part and its field.
 QString loadFaultText(const LoadProblem& problem);
-// A limit passed, such as "元件超过 5000 个": no sentence, a part of one.
-QString limitText(Limit which);
 
 // Empty when the loader takes the document back as it would be saved; else why not, a sentence
 // for a message. The editors hold each text to its limit; this sees what no editor sees alone

@@ -13,6 +13,8 @@ int& kindCounterOf(ExperimentDocument& doc, const QString& kind);
 
 // In every wire, the terminals id∧ and id∨ (whole texts only) become newId∧ and newId∨.
 void renameWireTerminals(QList<Wire>& wires, const QString& id, const QString& newId);
+// How many wire ends renameWireTerminals would rename.
+qsizetype wireEndsNaming(const QList<Wire>& wires, const QString& id);
 
 // A part changing category in place (single- and dual-range meter, lamp and temperature lamp)
 // takes the new kind and that kind's resistance and ratings, normal state, values shown. Its
@@ -23,5 +25,8 @@ void takeCategoryDefaults(Component& c, const QString& newKind);
 // the new kind's id (the wires follow) and defaults, the counters and hasTemperatureLamp
 // kept right. The caller checks that the change is allowed.
 void switchLampCategory(ExperimentDocument& doc, Component& lamp);
+// The id and kind switchLampCategory gives the lamp.
+QString lampCategoryId(const ExperimentDocument& doc, const Component& lamp);
+QString lampCategoryKind(const Component& lamp);
 
 }  // namespace qm

@@ -91,7 +91,7 @@ void NoteEditor::commitNoteEdit()
         note.colour = host_.chosenColour();
         if (const QString refusal = refusalOfAddition(experiment_, [&](LimitUsage& u) { addNote(u, note); });
             !refusal.isEmpty()) {
-            host_.refuseNote(refusal);
+            session_.refuseEdit(refusal);
         } else {
             experiment_.annotationList.append(note);
             session_.redrawExperiment(0);

@@ -41,8 +41,6 @@ public:
     // The input ended by a right press in the editor or a press on the hint box.
     virtual void endNoteEditing() = 0;
     virtual int chosenColour() = 0;
-    // A note refused: a message box says why.
-    virtual void refuseNote(const QString& reason) = 0;
 };
 
 class NoteEditor : public QObject {

@@ -76,7 +76,10 @@ void ParameterApplier::applyParameter(ParameterDialog& dialog)
         dialog.closeDialog();
         return;
     }
-    neighbours_.inform(outcome.title, outcome.refusal);
+    if (outcome.title.isEmpty())
+        session_.refuseEdit(outcome.refusal);
+    else
+        neighbours_.inform(outcome.title, outcome.refusal);
     dialog.retryEntry();
 }
 
@@ -99,12 +102,11 @@ ApplyOutcome ParameterApplier::apply(const ParameterInput& in)
     Component& c = *selected;
 
     if (k == param::DryCells || k == param::StorageCells || k == param::WireMetal || k == param::DiodeColour ||
-        k == param::PartState || k == param::Category) {
-        applyListChoice(c, in.position);
-        return {};
-    }
+        k == param::PartState || k == param::Category)
+        return applyListChoice(c, in.position);
     if (in.commonChosen) {
-        applyCommonChoice(c, in.position);
+        if (ApplyOutcome refused = applyCommonChoice(c, in.position); refused.refused())
+            return refused;
         session_.solveCircuit();
         session_.showComponentSettings();
         return {};
@@ -130,7 +132,7 @@ ApplyOutcome ParameterApplier::apply(const ParameterInput& in)
         LimitUsage usage = k == param::BoardPartName ? limitUsage(board_) : limitUsage(experiment_);
         usage.text += label.size() - c.label.size();
         if (const QString refusal = limitRefusal(usage); !refusal.isEmpty())
-            return {refusal, kBadInputTitle};
+            return editRefused(refusal);
         setLabel(label);
         return {};
     }
@@ -140,6 +142,8 @@ ApplyOutcome ParameterApplier::apply(const ParameterInput& in)
     if (v > 1e-7)
         return applyTyped(c, t, v);
     if (isInfiniteText(t) && k == param::VoltmeterResistance) {
+        if (const QString refusal = makeMeterIdeal(c); !refusal.isEmpty())
+            return editRefused(refusal);
         applyInfinite(c);
         session_.solveCircuit();
         return {};
@@ -170,19 +174,20 @@ void ParameterApplier::setLabel(const QString& label)
 
 // ---- List choices ----
 
-void ParameterApplier::applyListChoice(Component& c, int p)
+ApplyOutcome ParameterApplier::applyListChoice(Component& c, int p)
 {
     const QString& k = state_.parameterKind;
+    if (k == param::Category)
+        return applyCategory(c, p);
     if (k == param::DryCells || k == param::StorageCells)
         applyCells(c, p);
     else if (k == param::WireMetal)
         applyMetal(c, p);
     else if (k == param::DiodeColour)
         applyDiodeColour(c, p);
-    else if (k == param::PartState)
-        applyPartState(c, p);
     else
-        applyCategory(c, p);
+        applyPartState(c, p);
+    return {};
 }
 
 void ParameterApplier::applyCells(Component& c, int p)
@@ -225,9 +230,10 @@ void ParameterApplier::applyPartState(Component& c, int p)
     session_.solveCircuit();
 }
 
-void ParameterApplier::applyCategory(Component& c, int p)
+ApplyOutcome ParameterApplier::applyCategory(Component& c, int p)
 {
     bool lampConverted = false;
+    QString refusal;
     const auto resetSource = [&](int state) {
         c.state = state;
         c.state2 = 0;
@@ -238,9 +244,12 @@ void ParameterApplier::applyCategory(Component& c, int p)
     // A meter changing its range kind is always ideal; its dial windows follow it, except that
     // a meter becoming single-range leaves the dial windows (they show dual-range meters only).
     const auto convertMeter = [&](const QString& newKind, bool single) {
+        refusal = renameRefusal(experiment_, c, idealMeterId(c.id), newKind);
+        if (!refusal.isEmpty())
+            return;
         if (single)
             neighbours_.closeDialWindowsOf(c.id);
-        renameMeter(c, idealMeterId(c.id));
+        refusal = renameMeter(c, idealMeterId(c.id));  // empty: checked above
         takeCategoryDefaults(c, newKind);
     };
     if (c.kind == kind::PowerSource) {
@@ -258,15 +267,17 @@ void ParameterApplier::applyCategory(Component& c, int p)
         convertMeter(kind::VoltmeterDual, false);
     } else if (c.kind == kind::VoltmeterDual && p == 1) {
         convertMeter(kind::VoltmeterSingle, true);
-    } else if (c.kind == kind::TemperatureLamp && p == 0 &&
-               experiment_.kindCounter(kindInfo(kind::Lamp)->slot) >= limit::serial) {
-        // Back to a normal lamp it takes the next lamp number, and there is none left.
-        neighbours_.inform(kBadInputTitle, limitRefusal(LimitUsage{.highestSerial = limit::serial + 1}));
     } else if ((c.kind == kind::Lamp && p == 1 && experiment_.hasTemperatureLamp == 0) ||
                (c.kind == kind::TemperatureLamp && p == 0)) {
-        switchLampCategory(experiment_, c);
-        lampConverted = true;
+        // Back to a normal lamp it takes the next lamp number, which may be past the last.
+        refusal = renameRefusal(experiment_, c, lampCategoryId(experiment_, c), lampCategoryKind(c));
+        if (refusal.isEmpty()) {
+            switchLampCategory(experiment_, c);
+            lampConverted = true;
+        }
     }
+    if (!refusal.isEmpty())
+        return editRefused(refusal);
     if (snapshotDue(state_.parameterOldText, c.kind))
         session_.pushExperimentSnapshot();
     if (lampConverted)
@@ -274,39 +285,43 @@ void ParameterApplier::applyCategory(Component& c, int p)
     else
         session_.redrawExperiment(0);
     session_.showComponentSettings();
+    return {};
 }
 
 // ---- Meters ----
 
-void ParameterApplier::renameMeter(Component& c, const QString& newId)
+QString ParameterApplier::renameMeter(Component& c, const QString& newId)
 {
     if (newId == c.id)
-        return;
+        return QString();
+    // A longer id may pass the file's limits, and another part may hold it already.
+    if (QString refusal = renameRefusal(experiment_, c, newId, c.kind); !refusal.isEmpty())
+        return refusal;
     renameWireTerminals(experiment_.wireList, c.id, newId);
     neighbours_.meterRenamed(c.id, newId);
     c.id = newId;
+    return QString();
 }
 
-void ParameterApplier::makeMeterIdeal(Component& c)
+QString ParameterApplier::makeMeterIdeal(Component& c)
 {
-    if (!c.id.contains(kIdealMark))
-        renameMeter(c, kIdealMark + c.id);
+    return c.id.contains(kIdealMark) ? QString() : renameMeter(c, kIdealMark + c.id);
 }
 
-void ParameterApplier::makeMeterReal(Component& c)
+QString ParameterApplier::makeMeterReal(Component& c)
 {
-    if (c.id.contains(kIdealMark))
-        renameMeter(c, realMeterId(c.id));
+    return c.id.contains(kIdealMark) ? renameMeter(c, realMeterId(c.id)) : QString();
 }
 
 // ---- Common values ----
 
-void ParameterApplier::applyCommonChoice(Component& c, int p)
+ApplyOutcome ParameterApplier::applyCommonChoice(Component& c, int p)
 {
     const QString& k = state_.parameterKind;
     const bool chosen = p >= 0 && p < 5;
     if (isMeterResistance(k)) {
-        makeMeterIdeal(c);
+        if (const QString refusal = makeMeterIdeal(c); !refusal.isEmpty())
+            return editRefused(refusal);
         c.resistance = 0;
         snapshotIfChanged(state_.parameterOldValue, c.resistance);
     } else if (k == param::SourceResistance || k == param::Resistance) {
@@ -344,6 +359,7 @@ void ParameterApplier::applyCommonChoice(Component& c, int p)
             c.resistance = c.voltageRating * c.voltageRating / c.extra;
         snapshotIfChanged(state_.parameterOldValue, c.extra);
     }
+    return {};
 }
 
 // ---- Typed values ----
@@ -353,8 +369,8 @@ ApplyOutcome ParameterApplier::applyZero(Component& c)
     const QString& k = state_.parameterKind;
     if (k == param::GalvanometerResistance || k == param::AmmeterResistance || k == param::SourceResistance) {
         const bool meter = k != param::SourceResistance;
-        if (meter)
-            makeMeterIdeal(c);
+        if (const QString refusal = meter ? makeMeterIdeal(c) : QString(); !refusal.isEmpty())
+            return editRefused(refusal);
         c.resistance = 0;
         setBoxes(kResistanceStem, meter ? kIdealAmmeterText : QStringLiteral("0"));
         setResistanceColour(false);
@@ -389,10 +405,10 @@ ApplyOutcome ParameterApplier::applyTyped(Component& c, const QString& t, double
     if (k == param::WireDiameter)
         return applyDiameter(c, v);
     if (isMeterResistance(k) || k == param::SourceResistance) {
+        if (const QString refusal = k != param::SourceResistance ? makeMeterReal(c) : QString(); !refusal.isEmpty())
+            return editRefused(refusal);
         setBoxes(kResistanceStem, t);
         setResistanceColour(true);
-        if (k != param::SourceResistance)
-            makeMeterReal(c);
         c.resistance = v;
         snapshotIfChanged(state_.parameterOldValue, c.resistance);
     } else if (k == param::Resistance || k == param::LampResistance || k == param::ColdResistance) {
@@ -425,7 +441,6 @@ ApplyOutcome ParameterApplier::applyTyped(Component& c, const QString& t, double
 
 void ParameterApplier::applyInfinite(Component& c)
 {
-    makeMeterIdeal(c);
     c.resistance = 0;
     setBoxes(kResistanceStem, kIdealVoltmeterText);
     setResistanceColour(false);

@@ -25,12 +25,15 @@ struct ParameterInput {
     QString entered;  // the entry as typed
 };
 
-// A refusal: the message and its title; an empty text means the dialog closes.
+// A refusal: the message and its title; an empty text means the dialog closes. An edit the file
+// could not keep has no title here: it is refused through the session, as every editor's is.
 struct ApplyOutcome {
     QString refusal;
     QString title;
     bool refused() const { return !refusal.isEmpty(); }
 };
+
+inline ApplyOutcome editRefused(const QString& refusal) { return {refusal, QString()}; }
 
 inline const QString kBadInputText = QStringLiteral("输入内容不正确，请重新输入。");
 inline const QString kBadInputTitle = QStringLiteral("提示");
@@ -62,13 +65,13 @@ public:
 
 private:
     Component* part();
-    void applyListChoice(Component& c, int p);
+    ApplyOutcome applyListChoice(Component& c, int p);
     void applyCells(Component& c, int p);
     void applyDiodeColour(Component& c, int p);
     void applyPartState(Component& c, int p);
-    void applyCategory(Component& c, int p);
+    ApplyOutcome applyCategory(Component& c, int p);
     void applyMetal(Component& c, int p);
-    void applyCommonChoice(Component& c, int p);
+    ApplyOutcome applyCommonChoice(Component& c, int p);
     ApplyOutcome applyZero(Component& c);
     ApplyOutcome applyTyped(Component& c, const QString& t, double v);
     void applyInfinite(Component& c);
@@ -77,9 +80,10 @@ private:
     void setLength(Component& c, double length);
     void moveClip(Component& c, bool second, int offset);
     void setLabel(const QString& label);
-    void makeMeterIdeal(Component& c);
-    void makeMeterReal(Component& c);
-    void renameMeter(Component& c, const QString& newId);
+    // Each renames the meter and its wires' ends, or gives the refusal of the new id.
+    [[nodiscard]] QString makeMeterIdeal(Component& c);
+    [[nodiscard]] QString makeMeterReal(Component& c);
+    [[nodiscard]] QString renameMeter(Component& c, const QString& newId);
     // An undo snapshot of the experiment when the edited value reads differently from before.
     void snapshotIfChanged(double before, double after);
     void setBoxes(const QString& stem, const QString& text);

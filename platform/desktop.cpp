@@ -162,6 +162,11 @@ void DesktopServices::inform(QWidget* parent, const QString& title, const QStrin
     message({parent, title, text, MessageIcon::Information, MessageButtons::Ok});
 }
 
+void DesktopServices::refuse(QWidget* parent, const QString& text) const
+{
+    inform(parent, QStringLiteral("提示："), text);
+}
+
 bool DesktopServices::askYesNo(QWidget* parent, const QString& title, const QString& text) const
 {
     return message({parent, title, text, MessageIcon::Information, MessageButtons::YesNo}) == MessageAnswer::Yes;

@@ -51,6 +51,8 @@ public:
 
     // Shorthands for the two kinds of box the program shows.
     void inform(QWidget* parent, const QString& title, const QString& text) const;
+    // An edit refused: titled "提示：", as every refusal of the editors.
+    void refuse(QWidget* parent, const QString& text) const;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) const;
     // True when no file has that name or the user agrees to replace it.
     bool mayReplace(QWidget* parent, const QString& path) const;

@@ -1,6 +1,6 @@
 // The one way the editors (canvas, panel, board) and the instruments reach the running program
 // for the operations they all share: solve, repaint, the undo snapshot, the settings panel, the
-// hint box and the note editor. The application implements it; tests give a small one of their own.
+// hint box, the note editor and the message of a refused edit. The application implements it; tests give a small one of their own.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,9 @@ public:
     // Ends an open note input: a non-blank text becomes a note. Safe with no editor open.
     virtual void commitNoteEdit() = 0;
     virtual void setHint(const QString& text) = 0;
+    // An edit refused (a limit of the file, a part that may be placed once): a message box says why,
+    // under the one title every refusal of the editors has.
+    virtual void refuseEdit(const QString& text) = 0;
     // Puts the check marks of the parts-box buttons in step with the current tool.
     virtual void refreshPartPalette() = 0;
 };

@@ -47,7 +47,7 @@ int extreme(qsizetype i) { return i % 2 ? INT_MIN : INT_MAX; }
 int extremeState(const Component& c, bool second, int mode, int v)
 {
     for (const KindState& k : kindStates)
-        if (mode == kExperimentMode && k.second == second && c.kind == QStringView(k.kind))
+        if (mode == kExperimentMode && k.second == second && c.kind == k.kind)
             return v < 0 ? k.low : k.high;
     return v;
 }
@@ -383,11 +383,41 @@ TEST(HostileFiles, FilesPastTheLimitsAreRefusedAndThoseAtThemOpen)
          LoadFault::Damaged,
          {QStringLiteral("元件“电阻1”的元件状态不在 -1 到 1 之间")}},
     };
-    // Every state field a kind gives a range: its ends open, one past either end is refused naming
-    // the part and the field.
-    for (const KindState& k : kindStates) {
-        const QString kindText = QString::fromUtf16(k.kind);
-        const QString name = QString::fromUtf16(k.name);
+    // Every state field a kind gives a range, stated here as the editors set them (three storage
+    // cells are source type 7, a lamp burnt out -1, a contact at the rheostat's end 100): its ends
+    // open, one past either end is refused naming the part and the field.
+    struct StateRange {
+        QString kindText;
+        bool second;
+        int low;
+        int high;
+        const char* name;
+    };
+    // clang-format off
+    const StateRange ranges[] = {
+        {kind::PowerSource,     false, 0,  7,   "电池类型"},
+        {kind::PowerSource,     true,  0,  1,   "极性"},
+        {kind::Switch,          false, 0,  1,   "开合状态"},
+        {kind::DoubleThrow,     false, 0,  3,   "开合状态"},
+        {kind::Lamp,            false, -1, 7,   "元件状态"},
+        {kind::TemperatureLamp, false, -1, 7,   "元件状态"},
+        {kind::Resistor,        false, -1, 1,   "元件状态"},
+        {kind::Rheostat,        false, 0,  100, "滑片位置"},
+        {kind::Diode,           true,  0,  1,   "极性"},
+        {kind::AmmeterDual,     false, 0,  2,   "所用量程"},
+        {kind::VoltmeterDual,   false, 0,  2,   "所用量程"},
+        {kind::AmmeterSingle,   true,  1,  10,  "调零螺丝"},
+        {kind::AmmeterDual,     true,  1,  10,  "调零螺丝"},
+        {kind::VoltmeterSingle, true,  1,  10,  "调零螺丝"},
+        {kind::VoltmeterDual,   true,  1,  10,  "调零螺丝"},
+        {kind::Galvanometer,    true,  1,  10,  "调零螺丝"},
+        {kind::Flask,           true,  0,  1,   "温度计"},
+    };
+    // clang-format on
+    EXPECT_EQ(std::size(ranges), std::size(kindStates)) << "a range the loader checks is not stated here";
+    for (const StateRange& k : ranges) {
+        const QString kindText = k.kindText;
+        const QString name = QString::fromUtf8(k.name);
         Component placed;
         initComponent(kindText, {}, kExperimentMode, 1, 10, 10, placed);
         const std::string field = kindText.toStdString() + (k.second ? " state2 " : " state ");

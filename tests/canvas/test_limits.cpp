@@ -6,6 +6,7 @@
 #include "canvas_fixture.h"
 #include "model/components.h"
 #include "model/document_text.h"
+#include "model/edit_limits.h"
 #include "model/field_ranges.h"
 #include "model/undo.h"
 
@@ -33,6 +34,21 @@ void part(ExperimentDocument& d, const QString& k, int serial, int x, int y)
     d.componentList.append(c);
     int& counter = d.kindCounter(kindInfo(k)->slot);
     counter = std::max(counter, serial);
+}
+
+// Notes that take the experiment's texts up to what a file keeps.
+void fillText(ExperimentDocument& d)
+{
+    for (qsizetype left = limit::allText - limitUsage(d).text; left > 0; left = limit::allText - limitUsage(d).text)
+        d.annotationList.append(
+            Annotation{.x = 700, .y = 500, .text = QString(std::min(left - 2, limit::noteLength), QLatin1Char('a'))});
+}
+
+// A single-range ammeter that is not ideal, as a file may hold one.
+void realAmmeter(ExperimentDocument& d, int x, int y)
+{
+    part(d, kind::AmmeterSingle, 1, x, y);
+    d.componentList.last().id = QStringLiteral("电流表1");
 }
 
 QList<QPoint> points(int n)
@@ -67,6 +83,7 @@ protected:
         wire(anchor(n - 1, QStringLiteral("∧")), anchor(n, QStringLiteral("∧")));
     }
     void rightClick(int x, int y) { QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow({x, y})); }
+    void doubleClick(int x, int y) { QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow({x, y})); }
 };
 
 TEST_F(LimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
@@ -125,6 +142,31 @@ TEST_F(LimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
              move(160, 130);
              release(160, 130);
          }},
+        {"a meter made ideal at all text", QStringLiteral("100 万字"),
+         [](Doc& d) {
+             realAmmeter(d, 100, 100);
+             fillText(d);
+         },
+         [this] {
+             chooseTool("实物_选择");
+             doubleClick(120, 120);
+         }},
+        {"a meter made ideal under another part's id", QStringLiteral("“理想电流表1”"),
+         [](Doc& d) {
+             realAmmeter(d, 100, 100);
+             part(d, kind::AmmeterSingle, 2, 400, 100);
+             d.componentList.last().id = QStringLiteral("理想电流表1");
+         },
+         [this] {
+             chooseTool("实物_选择");
+             doubleClick(120, 120);
+         }},
+        {"a wire at all text", QStringLiteral("100 万字"),
+         [&](Doc& d) {
+             twoLamps(d);
+             fillText(d);
+         },
+         [this] { drawWireBetweenTheTwoParts(); }},
         {"all text", QStringLiteral("100 万字"),
          [](Doc& d) {
              // Every text at the limit but the few characters a lamp's id, label and kind need.
@@ -146,35 +188,82 @@ TEST_F(LimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
         row.edit();
         EXPECT_EQ(experimentDocumentText(doc()), before) << row.name;
         EXPECT_EQ(snapshots(), snapshotsBefore) << row.name;
-        ASSERT_EQ(messages.size(), 1) << row.name;
+        EXPECT_EQ(messages.size(), 1) << row.name;
+        if (messages.isEmpty())
+            continue;
         EXPECT_TRUE(messages.first().contains(row.named)) << row.name << ": " << messages.first().toStdString();
         EXPECT_TRUE(reopens()) << row.name;
     }
 }
 
-// A probe put down where a link would pass the wires' limit rests there unlinked, and says why.
-TEST_F(LimitsTest, AProbeLinksNoWirePastTheLimit)
+// A probe put down where a link would pass a limit rests there unlinked, and says why; put down
+// where it links nothing, it rests there and nothing is said, however full the experiment.
+TEST_F(LimitsTest, AProbeLinksNothingPastALimit)
 {
-    open([](ExperimentDocument& d) {
-        part(d, kind::Lamp, 1, 200, 200);
-        part(d, kind::Multimeter, 1, 480, 100);
-        d.multimeterIndex = 2;
+    const auto atWires = [](ExperimentDocument& d) {
         for (int i = 0; i < limit::wires; ++i)
             d.wireList.append(Wire{.points = {QPoint(700, i % 400), QPoint(720, i % 400)}});
-    });
-    chooseTool("实物_选择");
-    const Component& meter = doc().componentList.at1(2);
-    click(meter.probe1X + 40, meter.probe1Y - 40);
-    ASSERT_EQ(gesture().heldProbe, 1);
-    messages.clear();
-    const QPoint up = anchor(1, QStringLiteral("∧"));
-    click(up.x(), up.y());
-    EXPECT_EQ(gesture().heldProbe, 0);
-    EXPECT_EQ(QPoint(doc().componentList.at1(2).probe1X, doc().componentList.at1(2).probe1Y), up);
-    EXPECT_EQ(doc().wireList.size(), limit::wires);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains(QStringLiteral("10000"))) << messages.first().toStdString();
-    EXPECT_TRUE(reopens());
+    };
+    // A wire with a free end at (100, 430).
+    const auto looseWire = [](ExperimentDocument& d) {
+        d.wireList.append(Wire{.points = {QPoint(100, 480), QPoint(100, 430)}});
+    };
+    struct Row {
+        const char* name;
+        QString named;  // empty: nothing is said
+        std::function<void(ExperimentDocument&)> fill;
+        std::function<QPoint()> where;
+    };
+    const auto lampTerminal = [this] { return anchor(1, QStringLiteral("∧")); };
+    const auto otherTip = [this] {
+        const Component& m = doc().componentList.at1(2);
+        return QPoint(m.probe2X, m.probe2Y);
+    };
+    const auto emptyCanvas = [] { return QPoint(300, 450); };
+    const QList<Row> rows = {
+        {"on a terminal at the wires' limit", QStringLiteral("10000"), atWires, lampTerminal},
+        {"on a terminal at all text", QStringLiteral("100 万字"), fillText, lampTerminal},
+        {"on a free wire end at all text", QStringLiteral("100 万字"),
+         [&](ExperimentDocument& d) {
+             looseWire(d);
+             fillText(d);
+         },
+         [] { return QPoint(100, 430); }},
+        {"on the other probe's tip at all text", QStringLiteral("100 万字"), fillText, otherTip},
+        {"on the empty canvas at the wires' limit", QString(), atWires, emptyCanvas},
+        {"on the empty canvas at all text", QString(), fillText, emptyCanvas},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        open([&](ExperimentDocument& d) {
+            part(d, kind::Lamp, 1, 200, 200);
+            part(d, kind::Multimeter, 1, 480, 100);
+            d.multimeterIndex = 2;
+            row.fill(d);
+        });
+        ASSERT_TRUE(reopens());
+        const auto wiresBefore = doc().wireList;
+        chooseTool("实物_选择");
+        const Component& meter = doc().componentList.at1(2);
+        click(meter.probe1X + 40, meter.probe1Y - 40);
+        ASSERT_EQ(gesture().heldProbe, 1);
+        messages.clear();
+        const QPoint at = row.where();
+        click(at.x(), at.y());
+        EXPECT_EQ(gesture().heldProbe, 0);
+        EXPECT_EQ(QPoint(doc().componentList.at1(2).probe1X, doc().componentList.at1(2).probe1Y), at);
+        EXPECT_TRUE(doc().wireList == wiresBefore);
+        if (row.named.isEmpty()) {
+            EXPECT_EQ(messages, QStringList());
+        } else {
+            EXPECT_EQ(messages.size(), 1);
+            if (messages.isEmpty())
+                continue;
+            EXPECT_TRUE(messages.first().startsWith(QStringLiteral("提示：|"))) << messages.first().toStdString();
+            EXPECT_TRUE(messages.first().contains(row.named)) << messages.first().toStdString();
+        }
+        EXPECT_TRUE(reopens());
+    }
 }
 
 // A free wire end dropped on a terminal takes one point more: with all wires' points at their

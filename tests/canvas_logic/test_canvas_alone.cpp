@@ -32,6 +32,7 @@ public:
     void commitNoteEdit() override { calls << QStringLiteral("commit note"); }
     void setHint(const QString& text) override { calls << QStringLiteral("hint ") + text; }
     void refreshPartPalette() override { calls << QStringLiteral("palette"); }
+    void refuseEdit(const QString& text) override { calls << QStringLiteral("refused ") + text; }
 
     QPoint noteCaretPoint(const QTextEdit&) override { return {}; }
     void emptySettingsPanel() override { calls << QStringLiteral("empty panel"); }

@@ -50,7 +50,7 @@ public:
     int state(const QString& kindText, bool second, bool board, int low, int high)
     {
         for (const KindState& k : kindStates)
-            if (!board && k.second == second && kindText == QStringView(k.kind))
+            if (!board && k.second == second && kindText == k.kind)
                 return integer(k.low, k.high);
         return integer(low, high);
     }

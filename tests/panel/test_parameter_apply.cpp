@@ -3,6 +3,8 @@
 // real change, and whether the circuit is solved or only repainted.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/experiment_views.h"
 #include "canvas/follower_wires.h"
 #include "model/components.h"
@@ -541,45 +543,116 @@ TEST_F(ParameterTest, ANameStopsAtTheLongestTextAFileKeeps)
     EXPECT_TRUE(parseDocument(experimentDocumentText(app->experiment()), reread));
 }
 
-// With every text of the experiment at what a file keeps, a longer name is refused with the
-// limit named and the dialog kept open; one no longer is taken. A temperature lamp turned back
-// into a lamp when the lamps' numbers are used up stays as it is.
-TEST_F(ParameterTest, NamesAndLampNumbersStopAtTheLimitsAFileKeeps)
+// Fills the experiment's texts with notes up to what a file keeps.
+void fillText(ExperimentDocument& d)
 {
-    const int n = select(addPart(kind::Lamp));
-    const QString label = part(n).label;
-    ExperimentDocument& d = doc();
-    qsizetype left = limit::allText - limitUsage(d).text;
-    while (left > 0) {
-        const qsizetype chars = std::min(left - 2, limit::noteLength);  // the font's name counts too
-        d.annotationList.append(Annotation{.text = QString(chars, QLatin1Char('a'))});
-        left -= chars + 2;
+    for (qsizetype left = limit::allText - limitUsage(d).text; left > 0; left = limit::allText - limitUsage(d).text)
+        d.annotationList.append(Annotation{.text = QString(std::min(left - 2, limit::noteLength), QLatin1Char('a'))});
+}
+
+// An edit that would take the experiment past what a file keeps, or give two parts one id, is
+// refused with a message naming the limit or the id; the part, its wires and the history stay as
+// they were, and the experiment still reads back.
+TEST_F(ParameterTest, EditsPastWhatAFileKeepsAreRefused)
+{
+    struct Row {
+        const char* name;
+        QString named;
+        QString kindText;
+        QString id;
+        QString parameter;
+        std::function<void(ParameterDialog&)> drive;
+        std::function<void(ExperimentDocument&)> fill;  // after the part is added
+    };
+    const auto typed = [](const QString& text) { return [text](ParameterDialog& d) { type(d, text); }; };
+    const auto item = [](int p) { return [p](ParameterDialog& d) { pickItem(d, p); }; };
+    const auto wiredAndFull = [](ExperimentDocument& d) {
+        const QString id = d.componentList.at1(1).id;
+        d.wireList.append(Wire{.points = {QPoint(0, 0), QPoint(5, 5)}, .startTerminal = id + mark::Positive});
+        fillText(d);
+    };
+    const auto otherPart = [](const QString& kindText, const QString& id) {
+        return [kindText, id](ExperimentDocument& d) {
+            Component c;
+            initComponent(kindText, d.componentList, kExperimentMode, 9, 300, 100, c);
+            c.id = id;
+            d.componentList.append(c);
+        };
+    };
+    const QString full = QStringLiteral("100 万字");
+    const QList<Row> rows = {
+        {"a longer name", full, kind::Lamp, QStringLiteral("电灯1"), param::PartName, typed(QStringLiteral("L1X")),
+         fillText},
+        {"an ammeter made ideal by a zero", full, kind::AmmeterSingle, QStringLiteral("电流表1"),
+         param::AmmeterResistance, typed(QStringLiteral("0")), wiredAndFull},
+        {"a voltmeter made ideal by infinity", full, kind::VoltmeterSingle, QStringLiteral("电压表1"),
+         param::VoltmeterResistance, typed(QStringLiteral("无穷大")), fillText},
+        {"a voltmeter made ideal by its radio", full, kind::VoltmeterSingle, QStringLiteral("电压表1"),
+         param::VoltmeterResistance,
+         [](ParameterDialog& d) {
+             // On its round mark: the short caption leaves the button's middle blank.
+             auto* radio = in<QRadioButton>(d, "常用参数单选框");
+             QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+             ok(d);
+         },
+         fillText},
+        {"a meter turned dual-range, so ideal", full, kind::AmmeterSingle, QStringLiteral("电流表1"), param::Category,
+         item(0), fillText},
+        {"a lamp made the temperature lamp", full, kind::Lamp, QStringLiteral("电灯1"), param::Category, item(1),
+         wiredAndFull},
+        {"a temperature lamp back to a lamp with no lamp number left", QStringLiteral("1000000"), kind::TemperatureLamp,
+         QStringLiteral("温变电灯1"), param::Category, item(0),
+         [](ExperimentDocument& d) {
+             d.hasTemperatureLamp = 1;
+             d.kindCounter(kindInfo(kind::Lamp)->slot) = limit::serial;
+         }},
+        {"a meter made ideal under another part's id", QStringLiteral("“理想电流表1”"), kind::AmmeterSingle,
+         QStringLiteral("电流表1"), param::AmmeterResistance, typed(QStringLiteral("0")),
+         otherPart(kind::AmmeterSingle, QStringLiteral("理想电流表1"))},
+        {"a meter made real under another part's id", QStringLiteral("“电流表1”"), kind::AmmeterSingle,
+         QStringLiteral("理想电流表1"), param::AmmeterResistance, typed(QStringLiteral("0.05")),
+         otherPart(kind::AmmeterSingle, QStringLiteral("电流表1"))},
+        {"a meter turned dual-range under another part's id", QStringLiteral("“理想电流表1”"), kind::AmmeterSingle,
+         QStringLiteral("电流表1"), param::Category, item(0),
+         otherPart(kind::AmmeterDual, QStringLiteral("理想电流表1"))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ExperimentDocument& d = doc();
+        d.componentList.clear();
+        d.wireList.clear();
+        d.annotationList.clear();
+        d.hasTemperatureLamp = 0;
+        const int n = select(addPart(row.kindText));
+        part(n).id = row.id;
+        row.fill(d);
+        ExperimentDocument reread;
+        ASSERT_TRUE(parseDocument(experimentDocumentText(d), reread));
+        const QString before = experimentDocumentText(d);
+        const int snapshotsBefore = snapshots();
+        state().parameterKind = row.parameter;
+        state().parameterOldText = row.parameter == param::Category ? part(n).kind : part(n).label;
+        messages.clear();
+        EXPECT_TRUE(edit(row.drive));  // kept open for another try
+        EXPECT_EQ(messages.size(), 1);
+        if (messages.isEmpty())
+            continue;
+        EXPECT_TRUE(messages.first().startsWith(QStringLiteral("提示：|"))) << messages.first().toStdString();
+        EXPECT_TRUE(messages.first().contains(row.named)) << messages.first().toStdString();
+        EXPECT_EQ(experimentDocumentText(d), before);
+        EXPECT_EQ(snapshots(), snapshotsBefore);
     }
-    ASSERT_TRUE(limitRefusal(limitUsage(d)).isEmpty());
+
+    // A name no longer than before is taken at the limit.
+    ExperimentDocument& d = doc();
+    d.componentList.clear();
+    d.annotationList.clear();
+    const int n = select(addPart(kind::Lamp));
+    fillText(d);
     state().parameterKind = param::PartName;
-    state().parameterOldText = label;
-    messages.clear();
-    EXPECT_TRUE(edit([&](ParameterDialog& dialog) { type(dialog, label + QStringLiteral("X")); }));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains(QStringLiteral("100 万字"))) << messages.first().toStdString();
-    EXPECT_EQ(part(n).label, label);
+    state().parameterOldText = part(n).label;
     EXPECT_FALSE(edit([](ParameterDialog& dialog) { type(dialog, QStringLiteral("Z9")); }));
     EXPECT_EQ(part(n).label, QStringLiteral("Z9"));
-
-    d.annotationList.clear();
-    part(n).id = QStringLiteral("温变电灯1");
-    part(n).kind = kind::TemperatureLamp;
-    d.hasTemperatureLamp = 1;
-    d.kindCounter(kindInfo(kind::Lamp)->slot) = limit::serial;
-    state().parameterKind = param::Category;
-    state().parameterOldText = kind::TemperatureLamp;
-    messages.clear();
-    edit([](ParameterDialog& dialog) { pickItem(dialog, 0); });
-    EXPECT_EQ(part(n).id, QStringLiteral("温变电灯1"));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains(QStringLiteral("1000000"))) << messages.first().toStdString();
-    ExperimentDocument reread;
-    EXPECT_TRUE(parseDocument(experimentDocumentText(d), reread));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ public:
     void commitNoteEdit() override {}
     void setHint(const QString& text) override { hint = text; }
     void refreshPartPalette() override {}
+    void refuseEdit(const QString& text) override { calls << QStringLiteral("refused ") + text; }
 
     QStringList calls;
     QString hint;

@@ -44,6 +44,7 @@ public:
     void commitNoteEdit() override {}
     void setHint(const QString&) override {}
     void refreshPartPalette() override {}
+    void refuseEdit(const QString&) override {}
     void dockMultimeterPanel(QWidget* panel) override { dockedMultimeter = panel; }
     void dockResistanceBoxPanel(QWidget* panel) override { dockedBox = panel; }
     void focusExperimentCanvas() override { ++focusReturns; }
