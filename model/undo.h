@@ -6,12 +6,6 @@
 
 namespace qm {
 
-namespace snapshot_key {
-inline const QString Text = QStringLiteral("操作文本");  // the document text
-inline const QString SelectedComponent = QStringLiteral("当前元件号");  // experiment: selectedComponent
-inline const QString BoardSelectedPart = QStringLiteral("当前手绘元件号");  // board: boardSelectedPart
-}  // namespace snapshot_key
-
 Snapshot experimentSnapshot(const ExperimentDocument& doc);
 Snapshot boardSnapshot(const BoardDocument& doc);
 void pushExperimentSnapshot(ExperimentDocument& doc);

@@ -1,7 +1,5 @@
 #include "model/undo_history.h"
 
-#include "model/undo.h"
-
 namespace qm {
 
 namespace {

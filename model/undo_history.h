@@ -10,6 +10,13 @@
 
 namespace qm {
 
+// The keys of a snapshot.
+namespace snapshot_key {
+inline const QString Text = QStringLiteral("操作文本");  // the document text
+inline const QString SelectedComponent = QStringLiteral("当前元件号");  // experiment: selectedComponent
+inline const QString BoardSelectedPart = QStringLiteral("当前手绘元件号");  // board: boardSelectedPart
+}  // namespace snapshot_key
+
 class UndoHistory {
 public:
     // What the entries may keep together, in bytes.
