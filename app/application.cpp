@@ -508,7 +508,7 @@ QString Application::passPhrase() const
     return settings_.passPhrase.isEmpty() ? documents_->defaultPassPhrase() : settings_.passPhrase;
 }
 
-void Application::pushExperimentSnapshot() { documents_->pushExperimentSnapshot(experiment_); }
+void Application::pushExperimentSnapshot() { qm::pushExperimentSnapshot(experiment_); }
 QPoint Application::noteCaretPoint(const QTextEdit&) { return noteEditor_->caretPoint(); }
 void Application::emptySettingsPanel() { panel_->emptyPanel(); }
 QString Application::circuitHint() { return filterCircuitHint(views_->circuitHintsHidden(), circuit_.hintText); }
@@ -589,7 +589,7 @@ void Application::undoExperiment()
     // The step back is read before the present experiment is let go, so one that cannot be read
     // leaves the experiment on the canvas (and in the next save) as it was.
     ExperimentDocument earlier;
-    const UndoResult result = documents_->stepBackExperiment(experiment_, earlier);
+    const UndoResult result = stepBack(experiment_, earlier);
     if (result == UndoResult::Unreadable) {
         desktop_.inform(window_.get(), QStringLiteral("提示"), kUnreadableStepText);
         return;
