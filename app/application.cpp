@@ -413,7 +413,7 @@ void Application::openBoardWindow()
     if (!boardWindow_->isBoardEmpty()) {
         boardWindow_->selectBoardTool();  // a drawing opened from the command line
         if (board_.boardUndoStack.isEmpty())
-            qm::pushBoardSnapshot(board_);  // undo comes back to the opened drawing
+            startBoardHistory(board_);  // undo comes back to the opened drawing and stops there
     }
     boardWindow_->show();
     boardWindow_->drawBoard();
@@ -452,9 +452,11 @@ void Application::start(const StartOptions& options)
             w.show();
         w.onMainWindowResized();
     }
-    if (options.arguments.size() > 1)
-        openCommandLineFile(options.arguments.at(1));
-    pushExperimentSnapshot();
+    // An opened experiment is where undo stops; an empty start is undone back to empty.
+    if (options.arguments.size() > 1 && openCommandLineFile(options.arguments.at(1)))
+        startExperimentHistory(experiment_);
+    else
+        pushExperimentSnapshot();
     markExperimentUnchanged();
     clock_.start();
     started_ = true;
@@ -466,14 +468,15 @@ void Application::start(const StartOptions& options)
 
 void Application::fillNoteFontLists() { noteFontPage_->showFontFamilies(fontFamilies()); }
 
-void Application::openCommandLineFile(const QString& path)
+bool Application::openCommandLineFile(const QString& path)
 {
     switch (commandLineFileKind(path)) {
-    case CommandLineFile::Experiment:
-        replaceExperimentFrom(path);
+    case CommandLineFile::Experiment: {
+        const bool opened = replaceExperimentFrom(path);
         selectTool();
         solveCircuit();
-        break;
+        return opened;
+    }
     case CommandLineFile::Board: {
         LoadProblem problem;
         const bool opened = documents_->loadBoardFile(path, board_, passPhrase(), &problem);
@@ -482,11 +485,12 @@ void Application::openCommandLineFile(const QString& path)
         if (!opened)
             desktop_.inform(window_.get(), QStringLiteral("提示"),
                             QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(problem)));
-        break;
+        return false;
     }
     case CommandLineFile::None:
-        return;  // not a document: nothing to open
+        return false;  // not a document: nothing to open
     }
+    return false;
 }
 
 bool Application::replaceExperimentFrom(const QString& path)
@@ -594,6 +598,8 @@ void Application::undoExperiment()
         desktop_.inform(window_.get(), QStringLiteral("提示"), kUnreadableStepText);
         return;
     }
+    if (result == UndoResult::AtFloor)
+        return;  // the opened experiment, or the oldest step kept, stays: nothing is further back
     clearExperiment();
     if (result == UndoResult::Emptied)
         return;  // back at the empty experiment, which the clear has drawn
@@ -647,8 +653,7 @@ void Application::openExperiment()
         return;
     selectTool();
     solveCircuit();
-    experiment_.experimentUndoStack.clear();
-    pushExperimentSnapshot();
+    startExperimentHistory(experiment_);
     markExperimentUnchanged();
 }
 
