@@ -407,7 +407,7 @@ void Application::openBoardWindow()
     if (!boardWindow_->isBoardEmpty()) {
         boardWindow_->selectBoardTool();  // a drawing opened from the command line
         if (board_.boardUndoStack.isEmpty())
-            qm::pushBoardSnapshot(board_);  // undo comes back to the opened drawing
+            startBoardHistory(board_);  // undo comes back to the opened drawing and stops there
     }
     boardWindow_->show();
     boardWindow_->drawBoard();
@@ -446,9 +446,11 @@ void Application::start(const StartOptions& options)
             w.show();
         w.onMainWindowResized();
     }
-    if (options.arguments.size() > 1)
-        openCommandLineFile(options.arguments.at(1));
-    pushExperimentSnapshot();
+    // An opened experiment is where undo stops; an empty start is undone back to empty.
+    if (options.arguments.size() > 1 && openCommandLineFile(options.arguments.at(1)))
+        startExperimentHistory(experiment_);
+    else
+        pushExperimentSnapshot();
     markExperimentUnchanged();
     clock_.start();
     started_ = true;
@@ -460,14 +462,15 @@ void Application::start(const StartOptions& options)
 
 void Application::fillNoteFontLists() { noteFontPage_->showFontFamilies(fontFamilies()); }
 
-void Application::openCommandLineFile(const QString& path)
+bool Application::openCommandLineFile(const QString& path)
 {
     switch (commandLineFileKind(path)) {
-    case CommandLineFile::Experiment:
-        replaceExperimentFrom(path);
+    case CommandLineFile::Experiment: {
+        const bool opened = replaceExperimentFrom(path);
         selectTool();
         solveCircuit();
-        break;
+        return opened;
+    }
     case CommandLineFile::Board: {
         LoadProblem problem;
         const bool opened = documents_->loadBoardFile(path, board_, passPhrase(), &problem);
@@ -476,11 +479,12 @@ void Application::openCommandLineFile(const QString& path)
         if (!opened)
             desktop_.inform(window_.get(), QStringLiteral("提示"),
                             QStringLiteral("无法打开“%1”：%2").arg(path, loadFaultText(problem)));
-        break;
+        return false;
     }
     case CommandLineFile::None:
-        return;  // not a document: nothing to open
+        return false;  // not a document: nothing to open
     }
+    return false;
 }
 
 bool Application::replaceExperimentFrom(const QString& path)
@@ -502,7 +506,7 @@ QString Application::passPhrase() const
     return settings_.passPhrase.isEmpty() ? documents_->defaultPassPhrase() : settings_.passPhrase;
 }
 
-void Application::pushExperimentSnapshot() { documents_->pushExperimentSnapshot(experiment_); }
+void Application::pushExperimentSnapshot() { qm::pushExperimentSnapshot(experiment_); }
 QPoint Application::noteCaretPoint(const QTextEdit&) { return noteEditor_->caretPoint(); }
 void Application::emptySettingsPanel() { panel_->emptyPanel(); }
 QString Application::circuitHint() { return filterCircuitHint(views_->circuitHintsHidden(), circuit_.hintText); }
@@ -585,11 +589,13 @@ void Application::undoExperiment()
     // The step back is read before the present experiment is let go, so one that cannot be read
     // leaves the experiment on the canvas (and in the next save) as it was.
     ExperimentDocument earlier;
-    const UndoResult result = documents_->stepBackExperiment(experiment_, earlier);
+    const UndoResult result = stepBack(experiment_, earlier);
     if (result == UndoResult::Unreadable) {
         desktop_.inform(window_.get(), QStringLiteral("提示"), kUnreadableStepText);
         return;
     }
+    if (result == UndoResult::AtFloor)
+        return;  // the opened experiment, or the oldest step kept, stays: nothing is further back
     clearExperiment();
     if (result == UndoResult::Emptied)
         return;  // back at the empty experiment, which the clear has drawn
@@ -643,8 +649,7 @@ void Application::openExperiment()
         return;
     selectTool();
     solveCircuit();
-    experiment_.experimentUndoStack.clear();
-    pushExperimentSnapshot();
+    startExperimentHistory(experiment_);
     markExperimentUnchanged();
 }
 

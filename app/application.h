@@ -106,8 +106,9 @@ public:
     int clockFrozen = 0;
     bool started() const { return started_; }
 
-    // Opens the file named on the command line; files named there are only read.
-    void openCommandLineFile(const QString& path);
+    // Opens the file named on the command line; files named there are only read. True when it
+    // opened an experiment.
+    bool openCommandLineFile(const QString& path);
     // 开始 and 打开 as such; the toolbar's and menu's commands ask about unsaved changes first.
     void newExperiment();
     void openExperiment();

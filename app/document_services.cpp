@@ -12,12 +12,7 @@ class ModelDocumentServices final : public DocumentServices {
 public:
     QString defaultPassPhrase() const override { return qm::defaultPassPhrase(); }
     void clearExperiment(ExperimentDocument& doc) const override { clearExperimentModel(doc); }
-    void pushExperimentSnapshot(ExperimentDocument& doc) const override { qm::pushExperimentSnapshot(doc); }
     QString experimentText(const ExperimentDocument& doc) const override { return experimentDocumentText(doc); }
-    UndoResult stepBackExperiment(ExperimentDocument& doc, ExperimentDocument& earlier) const override
-    {
-        return stepBack(doc, earlier);
-    }
     bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass,
                             LoadProblem* problem) const override
     {

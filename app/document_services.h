@@ -17,11 +17,8 @@ public:
     virtual QString defaultPassPhrase() const = 0;
     // Empties the records and resets counters, selection and flags; the undo stack stays.
     virtual void clearExperiment(ExperimentDocument& doc) const = 0;
-    virtual void pushExperimentSnapshot(ExperimentDocument& doc) const = 0;
     // The text the experiment is saved as: two experiments with one text are the same work.
     virtual QString experimentText(const ExperimentDocument& doc) const = 0;
-    // One step back, read into `earlier` before anything changes (model/undo.h's stepBack).
-    virtual UndoResult stepBackExperiment(ExperimentDocument& doc, ExperimentDocument& earlier) const = 0;
     // Reads into the (cleared) document; false, with the document as it was and the problem, on any
     // failure.
     virtual bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString& pass,

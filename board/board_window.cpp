@@ -948,6 +948,8 @@ void BoardWindow::undoBoardStep()
         inform(QStringLiteral("上一步的记录无法读回，当前手绘保持原样，未作改动。"));
         return;
     }
+    if (result == UndoResult::AtFloor)
+        return;  // the opened drawing, or the oldest step kept, stays: nothing is further back
     clearHandDrawing();
     replaceKeepingHistory(board_, std::move(earlier));
     drawBoard();
@@ -1012,9 +1014,8 @@ void BoardWindow::openBoard()
         drawBoard();
         markDrawingUnchanged();
     }
-    // Even a cancelled dialog starts the history afresh at what the board shows.
-    board_.boardUndoStack.clear();
-    pushBoardSnapshot(board_);
+    // Even a cancelled dialog starts the history afresh at what the board shows, which undo stops at.
+    startBoardHistory(board_);
 }
 
 void BoardWindow::buildToolbars()

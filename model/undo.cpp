@@ -26,6 +26,10 @@ void pushExperimentSnapshot(ExperimentDocument& doc) { doc.experimentUndoStack.p
 
 void pushBoardSnapshot(BoardDocument& doc) { doc.boardUndoStack.push(boardSnapshot(doc)); }
 
+void startExperimentHistory(ExperimentDocument& doc) { doc.experimentUndoStack.startAt(experimentSnapshot(doc)); }
+
+void startBoardHistory(BoardDocument& doc) { doc.boardUndoStack.startAt(boardSnapshot(doc)); }
+
 bool snapshotDue(double before, double after) { return std::fabs(after - before) > 1e-7; }
 
 void clearExperimentModel(ExperimentDocument& doc)
@@ -106,6 +110,9 @@ UndoResult stepBackIn(Document& doc, Document& earlier)
 {
     UndoHistory& history = historyOf(doc);
     if (history.size() < 2) {
+        // Nothing is further back than a floor: the empty work would be saved over the opened file.
+        if (history.hasFloor())
+            return UndoResult::AtFloor;
         if (!history.isEmpty())
             history.pop();
         return UndoResult::Emptied;
@@ -124,7 +131,7 @@ UndoResult undo(Document& doc)
 {
     Document earlier;
     const UndoResult result = stepBackIn(doc, earlier);
-    if (result != UndoResult::Unreadable)
+    if (result == UndoResult::Restored || result == UndoResult::Emptied)
         replaceWith(doc, std::move(earlier));
     return result;
 }

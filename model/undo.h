@@ -6,16 +6,13 @@
 
 namespace qm {
 
-namespace snapshot_key {
-inline const QString Text = QStringLiteral("操作文本");  // the document text
-inline const QString SelectedComponent = QStringLiteral("当前元件号");  // experiment: selectedComponent
-inline const QString BoardSelectedPart = QStringLiteral("当前手绘元件号");  // board: boardSelectedPart
-}  // namespace snapshot_key
-
 Snapshot experimentSnapshot(const ExperimentDocument& doc);
 Snapshot boardSnapshot(const BoardDocument& doc);
 void pushExperimentSnapshot(ExperimentDocument& doc);
 void pushBoardSnapshot(BoardDocument& doc);
+// Empties the history and pushes the document as it was opened, the floor stepping back stops at.
+void startExperimentHistory(ExperimentDocument& doc);
+void startBoardHistory(BoardDocument& doc);
 
 // Whether an edit is due an undo snapshot: what it touched reads differently after it than
 // before. Reals differ only beyond 1e-7, so a number entered again in another spelling is no
@@ -43,12 +40,14 @@ enum class UndoResult {
     Restored,  // the entry below the top is the document now
     Emptied,  // there was none below: the document is empty, as after undoing a first change
     Unreadable,  // the entry below did not parse: the document is as it was, that entry is dropped
+    AtFloor,  // the top is the history's floor: the document and the history are as they were
 };
 
 // One step back, read apart before anything changes: the entry below the top (the present
 // state) is parsed into `earlier`, a fresh document, and only then is the top dropped. With no
-// entry below, the top (if any) is dropped and `earlier` stays empty. When the entry below does
-// not parse, it is dropped and nothing else changes, so the next step goes further back. The
+// entry below, a top that is the history's floor (the opened work, or the oldest step kept) stays
+// and nothing changes; any other top is dropped and `earlier` stays empty. When the entry below
+// does not parse, it is dropped and nothing else changes, so the next step goes further back. The
 // caller puts `earlier` in place with replaceKeepingHistory once its views let go of the present.
 UndoResult stepBack(ExperimentDocument& doc, ExperimentDocument& earlier);
 UndoResult stepBack(BoardDocument& doc, BoardDocument& earlier);

@@ -1,7 +1,5 @@
 #include "model/undo_history.h"
 
-#include "model/undo.h"
-
 namespace qm {
 
 namespace {
@@ -35,7 +33,15 @@ void UndoHistory::push(const Snapshot& snapshot)
     while (bytes_ > budget_ && entries_.size() > 1) {
         bytes_ -= entries_.front().bytes;
         entries_.pop_front();
+        floor_ = true;  // the states before are gone, so the empty work is no step back
     }
+}
+
+void UndoHistory::startAt(const Snapshot& opened)
+{
+    clear();
+    push(opened);
+    floor_ = true;
 }
 
 Snapshot UndoHistory::at(qsizetype index) const
@@ -57,12 +63,15 @@ void UndoHistory::removeAt(qsizetype index)
     const auto it = entries_.begin() + index;
     bytes_ -= it->bytes;
     entries_.erase(it);
+    if (entries_.empty())
+        floor_ = false;
 }
 
 void UndoHistory::clear()
 {
     entries_.clear();
     bytes_ = 0;
+    floor_ = false;
 }
 
 }  // namespace qm

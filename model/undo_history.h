@@ -10,6 +10,13 @@
 
 namespace qm {
 
+// The keys of a snapshot.
+namespace snapshot_key {
+inline const QString Text = QStringLiteral("操作文本");  // the document text
+inline const QString SelectedComponent = QStringLiteral("当前元件号");  // experiment: selectedComponent
+inline const QString BoardSelectedPart = QStringLiteral("当前手绘元件号");  // board: boardSelectedPart
+}  // namespace snapshot_key
+
 class UndoHistory {
 public:
     // What the entries may keep together, in bytes.
@@ -18,8 +25,15 @@ public:
     UndoHistory() = default;
     explicit UndoHistory(qsizetype budget) : budget_(budget) {}
 
-    // Drops the oldest entries while the history passes its budget; the newest is always kept.
+    // Drops the oldest entries while the history passes its budget; the newest is always kept, and
+    // the oldest kept is then the floor.
     void push(const Snapshot& snapshot);
+    // Starts afresh at the state the work was opened in, which is the floor.
+    void startAt(const Snapshot& opened);
+    // Whether the oldest entry is a floor, a state stepping back stops at: the opened work, or the
+    // oldest step kept once older ones were let go. Without one the oldest entry is a state of work
+    // begun empty, and stepping back past it gives the empty work.
+    bool hasFloor() const { return floor_; }
     // An entry as pushed, 0 the oldest; `top` is the newest. Call only with such an entry.
     Snapshot at(qsizetype index) const;
     Snapshot top() const { return at(size() - 1); }
@@ -27,6 +41,7 @@ public:
     void removeAt(qsizetype index);
     bool isEmpty() const { return entries_.empty(); }
     qsizetype size() const { return qsizetype(entries_.size()); }
+    // Also forgets the floor.
     void clear();
     // The memory the entries hold, as counted against the budget.
     qsizetype bytes() const { return bytes_; }
@@ -43,6 +58,7 @@ private:
     std::deque<Entry> entries_;
     qsizetype bytes_ = 0;
     qsizetype budget_ = kBudget;
+    bool floor_ = false;
 };
 
 }  // namespace qm

@@ -9,14 +9,24 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "model/components.h"
 #include "platform/settings_store.h"
 #include "support/qstring_printer.h"
 #include "support/test_seam.h"
 
 namespace qm::test {
 
-inline const QString kSnapshotText = QStringLiteral("操作文本");
-inline const QString kSnapshotSelected = QStringLiteral("当前元件号");
+// A part of the kind its id names ("电灯2": the second lamp) as the editors make it, whole, so
+// the model's undo reads it back.
+inline Component partNamed(const QString& id, int mode = kExperimentMode)
+{
+    qsizetype digits = id.size();
+    while (digits > 0 && id.at(digits - 1).isDigit())
+        --digits;
+    Component c;
+    initComponent(id.left(digits), {}, mode, id.mid(digits).toInt(), 100, 100, c);
+    return c;
+}
 
 // Serialises the ids of the parts, one per line; enough to tell documents apart.
 class FakeDocuments final : public DocumentServices {
@@ -35,31 +45,6 @@ public:
         doc = ExperimentDocument();
         doc.experimentUndoStack = std::move(history);
     }
-    void pushExperimentSnapshot(ExperimentDocument& doc) const override
-    {
-        Snapshot s;
-        s.insert(kSnapshotText, experimentText(doc));
-        s.insert(kSnapshotSelected, doc.selectedComponent);
-        doc.experimentUndoStack.push(s);
-    }
-    UndoResult stepBackExperiment(ExperimentDocument& doc, ExperimentDocument& earlier) const override
-    {
-        UndoHistory& history = doc.experimentUndoStack;
-        if (history.size() < 2) {
-            if (!history.isEmpty())
-                history.pop();
-            return UndoResult::Emptied;
-        }
-        const Snapshot below = history.at(history.size() - 2);
-        if (!parseExperiment(below.value(kSnapshotText).toString(), earlier)) {
-            history.removeAt(history.size() - 2);
-            return UndoResult::Unreadable;
-        }
-        const int selected = below.value(kSnapshotSelected).toInt();
-        earlier.selectedComponent = earlier.componentList.valid1(selected) ? selected : 0;
-        history.pop();
-        return UndoResult::Restored;
-    }
     QString experimentText(const ExperimentDocument& doc) const override
     {
         QStringList ids;
@@ -67,19 +52,11 @@ public:
             ids << c.id;
         return QStringLiteral("doc:") + ids.join(QLatin1Char('\n'));
     }
-    bool parseExperiment(const QString& text, ExperimentDocument& doc) const
-    {
-        if (!text.startsWith(QLatin1String("doc:")))
-            return false;
-        for (const QString& id : text.mid(4).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            doc.componentList.append(Component{.id = id});
-        return true;
-    }
     bool loadExperimentFile(const QString& path, ExperimentDocument& doc, const QString&, LoadProblem*) const override
     {
         calls_.loadedExperiments << path;
         for (const QString& id : fileContent)
-            doc.componentList.append(Component{.id = id});
+            doc.componentList.append(partNamed(id));
         return true;
     }
     bool saveExperimentFile(const QString& path, const ExperimentDocument&, const QString& pass,
@@ -93,7 +70,7 @@ public:
     bool loadBoardFile(const QString& path, BoardDocument& doc, const QString&, LoadProblem*) const override
     {
         calls_.loadedBoards << path;
-        doc.boardParts.append(Component{.id = QStringLiteral("电源1")});
+        doc.boardParts.append(partNamed(QStringLiteral("电源1"), kBoardMode));
         return true;
     }
 

@@ -89,7 +89,7 @@ TEST_F(ShellTest, OtherNamesOnTheCommandLineLoadNothing)
 // Adds a part the way an editor does: change, then snapshot.
 void addPart(Application& a, const QString& id, int select)
 {
-    a.experiment().componentList.append(Component{.id = id});
+    a.experiment().componentList.append(partNamed(id));
     a.experiment().selectedComponent = select;
     a.pushExperimentSnapshot();
 }

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
@@ -11,7 +14,9 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "board/board_window.h"
 #include "model/components.h"
+#include "model/document_text.h"
 #include "model/files.h"
 #include "platform/settings_store.h"
 #include "support/qstring_printer.h"
@@ -66,12 +71,16 @@ TEST(UndoWithModel, ToolbarUndoRestoresThePreviousDocument)
     EXPECT_TRUE(doc.experimentUndoStack.isEmpty());
 }
 
-// An application on the model, with the dialogs and message boxes answered by the test.
+// An application on the model, with the dialogs and message boxes answered by the test; on screen,
+// its window is shown and the board opens in its own window.
 struct ModelShell {
-    explicit ModelShell(QStringList arguments = {QStringLiteral("quenmoor")}, QString passPhrase = QString())
+    enum class Shown { No, OnScreen };
+    explicit ModelShell(QStringList arguments = {QStringLiteral("quenmoor")}, QString passPhrase = QString(),
+                        Shown shown = Shown::No)
     {
         seam.onSolve = [this] { ++solves; };
-        seam.onOpenBoard = [this] { ++boardOpens; };
+        if (shown == Shown::No)
+            seam.onOpenBoard = [this] { ++boardOpens; };
         auto store = std::make_unique<MemorySettingsStore>();
         if (!passPhrase.isEmpty())
             store->write(kPassPhraseKey, passPhrase);
@@ -84,8 +93,20 @@ struct ModelShell {
         });
         StartOptions options;
         options.arguments = arguments;
-        options.show = false;
+        options.show = shown == Shown::OnScreen;
+        options.maximise = false;
         app->start(options);
+        if (options.show)
+            QApplication::processEvents();
+    }
+    // Presses the main window's toolbar button with this caption.
+    void press(const char* caption)
+    {
+        MainWindow& w = app->window();
+        QWidget* button =
+            w.toolbar()->widgetForAction(w.action(QStringLiteral("工具条:") + QString::fromUtf8(caption)));
+        ASSERT_NE(button, nullptr) << caption;
+        QTest::mouseClick(button, Qt::LeftButton);
     }
     TestSeam seam;  // outlives the application
     std::unique_ptr<Application> app;
@@ -100,6 +121,16 @@ ExperimentDocument twoParts()
     place(doc, QStringLiteral("电源"), 100, 100);
     place(doc, QStringLiteral("电灯"), 300, 120);
     return doc;
+}
+
+// A drawing of one power source.
+BoardDocument oneSource()
+{
+    BoardDocument board;
+    Component c;
+    initComponent(QStringLiteral("电源"), board.boardParts, kBoardMode, 1, 3, 4, c);
+    board.boardParts.append(c);
+    return board;
 }
 
 QByteArray bytesOf(const QString& path)
@@ -225,16 +256,106 @@ TEST(ShellWithModel, HandDrawingOnTheCommandLineFillsTheBoardLists)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("手绘.aip"));
-    BoardDocument board;
-    Component c;
-    initComponent(QStringLiteral("电源"), board.boardParts, kBoardMode, 1, 3, 4, c);
-    board.boardParts.append(c);
+    const BoardDocument board = oneSource();
     ASSERT_TRUE(saveBoardFile(path, board, defaultPassPhrase()));
     ModelShell shell({QStringLiteral("quenmoor"), path});
     ASSERT_EQ(shell.app->board().boardParts.size(), 1);
-    EXPECT_EQ(shell.app->board().boardParts.first().id, c.id);
+    EXPECT_EQ(shell.app->board().boardParts.first().id, board.boardParts.first().id);
     EXPECT_EQ(shell.boardOpens, 1);
     EXPECT_TRUE(shell.app->experiment().componentList.isEmpty());
+}
+
+// 后退 goes back one step at a time and no further than the experiment as it was opened, or than
+// the oldest step the history kept once it let older ones go; 保存 then writes what the canvas
+// shows over the pupil's file, never an empty experiment. Work begun empty still goes back to empty.
+TEST(UndoWithModel, BackStopsAtTheOpenedExperimentOrTheOldestKeptStep)
+{
+    enum class Begin { Opened, CommandLine, New, NewShortHistory };
+    const struct {
+        const char* name;
+        Begin begin;
+        int edits;  // steps after the beginning
+        qsizetype partsThere;  // where 后退 stops
+    } rows[] = {{"opened", Begin::Opened, 0, 2},
+                {"opened, then edited", Begin::Opened, 3, 2},
+                {"named on the command line", Begin::CommandLine, 2, 2},
+                {"new", Begin::New, 2, 0},
+                {"new, the history let steps go", Begin::NewShortHistory, 40, 1}};
+    for (const auto& row : rows) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("学生的实验.aie"));
+        ASSERT_TRUE(saveExperimentFile(path, twoParts(), defaultPassPhrase()));
+        QStringList arguments{QStringLiteral("quenmoor")};
+        if (row.begin == Begin::CommandLine)
+            arguments << path;
+        ModelShell shell(arguments, QString(), ModelShell::Shown::OnScreen);
+        ExperimentDocument& doc = shell.app->experiment();
+        if (row.begin == Begin::NewShortHistory)
+            doc.experimentUndoStack = UndoHistory(6000);
+        shell.nextPath = path;
+        if (row.begin == Begin::Opened)
+            shell.press("打开");
+        if (row.begin == Begin::New || row.begin == Begin::NewShortHistory)
+            shell.press("开始");
+        const bool begunEmpty = row.begin == Begin::New || row.begin == Begin::NewShortHistory;
+        ASSERT_EQ(doc.componentList.size(), begunEmpty ? 0 : 2) << row.name;
+        QStringList states{experimentDocumentText(doc)};
+        for (int i = 0; i < row.edits; ++i) {
+            if (doc.componentList.isEmpty())
+                place(doc, QStringLiteral("电源"), 100, 100);
+            else
+                doc.componentList.first().x = 110 + i;
+            shell.app->pushExperimentSnapshot();
+            states << experimentDocumentText(doc);
+        }
+        const qsizetype kept = doc.experimentUndoStack.size();
+        QString floor = states.first();  // the opened experiment, or the empty one
+        if (row.begin == Begin::NewShortHistory) {
+            ASSERT_LT(kept, states.size() - 1) << row.name;  // steps were let go
+            ASSERT_GE(kept, 2) << row.name;
+            floor = states.at(states.size() - kept);
+        }
+
+        for (int i = 0; i < row.edits + 2; ++i) {
+            shell.press("后退");
+            if (i < kept - 1) {
+                EXPECT_EQ(experimentDocumentText(doc), states.at(states.size() - 2 - i)) << row.name << " step " << i;
+            }
+        }
+        EXPECT_EQ(experimentDocumentText(doc), floor) << row.name;
+        EXPECT_TRUE(shell.messages.isEmpty()) << row.name << ": " << shell.messages.join(u',').toStdString();
+
+        shell.press("保存");
+        ExperimentDocument written;
+        ASSERT_TRUE(loadExperimentFile(path, written, defaultPassPhrase())) << row.name;
+        EXPECT_EQ(experimentDocumentText(written), floor) << row.name;
+        EXPECT_EQ(written.componentList.size(), row.partsThere) << row.name;
+    }
+}
+
+// A drawing named on the command line is where the board's 后退 stops, and 保存 writes it back.
+TEST(UndoWithModel, BoardBackStopsAtTheDrawingNamedOnTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("手绘.aip"));
+    const BoardDocument drawing = oneSource();
+    ASSERT_TRUE(saveBoardFile(path, drawing, defaultPassPhrase()));
+    const QString opened = boardDocumentText(drawing);
+
+    ModelShell shell({QStringLiteral("quenmoor"), path}, QString(), ModelShell::Shown::OnScreen);
+    BoardWindow* board = shell.app->boardWindow();
+    ASSERT_NE(board, nullptr);
+    auto* back = board->findChild<QPushButton*>(QStringLiteral("手绘后退按钮"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(boardDocumentText(shell.app->board()), opened);
+    EXPECT_TRUE(shell.messages.isEmpty());
+
+    shell.nextPath = path;
+    QTest::mouseClick(board->findChild<QPushButton*>(QStringLiteral("手绘保存按钮")), Qt::LeftButton);
+    BoardDocument written;
+    ASSERT_TRUE(loadBoardFile(path, written, defaultPassPhrase()));
+    EXPECT_EQ(boardDocumentText(written), opened);
 }
 
 TEST(ShellWithModel, SavedExperimentOpensAgainWithThePassPhraseSetting)

@@ -519,16 +519,68 @@ TEST_F(BoardWindowTest, ADeleteToolDoubleClickOnEmptySpaceClearsWiresButKeepsSym
     EXPECT_EQ(board.boardParts.size(), 1);
 }
 
-TEST_F(BoardWindowTest, UndoingTheFirstChangeGivesTheEmptyBoardAndFurtherUndosKeepIt)
+// 后退 goes back one change at a time and no further than the drawing the board began with: the
+// empty board of a new drawing, the drawing as opened from its file, or the oldest step the history
+// kept once it let older ones go. 保存 then writes what the board shows over the file.
+TEST_F(BoardWindowTest, BackStopsAtTheDrawingTheBoardBeganWithOrTheOldestKeptStep)
 {
-    open();
-    placeResistor(5, 5);
-    auto* back = child<QPushButton>("手绘后退按钮");
-    QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_TRUE(board.boardParts.isEmpty());
-    QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_TRUE(board.boardParts.isEmpty());
-    EXPECT_TRUE(board.boardUndoStack.isEmpty());
+    enum class Begin { New, Opened, ShortHistory };
+    const struct {
+        const char* name;
+        Begin begin;
+        int placed;  // resistors placed after the beginning, one step each
+    } rows[] = {{"new drawing", Begin::New, 1},
+                {"opened", Begin::Opened, 0},
+                {"opened, then edited", Begin::Opened, 3},
+                {"history let steps go", Begin::ShortHistory, 12}};
+    for (const auto& row : rows) {
+        board = BoardDocument();
+        if (row.begin == Begin::ShortHistory)
+            board.boardUndoStack = UndoHistory(3000);
+        open();
+        if (row.begin == Begin::Opened) {
+            BoardDocument file;
+            Component c;
+            for (const QString& k : {kind::PowerSource, kind::Lamp}) {
+                initComponent(k, file.boardParts, kBoardMode, 1, 3 + 4 * int(file.boardParts.size()), 14, c);
+                file.boardParts.append(c);
+                file.boardKindCounter(kindInfo(k)->boardSlot) = 1;
+            }
+            ASSERT_TRUE(saveBoardFile(path, file, host.passPhraseText)) << row.name;
+            QTest::mouseClick(child<QPushButton>("手绘打开按钮"), Qt::LeftButton);
+            ASSERT_EQ(board.boardParts.size(), 2) << row.name;
+        }
+        QStringList states{boardDocumentText(board)};
+        for (int i = 0; i < row.placed; ++i) {
+            placeResistor(3 + 3 * (i % 6), 4 + 4 * (i / 6));
+            states << boardDocumentText(board);
+        }
+        ASSERT_EQ(board.boardParts.size(), (row.begin == Begin::Opened ? 2 : 0) + row.placed) << row.name;
+        const qsizetype kept = board.boardUndoStack.size();
+        QString floor = states.first();  // the empty board, or the opened drawing
+        if (row.begin == Begin::ShortHistory) {
+            ASSERT_LT(kept, states.size() - 1) << row.name;  // steps were let go
+            ASSERT_GE(kept, 2) << row.name;
+            floor = states.at(states.size() - kept);
+        }
+
+        auto* back = child<QPushButton>("手绘后退按钮");
+        for (int i = 0; i < row.placed + 2; ++i) {
+            QTest::mouseClick(back, Qt::LeftButton);
+            if (i < kept - 1) {
+                EXPECT_EQ(boardDocumentText(board), states.at(states.size() - 2 - i)) << row.name << " step " << i;
+            }
+        }
+        EXPECT_EQ(boardDocumentText(board), floor) << row.name;
+        EXPECT_EQ(board.boardUndoStack.isEmpty(), row.begin == Begin::New) << row.name;
+        EXPECT_TRUE(messages.isEmpty()) << row.name;
+
+        QTest::mouseClick(child<QPushButton>("手绘保存按钮"), Qt::LeftButton);
+        BoardDocument reread;
+        ASSERT_TRUE(loadBoardFile(path, reread, host.passPhraseText)) << row.name;
+        EXPECT_EQ(boardDocumentText(reread), floor) << row.name;
+        delete window.data();
+    }
 }
 
 TEST_F(BoardWindowTest, DisplayMenuItemsStoreTheirSettingsAndDefaultsHideOnlyTheSliderMark)
@@ -1365,13 +1417,13 @@ void wiredResistor(BoardDocument& d)
 
 class BoardLimitsTest : public BoardGestureTest {
 protected:
-    // The drawing as if just opened: the history holds it alone.
+    // The drawing as if just opened: the history holds it alone, as its floor.
     void openFilled(const std::function<void(BoardDocument&)>& fill)
     {
         board = BoardDocument();
         fill(board);
         open();
-        pushBoardSnapshot(board);
+        startBoardHistory(board);
     }
     bool reopens() const
     {
@@ -1539,7 +1591,8 @@ TEST_F(BoardLimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
 }
 
 // Opened at the part-count or the part-number limit, edited twice and undone: each step goes back
-// one edit and none empties the drawing; a step that cannot be read back leaves it and says so.
+// one edit and none empties the drawing, not even one taken after a refused edit or past the opened
+// drawing; a step that cannot be read back leaves it and says so.
 TEST_F(BoardLimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
 {
     struct Opening {
@@ -1552,6 +1605,8 @@ TEST_F(BoardLimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
         const QString opened = boardDocumentText(board);
         placeResistor(11, 5);
         EXPECT_EQ(boardDocumentText(board), opened);
+        window->undoBoardStep();
+        EXPECT_EQ(boardDocumentText(board), opened);
         chooseTool("手绘_删除");
         press(5, 5);
         const QString afterDelete = boardDocumentText(board);
@@ -1563,6 +1618,8 @@ TEST_F(BoardLimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
 
         window->undoBoardStep();
         EXPECT_EQ(boardDocumentText(board), afterDelete);
+        window->undoBoardStep();
+        EXPECT_EQ(boardDocumentText(board), opened);
         window->undoBoardStep();
         EXPECT_EQ(boardDocumentText(board), opened);
         delete window.data();

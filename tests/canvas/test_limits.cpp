@@ -63,13 +63,12 @@ QList<QPoint> points(int n)
 
 class LimitsTest : public CanvasTest {
 protected:
-    // The experiment as if just opened from a file: the history holds it alone.
+    // The experiment as if just opened from a file: the history holds it alone, as its floor.
     void open(const std::function<void(ExperimentDocument&)>& fill)
     {
         app->clearExperiment();
-        doc().experimentUndoStack.clear();
         fill(doc());
-        app->pushExperimentSnapshot();
+        startExperimentHistory(doc());
     }
     bool reopens()
     {
@@ -305,7 +304,8 @@ TEST_F(LimitsTest, AWireEndJoinsNoTerminalPastThePointsLimit)
 }
 
 // Opened at the part-count or at the part-number limit, edited twice and undone: each step goes
-// back one edit and none empties the experiment.
+// back one edit and none empties the experiment, not even one taken after a refused edit or
+// past the opened experiment.
 TEST_F(LimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
 {
     struct Opening {
@@ -326,6 +326,8 @@ TEST_F(LimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
         // A lamp is refused at either limit; deleting a part, then placing one, is not.
         place(kind::Lamp, 600, 300);
         EXPECT_EQ(experimentDocumentText(doc()), opened);
+        app->undoExperiment();
+        EXPECT_EQ(experimentDocumentText(doc()), opened);
         chooseTool("实物_删除");
         click(50, 410);
         const QString afterDelete = experimentDocumentText(doc());
@@ -336,6 +338,8 @@ TEST_F(LimitsTest, UndoAtTheLimitsGoesBackOneEditAtATime)
 
         app->undoExperiment();
         EXPECT_EQ(experimentDocumentText(doc()), afterDelete);
+        app->undoExperiment();
+        EXPECT_EQ(experimentDocumentText(doc()), opened);
         app->undoExperiment();
         EXPECT_EQ(experimentDocumentText(doc()), opened);
     }

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRandomGenerator>
+#include <functional>
 
 #include "model/components.h"
 #include "model/document_text.h"
@@ -25,6 +26,15 @@ void place(ExperimentDocument& doc, const QString& k)
         doc.multimeterIndex = doc.selectedComponent;
     if (k == kind::TemperatureLamp)
         doc.hasTemperatureLamp = 1;
+}
+
+// Places a symbol the way the board does: raise the kind's counter, fill, append, select.
+void placeOnBoard(BoardDocument& doc, const QString& k)
+{
+    Component c;
+    initComponent(k, doc.boardParts, kBoardMode, ++doc.boardKindCounter(kindInfo(k)->boardSlot), 2, 3, c);
+    doc.boardParts.append(c);
+    doc.boardSelectedPart = int(doc.boardParts.size());
 }
 
 TEST(ExperimentUndo, SnapshotHoldsTheTextAndTheSelection)
@@ -143,6 +153,81 @@ TEST(BoardUndo, RestoreRebuildsCountersWireNumbersAndSelection)
     EXPECT_EQ(doc.boardSelectedPart, 0);
 }
 
+// Where stepping back stops, for both editors: work opened from a file stays as it was opened
+// however often it is stepped back (a save would otherwise write the empty work over its file);
+// work begun empty goes back to empty.
+TEST(UndoFloor, OpenedWorkStaysAsOpenedAndWorkBegunEmptyGoesBackToEmpty)
+{
+    ExperimentDocument experiment;
+    BoardDocument board;
+    struct Editor {
+        std::function<void()> change;  // one edit and its snapshot
+        std::function<UndoResult()> undo;
+        std::function<QString()> text;
+        std::function<qsizetype()> entries;  // of the history
+    };
+    const Editor experimental{[&] {
+                                  place(experiment, kind::Switch);
+                                  pushExperimentSnapshot(experiment);
+                              },
+                              [&] { return undoExperiment(experiment); },
+                              [&] { return experimentDocumentText(experiment); },
+                              [&] { return experiment.experimentUndoStack.size(); }};
+    const Editor drawing{[&] {
+                             placeOnBoard(board, kind::Switch);
+                             pushBoardSnapshot(board);
+                         },
+                         [&] { return undoBoard(board); }, [&] { return boardDocumentText(board); },
+                         [&] { return board.boardUndoStack.size(); }};
+    struct Row {
+        const char* name;
+        const Editor& editor;
+        std::function<void()> begin;  // the work as its editor starts the history
+        UndoResult past;  // what a step back past the beginning gives
+        qsizetype kept;  // entries the history holds there
+    };
+    const Row rows[] = {
+        {"experiment opened", experimental,
+         [&] {
+             experiment = ExperimentDocument();
+             place(experiment, kind::Lamp);
+             place(experiment, kind::Resistor);
+             startExperimentHistory(experiment);
+         },
+         UndoResult::AtFloor, 1},
+        {"new experiment", experimental,
+         [&] {
+             experiment = ExperimentDocument();
+             pushExperimentSnapshot(experiment);  // the empty experiment is its first state
+         },
+         UndoResult::Emptied, 0},
+        {"drawing opened", drawing,
+         [&] {
+             board = BoardDocument();
+             placeOnBoard(board, kind::Resistor);
+             placeOnBoard(board, kind::PowerSource);
+             startBoardHistory(board);
+         },
+         UndoResult::AtFloor, 1},
+        {"new drawing", drawing, [&] { board = BoardDocument(); }, UndoResult::Emptied, 0},
+    };
+    for (const Row& row : rows) {
+        row.begin();
+        const QString began = row.editor.text();
+        row.editor.change();
+        row.editor.change();
+        ASSERT_NE(row.editor.text(), began) << row.name;
+        UndoResult result = UndoResult::Restored;
+        for (int step = 0; step < 5 && result == UndoResult::Restored; ++step)
+            result = row.editor.undo();
+        EXPECT_EQ(result, row.past) << row.name;
+        EXPECT_EQ(row.editor.text(), began) << row.name;
+        EXPECT_EQ(row.editor.undo(), row.past) << row.name;  // and so on every further step
+        EXPECT_EQ(row.editor.text(), began) << row.name;
+        EXPECT_EQ(row.editor.entries(), row.kept) << row.name;
+    }
+}
+
 TEST(Clear, LeavesTheUndoStackAlone)
 {
     ExperimentDocument doc;
@@ -255,9 +340,13 @@ TEST(UndoHistoryBudget, ABigExperimentUndoesToItsNewestStatesWithinTheBudget)
         ASSERT_EQ(undoExperiment(doc), UndoResult::Restored);
         EXPECT_EQ(experimentDocumentText(doc), texts.at(texts.size() - k));
     }
-    // Past the oldest kept entry, as past the first change: the empty experiment.
-    EXPECT_EQ(undoExperiment(doc), UndoResult::Emptied);
-    EXPECT_TRUE(doc.annotationList.isEmpty());
+    // The oldest kept entry is where stepping back stops: what came before it is gone.
+    const QString oldest = texts.at(texts.size() - kept);
+    for (int more = 0; more < 2; ++more) {
+        EXPECT_EQ(undoExperiment(doc), UndoResult::AtFloor);
+        EXPECT_EQ(experimentDocumentText(doc), oldest);
+        EXPECT_EQ(doc.experimentUndoStack.size(), 1);
+    }
 }
 
 TEST(UndoHistoryBudget, ALessonKeepsAThousandSteps)
