@@ -249,7 +249,7 @@ ApplyOutcome ParameterApplier::applyCategory(Component& c, int p)
             return;
         if (single)
             neighbours_.closeDialWindowsOf(c.id);
-        refusal = renameMeter(c, idealMeterId(c.id));  // empty: checked above
+        moveMeterId(c, idealMeterId(c.id));
         takeCategoryDefaults(c, newKind);
     };
     if (c.kind == kind::PowerSource) {
@@ -297,10 +297,17 @@ QString ParameterApplier::renameMeter(Component& c, const QString& newId)
     // A longer id may pass the file's limits, and another part may hold it already.
     if (QString refusal = renameRefusal(experiment_, c, newId, c.kind); !refusal.isEmpty())
         return refusal;
+    moveMeterId(c, newId);
+    return QString();
+}
+
+void ParameterApplier::moveMeterId(Component& c, const QString& newId)
+{
+    if (newId == c.id)
+        return;
     renameWireTerminals(experiment_.wireList, c.id, newId);
     neighbours_.meterRenamed(c.id, newId);
     c.id = newId;
-    return QString();
 }
 
 QString ParameterApplier::makeMeterIdeal(Component& c)

@@ -84,6 +84,8 @@ private:
     [[nodiscard]] QString makeMeterIdeal(Component& c);
     [[nodiscard]] QString makeMeterReal(Component& c);
     [[nodiscard]] QString renameMeter(Component& c, const QString& newId);
+    // The rename itself, wires and windows following, for a new id already checked.
+    void moveMeterId(Component& c, const QString& newId);
     // An undo snapshot of the experiment when the edited value reads differently from before.
     void snapshotIfChanged(double before, double after);
     void setBoxes(const QString& stem, const QString& text);
