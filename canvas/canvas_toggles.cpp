@@ -212,8 +212,8 @@ bool CanvasToggles::stepSourceType(Component& s)
 void CanvasToggles::onExperimentCanvasRightPressed(int x, int y)
 {
     GestureState& s = g();
-    // A release outside the canvas never arrives: what an earlier press decided ends here, or
-    // it would swallow this press's release.
+    // A right release off the canvas is ignored: what an earlier press decided ends here, or it
+    // would swallow this press's release.
     rightPressHandled = 0;
     if (s.grabbedWire > 0)
         s.grabbedWire = 0;

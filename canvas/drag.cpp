@@ -724,15 +724,16 @@ void CanvasDrags::snapshotRule()
 void CanvasDrags::leftReleased(int x, int y)
 {
     GestureState& s = g();
+    // A part's or a clip's followers end with its drag.
+    s.followerWiresAtStart.clear();
+    s.followerWiresAtEnd.clear();
+    s.followerWiresWhole.clear();
     if (s.grabbedArrow > 0) {
         s.grabbedArrow = 0;
     } else if (s.grabbedNote > 0) {
         s.grabbedNote = 0;
     } else if (s.draggingComponent == 1) {
         s.draggingComponent = 0;
-        s.followerWiresAtStart.clear();
-        s.followerWiresAtEnd.clear();
-        s.followerWiresWhole.clear();
     } else if (s.draggingWireEnd == 1) {
         dropWireEnd(x, y);
         return;

@@ -218,6 +218,10 @@ void ExperimentCanvas::selectPartTool(const QString& entry)
 void ExperimentCanvas::cancelPendingActions()
 {
     GestureState& s = g();
+    // A left gesture the pointer took off the canvas ends as its release there would have: the
+    // drag's lists go and its change is one undo step, not folded into the next gesture's.
+    if (s.leftGestureOpen == 1)
+        onExperimentCanvasLeftReleased(s.lastInside.x(), s.lastInside.y());
     s.canvasDragArmed = 0;
     s.heldProbe = 0;
     if (s.wirePending == 1) {
@@ -259,6 +263,8 @@ void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
     session_.commitNoteEdit();
     g().pressX = x;
     g().pressY = y;
+    g().leftGestureOpen = 1;
+    g().lastInside = QPoint(x, y);
     g().canvasDragArmed = 0;
     const QString t = tool();
     if (t == kToolWire)
@@ -666,6 +672,7 @@ void ExperimentCanvas::onExperimentCanvasMouseMoved(int x, int y)
     GestureState& s = g();
     s.lastMouseX = x;
     s.lastMouseY = y;
+    s.lastInside = QPoint(x, y);
     if (InstrumentWindows* windows = host_.instrumentWindows())
         windows->clearZeroScrewHover();
     updateHint();
@@ -732,6 +739,7 @@ void ExperimentCanvas::finishArrow(int x, int y)
 void ExperimentCanvas::onExperimentCanvasLeftReleased(int x, int y)
 {
     GestureState& s = g();
+    s.leftGestureOpen = 0;
     s.canvasDragArmed = 0;
     s.dragActive = 0;
     s.sliderDrag = 0;
@@ -811,23 +819,31 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
     case QEvent::MouseButtonDblClick:
         // Qt delivers press, release, double click, release; the left double click is not a
         // press. The canvas knows no right double click: its second press is a press as any.
-        if (e->button() == Qt::LeftButton)
+        if (e->button() == Qt::LeftButton) {
+            g().leftGestureOpen = 1;  // its release ends it, on the canvas or off it
+            g().lastInside = pos;
             toggles_->onExperimentCanvasDoubleClicked(pos.x(), pos.y());
-        else if (e->button() == Qt::RightButton)
+        } else if (e->button() == Qt::RightButton)
             toggles_->onExperimentCanvasRightPressed(pos.x(), pos.y());
         return true;
     case QEvent::MouseMove:
         if (!inside) {
             // Only Qt's implicit grab brings moves from outside: the pointer has left the canvas
-            // over the controls around it, which ends the gesture.
+            // over the controls around it, which ends the gesture at its last place inside.
             cancelPendingActions();
             return true;
         }
         onExperimentCanvasMouseMoved(pos.x(), pos.y());
         return true;
     case QEvent::MouseButtonRelease:
-        if (!inside)
-            return true;  // a release elsewhere never reaches the canvas
+        if (!inside) {
+            // The grab brings the release here too. A left gesture still open (no move took the
+            // pointer out first) ends at its last place inside; a right release out there is
+            // no click on a part.
+            if (e->button() == Qt::LeftButton)
+                cancelPendingActions();
+            return true;
+        }
         if (e->button() == Qt::LeftButton)
             onExperimentCanvasLeftReleased(pos.x(), pos.y());
         else if (e->button() == Qt::RightButton)

@@ -63,6 +63,10 @@ struct GestureState : CanvasGesture {
 
     int lastMouseX = 0;
     int lastMouseY = 0;
+    // 1 from a left press on the canvas to its release, or until the pointer leaves the canvas,
+    // which ends the gesture as a release at lastInside would.
+    int leftGestureOpen = 0;
+    QPoint lastInside;
     // 1 when the last delete-tool press deleted something.
     int deletedOnPress = 0;
 

@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "canvas/experiment_canvas.h"
+#include "canvas/follower_wires.h"
 #include "canvas/terminals.h"
 #include "platform/back_image_widget.h"
 #include "platform/settings_store.h"
@@ -20,6 +21,47 @@
 #include "support/test_seam.h"
 
 namespace qm::test {
+
+// The first wire end that names a terminal but does not lie on it, as text; empty when every end
+// does. A part's terminal is its anchor (a dual-range meter's "∧" has one for each range), a probe's
+// is its tip.
+inline QString wireEndOffItsTerminal(const ExperimentDocument& d)
+{
+    const auto places = [&d](const QString& terminal) {
+        QList<QPoint> at;
+        if (isProbeTerminal(terminal)) {
+            if (d.componentList.valid1(d.multimeterIndex)) {
+                const Component& m = d.componentList.at1(d.multimeterIndex);
+                at << (terminal == kProbePositive ? QPoint(m.probe1X, m.probe1Y) : QPoint(m.probe2X, m.probe2Y));
+            }
+            return at;
+        }
+        const QString owner = terminalOwnerName(terminal);
+        for (const Component& c : d.componentList)
+            if (c.id == owner)
+                for (const TerminalBox& b : terminalBoxes(c))
+                    if (c.id + b.mark == terminal)
+                        at << QPoint(c.x + b.anchorX, c.y + b.anchorY);
+        return at;
+    };
+    for (int i = 1; i <= d.wireList.size(); ++i) {
+        const Wire& w = d.wireList.at1(i);
+        if (w.points.isEmpty())
+            continue;  // a probe's link
+        for (const bool start : {true, false}) {
+            const QString& t = start ? w.startTerminal : w.endTerminal;
+            const QPoint end = start ? w.points.first() : w.points.last();
+            if (!t.isEmpty() && !places(t).contains(end))
+                return QStringLiteral("wire %1's %2 end (%3, %4) is off %5")
+                    .arg(i)
+                    .arg(start ? QStringLiteral("start") : QStringLiteral("last"))
+                    .arg(end.x())
+                    .arg(end.y())
+                    .arg(t);
+        }
+    }
+    return QString();
+}
 
 class CanvasTest : public ::testing::Test {
 protected:

@@ -1,8 +1,9 @@
 // Long seeded runs of what a restless pupil does on the real canvas: every tool, presses, drags,
 // releases, double and right clicks, the wheel and leaving the canvas, aimed at terminals, wire
 // points, probes, sliders, clips, notes and arrows. After every gesture no index of the gesture
-// state or the document may name another record or point past a list, and no wire may hang on
-// a part that is gone. QM_SOAK_SEEDS ("1,2,3,4") and QM_SOAK_STEPS (1000) choose other runs.
+// state or the document may name another record or point past a list, no wire may hang on a part
+// that is gone or lie off the terminal it names, and nothing of a drag may outlive its release.
+// QM_SOAK_SEEDS ("1,2,3,4") and QM_SOAK_STEPS (1000) choose other runs.
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWheelEvent>
@@ -10,6 +11,7 @@
 
 #include "canvas_fixture.h"
 #include "model/components.h"
+#include "render/pictures.h"
 
 namespace qm::test {
 namespace {
@@ -155,6 +157,17 @@ protected:
         return {bounded(0, canvasWidget()->width() - 1), bounded(0, canvasWidget()->height() - 1)};
     }
 
+    // A point on some part's case, away from its edges, where a press drags the part.
+    QPoint onSomeCase()
+    {
+        const ExperimentDocument& d = doc();
+        if (d.componentList.isEmpty())
+            return somewhere();
+        const Component& c = d.componentList.at1(bounded(1, int(d.componentList.size())));
+        const QSize size = partPictureSize(c.kind, c.state);
+        return {c.x + size.width() / 2 + bounded(-10, 10), c.y + size.height() / 3 + bounded(-10, 10)};
+    }
+
     void chooseSomeTool()
     {
         switch (bounded(0, 9)) {
@@ -218,7 +231,7 @@ protected:
 
     QString doGesture()
     {
-        const QPoint p = onCanvas(somewhere());
+        QPoint p = onCanvas(somewhere());
         switch (bounded(0, 13)) {
         case 0:
             chooseSomeTool();
@@ -229,9 +242,11 @@ protected:
             return QStringLiteral("click");
         case 3:
         case 4:
-        case 5:
-            drag(p, onCanvas(bounded(0, 2) ? somewhere() : jitter(p, 40)));
+        case 5: {
+            const QPoint from = bounded(0, 2) ? p : onCanvas(onSomeCase());
+            drag(from, onCanvas(bounded(0, 2) ? somewhere() : jitter(from, 40)));
             return QStringLiteral("drag");
+        }
         case 6:
             // The delete tool's double click clears every wire: rarely.
             if (tool() == kToolDelete && bounded(0, 5))
@@ -245,7 +260,10 @@ protected:
             wheelAt(p, bounded(-3, 3));
             return QStringLiteral("wheel");
         case 9:
-            // A press whose drag leaves the canvas over the tool box and is released there.
+            // A press, often on a part's case, whose drag leaves the canvas over the tool box and
+            // is released there.
+            if (bounded(0, 1))
+                p = onCanvas(onSomeCase());
             press(p.x(), p.y());
             move(p.x() / 2, p.y());
             moveOver(control<QWidget>(QStringLiteral("实物_删除")));
@@ -295,6 +313,22 @@ protected:
                 !w.endTerminal.startsWith(QStringLiteral("多用表1")))
                 return QStringLiteral("wire %1 without points is no probe link").arg(i);
         }
+        if (const QString off = wireEndOffItsTerminal(d); !off.isEmpty())
+            return off;
+        // Every gesture here ends with the button up, on the canvas or off it: nothing of its drag
+        // is left for the next press to move.
+        const QList<int> dragFlags = {g.leftGestureOpen, g.canvasDragArmed,   g.dragActive,      g.dragChanged,
+                                      g.sliderDrag,      g.clip1Drag,         g.clip2Drag,       g.grabbedArrow,
+                                      g.grabbedNote,     g.draggingComponent, g.draggingWireEnd, g.grabbedWirePoint,
+                                      g.wireBendMoved};
+        if (std::any_of(dragFlags.begin(), dragFlags.end(), [](int f) { return f != 0; })) {
+            QStringList shown;
+            for (const int f : dragFlags)
+                shown << QString::number(f);
+            return QStringLiteral("a drag outlives its gesture: %1").arg(shown.join(QLatin1Char(',')));
+        }
+        if (!g.followerWiresAtStart.isEmpty() || !g.followerWiresAtEnd.isEmpty() || !g.followerWiresWhole.isEmpty())
+            return QStringLiteral("follower wires outlive their drag");
         return QString();
     }
 

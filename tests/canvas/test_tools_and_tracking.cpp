@@ -138,18 +138,34 @@ TEST_F(CanvasTest, MovingOverTheToolBoxDropsAPendingWire)
     EXPECT_TRUE(doc().wireList.isEmpty());
 }
 
-TEST_F(CanvasTest, ADragThatLeavesTheCanvasEndsThereAndItsReleaseNeverArrives)
+TEST_F(CanvasTest, AnArrowDrawnOffTheCanvasEndsWhereThePointerLeftIt)
 {
     canvas().selectPartTool(QStringLiteral("箭头"));
+    const qsizetype before = snapshots();
     press(100, 100);
     move(160, 130);
     ASSERT_EQ(gesture().arrowDrawn, 1);
-    // Qt's implicit grab would keep sending the moves and the release to the canvas.
+    // Qt's implicit grab keeps sending the moves and the release to the canvas.
     const QPoint overToolBox = inWindow(control(QStringLiteral("工具箱底标签")), {40, 50});
     QTest::mouseMove(handle(), overToolBox);
     EXPECT_EQ(gesture().canvasDragArmed, 0);
+    EXPECT_EQ(gesture().arrowDrawn, 0);
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, overToolBox);
-    EXPECT_TRUE(doc().arrowList.isEmpty());
+    ASSERT_EQ(doc().arrowList.size(), 1);
+    const Arrow& a = doc().arrowList.at1(1);
+    EXPECT_EQ(QList<int>({a.x, a.y, a.dx, a.dy}), QList<int>({100, 100, 60, 30}));
+    EXPECT_EQ(snapshots(), before + 1);
+    // A release off the canvas with no move out there first (Qt sends one; the canvas does not
+    // count on it) ends the gesture all the same.
+    press(300, 300);
+    move(340, 320);
+    const QPointF off(-30, 320);
+    QMouseEvent release(QEvent::MouseButtonRelease, off, canvasWidget()->mapToGlobal(off), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(canvasWidget(), &release);
+    ASSERT_EQ(doc().arrowList.size(), 2);
+    EXPECT_EQ(QPoint(doc().arrowList.at1(2).dx, doc().arrowList.at1(2).dy), QPoint(40, 20));
+    EXPECT_EQ(snapshots(), before + 2);
 }
 
 TEST_F(CanvasTest, ArrowStartsAfterTwoPixelsAndIsFinishedByTheRelease)
