@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "model/document_text.h"
+#include "model/edit_limits.h"
 #include "model/field_ranges.h"
 #include "board/board_symbols.h"
 #include "board/board_window.h"
@@ -1384,6 +1385,16 @@ void boardResistors(BoardDocument& d, int n, int firstSerial = 1)
     counter = std::max(counter, firstSerial + n - 1);
 }
 
+// Notes far off the grid that take the drawing's texts to within `shortBy` characters of what a
+// file keeps (the font's name counts with each note's text).
+void boardTextShortBy(BoardDocument& d, qsizetype shortBy)
+{
+    const auto left = [&] { return limit::allText - shortBy - limitUsage(d).text; };
+    while (left() > 2)
+        d.boardAnnotations.append(Annotation{
+            .x = 9000, .y = 9000, .text = QString(std::min(left() - 2, limit::noteLength), QLatin1Char('a'))});
+}
+
 // A wire far off the grid's shown part.
 Wire farWire(int number, int points)
 {
@@ -1495,6 +1506,11 @@ TEST_F(BoardLimitsTest, AnEditPastALimitIsRefusedWithAMessageNamingIt)
              for (int i = 0; i < limit::notes; ++i)
                  d.boardAnnotations.append(Annotation{.x = 9000, .y = 9000, .text = QStringLiteral("注")});
          },
+         [this] { writeNote(5, 12, QStringLiteral("I = 0.2 A")); }},
+        // A resistor brings 7 characters (电阻1, R1, 电阻), the note 11 with its font's name.
+        {"a symbol placed at all text", QStringLiteral("100 万字"), [](Doc& d) { boardTextShortBy(d, 3); },
+         placeResistorAt11},
+        {"a note written at all text", QStringLiteral("100 万字"), [](Doc& d) { boardTextShortBy(d, 3); },
          [this] { writeNote(5, 12, QStringLiteral("I = 0.2 A")); }},
         {"arrows", QStringLiteral("1000"),
          [](Doc& d) {
