@@ -1,6 +1,7 @@
-// The one way the editors (canvas, panel, board) and the instruments reach the running program
-// for the operations they all share: solve, repaint, the undo snapshot, the settings panel, the
-// hint box, the note editor and the message of a refused edit. The application implements it; tests give a small one of their own.
+// The one way the experiment's editors (canvas, panel) and the instruments reach the running
+// program for the operations they all share: solve, repaint, the undo snapshot, the settings
+// panel, the hint box, the note editor and the message of a refused edit. The application
+// implements it; tests give a small one of their own. The board has its own host (BoardHost).
 #pragma once
 
 #include <QString>
