@@ -690,9 +690,13 @@ void MainWindow::setHint(const QString& text)
 }
 
 namespace {
+// A panel not framed yet (it is docked before it is shown) has a frame of its own size; Qt reports
+// it a pixel smaller then.
+QSize frameOf(const QWidget* panel) { return panel->frameGeometry().size().expandedTo(panel->size()); }
+
 QPoint docked(QWidget* panel, int left, int top)
 {
-    return QPoint(std::max(0, left - panel->frameGeometry().width()), std::max(0, top));
+    return QPoint(std::max(0, left - frameOf(panel).width()), std::max(0, top));
 }
 }  // namespace
 
@@ -709,7 +713,7 @@ void MainWindow::dockResistanceBoxPanel(QWidget* panel)
     if (!panel)
         return;
     const QPoint bottomRight = canvas_->mapToGlobal(QPoint(canvas_->width(), canvas_->height()));
-    const QPoint p = docked(panel, bottomRight.x(), bottomRight.y() - panel->frameGeometry().height());
+    const QPoint p = docked(panel, bottomRight.x(), bottomRight.y() - frameOf(panel).height());
     panel->move(p);
 }
 

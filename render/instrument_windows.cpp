@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,17 @@ void InstrumentWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Q_EMIT closing();
+}
+
+// A window manager frames a window only once it is shown, moving it into the frame; until then
+// the frame's size is the window's own.
+void InstrumentWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (framed_ || !isVisible() || frameGeometry().size() == size())
+        return;
+    framed_ = true;
+    Q_EMIT framed();
 }
 
 // ---- InstrumentWindows ----
@@ -291,8 +303,12 @@ void InstrumentWindows::openMultimeterPanel()
             if (e->button() == Qt::LeftButton)
                 onMultimeterPressed(e->position().toPoint());
         });
+        // Docked before it is shown, so that the window manager puts the frame, title bar and all,
+        // where it is asked; docked again once the frame's size is known.
+        connect(multimeter_, &InstrumentWindow::framed, this, [this] { host_.dockMultimeterPanel(multimeter_); });
         state_.multimeterPanelOpen = 1;
         drawMultimeterPanel();
+        host_.dockMultimeterPanel(multimeter_);
         multimeter_->show();
     }
     host_.dockMultimeterPanel(multimeter_);
@@ -410,6 +426,10 @@ void InstrumentWindows::showResistanceBoxPanel(const QString& boxId, BoxOpener o
             dialImages_.append(host_.pictures().resistanceBoxDial(digit));
         dialsDrawn_ = false;
         drawResistanceBoxDials(box->resistance);
+        // Docked before it is shown and again once framed, as the multimeter's panel.
+        connect(resistanceBox_, &InstrumentWindow::framed, this,
+                [this] { host_.dockResistanceBoxPanel(resistanceBox_); });
+        host_.dockResistanceBoxPanel(resistanceBox_);
         resistanceBox_->show();
     }
     host_.dockResistanceBoxPanel(resistanceBox_);

@@ -47,13 +47,17 @@ Q_SIGNALS:
     void closing();
     // The pointer left the canvas.
     void pointerLeft();
+    // The window manager put its frame round the shown window: the frame's size is known from now.
+    void framed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     BackImageWidget* canvas_;
+    bool framed_ = false;
 };
 
 class InstrumentWindows : public QObject {

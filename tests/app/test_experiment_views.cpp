@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 #include "shell_fixture.h"
 #include "solver/hints.h"
+#include "tests/support/shown_places.h"
 
 namespace qm::test {
 namespace {
@@ -216,6 +217,29 @@ TEST_F(ExperimentViewsTest, TheInstrumentsDriveTheMotionAndTheirWindowsFollowThe
     app->newExperiment();
     EXPECT_EQ(instruments.clock().flaskTemperatures().value(f, ApparatusMotion::kRoomCelsius),
               ApparatusMotion::kRoomCelsius);
+}
+
+// The multimeter's panel docks by the main window: its frame's right edge at the experiment
+// canvas's, its frame's top at the main window's. It stands there as it is shown: moved only
+// after, a window manager leaves its title bar above the top of the screen.
+TEST_F(ExperimentViewsTest, TheMultimeterPanelIsShownWhereItDocks)
+{
+    MainWindow& w = app->window();
+    w.show();
+    w.move(140, 90);
+    QApplication::processEvents();
+    app->experiment().multimeterIndex = add(kind::Multimeter, 300, 200);
+    InstrumentWindows& windows = app->views().instruments()->windows();
+    ShownPlaces shown;
+    windows.openMultimeterPanel();
+    InstrumentWindow* panel = windows.multimeterPanel();
+    ASSERT_NE(panel, nullptr);
+    const BackImageWidget* canvas = w.experimentCanvas();
+    const int canvasRight = canvas->mapToGlobal(QPoint(canvas->width(), 0)).x();
+    EXPECT_EQ(shown.of(panel), QPoint(canvasRight - panel->width(), w.frameGeometry().top()));
+    QApplication::processEvents();
+    EXPECT_EQ(panel->frameGeometry().right() + 1, canvasRight);
+    EXPECT_EQ(panel->frameGeometry().top(), w.frameGeometry().top());
 }
 
 }  // namespace

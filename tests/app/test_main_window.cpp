@@ -247,17 +247,26 @@ TEST_F(ShellTest, CanvasShowsItsBackImage)
 TEST_F(ShellTest, PanelsDockBesideTheCanvas)
 {
     start();
-    QWidget multimeter, resistanceBox;
+    // Panels belong to the main window, as the instrument panels do.
+    QWidget multimeter(&window(), Qt::Dialog), resistanceBox(&window(), Qt::Dialog);
     multimeter.resize(300, 200);
     resistanceBox.resize(250, 150);
     window().dockMultimeterPanel(&multimeter);
     window().dockResistanceBoxPanel(&resistanceBox);
     BackImageWidget* canvas = window().experimentCanvas();
     const QPoint bottomRight = canvas->mapToGlobal(QPoint(canvas->width(), canvas->height()));
-    EXPECT_EQ(multimeter.pos(), QPoint(std::max(0, bottomRight.x() - multimeter.frameGeometry().width()),
-                                       std::max(0, window().frameGeometry().top())));
-    EXPECT_EQ(resistanceBox.pos(), QPoint(bottomRight.x() - resistanceBox.frameGeometry().width(),
-                                          bottomRight.y() - resistanceBox.frameGeometry().height()));
+    const int top = window().frameGeometry().top();
+    // Not shown yet, a panel has no frame: it docks by its own size.
+    EXPECT_EQ(multimeter.pos(), QPoint(bottomRight.x() - multimeter.width(), top));
+    EXPECT_EQ(resistanceBox.pos(),
+              QPoint(bottomRight.x() - resistanceBox.width(), bottomRight.y() - resistanceBox.height()));
+    // Shown, by its frame.
+    multimeter.show();
+    resistanceBox.show();
+    window().dockMultimeterPanel(&multimeter);
+    window().dockResistanceBoxPanel(&resistanceBox);
+    EXPECT_EQ(multimeter.frameGeometry().topRight() + QPoint(1, 0), QPoint(bottomRight.x(), top));
+    EXPECT_EQ(resistanceBox.frameGeometry().bottomRight() + QPoint(1, 1), bottomRight);
     // A panel wider than the space left of the canvas's edge stops at the screen's edge.
     QWidget wide;
     wide.resize(5000, 100);

@@ -26,6 +26,8 @@ public:
     int settingsShown = 0;
     QWidget* dockedMultimeter = nullptr;
     QWidget* dockedBox = nullptr;
+    // Where docking puts a panel: away from where a window opens unplaced.
+    QPoint dockPlace{345, 67};
 
     ExperimentDocument& experiment() override { return lab.doc; }
     const SettingsValues& settings() const override { return values; }
@@ -45,8 +47,16 @@ public:
     void setHint(const QString&) override {}
     void refreshPartPalette() override {}
     void refuseEdit(const QString&) override {}
-    void dockMultimeterPanel(QWidget* panel) override { dockedMultimeter = panel; }
-    void dockResistanceBoxPanel(QWidget* panel) override { dockedBox = panel; }
+    void dockMultimeterPanel(QWidget* panel) override
+    {
+        dockedMultimeter = panel;
+        panel->move(dockPlace);
+    }
+    void dockResistanceBoxPanel(QWidget* panel) override
+    {
+        dockedBox = panel;
+        panel->move(dockPlace);
+    }
     void focusExperimentCanvas() override { ++focusReturns; }
     int screenWidth() const override { return screen; }
 

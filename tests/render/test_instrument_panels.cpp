@@ -7,6 +7,7 @@
 #include "render/instrument_faces.h"
 #include "render/instrument_fixture.h"
 #include "solver/apparatus.h"
+#include "tests/support/shown_places.h"
 
 namespace qm::test {
 namespace {
@@ -188,6 +189,30 @@ protected:
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(up ? r.right() - 10 : r.left() + 10, r.center().y()));
     }
 };
+
+// A window manager frames a window after it is shown: a panel moved to its dock only then opened
+// with its client area where its frame belonged, the title bar above the screen at the top.
+TEST(InstrumentPanels, StandDockedWhenShownAndDockAgainOnceFramed)
+{
+    TestHost host;
+    host.lab.multimeter(1);
+    host.lab.doc.multimeterIndex = 1;
+    host.lab.add(kind::ResistanceBox, QStringLiteral("电阻箱1"), QStringLiteral("R1"));
+    InstrumentWindows windows{host};
+    ShownPlaces shown;
+    windows.openMultimeterPanel();
+    windows.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
+    for (InstrumentWindow* panel : {windows.multimeterPanel(), windows.resistanceBoxPanel()}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(shown.of(panel), host.dockPlace);
+        // The window manager moves the shown panel into its frame: docked again by the frame's
+        // size; a later move is the pupil's and stays.
+        panel->move(host.dockPlace + QPoint(30, 40));
+        EXPECT_EQ(panel->pos(), host.dockPlace);
+        panel->move(host.dockPlace + QPoint(30, 40));
+        EXPECT_EQ(panel->pos(), host.dockPlace + QPoint(30, 40));
+    }
+}
 
 TEST(ResistanceBoxDigits, ValuesAndDigitsRoundTrip)
 {
