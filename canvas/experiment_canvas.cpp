@@ -221,7 +221,7 @@ void ExperimentCanvas::cancelPendingActions()
     // A left gesture the pointer took off the canvas ends as its release there would have: the
     // drag's lists go and its change is one undo step, not folded into the next gesture's.
     if (s.leftGestureOpen == 1)
-        onExperimentCanvasLeftReleased(s.lastInside.x(), s.lastInside.y());
+        onExperimentCanvasLeftReleased(s.lastMouseX, s.lastMouseY);
     s.canvasDragArmed = 0;
     s.heldProbe = 0;
     if (s.wirePending == 1) {
@@ -264,7 +264,8 @@ void ExperimentCanvas::onExperimentCanvasLeftPressed(int x, int y)
     g().pressX = x;
     g().pressY = y;
     g().leftGestureOpen = 1;
-    g().lastInside = QPoint(x, y);
+    g().lastMouseX = x;
+    g().lastMouseY = y;
     g().canvasDragArmed = 0;
     const QString t = tool();
     if (t == kToolWire)
@@ -672,7 +673,6 @@ void ExperimentCanvas::onExperimentCanvasMouseMoved(int x, int y)
     GestureState& s = g();
     s.lastMouseX = x;
     s.lastMouseY = y;
-    s.lastInside = QPoint(x, y);
     if (InstrumentWindows* windows = host_.instrumentWindows())
         windows->clearZeroScrewHover();
     updateHint();
@@ -821,7 +821,8 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
         // press. The canvas knows no right double click: its second press is a press as any.
         if (e->button() == Qt::LeftButton) {
             g().leftGestureOpen = 1;  // its release ends it, on the canvas or off it
-            g().lastInside = pos;
+            g().lastMouseX = pos.x();
+            g().lastMouseY = pos.y();
             toggles_->onExperimentCanvasDoubleClicked(pos.x(), pos.y());
         } else if (e->button() == Qt::RightButton)
             toggles_->onExperimentCanvasRightPressed(pos.x(), pos.y());

@@ -61,12 +61,12 @@ struct GestureState : CanvasGesture {
     // then every move) is pendingWirePoints.
     QString pendingWireStart;
 
+    // The pointer's last place on the canvas: its last move there, or the press after it.
     int lastMouseX = 0;
     int lastMouseY = 0;
     // 1 from a left press on the canvas to its release, or until the pointer leaves the canvas,
-    // which ends the gesture as a release at lastInside would.
+    // which ends the gesture as a release at the last place on the canvas would.
     int leftGestureOpen = 0;
-    QPoint lastInside;
     // 1 when the last delete-tool press deleted something.
     int deletedOnPress = 0;
 

@@ -11,9 +11,6 @@
 namespace qm::test {
 namespace {
 
-const QString kUp = QStringLiteral("∧");
-const QString kDown = QStringLiteral("∨");
-
 class OffCanvasTest : public CanvasTest {
 protected:
     void SetUp() override
@@ -64,10 +61,11 @@ protected:
         place(kind::Rheostat, 204, 437);  // 变阻器1 at (100, 400)
         place(kind::TestBench, 439, 644);  // 电阻测试台1 at (150, 620)
         canvas().selectWireTool();
-        wire(terminal(voltmeter, kUp), terminal(QStringLiteral("电灯1"), kUp));
-        wire(terminal(voltmeter, kDown), terminal(QStringLiteral("电灯1"), kDown));
+        wire(terminal(voltmeter, mark::Positive), terminal(QStringLiteral("电灯1"), mark::Positive));
+        wire(terminal(voltmeter, mark::Negative), terminal(QStringLiteral("电灯1"), mark::Negative));
         wire(terminal(QStringLiteral("变阻器1"), QStringLiteral("左∧")), {148, 560});
-        wire(terminal(QStringLiteral("电阻测试台1"), kUp), terminal(QStringLiteral("变阻器1"), QStringLiteral("右∨")));
+        wire(terminal(QStringLiteral("电阻测试台1"), mark::Positive),
+             terminal(QStringLiteral("变阻器1"), QStringLiteral("右∨")));
         EXPECT_EQ(doc().wireList.size(), 4);
         canvas().selectPartTool(kToolArrow);
         press(700, 450);
@@ -222,7 +220,7 @@ TEST_F(OffCanvasTest, EachGestureLetGoOfOffTheCanvasEndsAsItsReleaseOnTheCanvasW
         {"a new arrow", [this] { canvas().selectPartTool(kToolArrow); }, [] { return QPoint(1000, 400); }, {60, 30}},
         {"a wire being drawn",
          [this] { canvas().selectWireTool(); },
-         [&] { return terminal(QStringLiteral("电灯1"), kUp); },
+         [&] { return terminal(QStringLiteral("电灯1"), mark::Positive); },
          {0, 150},
          0},
         {"a probe taken up",
