@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 #include "canvas/canvas_host.h"
@@ -75,6 +76,27 @@ void closeViewsOfPart(InstrumentWindows& windows, const Component& part)
         windows.closeResistanceBoxPanel();
     if (part.kind == kind::Multimeter && s.multimeterPanelOpen == 1)
         windows.closeMultimeterPanel();
+}
+
+// The left release went to another control (a menu opened over the drag took the pointer), the
+// pointer moves over another control with the button up, the canvas lost the focus to a menu,
+// or its window to another window: the drag ends where it was.
+bool pointerTakenAway(const QObject* watched, const QEvent* event, const QWidget* canvas)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        return watched != canvas && watched->isWidgetType() &&
+               static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    case QEvent::MouseMove:
+        return watched != canvas && watched->isWidgetType() &&
+               !(static_cast<const QMouseEvent*>(event)->buttons() & Qt::LeftButton);
+    case QEvent::FocusOut:
+        return watched == canvas && static_cast<const QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    case QEvent::WindowDeactivate:
+        return canvas && watched == canvas->window();
+    default:
+        return false;
+    }
 }
 
 const QString kSmall = QStringLiteral("小");
@@ -220,8 +242,7 @@ void ExperimentCanvas::cancelPendingActions()
     GestureState& s = g();
     // A left gesture the pointer took off the canvas ends as its release there would have: the
     // drag's lists go and its change is one undo step, not folded into the next gesture's.
-    if (s.leftGestureOpen == 1)
-        onExperimentCanvasLeftReleased(s.lastMouseX, s.lastMouseY);
+    endLeftGesture();
     s.canvasDragArmed = 0;
     s.heldProbe = 0;
     if (s.wirePending == 1) {
@@ -778,6 +799,10 @@ bool ExperimentCanvas::isHoverResetControl(const QObject* watched, const QEvent*
 
 bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
 {
+    // Not from inside a handler of the canvas, whose own dialog may take the release: the next
+    // move or press ends the gesture then.
+    if (handlerDepth_ == 0 && pointerTakenAway(watched, event, canvas_))
+        endLeftGesture();
     if (watched == canvas_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -804,30 +829,61 @@ bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void ExperimentCanvas::endLeftGesture()
+{
+    if (g().leftGestureOpen == 1)
+        onExperimentCanvasLeftReleased(g().lastMouseX, g().lastMouseY);
+}
+
+void ExperimentCanvas::endGesturesWithButtonsUp(Qt::MouseButtons held)
+{
+    // A release can go elsewhere: a menu or another program takes the pointer, a touch is
+    // cancelled. The first event that shows the button up ends its gesture.
+    if (!(held & Qt::LeftButton))
+        endLeftGesture();
+    if (!(held & Qt::RightButton) && g().rightGestureOpen == 1) {
+        g().rightGestureOpen = 0;
+        toggles_->rightPressHandled = 0;
+    }
+}
+
 bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     const bool inside = canvas_->rect().contains(pos);
+    GestureState& s = g();
+    const Qt::MouseButtons held = e->buttons();
+    const Qt::MouseButton button = e->button();
+    // While one button's gesture is open the other button does nothing, so a right click can
+    // neither select another part for the drag nor take the grabbed wire from under it.
+    const bool otherHeld = (button == Qt::LeftButton && s.rightGestureOpen == 1 && (held & Qt::RightButton)) ||
+                           (button == Qt::RightButton && s.leftGestureOpen == 1 && (held & Qt::LeftButton));
+    ++handlerDepth_;
+    const auto done = qScopeGuard([this] { --handlerDepth_; });
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-        if (e->button() == Qt::LeftButton) {
-            onExperimentCanvasLeftPressed(pos.x(), pos.y());
-        } else if (e->button() == Qt::RightButton) {
+    case QEvent::MouseButtonDblClick:
+        if (otherHeld || (button != Qt::LeftButton && button != Qt::RightButton))
+            return true;
+        // A press of the same button again means its release was lost.
+        endGesturesWithButtonsUp(held & ~button);
+        if (button == Qt::RightButton) {
+            s.rightGestureOpen = 1;
+            // The canvas knows no right double click: its second press is a press as any.
             toggles_->onExperimentCanvasRightPressed(pos.x(), pos.y());
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            onExperimentCanvasLeftPressed(pos.x(), pos.y());
+        } else {
+            // Qt delivers press, release, double click, release; the left double click is not
+            // a press, but its release ends it, on the canvas or off it.
+            s.leftGestureOpen = 1;
+            s.lastMouseX = pos.x();
+            s.lastMouseY = pos.y();
+            toggles_->onExperimentCanvasDoubleClicked(pos.x(), pos.y());
         }
         return true;
-    case QEvent::MouseButtonDblClick:
-        // Qt delivers press, release, double click, release; the left double click is not a
-        // press. The canvas knows no right double click: its second press is a press as any.
-        if (e->button() == Qt::LeftButton) {
-            g().leftGestureOpen = 1;  // its release ends it, on the canvas or off it
-            g().lastMouseX = pos.x();
-            g().lastMouseY = pos.y();
-            toggles_->onExperimentCanvasDoubleClicked(pos.x(), pos.y());
-        } else if (e->button() == Qt::RightButton)
-            toggles_->onExperimentCanvasRightPressed(pos.x(), pos.y());
-        return true;
     case QEvent::MouseMove:
+        endGesturesWithButtonsUp(held);
         if (!inside) {
             // Only Qt's implicit grab brings moves from outside: the pointer has left the canvas
             // over the controls around it, which ends the gesture at its last place inside.
@@ -837,18 +893,20 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
         onExperimentCanvasMouseMoved(pos.x(), pos.y());
         return true;
     case QEvent::MouseButtonRelease:
-        if (!inside) {
-            // The grab brings the release here too. A left gesture still open (no move took the
-            // pointer out first) ends at its last place inside; a right release out there is
-            // no click on a part.
-            if (e->button() == Qt::LeftButton)
+        // A release whose press did nothing (the other button's gesture was open) does nothing.
+        if (button == Qt::LeftButton && s.leftGestureOpen == 1) {
+            // Off the canvas, a gesture still open (no move took the pointer out first) ends at
+            // its last place inside.
+            if (inside)
+                onExperimentCanvasLeftReleased(pos.x(), pos.y());
+            else
                 cancelPendingActions();
-            return true;
+        } else if (button == Qt::RightButton && s.rightGestureOpen == 1) {
+            s.rightGestureOpen = 0;
+            // A right release out there is no click on a part.
+            if (inside)
+                toggles_->onExperimentCanvasRightReleased(pos.x(), pos.y());
         }
-        if (e->button() == Qt::LeftButton)
-            onExperimentCanvasLeftReleased(pos.x(), pos.y());
-        else if (e->button() == Qt::RightButton)
-            toggles_->onExperimentCanvasRightReleased(pos.x(), pos.y());
         return true;
     default:
         return false;

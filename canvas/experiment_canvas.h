@@ -157,6 +157,10 @@ private:
     void showPart(int index);
     bool isHoverResetControl(const QObject* watched, const QEvent* event) const;
     bool canvasMouseEvent(QMouseEvent* event);
+    // Ends the open left gesture as its release at the pointer's last place would.
+    void endLeftGesture();
+    // Ends the gestures of the buttons no longer held.
+    void endGesturesWithButtonsUp(Qt::MouseButtons held);
     void forgetWires(const QList<int>& removedIndexes);
 
     ExperimentDocument& doc() { return *b_.doc; }
@@ -174,6 +178,7 @@ private:
     CanvasHost& host_;
     std::unique_ptr<CanvasDrags> drags_;
     std::unique_ptr<CanvasToggles> toggles_;
+    int handlerDepth_ = 0;  // > 0 while a mouse handler of the canvas runs
 };
 
 }  // namespace qm

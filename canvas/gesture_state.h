@@ -65,8 +65,12 @@ struct GestureState : CanvasGesture {
     int lastMouseX = 0;
     int lastMouseY = 0;
     // 1 from a left press on the canvas to its release, or until the pointer leaves the canvas,
-    // which ends the gesture as a release at the last place on the canvas would.
+    // which ends the gesture as a release at the last place on the canvas would. So does the
+    // first sign that the release went elsewhere (a move or press without the button held).
     int leftGestureOpen = 0;
+    // 1 from a right press on the canvas to its release. One button's gesture at a time: the
+    // other button does nothing while either is open.
+    int rightGestureOpen = 0;
     // 1 when the last delete-tool press deleted something.
     int deletedOnPress = 0;
 

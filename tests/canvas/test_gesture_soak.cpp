@@ -1,8 +1,10 @@
 // Long seeded runs of what a restless pupil does on the real canvas: every tool, presses, drags,
-// releases, double and right clicks, the wheel and leaving the canvas, aimed at terminals, wire
-// points, probes, sliders, clips, notes and arrows. After every gesture no index of the gesture
-// state or the document may name another record or point past a list, no wire may hang on a part
-// that is gone or lie off the terminal it names, and nothing of a drag may outlive its release.
+// releases, double and right clicks, the other button mid-drag, lost releases, the wheel and
+// leaving the canvas, aimed at terminals, wire points, probes, sliders, clips, notes and arrows.
+// After every gesture no index of the gesture state or the document may name another record or
+// point past a list, no wire may hang on a part that is gone or lie off the terminal it names, and
+// nothing of a drag may outlive its release, nor a drag whose release was lost the first move or
+// press with the button up.
 // QM_SOAK_SEEDS ("1,2,3,4") and QM_SOAK_STEPS (1000) choose other runs.
 #include <QRandomGenerator>
 #include <QTimer>
@@ -232,7 +234,7 @@ protected:
     QString doGesture()
     {
         QPoint p = onCanvas(somewhere());
-        switch (bounded(0, 13)) {
+        switch (bounded(0, 16)) {
         case 0:
             chooseSomeTool();
             return QStringLiteral("tool %1").arg(tool());
@@ -273,6 +275,51 @@ protected:
         case 10:
             move(p.x(), p.y());
             return QStringLiteral("move");
+        case 11: {
+            // The right button clicked somewhere during a drag, often a part's.
+            const QPoint from = bounded(0, 1) ? onCanvas(onSomeCase()) : p;
+            const QPoint mid = onCanvas(somewhere()), to = onCanvas(jitter(mid, 60));
+            press(from.x(), from.y());
+            move(mid.x(), mid.y());
+            QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow(mid));
+            move(to.x(), to.y());
+            release(to.x(), to.y());
+            return QStringLiteral("right click mid-drag");
+        }
+        case 12: {
+            // A left drag while the right button is held down somewhere.
+            const QPoint from = onCanvas(onSomeCase()), to = onCanvas(jitter(from, 80));
+            QTest::mousePress(handle(), Qt::RightButton, {}, inWindow(p));
+            press(from.x(), from.y());
+            move(to.x(), to.y());
+            release(to.x(), to.y());
+            QTest::mouseRelease(handle(), Qt::RightButton, {}, inWindow(p));
+            return QStringLiteral("left drag mid right click");
+        }
+        case 13: {
+            // A drag whose release never arrives (another program took the pointer); the next
+            // thing the canvas hears is a move, a click or a right click with the button up.
+            const QPoint from = bounded(0, 1) ? onCanvas(onSomeCase()) : p;
+            const QPoint to = onCanvas(bounded(0, 1) ? somewhere() : jitter(from, 40));
+            press(from.x(), from.y());
+            move((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+            move(to.x(), to.y());
+            QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, false);
+            QPoint next = onCanvas(somewhere());
+            if (next == to)  // Qt passes on no move that goes nowhere
+                next = onCanvas(to + QPoint(to.x() > 0 ? -1 : 1, 0));
+            switch (bounded(0, 2)) {
+            case 0:
+                move(next.x(), next.y());
+                return QStringLiteral("lost release, move");
+            case 1:
+                click(next.x(), next.y());
+                return QStringLiteral("lost release, click");
+            default:
+                QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow(next));
+                return QStringLiteral("lost release, right click");
+            }
+        }
         default:
             // A wire tool round: start somewhere, wander, end somewhere.
             chooseTool("实物_导线");

@@ -1,12 +1,16 @@
-// Gestures the pointer takes off the canvas and lets go of over the controls around it, as a
-// pupil drags a meter "out of the way": each ends as a release at its last place on the canvas
-// would, is one undo step of its own, and leaves nothing for the next gesture to move.
+// Gestures interrupted: taken off the canvas and let go of over the controls around it, as a
+// pupil drags a meter "out of the way", or with the other button pressed mid-way, or with their
+// release lost to a menu, another window or nothing at all. Each ends as a release at its last
+// place on the canvas would, is one undo step of its own, and leaves nothing for the next gesture
+// to move.
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "canvas_fixture.h"
 #include "model/components.h"
+#include "render/pictures.h"
 
 namespace qm::test {
 namespace {
@@ -309,6 +313,185 @@ TEST_F(OffCanvasTest, OnNewWorkOneStepBackTakesBackTheDragOffTheCanvasAlone)
     EXPECT_EQ(text(), placed);
     command("工具条:后退");
     EXPECT_EQ(text(), lampOnly);
+}
+
+// The gestures each begin the same way, on the experiment as opened; the interrupted one must
+// leave what its plain control leaves, in the same number of undo steps, with nothing held.
+struct Interruption {
+    const char* name;
+    std::function<void()> interrupted;
+    std::function<void()> plain;
+    int steps = 1;
+};
+
+TEST_F(OffCanvasTest, AGestureInterruptedOnTheCanvasEndsAsItsPlainControlDoes)
+{
+    const QString path = savedExperiment();
+    const QString lamp = QStringLiteral("电灯1");
+    const auto centre = [&](const QString& id) {
+        const QSize size = partPictureSize(part(id).kind, part(id).state);
+        return at(id, {size.width() / 2, size.height() / 2});
+    };
+    const auto rightClick = [this](QPoint p) { QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow(p)); };
+    // The release reaches no control of the program (another program took the pointer).
+    const auto loseRelease = [] { QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, false); };
+    QWidget elsewhere;  // another program's window, which takes the focus
+    elsewhere.setGeometry(1500, 50, 100, 100);
+    elsewhere.setAttribute(Qt::WA_ShowWithoutActivating);
+    elsewhere.show();
+    QApplication::processEvents();
+    // The main window has the focus, as the pupil's: its menu answers Alt+F.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    // V1 carried by its case from where it stands to below the lamp, passing over the lamp.
+    QPoint from, overLamp, to;
+    const auto carryV1 = [&](const std::function<void()>& overTheLamp) {
+        from = at(voltmeter, {75, 60});
+        overLamp = centre(lamp);
+        to = overLamp + QPoint(40, 300);
+        press(from.x(), from.y());
+        move((from.x() + overLamp.x()) / 2, (from.y() + overLamp.y()) / 2);
+        move(overLamp.x(), overLamp.y());
+        overTheLamp();
+        move(to.x(), to.y());
+    };
+    const auto dragV1 = [&] {
+        carryV1([] {});
+        release(to.x(), to.y());
+    };
+    const auto wireEnd = [this] { return doc().wireList.at1(1).points.last(); };
+    const auto pickWire = [&] {
+        const QList<QPoint>& p = doc().wireList.at1(1).points;
+        click(p.at(p.size() / 2).x(), p.at(p.size() / 2).y());
+    };
+    const QList<Interruption> rows = {
+        {"a right click over another part during a part's drag",
+         [&] {
+             carryV1([&] { rightClick(overLamp); });
+             release(to.x(), to.y());
+         },
+         dragV1},
+        {"a right click on the part being dragged (it would short the lamp)",
+         [&] {
+             const QPoint p = centre(lamp);
+             press(p.x(), p.y());
+             move(p.x() + 30, p.y() + 100);
+             rightClick(p + QPoint(30, 100));
+             move(p.x() + 60, p.y() + 200);
+             release(p.x() + 60, p.y() + 200);
+         },
+         [&] {
+             const QPoint p = centre(lamp);
+             press(p.x(), p.y());
+             move(p.x() + 30, p.y() + 100);
+             move(p.x() + 60, p.y() + 200);
+             release(p.x() + 60, p.y() + 200);
+         }},
+        {"a right click while a wire's end is held at its terminal",
+         [&] {
+             pickWire();
+             const QPoint end = wireEnd();
+             press(end.x(), end.y());
+             rightClick(end);
+             release(end.x(), end.y());
+         },
+         [&] {
+             pickWire();
+             const QPoint end = wireEnd();
+             press(end.x(), end.y());
+             release(end.x(), end.y());
+         },
+         0},
+        {"a left drag while the right button is held on the lamp",
+         [&] {
+             const QPoint p = centre(lamp);
+             QTest::mousePress(handle(), Qt::RightButton, {}, inWindow(p));
+             const QPoint v = at(voltmeter, {75, 60});
+             press(v.x(), v.y());
+             move(v.x() + 100, v.y() + 200);
+             release(v.x() + 100, v.y() + 200);
+             QTest::mouseRelease(handle(), Qt::RightButton, {}, inWindow(p));
+         },
+         [&] { rightClick(centre(lamp)); }},
+        {"the release taken by the 文件 menu, then a move",
+         [&] {
+             carryV1([] {});
+             QTest::keyClick(handle(), Qt::Key_F, Qt::AltModifier);
+             QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             release(to.x(), to.y());
+             QTest::keyClick(menu, Qt::Key_Escape);
+             ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+             move(to.x() + 80, to.y() - 60);
+         },
+         [&] {
+             dragV1();
+             move(to.x() + 80, to.y() - 60);
+         }},
+        {"the release lost, then a click on the empty canvas",
+         [&] {
+             carryV1([] {});
+             loseRelease();
+             click(1000, 700);
+         },
+         [&] {
+             dragV1();
+             click(1000, 700);
+         }},
+        {"the release lost, then a right click on the lamp",
+         [&] {
+             carryV1([] {});
+             loseRelease();
+             rightClick(centre(lamp));
+         },
+         [&] {
+             dragV1();
+             rightClick(centre(lamp));
+         },
+         2},
+        {"the release lost, then a move",
+         [&] {
+             carryV1([] {});
+             loseRelease();
+             move(to.x() + 80, to.y() - 60);
+         },
+         [&] {
+             dragV1();
+             move(to.x() + 80, to.y() - 60);
+         }},
+        {"another window takes the focus and the release",
+         [&] {
+             carryV1([] {});
+             elsewhere.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+             loseRelease();
+             // Nothing follows the pointer when the pupil comes back.
+             EXPECT_EQ(leftOver(), QString());
+             window().activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+         },
+         dragV1},
+    };
+    for (const Interruption& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString left[2];
+        qsizetype steps[2] = {};
+        for (const int interrupted : {0, 1}) {
+            openExperiment(path);
+            chooseTool("实物_选择");
+            const qsizetype before = snapshots();
+            (interrupted ? row.interrupted : row.plain)();
+            left[interrupted] = text();
+            steps[interrupted] = snapshots() - before;
+            EXPECT_EQ(leftOver(), QString()) << (interrupted ? "interrupted" : "plain");
+            EXPECT_EQ(wireEndOffItsTerminal(doc()), QString());
+            QTestPrivate::qtestMouseButtons = Qt::NoButton;
+        }
+        EXPECT_EQ(left[1], left[0]);
+        EXPECT_EQ(steps[0], row.steps);
+        EXPECT_EQ(steps[1], row.steps);
+    }
+    EXPECT_EQ(messages, QStringList());
 }
 
 }  // namespace
