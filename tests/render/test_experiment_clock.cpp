@@ -133,6 +133,31 @@ TEST_F(Clock, MotorsStepBySpeedAndDirection)
     EXPECT_EQ(repaints, 7);
 }
 
+// Each speed turns its first frame exactly at its interval: one tick before, the rotor and the
+// picture are as they were.
+TEST_F(Clock, EachSpeedTurnsItsFirstFrameAtItsOwnInterval)
+{
+    struct Case {
+        int speed;
+        int interval;  // ticks of 100 ms
+        int frameAfter;
+    };
+    const Case cases[] = {{3, 1, 1}, {2, 2, 1}, {-2, 2, 3}, {1, 4, 1}, {-1, 4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("speed " + std::to_string(c.speed));
+        clock.reset();
+        repaints = 0;
+        lab.doc.componentList.clear();
+        lab.add(kind::Motor, QStringLiteral("电动机1")).motorSpeed = c.speed;
+        ticks(c.interval - 1);
+        EXPECT_EQ(clock.motorFrame(QStringLiteral("电动机1")), 0);
+        EXPECT_EQ(repaints, 0);
+        ticks(1);
+        EXPECT_EQ(clock.motorFrame(QStringLiteral("电动机1")), c.frameAfter);
+        EXPECT_EQ(repaints, 1);
+    }
+}
+
 TEST_F(Clock, BellLoopFollowsTheRingingBells)
 {
     Component& b = lab.add(kind::Bell, QStringLiteral("电铃1"));

@@ -2,7 +2,9 @@
 // diode, the bell, the motor and the heating flask.
 #include <iomanip>
 
+#include "model/components.h"
 #include "tests/solver/solve_fixture.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/readable_cases.h"
 
 namespace qm::test {
@@ -57,6 +59,27 @@ TEST(SolveLampBurn, SeriesLampBurnsAndSavesItsPartner)
     EXPECT_TRUE(near(lab.voltage("电灯1"), 9.0));
     EXPECT_EQ(partHintTexts(lab.state.hints.burns, lab.doc.componentList), QStringList{hintLampBurnt("电灯电灯1")});
     EXPECT_EQ(lab.state.hintText, hintLampBurnt("电灯电灯1"));
+}
+
+// The hint names a burnt lamp as the canvas labels it, the temperature lamp as a lamp too. The
+// lamps are made as the parts box makes them: a plain lamp L1 stands unwired, so the burnt one is L2.
+TEST(SolveLampBurn, HintNamesTheBurntLampByItsLabel)
+{
+    for (const QString& k : {kind::Lamp, kind::TemperatureLamp}) {
+        SCOPED_TRACE(k.toStdString());
+        Lab lab;
+        lab.source("电源1", 12.0);
+        Component made;
+        initComponent(kind::Lamp, lab.doc.componentList, kExperimentMode, 1, 0, 0, made);
+        lab.doc.componentList.append(made);
+        // Each kind counts its own serials; the labels' numbers run on over all lamps.
+        initComponent(k, lab.doc.componentList, kExperimentMode, k == kind::Lamp ? 2 : 1, 0, 200, made);
+        lab.doc.componentList.append(made);
+        lab.loop({"电源1", made.id});
+        lab.solve();
+        ASSERT_EQ(lab.part(made.id).state, kLampBurnt);
+        EXPECT_EQ(lab.state.hintText, QStringLiteral("提示：电灯L2两端电压超过额定电压的1.2倍，灯丝已烧断。"));
+    }
 }
 
 TEST(SolveLampBurn, MostOverdrivenLampBurnsFirst)
