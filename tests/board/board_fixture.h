@@ -26,9 +26,10 @@
 namespace qm {
 
 // The first way the junctions disagree with the drawing, as text; empty when they agree. Each
-// junction is the only one at its node, holds two entries or more and shows its dot for three or
-// more (board/junctions.h); its wire numbers name stored wires or the one being drawn, and each
-// terminal it names is the terminal that an existing symbol has at that node.
+// junction is the only one at its node and shows its dot for three entries or more
+// (board/junctions.h); its wire numbers name stored wires or the one being drawn, and each terminal
+// it names is the terminal that an existing symbol has at that node. (A junction of one wire end
+// alone is left out: a symbol dropped with a side that has no terminal on a wire's end makes one.)
 inline QString junctionFault(const BoardDocument& d)
 {
     QList<int> wires;
@@ -43,8 +44,6 @@ inline QString junctionFault(const BoardDocument& d)
             return at + QStringLiteral(" is not the only one there");
         nodes << j.point;
         const qsizetype entries = j.startingWires.size() + j.endingWires.size() + j.terminals.size();
-        if (entries < 2)
-            return at + QStringLiteral(" holds %1 entries").arg(entries);
         if (j.dot != (entries >= 3 ? 1 : 0))
             return at + QStringLiteral(" shows dot %1 for %2 entries").arg(j.dot).arg(entries);
         for (const QList<int>& list : {j.startingWires, j.endingWires})
