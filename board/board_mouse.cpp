@@ -214,10 +214,10 @@ void BoardWindow::onBoardCanvasLeftPressed(int x, int y)
     // The last left gesture, had its release been lost, ends first; nothing of it is left armed.
     endBoardLeftGesture();
     forgetStaleDrag();
+    g_.boardNoteEditing = 0;
+    commitBoardNoteEdit();  // before the gesture opens: a refusal's message may take the pointer
     g_.boardLeftGestureOpen = 1;
     g_.boardLastMouse = {x, y};
-    g_.boardNoteEditing = 0;
-    commitBoardNoteEdit();
     g_.boardPressPoint = {x, y};
     if (boardKindSlot(boardTool) != 0)
         placeSymbol(x, y);
