@@ -1,6 +1,9 @@
 // The board canvas's press, moves, release and right press.
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include <QMouseEvent>
 
 #include "board/board_limits.h"
 #include "board/board_window.h"
@@ -117,10 +120,104 @@ int BoardWindow::boardNoteAt(int x, int y) const
     return 0;
 }
 
+void BoardWindow::onBoardCanvasMouseEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const Qt::MouseButtons held = e->buttons();
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Qt delivers press, release, double click, release: the left double click stands for the
+        // second press. The board knows no right double click: its second press is a press as any.
+        if (e->button() == Qt::LeftButton) {
+            // A right gesture whose release was lost ends at the first press that finds the right
+            // button up; while the right button is held, the left one does nothing.
+            if (g_.boardRightGestureOpen && !(held & Qt::RightButton))
+                g_.boardRightGestureOpen = 0;
+            if (g_.boardRightGestureOpen)
+                return;
+            if (e->type() == QEvent::MouseButtonDblClick) {
+                endBoardLeftGesture();
+                forgetStaleDrag();
+                g_.boardLeftGestureOpen = 1;  // its release ends it
+                g_.boardLastMouse = p;
+                onBoardCanvasDoubleClicked(p.x(), p.y());
+            } else {
+                onBoardCanvasLeftPressed(p.x(), p.y());
+            }
+        } else if (e->button() == Qt::RightButton) {
+            // A left gesture whose release was lost ends at the right press that finds the left
+            // button up; while the left button is held, the right one does nothing.
+            if (g_.boardLeftGestureOpen && !(held & Qt::LeftButton))
+                endBoardLeftGesture();
+            if (g_.boardLeftGestureOpen)
+                return;
+            g_.boardRightGestureOpen = 1;
+            onBoardCanvasRightPressed();
+        }
+        return;
+    case QEvent::MouseMove:
+        if (g_.boardRightGestureOpen && !(held & Qt::RightButton))
+            g_.boardRightGestureOpen = 0;
+        if (g_.boardLeftGestureOpen) {
+            // A move with the left button up: its release never reached the canvas.
+            if (!(held & Qt::LeftButton))
+                endBoardLeftGesture();
+            else
+                g_.boardLastMouse = p;
+        }
+        onBoardCanvasMouseMoved(p.x(), p.y(), g_.boardLeftGestureOpen && (held & Qt::LeftButton));
+        return;
+    case QEvent::MouseButtonRelease:
+        if (e->button() == Qt::LeftButton) {
+            // A left release without its gesture (its press came while the right button was held,
+            // or the gesture was ended already) does nothing.
+            if (g_.boardLeftGestureOpen)
+                onBoardCanvasLeftReleased(p.x(), p.y());
+        } else if (e->button() == Qt::RightButton) {
+            g_.boardRightGestureOpen = 0;
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void BoardWindow::endBoardLeftGesture()
+{
+    if (g_.boardLeftGestureOpen)
+        onBoardCanvasLeftReleased(g_.boardLastMouse.x(), g_.boardLastMouse.y());
+}
+
+void BoardWindow::forgetStaleDrag()
+{
+    if (const std::optional<PartDragStart> start = std::exchange(partDragStart_, std::nullopt);
+        start && g_.boardPartDetached && board_.boardParts.valid1(g_.boardPartHit)) {
+        board_.boardJunctions = start->junctions;
+        board_.boardParts.at1(g_.boardPartHit).picture = start->picture;
+    }
+    g_.boardPressArmed = 0;
+    g_.boardArrowHit = 0;
+    g_.boardNoteHit = 0;
+    g_.boardPartHit = 0;
+    g_.boardArrowDrawing = 0;
+    g_.boardArrowDragging = 0;
+    g_.boardNoteDragging = 0;
+    g_.boardPartDragging = 0;
+    g_.boardPartDetached = 0;
+    g_.boardPanning = 0;
+    g_.boardPanOffset = {};
+}
+
 void BoardWindow::onBoardCanvasLeftPressed(int x, int y)
 {
+    // The last left gesture, had its release been lost, ends first; nothing of it is left armed.
+    endBoardLeftGesture();
+    forgetStaleDrag();
     g_.boardNoteEditing = 0;
-    commitBoardNoteEdit();
+    commitBoardNoteEdit();  // before the gesture opens: a refusal's message may take the pointer
+    g_.boardLeftGestureOpen = 1;
+    g_.boardLastMouse = {x, y};
     g_.boardPressPoint = {x, y};
     if (boardKindSlot(boardTool) != 0)
         placeSymbol(x, y);
@@ -352,12 +449,14 @@ void BoardWindow::onBoardCanvasMouseMoved(int x, int y, bool leftHeld)
         if (!g_.boardArrowDrawing && (std::abs(travel.x()) >= 2 || std::abs(travel.y()) >= 2))
             g_.boardArrowDrawing = 1;
         if (g_.boardArrowDrawing) {
-            g_.boardArrowEnd = {x, y};
+            // An arrow ends on the canvas: the pointer beyond it stands for the last place there.
+            const QPoint end = clampedToCanvas(x, y);
+            g_.boardArrowEnd = end;
             drawBoard();
             if (x < 15 || y < 15 || x > front_->width() - 15 || y > front_->height() - 15) {
                 g_.boardPressArmed = 0;
                 g_.boardArrowDrawing = 0;
-                finishBoardArrow(x, y);
+                finishBoardArrow(end.x(), end.y());
             }
         }
         return;
@@ -393,22 +492,34 @@ void BoardWindow::onBoardCanvasMouseMoved(int x, int y, bool leftHeld)
     drawBoardDragMove();
 }
 
+QPoint BoardWindow::clampedToCanvas(int x, int y) const
+{
+    return {std::clamp(x, 0, std::max(front_->width() - 1, 0)), std::clamp(y, 0, std::max(front_->height() - 1, 0))};
+}
+
 void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
 {
+    g_.boardLeftGestureOpen = 0;
     g_.boardPressArmed = 0;
+    // What acts on the place of the release acts only on the canvas: one let go over the controls
+    // around it (the implicit grab brings it here) leaves the drawing as the gesture found it.
+    const bool onCanvas = front_->rect().contains(x, y);
     const QPoint origin(grid_.boardOriginX, grid_.boardOriginY);
     const bool moved = snapshotDue(g_.boardGrabPoint, g_.boardDragPosition);
     if (g_.boardArrowDrawing) {
         g_.boardArrowDrawing = 0;
-        finishBoardArrow(x, y);
+        const QPoint end = clampedToCanvas(x, y);
+        finishBoardArrow(end.x(), end.y());
     } else if (g_.boardArrowDragging || g_.boardNoteDragging) {
-        // An arrow or a note keeps its start where it was dropped.
+        // An arrow or a note keeps its start where it was dropped; off the canvas it stays.
         const QPoint start = g_.boardDragPosition - origin;
-        if (g_.boardArrowDragging) {
+        const bool stored = onCanvas && (g_.boardArrowDragging ? board_.boardArrows.valid1(g_.boardArrowHit)
+                                                               : board_.boardAnnotations.valid1(g_.boardNoteHit));
+        if (stored && g_.boardArrowDragging) {
             Arrow& a = board_.boardArrows.at1(g_.boardArrowHit);
             a.x = start.x();
             a.y = start.y();
-        } else {
+        } else if (stored) {
             Annotation& n = board_.boardAnnotations.at1(g_.boardNoteHit);
             n.x = start.x();
             n.y = start.y();
@@ -416,12 +527,20 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
         g_.boardArrowDragging = g_.boardNoteDragging = 0;
         g_.boardArrowHit = g_.boardNoteHit = 0;
         drawBoard();
-        if (moved)
+        if (stored && moved)
             pushBoardSnapshot(board_);
     } else if (g_.boardPartDragging) {
         g_.boardPartDragging = 0;
         g_.boardPartDetached = 0;
-        dropBoardPart(x, y, moved);
+        if (onCanvas)
+            dropBoardPart(x, y);
+        else
+            putBoardPartBack();
+    } else if (g_.boardPanning && !onCanvas) {
+        // A pan let go off the canvas is no pan.
+        g_.boardPanning = 0;
+        g_.boardPanOffset = {};
+        drawBoard();
     } else if (g_.boardPanning) {
         g_.boardPanning = 0;
         g_.boardPanOffset = {};
@@ -450,11 +569,28 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
             pushBoardSnapshot(board_);
     }
     g_.boardPartHit = 0;
+    g_.boardArrowHit = g_.boardNoteHit = 0;
 }
 
-void BoardWindow::dropBoardPart(int x, int y, bool moved)
+void BoardWindow::putBoardPartBack()
+{
+    if (const std::optional<PartDragStart> start = std::exchange(partDragStart_, std::nullopt);
+        start && board_.boardParts.valid1(g_.boardPartHit)) {
+        board_.boardJunctions = start->junctions;
+        board_.boardParts.at1(g_.boardPartHit).picture = start->picture;
+    }
+    drawBoard();
+}
+
+void BoardWindow::dropBoardPart(int x, int y)
 {
     const OneBasedList<Component>& parts = board_.boardParts;
+    if (!parts.valid1(g_.boardPartHit)) {
+        // No symbol is held (its drag was lost): nothing is dropped.
+        partDragStart_.reset();
+        drawBoard();
+        return;
+    }
     const Component& dragged = parts.at1(g_.boardPartHit);
     const QString id = dragged.id;
     // A symbol under the pointer gives way to the dropped one.
@@ -463,6 +599,11 @@ void BoardWindow::dropBoardPart(int x, int y, bool moved)
     QPoint corner(dragged.x, dragged.y);
     if (QPoint node; boardGridPointAt(x, y, node))
         corner = node - QPoint(1, 1);
+    if (other == 0 && corner == QPoint(dragged.x, dragged.y)) {
+        // Dropped where it was, replacing nothing: it goes back as the drag found it, no undo step.
+        putBoardPartBack();
+        return;
+    }
     const auto drop = [&](BoardDocument& d) {
         if (const int o = boardPartIndex(d.boardParts, otherId)) {
             detachBoardPartTerminals(d, o);
@@ -494,8 +635,7 @@ void BoardWindow::dropBoardPart(int x, int y, bool moved)
     drop(board_);
     g_.boardPartHit = board_.boardSelectedPart = boardPartIndex(board_.boardParts, id);
     drawBoard();
-    if (moved)
-        pushBoardSnapshot(board_);
+    pushBoardSnapshot(board_);
 }
 
 void BoardWindow::finishBoardArrow(int x, int y)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +112,30 @@ QString boardUsageHintText()
         .join(QStringLiteral("\r\n"));
 }
 
+// Sees every event of the application before its receiver, for the board's gestures. A filter of
+// its own, so that the window's filter on its controls does not see their events twice.
+class BoardWindow::ApplicationWatch final : public QObject {
+public:
+    explicit ApplicationWatch(BoardWindow& window) : window_(window) { qApp->installEventFilter(this); }
+    ~ApplicationWatch() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+    ApplicationWatch(const ApplicationWatch&) = delete;
+    ApplicationWatch& operator=(const ApplicationWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        window_.watchApplicationEvent(watched, event);
+        return false;
+    }
+
+private:
+    BoardWindow& window_;
+};
+
 BoardWindow::BoardWindow(BoardDocument& board, BoardHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), board_(board), host_(host)
 {
@@ -121,10 +146,12 @@ BoardWindow::BoardWindow(BoardDocument& board, BoardHost& host, QWidget* parent)
     buildControls();
     onBoardCreated();
     markDrawingUnchanged();  // a drawing named on the command line counts as opened
+    applicationWatch_ = std::make_unique<ApplicationWatch>(*this);
 }
 
 BoardWindow::~BoardWindow()
 {
+    applicationWatch_.reset();
     if (boardOpen)
         onBoardClosed();
 }
@@ -214,30 +241,9 @@ void BoardWindow::buildCanvas()
     front_->setFocusPolicy(Qt::ClickFocus);
     front_->setMouseTracking(true);
     front_->installEventFilter(this);
-    connect(front_, &BackImageWidget::mousePressed, this, [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        if (e->button() == Qt::LeftButton)
-            onBoardCanvasLeftPressed(p.x(), p.y());
-        else if (e->button() == Qt::RightButton)
-            onBoardCanvasRightPressed();
-    });
-    connect(front_, &BackImageWidget::mouseMoved, this, [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        onBoardCanvasMouseMoved(p.x(), p.y(), e->buttons() & Qt::LeftButton);
-    });
-    connect(front_, &BackImageWidget::mouseReleased, this, [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        if (e->button() == Qt::LeftButton)
-            onBoardCanvasLeftReleased(p.x(), p.y());
-    });
-    connect(front_, &BackImageWidget::mouseDoubleClicked, this, [this](QMouseEvent* e) {
-        // Qt turns the second press of a quick double click into this event; the board knows no
-        // right double click, so that press is a right press as any.
-        if (e->button() == Qt::LeftButton)
-            onBoardCanvasDoubleClicked(int(e->position().x()), int(e->position().y()));
-        else if (e->button() == Qt::RightButton)
-            onBoardCanvasRightPressed();
-    });
+    for (auto signal : {&BackImageWidget::mousePressed, &BackImageWidget::mouseMoved, &BackImageWidget::mouseReleased,
+                        &BackImageWidget::mouseDoubleClicked})
+        connect(front_, signal, this, [this](QMouseEvent* e) { onBoardCanvasMouseEvent(e); });
     noteEditor_ = new QTextEdit(front_);
     noteEditor_->setObjectName(QStringLiteral("手绘注释编辑框"));
     noteEditor_->setFrameShape(QFrame::NoFrame);
@@ -712,6 +718,49 @@ void BoardWindow::showColourBarHint()
             crlf + QStringLiteral("取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"));
 }
 
+void BoardWindow::watchApplicationEvent(QObject* watched, QEvent* event)
+{
+    if (!boardOpen || (!g_.boardLeftGestureOpen && !g_.boardRightGestureOpen) || !watched->isWidgetType())
+        return;
+    const auto endBoth = [this] {
+        g_.boardRightGestureOpen = 0;
+        endBoardLeftGesture();
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        // The canvas's own events are its gestures'; a button's press or release that another
+        // widget gets (a pop-up took the pointer, or the release was lost and the pointer went on)
+        // means that button was let go. The gesture ends before that widget acts.
+        if (watched == front_)
+            return;
+        const auto* e = static_cast<const QMouseEvent*>(event);
+        const bool press = event->type() != QEvent::MouseButtonRelease;
+        if (e->button() == Qt::RightButton || (press && !(e->buttons() & Qt::RightButton)))
+            g_.boardRightGestureOpen = 0;
+        if (e->button() == Qt::LeftButton || (press && !(e->buttons() & Qt::LeftButton)))
+            endBoardLeftGesture();
+        return;
+    }
+    case QEvent::FocusOut: {
+        // A pop-up or another window takes the keyboard, and with it the pointer; the board's own
+        // note editor taking the focus from the canvas is no such sign.
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        if ((reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) &&
+            static_cast<QWidget*>(watched)->window() == this)
+            endBoth();
+        return;
+    }
+    case QEvent::WindowDeactivate:
+        if (watched == this)
+            endBoth();
+        return;
+    default:
+        return;
+    }
+}
+
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -928,6 +977,7 @@ void BoardWindow::emptyPartBoxes()
 
 void BoardWindow::clearHandDrawing()
 {
+    partDragStart_.reset();  // what a drag kept of the drawing that goes
     noteEditor_->hide();
     noteEditor_->blockSignals(true);
     noteEditor_->clear();
@@ -1149,6 +1199,8 @@ void BoardWindow::onBoardClosed()
         return;
     board_.boardUndoStack.clear();
     boardOpen = 0;
+    g_ = BoardGestureState{};
+    partDragStart_.reset();
     board_.boardSelectedPart = 0;
     board_.boardHighestWireNumber = 0;
     boardCategoryScroll = 0;

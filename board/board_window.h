@@ -61,6 +61,13 @@ struct BoardGestureState {
     int boardPanning = 0;
     QPoint boardPanOffset;
     int boardNoteEditing = 0;
+    // One button's gesture at a time on the canvas: each is open from its press (or double click)
+    // to its release, and the other button's presses meanwhile do nothing.
+    int boardLeftGestureOpen = 0;
+    int boardRightGestureOpen = 0;
+    // Where the pointer was last during the left gesture (its press, double click or move), in
+    // canvas pixels: a left gesture whose release never comes ends as its release there would.
+    QPoint boardLastMouse;
 };
 
 const QStringList& boardCategoryNameTable();
@@ -116,6 +123,12 @@ public:
     void onBoardCanvasLeftReleased(int x, int y);
     void onBoardCanvasRightPressed();
     void onBoardCanvasLostFocus();
+    // A mouse event of the canvas, as Qt delivers it there (its implicit grab brings the moves and
+    // releases of a gesture begun on the canvas from anywhere): keeps one button's gesture at a
+    // time, ends a left gesture whose release was lost, and passes the rest on to the handlers above.
+    void onBoardCanvasMouseEvent(QMouseEvent* event);
+    // Ends an open left gesture as its release at the pointer's last place would.
+    void endBoardLeftGesture();
     void onBoardCanvasDoubleClicked(int x, int y);
     // 1: only the "右∨" end is joined; 2: only the "左∧" end; 0: both or neither.
     int rheostatWiringVariant(int partIndex) const;
@@ -172,6 +185,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class ApplicationWatch;
+    // An event anywhere in the application, seen before its receiver: the signs that a left
+    // gesture's release went elsewhere or was lost (a release or press delivered to another widget,
+    // the focus taken by a pop-up or another window, the board window deactivated).
+    void watchApplicationEvent(QObject* watched, QEvent* event);
+    // What a gesture that did not end as it should left behind: a symbol still detached goes back
+    // linked as it was, and nothing of a drag stays armed for the next press.
+    void forgetStaleDrag();
     void buildControls();
     void buildToolbox();
     void buildPartBox();
@@ -200,9 +221,15 @@ private:
     void drawRubberBand(int x, int y);
     void drawBoardFrame(bool dragMove);
     void inform(const QString& text);
-    // The release of a symbol's drag: dropped on the node under the pointer and linked there, or
-    // back where the drag found it when that would pass a limit of the reader.
-    void dropBoardPart(int x, int y, bool moved);
+    // The release of a symbol's drag on the canvas: dropped on the node under the pointer and
+    // linked there, one undo step; or back as the drag found it when that would pass a limit of the
+    // reader, or when it would land where it was and replace nothing (no undo step then).
+    void dropBoardPart(int x, int y);
+    // The symbol of the drag goes back linked as it was, with its shape code: the drawing is as the
+    // drag found it.
+    void putBoardPartBack();
+    // The canvas pixel nearest to (x, y).
+    QPoint clampedToCanvas(int x, int y) const;
     // Gives symbol n the shape `code`; letGo: its terminals leave their junctions first; relink:
     // it is linked again at its place, unless that would pass a limit of the reader (false).
     bool reshapeBoardPart(int n, int code, bool letGo, bool relink);
@@ -237,6 +264,7 @@ private:
         int picture = 0;
     };
     std::optional<PartDragStart> partDragStart_;
+    std::unique_ptr<ApplicationWatch> applicationWatch_;
     BoardGrid grid_;
     BoardDisplay display_;
     NoteFont noteFont_;

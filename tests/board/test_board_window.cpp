@@ -34,74 +34,10 @@
 #include "render/pictures.h"
 #include "platform/settings_store.h"
 #include "tests/support/quiet_board_host.h"
+#include "tests/board/board_fixture.h"
 
 namespace qm {
 namespace {
-
-class BoardWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        desktop.setMessageHook([this](const MessageRequest& r) {
-            messages.append(r.text);
-            return MessageAnswer::Ok;
-        });
-        desktop.setSaveFileHook([this](const FileDialogRequest&) { return path; });
-        desktop.setOpenFileHook([this](const FileDialogRequest&) { return path; });
-        path = dir.filePath(QStringLiteral("图.aip"));
-    }
-    void TearDown() override { delete window.data(); }
-
-    BoardWindow& open(bool withPassPhrase = true)
-    {
-        host.passPhraseText = withPassPhrase ? QStringLiteral("test") : defaultPassPhrase();
-        window = new BoardWindow(board, host);
-        window->show();
-        return *window;
-    }
-    void close()
-    {
-        window->close();  // deletes itself
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(window.isNull());
-    }
-    QPoint px(int c, int r) const { return window->grid().nodePixel({c, r}); }
-    void press(int c, int r, Qt::MouseButton b = Qt::LeftButton)
-    {
-        QTest::mouseClick(window->frontCanvas(), b, {}, px(c, r));
-    }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return window->findChild<T*>(QString::fromUtf8(name));
-    }
-    QRadioButton* categoryButton(const QString& name) const
-    {
-        for (QRadioButton* b : window->boardCategoryButtons)
-            if (b->accessibleName() == name)
-                return b;
-        return nullptr;
-    }
-    int pixel(QPoint p) const { return bgrFromColour(window->frontCanvas()->backImage().pixelColor(p)); }
-    // Chooses the resistor in the parts box and places one centred on node (c, r).
-    void placeResistor(int c, int r)
-    {
-        QTest::mouseClick(categoryButton(QStringLiteral("电阻")), Qt::LeftButton);
-        press(c, r);
-    }
-
-    QTemporaryDir dir;
-    QString path;
-    // The board's host, and its store, values, dialogs and pictures by the names the cases use.
-    QuietBoardHost host;
-    MemorySettingsStore& store = host.store;
-    SettingsValues& values = host.values;
-    DesktopServices& desktop = host.desktopServices;
-    PictureCache& pictures = host.pictureCache;
-    QStringList messages;
-    BoardDocument board;
-    QPointer<BoardWindow> window;
-};
 
 TEST_F(BoardWindowTest, ReadsItsSettingsAtEveryOpeningAndReleasesTheDrawingAtClosing)
 {
@@ -866,72 +802,6 @@ TEST_F(BoardWindowTest, AllThreeSettingsTabsShowWithoutScrollArrows)
 }
 
 // ------------------------------------------------------------ the main gestures, end to end
-
-// A drawing for the gesture tests: resistors centred on (5, 5) and (11, 5), joined by a wire
-// from (6, 5) to (10, 5), with the select tool current.
-class BoardGestureTest : public BoardWindowTest {
-protected:
-    BoardWindow& openWithWire()
-    {
-        BoardWindow& w = open();
-        placeResistor(5, 5);
-        placeResistor(11, 5);
-        chooseTool("手绘_导线");
-        press(6, 5);
-        press(10, 5);
-        chooseTool("手绘_选择");
-        return w;
-    }
-    void chooseTool(const char* name) { QTest::mouseClick(child<QRadioButton>(name), Qt::LeftButton); }
-    // The category's button, paging the parts box once when it is on the other page.
-    void chooseCategory(const QString& name)
-    {
-        if (!categoryButton(name))
-            QTest::mousePress(child<QLabel>("手绘上下标签"), Qt::LeftButton);
-        QRadioButton* b = categoryButton(name);
-        ASSERT_NE(b, nullptr) << name.toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void clickAt(QPoint p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(window->frontCanvas(), b, {}, p); }
-    void drag(QPoint from, QPoint to)
-    {
-        QWidget* canvas = window->frontCanvas();
-        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-        QTest::mouseMove(canvas, (from + to) / 2);
-        QTest::mouseMove(canvas, to);
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
-    }
-    int snapshots() const { return int(board.boardUndoStack.size()); }
-    QPoint origin() const { return {window->grid().boardOriginX, window->grid().boardOriginY}; }
-    // The middle of a note's box on the canvas.
-    QPoint noteMiddle(int n) const
-    {
-        const Annotation& a = board.boardAnnotations.at1(n);
-        return origin() + QPoint(a.x + a.width / 2, a.y + a.height / 2);
-    }
-    void drawArrow(QPoint from, QPoint to)
-    {
-        chooseCategory(QStringLiteral("箭头"));
-        drag(from, to);
-        chooseTool("手绘_选择");
-    }
-    void writeNote(int c, int r, const QString& text)
-    {
-        chooseCategory(QStringLiteral("注释"));
-        press(c, r);
-        QTest::keyClicks(child<QTextEdit>("手绘注释编辑框"), text);
-        press(c, r, Qt::RightButton);
-        chooseTool("手绘_选择");
-    }
-    // Whether the wire number is still named by any junction.
-    bool junctionsName(int wireNumber) const
-    {
-        for (const JunctionNode& j : board.boardJunctions)
-            if (j.startingWires.contains(wireNumber) || j.endingWires.contains(wireNumber))
-                return true;
-        return false;
-    }
-};
 
 // The brush recolours the first of arrow, note and wire under the press, never a symbol, and a
 // press on nothing changes nothing; each recolouring is one undo step and shows at once.
