@@ -16,26 +16,12 @@
 #include "model/components.h"
 #include "model/document_text.h"
 #include "tests/board/board_fixture.h"
+#include "tests/support/soak_runs.h"
 
 namespace qm {
 namespace {
 
-// Numbers from a comma-separated environment variable, or the defaults when it is unset or holds
-// anything else.
-QList<quint32> numbersFromEnvironment(const char* name, const QList<quint32>& defaults)
-{
-    QList<quint32> numbers;
-    for (const QString& part : qEnvironmentVariable(name).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const quint32 n = part.trimmed().toUInt(&ok);
-        if (!ok)
-            return defaults;
-        numbers << n;
-    }
-    return numbers.isEmpty() ? defaults : numbers;
-}
-
-const int kSoakSteps = int(numbersFromEnvironment("QM_SOAK_STEPS", {1000}).constFirst());
+const int kSoakSteps = test::soakSteps();
 
 const QStringList kPlacedKinds = {kind::PowerSource, kind::Switch,       kind::DoubleThrow,   kind::Lamp,
                                   kind::Bell,        kind::Resistor,     kind::ResistanceBox, kind::Rheostat,
@@ -476,8 +462,7 @@ TEST_P(BoardSoakTest, NoGestureCrashesLosesASymbolOrLeavesAnythingHeld)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BoardSoakTest,
-                         ::testing::ValuesIn(numbersFromEnvironment("QM_SOAK_SEEDS", {1, 2, 3, 4})));
+INSTANTIATE_TEST_SUITE_P(Seeds, BoardSoakTest, ::testing::ValuesIn(test::soakSeeds()));
 
 }  // namespace
 }  // namespace qm

@@ -14,6 +14,7 @@
 #include "canvas_fixture.h"
 #include "model/components.h"
 #include "render/pictures.h"
+#include "support/soak_runs.h"
 
 namespace qm::test {
 namespace {
@@ -27,22 +28,7 @@ const QStringList kPlacedKinds = {
 };
 // clang-format on
 
-// Numbers from a comma-separated environment variable, or the defaults when it is unset or
-// holds anything else.
-QList<quint32> numbersFromEnvironment(const char* name, const QList<quint32>& defaults)
-{
-    QList<quint32> numbers;
-    for (const QString& part : qEnvironmentVariable(name).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const quint32 n = part.trimmed().toUInt(&ok);
-        if (!ok)
-            return defaults;
-        numbers << n;
-    }
-    return numbers.isEmpty() ? defaults : numbers;
-}
-
-const int kSoakSteps = int(numbersFromEnvironment("QM_SOAK_STEPS", {1000}).constFirst());
+const int kSoakSteps = soakSteps();
 
 class GestureSoakTest : public CanvasTest, public ::testing::WithParamInterface<quint32> {
 protected:
@@ -408,8 +394,7 @@ TEST_P(GestureSoakTest, NoGestureLeavesAnIndexOnAnotherRecordOrAWireOnAGonePart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GestureSoakTest,
-                         ::testing::ValuesIn(numbersFromEnvironment("QM_SOAK_SEEDS", {1, 2, 3, 4})));
+INSTANTIATE_TEST_SUITE_P(Seeds, GestureSoakTest, ::testing::ValuesIn(soakSeeds()));
 
 }  // namespace
 }  // namespace qm::test
