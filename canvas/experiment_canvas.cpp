@@ -803,6 +803,9 @@ bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
     // move or press ends the gesture then.
     if (handlerDepth_ == 0 && pointerTakenAway(watched, event, canvas_))
         endLeftGesture();
+    if (handlerDepth_ > 0 && event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isModal())
+        dialogDuringHandler_ = true;
     if (watched == canvas_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -867,6 +870,7 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
             return true;
         // A press of the same button again means its release was lost.
         endGesturesWithButtonsUp(held & ~button);
+        dialogDuringHandler_ = false;
         if (button == Qt::RightButton) {
             s.rightGestureOpen = 1;
             // The canvas knows no right double click: its second press is a press as any.
@@ -881,6 +885,9 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
             s.lastMouseY = pos.y();
             toggles_->onExperimentCanvasDoubleClicked(pos.x(), pos.y());
         }
+        // A dialog the press opened took the pointer: Qt brings the release to no control here.
+        if (dialogDuringHandler_ && button == Qt::LeftButton)
+            endLeftGesture();
         return true;
     case QEvent::MouseMove:
         endGesturesWithButtonsUp(held);

@@ -179,6 +179,7 @@ private:
     std::unique_ptr<CanvasDrags> drags_;
     std::unique_ptr<CanvasToggles> toggles_;
     int handlerDepth_ = 0;  // > 0 while a mouse handler of the canvas runs
+    bool dialogDuringHandler_ = false;  // a modal dialog was shown by the running press
 };
 
 }  // namespace qm
