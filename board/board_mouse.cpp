@@ -191,11 +191,7 @@ void BoardWindow::endBoardLeftGesture()
 
 void BoardWindow::forgetStaleDrag()
 {
-    if (const std::optional<PartDragStart> start = std::exchange(partDragStart_, std::nullopt);
-        start && g_.boardPartDetached && board_.boardParts.valid1(g_.boardPartHit)) {
-        board_.boardJunctions = start->junctions;
-        board_.boardParts.at1(g_.boardPartHit).picture = start->picture;
-    }
+    restoreDraggedPart();
     g_.boardPressArmed = 0;
     g_.boardArrowHit = 0;
     g_.boardNoteHit = 0;
@@ -572,13 +568,18 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
     g_.boardArrowHit = g_.boardNoteHit = 0;
 }
 
-void BoardWindow::putBoardPartBack()
+void BoardWindow::restoreDraggedPart()
 {
     if (const std::optional<PartDragStart> start = std::exchange(partDragStart_, std::nullopt);
         start && board_.boardParts.valid1(g_.boardPartHit)) {
         board_.boardJunctions = start->junctions;
         board_.boardParts.at1(g_.boardPartHit).picture = start->picture;
     }
+}
+
+void BoardWindow::putBoardPartBack()
+{
+    restoreDraggedPart();
     drawBoard();
 }
 
@@ -587,8 +588,7 @@ void BoardWindow::dropBoardPart(int x, int y)
     const OneBasedList<Component>& parts = board_.boardParts;
     if (!parts.valid1(g_.boardPartHit)) {
         // No symbol is held (its drag was lost): nothing is dropped.
-        partDragStart_.reset();
-        drawBoard();
+        putBoardPartBack();
         return;
     }
     const Component& dragged = parts.at1(g_.boardPartHit);
@@ -621,17 +621,13 @@ void BoardWindow::dropBoardPart(int x, int y)
         nodes += blockNodeList({o.x, o.y});
     }
     const QString refusal = refusalOfBoardEdit(limitUsage(board_), board_, nodes, {g_.boardPartHit, other}, drop);
-    const std::optional<PartDragStart> start = std::exchange(partDragStart_, std::nullopt);
     if (!refusal.isEmpty()) {
         // The symbol goes back as the drag found it, linked as it was.
-        if (start) {
-            board_.boardJunctions = start->junctions;
-            board_.boardParts.at1(g_.boardPartHit).picture = start->picture;
-        }
-        drawBoard();
+        putBoardPartBack();
         inform(refusal);
         return;
     }
+    partDragStart_.reset();
     drop(board_);
     g_.boardPartHit = board_.boardSelectedPart = boardPartIndex(board_.boardParts, id);
     drawBoard();

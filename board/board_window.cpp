@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +21,7 @@
 #include "model/files.h"
 #include "model/undo.h"
 #include "platform/back_image_widget.h"
+#include "platform/pointer_loss.h"
 #include "platform/picture_button.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
@@ -720,45 +720,14 @@ void BoardWindow::showColourBarHint()
 
 void BoardWindow::watchApplicationEvent(QObject* watched, QEvent* event)
 {
-    if (!boardOpen || (!g_.boardLeftGestureOpen && !g_.boardRightGestureOpen) || !watched->isWidgetType())
+    if (!boardOpen)
         return;
-    const auto endBoth = [this] {
+    // The right button's gesture acts at its press; a lost release only has to close it.
+    if (g_.boardRightGestureOpen && buttonLetGoElsewhere(watched, event, front_, Qt::RightButton))
         g_.boardRightGestureOpen = 0;
+    // The left one ends before the widget that got the sign acts.
+    if (g_.boardLeftGestureOpen && buttonLetGoElsewhere(watched, event, front_, Qt::LeftButton))
         endBoardLeftGesture();
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease: {
-        // The canvas's own events are its gestures'; a button's press or release that another
-        // widget gets (a pop-up took the pointer, or the release was lost and the pointer went on)
-        // means that button was let go. The gesture ends before that widget acts.
-        if (watched == front_)
-            return;
-        const auto* e = static_cast<const QMouseEvent*>(event);
-        const bool press = event->type() != QEvent::MouseButtonRelease;
-        if (e->button() == Qt::RightButton || (press && !(e->buttons() & Qt::RightButton)))
-            g_.boardRightGestureOpen = 0;
-        if (e->button() == Qt::LeftButton || (press && !(e->buttons() & Qt::LeftButton)))
-            endBoardLeftGesture();
-        return;
-    }
-    case QEvent::FocusOut: {
-        // A pop-up or another window takes the keyboard, and with it the pointer; the board's own
-        // note editor taking the focus from the canvas is no such sign.
-        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-        if ((reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) &&
-            static_cast<QWidget*>(watched)->window() == this)
-            endBoth();
-        return;
-    }
-    case QEvent::WindowDeactivate:
-        if (watched == this)
-            endBoth();
-        return;
-    default:
-        return;
-    }
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)

@@ -186,9 +186,8 @@ protected:
 
 private:
     class ApplicationWatch;
-    // An event anywhere in the application, seen before its receiver: the signs that a left
-    // gesture's release went elsewhere or was lost (a release or press delivered to another widget,
-    // the focus taken by a pop-up or another window, the board window deactivated).
+    // An event anywhere in the application, seen before its receiver: the signs that a gesture's
+    // release went elsewhere or was lost (buttonLetGoElsewhere).
     void watchApplicationEvent(QObject* watched, QEvent* event);
     // What a gesture that did not end as it should left behind: a symbol still detached goes back
     // linked as it was, and nothing of a drag stays armed for the next press.
@@ -228,6 +227,8 @@ private:
     // The symbol of the drag goes back linked as it was, with its shape code: the drawing is as the
     // drag found it.
     void putBoardPartBack();
+    // The same without the repaint.
+    void restoreDraggedPart();
     // The canvas pixel nearest to (x, y).
     QPoint clampedToCanvas(int x, int y) const;
     // Gives symbol n the shape `code`; letGo: its terminals leave their junctions first; relink:

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QScopeGuard>
 #include <QWheelEvent>
 
 #include "canvas/canvas_host.h"
@@ -21,6 +21,7 @@
 #include "platform/back_image_widget.h"
 #include "platform/canvas.h"
 #include "platform/desktop.h"
+#include "platform/pointer_loss.h"
 #include "render/experiment_session.h"
 #include "render/instrument_windows.h"
 
@@ -76,27 +77,6 @@ void closeViewsOfPart(InstrumentWindows& windows, const Component& part)
         windows.closeResistanceBoxPanel();
     if (part.kind == kind::Multimeter && s.multimeterPanelOpen == 1)
         windows.closeMultimeterPanel();
-}
-
-// The left release went to another control (a menu opened over the drag took the pointer), the
-// pointer moves over another control with the button up, the canvas lost the focus to a menu,
-// or its window to another window: the drag ends where it was.
-bool pointerTakenAway(const QObject* watched, const QEvent* event, const QWidget* canvas)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-        return watched != canvas && watched->isWidgetType() &&
-               static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-    case QEvent::MouseMove:
-        return watched != canvas && watched->isWidgetType() &&
-               !(static_cast<const QMouseEvent*>(event)->buttons() & Qt::LeftButton);
-    case QEvent::FocusOut:
-        return watched == canvas && static_cast<const QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
-    case QEvent::WindowDeactivate:
-        return canvas && watched == canvas->window();
-    default:
-        return false;
-    }
 }
 
 const QString kSmall = QStringLiteral("小");
@@ -801,7 +781,7 @@ bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
 {
     // Not from inside a handler of the canvas, whose own dialog may take the release: the next
     // move or press ends the gesture then.
-    if (handlerDepth_ == 0 && pointerTakenAway(watched, event, canvas_))
+    if (handlerDepth_ == 0 && g().leftGestureOpen == 1 && buttonLetGoElsewhere(watched, event, canvas_, Qt::LeftButton))
         endLeftGesture();
     if (handlerDepth_ > 0 && event->type() == QEvent::Show && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isModal())
@@ -844,10 +824,8 @@ void ExperimentCanvas::endGesturesWithButtonsUp(Qt::MouseButtons held)
     // cancelled. The first event that shows the button up ends its gesture.
     if (!(held & Qt::LeftButton))
         endLeftGesture();
-    if (!(held & Qt::RightButton) && g().rightGestureOpen == 1) {
+    if (!(held & Qt::RightButton))
         g().rightGestureOpen = 0;
-        toggles_->rightPressHandled = 0;
-    }
 }
 
 bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
