@@ -10,15 +10,16 @@ bool buttonLetGoElsewhere(const QObject* watched, const QEvent* event, const QWi
 {
     if (!canvas || !watched->isWidgetType())
         return false;
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    // Only the mouse cases may look at the event as a mouse event.
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-        return watched != canvas && mouse->button() == button;
+        return watched != canvas && mouse()->button() == button;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return watched != canvas && (mouse->button() == button || !(mouse->buttons() & button));
+        return watched != canvas && (mouse()->button() == button || !(mouse()->buttons() & button));
     case QEvent::MouseMove:
-        return watched != canvas && !(mouse->buttons() & button);
+        return watched != canvas && !(mouse()->buttons() & button);
     case QEvent::FocusOut: {
         // Not the focus passing to a control of the same window (a note editor the press opened).
         const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
