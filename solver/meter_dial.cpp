@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "solver/apparatus.h"
+
 namespace qm {
 
 double needleRestDegrees(const Component& meter, int manualZeroing)
@@ -16,6 +18,10 @@ double needleRestDegrees(const Component& meter, int manualZeroing)
 
 double needleAngle(double restDegrees, double fraction, bool centreZero)
 {
+    // A reading the solve's rounding puts a hair past full scale is no overload: the over-range
+    // hint allows the same slack, so the needle rests on the last mark, not on the stop.
+    if (std::fabs(fraction) > 1.0 && std::fabs(fraction) <= 1.0 + kRatioSlack)
+        fraction = std::copysign(1.0, fraction);
     double degrees;
     if (std::isnan(fraction))
         degrees = restDegrees;

@@ -27,7 +27,8 @@ inline constexpr double kNeedleHighStopDegrees = kNeedleZeroDegrees + kNeedleSwe
 double needleRestDegrees(const Component& meter, int manualZeroing);
 
 // The needle's angle in radians for a deflection given as a fraction of full scale (negative when
-// reversed); centreZero for the galvanometer's dial. Beyond the scale the needle rests on a stop.
+// reversed); centreZero for the galvanometer's dial. Beyond the scale by more than the solver's
+// ratio slack the needle rests on a stop.
 double needleAngle(double restDegrees, double fraction, bool centreZero);
 
 // The full scale a meter reads against: a dual-range meter's range in use (its first positive

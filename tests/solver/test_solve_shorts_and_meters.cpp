@@ -1,4 +1,5 @@
 // Shorted sources, meters read backwards or beyond their scale, needles and the hints they raise.
+#include <functional>
 #include <numbers>
 
 #include "solver/meter_dial.h"
@@ -191,6 +192,108 @@ INSTANTIATE_TEST_SUITE_P(
                       MeterCase{"voltmeter reversed", "压表单", 0, 15, true, -3.0, -0.2, false},
                       MeterCase{"dual 3 V post", "压表双", 1, 99, false, 3.0, 1.0, false},
                       MeterCase{"dual 15 V post", "压表双", 2, 99, false, 3.0, 0.2, false}),
+    ByName());
+
+// Set-ups whose reading is exactly the meter's full scale, which the solve reaches only to its
+// rounding: the needle rests on the full-scale mark, on either side of a centre-zero dial, and the
+// hint says the circuit is fine. Only a reading beyond the solver's slack pegs the needle.
+struct FullScaleCase {
+    const char* name;
+    std::function<void(Lab&)> build;
+    double fraction;  // of full scale; beyond +-1 the needle rests on a stop
+    bool centreZero;
+    const char* meter = "表1";
+};
+
+void PrintTo(const FullScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class SolveMeterAtFullScale : public ::testing::TestWithParam<FullScaleCase> {};
+
+TEST_P(SolveMeterAtFullScale, NeedlePegsOnlyWhereTheHintSaysOverRange)
+{
+    const FullScaleCase& c = GetParam();
+    Lab lab;
+    c.build(lab);
+    lab.solve();
+    const Component& m = lab.part(QString::fromUtf8(c.meter));
+    const bool over = std::fabs(c.fraction) > 1.0;
+    double expected = c.centreZero ? kNeedleZeroDegrees + kNeedleSweepDegrees / 2 * (1 + c.fraction)
+                                   : kNeedleZeroDegrees + kNeedleSweepDegrees * c.fraction;
+    if (over)
+        expected = c.fraction > 0 ? kNeedleHighStopDegrees : kNeedleLowStopDegrees;
+    EXPECT_NEAR(degrees(m.needleAngle), expected, 1e-9);
+    EXPECT_EQ(lab.state.hints.meters.size(), over ? 1 : 0);
+    if (!over) {
+        EXPECT_EQ(lab.state.hintText, kHintCircuitClosed);
+    }
+}
+
+Component& galvanometer(Lab& lab)
+{
+    Component& g = lab.ammeter("表1", 0.003, 100.0);  // 3 mA, 100 Ω
+    g.kind = kind::Galvanometer;
+    return g;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveMeterAtFullScale,
+    ::testing::Values(FullScaleCase{"galvanometer with 900 ohm in series on 3 V",
+                                    [](Lab& lab) {
+                                        lab.source("电源1", 3.0);
+                                        galvanometer(lab);
+                                        lab.resistor("电阻1", 900.0);
+                                        lab.loop({"电源1", "表1", "电阻1"});
+                                    },
+                                    1.0, true},
+                      FullScaleCase{"the same galvanometer wired the other way",
+                                    [](Lab& lab) {
+                                        lab.source("电源1", 3.0);
+                                        galvanometer(lab);
+                                        lab.resistor("电阻1", 900.0);
+                                        lab.wire(pos("电源1"), neg("表1"));
+                                        lab.wire(pos("表1"), pos("电阻1"));
+                                        lab.wire(neg("电阻1"), neg("电源1"));
+                                    },
+                                    -1.0, true},
+                      FullScaleCase{"0.6 A ammeter of 1.1 ohm with 8.9 ohm on 6 V",
+                                    [](Lab& lab) {
+                                        lab.source("电源1", 6.0);
+                                        lab.ammeter("表1", 0.6, 1.1);
+                                        lab.resistor("电阻1", 8.9);
+                                        lab.loop({"电源1", "表1", "电阻1"});
+                                    },
+                                    1.0, false},
+                      FullScaleCase{"3 V voltmeter of 1300 ohm in series with 1300 ohm on 6 V",
+                                    [](Lab& lab) {
+                                        lab.source("电源1", 6.0);
+                                        lab.voltmeter("表1", 3.0, 1300.0);
+                                        lab.resistor("电阻1", 1300.0);
+                                        lab.loop({"电源1", "表1", "电阻1"});
+                                    },
+                                    1.0, false},
+                      FullScaleCase{
+                          "multimeter's 100 mA range with 3.3 ohm and 11.7 ohm on 1.5 V",
+                          [](Lab& lab) {
+                              lab.source("电源1", 1.5);
+                              lab.resistor("电阻1", 3.3);
+                              lab.resistor("电阻2", 11.7);
+                              lab.loop({"电源1", "电阻1", "电阻2"});
+                              lab.doc.wireList.removeLast();  // the multimeter closes the loop
+                              lab.multimeter(19);
+                              lab.wire(QStringLiteral("多用表1∧"), neg("电阻2"));
+                              lab.wire(QStringLiteral("多用表1∨"), neg("电源1"));
+                              for (int last : {1, 2})
+                                  lab.doc.wireList[lab.doc.wireList.size() - last].points.clear();  // probe links
+                          },
+                          1.0, false, "多用表1"},
+                      FullScaleCase{"galvanometer with 899 ohm in series, just over",
+                                    [](Lab& lab) {
+                                        lab.source("电源1", 3.0);
+                                        galvanometer(lab);
+                                        lab.resistor("电阻1", 899.0);
+                                        lab.loop({"电源1", "表1", "电阻1"});
+                                    },
+                                    3.0 / 999.0 / 0.003, true}),
     ByName());
 
 TEST(SolveMeterNeedle, RestsAtTheZeroErrorOnlyWithManualZeroing)
