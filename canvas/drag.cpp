@@ -337,6 +337,7 @@ void CanvasDrags::grabWireEnd(int x, int y)
             QString& grabbed = nearFirst ? w.startTerminal : w.endTerminal;
             const QString& other = nearFirst ? w.endTerminal : w.startTerminal;
             if (!grabbed.isEmpty() && !other.isEmpty()) {
+                s.grabbedEndTerminal = grabbed;
                 grabbed.clear();
                 s.grabbedWireOriginalPoints = w.points;
                 s.draggingWireEnd = 1;
@@ -345,6 +346,7 @@ void CanvasDrags::grabWireEnd(int x, int y)
                 return;
             }
             if (grabbed.isEmpty() && !other.isEmpty()) {
+                s.grabbedEndTerminal.clear();
                 s.draggingWireEnd = 1;
                 s.grabbedWireOriginalPoints = w.points;
                 return;
@@ -656,10 +658,8 @@ void CanvasDrags::moveWireEnd(int dx, int dy)
     GestureState& s = g();
     if (!d.wireList.valid1(s.grabbedWire) || s.grabbedWireOriginalPoints.isEmpty())
         return;
-    s.dragChanged = snapshotDue(QPoint(), QPoint(dx, dy)) ? 1 : 0;
     Wire& w = d.wireList.at1(s.grabbedWire);
-    smoothWirePath(stretchPoints(s.grabbedWireOriginalPoints, dx, dy, w.startTerminal.isEmpty()), w.points);
-    session_.redrawExperiment(0);
+    reshapeGrabbedWire(w, dx, dy, stretchPoints(s.grabbedWireOriginalPoints, dx, dy, w.startTerminal.isEmpty()));
 }
 
 void CanvasDrags::bendWire(int dx, int dy)
@@ -669,9 +669,20 @@ void CanvasDrags::bendWire(int dx, int dy)
     if (!d.wireList.valid1(s.grabbedWire) || s.grabbedWireOriginalPoints.isEmpty())
         return;
     s.wireBendMoved = 1;
+    reshapeGrabbedWire(d.wireList.at1(s.grabbedWire), dx, dy,
+                       bendPoints(s.grabbedWireOriginalPoints, s.grabbedWirePoint, dx, dy));
+}
+
+void CanvasDrags::reshapeGrabbedWire(Wire& w, int dx, int dy, const QList<QPoint>& trail)
+{
+    GestureState& s = g();
     s.dragChanged = snapshotDue(QPoint(), QPoint(dx, dy)) ? 1 : 0;
-    smoothWirePath(bendPoints(s.grabbedWireOriginalPoints, s.grabbedWirePoint, dx, dy),
-                   d.wireList.at1(s.grabbedWire).points);
+    // Smoothing resamples the path: back at the press the wire is drawn as it was, so a drag that
+    // comes back changes nothing.
+    if (s.dragChanged == 1)
+        smoothWirePath(trail, w.points);
+    else
+        w.points = s.grabbedWireOriginalPoints;
     session_.redrawExperiment(0);
 }
 
@@ -753,17 +764,34 @@ void CanvasDrags::dropWireEnd(int x, int y)
     ExperimentDocument& d = doc();
     GestureState& s = g();
     EndDrop drop;
-    if (d.wireList.valid1(s.grabbedWire) && !d.wireList.at1(s.grabbedWire).points.isEmpty())
-        drop = dropGrabbedEnd(x, y);
+    bool changed = false;
+    if (d.wireList.valid1(s.grabbedWire) && !d.wireList.at1(s.grabbedWire).points.isEmpty()) {
+        Wire& w = d.wireList.at1(s.grabbedWire);
+        if (w.points == s.grabbedWireOriginalPoints) {
+            // The end is drawn where it lay at the press: it stays as it was, on its terminal or
+            // free, wherever the release arrived.
+            QString& held = w.startTerminal.isEmpty() ? w.startTerminal : w.endTerminal;
+            held = s.grabbedEndTerminal;
+            drop.attached = !held.isEmpty();
+        } else {
+            drop = dropGrabbedEnd(x, y);
+            changed = true;
+        }
+    }
     s.draggingWireEnd = 0;
     s.grabbedWire = 0;
     s.grabbedWireOriginalPoints.clear();
-    if (removeShortFreeWires(d.wireList))
+    s.grabbedEndTerminal.clear();
+    if (removeShortFreeWires(d.wireList)) {
+        changed = true;
         session_.refreshPanelAfterEdit();
+    }
     if (drop.attached)
         session_.solveCircuit();
     else
         session_.redrawExperiment(0);
+    // The step follows what the drop did to the wire, not the pointer's last offset.
+    s.dragChanged = changed ? 1 : 0;
     snapshotRule();
     if (drop.onProbe)
         desktop_.message({canvas_ ? canvas_->window() : nullptr, QStringLiteral("提示："), kProbeDropMessage,

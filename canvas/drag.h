@@ -51,6 +51,8 @@ private:
     void moveComponent(int x, int y, int dx, int dy);
     void moveWireEnd(int dx, int dy);
     void bendWire(int dx, int dy);
+    // Draws the grabbed wire along the trail, smoothed; at no offset from the press, as it was.
+    void reshapeGrabbedWire(Wire& w, int dx, int dy, const QList<QPoint>& trail);
     void pan(int dx, int dy);
     void dropWireEnd(int x, int y);
     struct EndDrop {

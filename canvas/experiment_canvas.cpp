@@ -880,10 +880,11 @@ bool ExperimentCanvas::canvasMouseEvent(QMouseEvent* e)
     case QEvent::MouseButtonRelease:
         // A release whose press did nothing (the other button's gesture was open) does nothing.
         if (button == Qt::LeftButton && s.leftGestureOpen == 1) {
-            // Off the canvas, a gesture still open (no move took the pointer out first) ends at
-            // its last place inside.
+            // It acts where the gesture was last drawn: a release can arrive at another place with
+            // no move before it (the window moved under a still pointer). Off the canvas, a
+            // gesture still open (no move took the pointer out first) ends at its last place inside.
             if (inside)
-                onExperimentCanvasLeftReleased(pos.x(), pos.y());
+                endLeftGesture();
             else
                 cancelPendingActions();
         } else if (button == Qt::RightButton && s.rightGestureOpen == 1) {

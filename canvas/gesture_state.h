@@ -43,6 +43,7 @@ struct GestureState : CanvasGesture {
     int grabbedWire = 0;  // 1-based into wireList, 0 none
     int grabbedWirePoint = 0;  // 1-based into that wire's points, 0 none
     QList<QPoint> grabbedWireOriginalPoints;
+    QString grabbedEndTerminal;  // the terminal the held wire end lay on at its press; empty when free
     int wireBendMoved = 0;
     int heldProbe = 0;  // 0, or 1 / 2 while probe ∧ / ∨ is picked up
 

@@ -115,6 +115,15 @@ protected:
     void release(int x, int y) { QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow({x, y})); }
     void move(int x, int y) { QTest::mouseMove(handle(), inWindow({x, y})); }
     void moveOver(QWidget* w) { QTest::mouseMove(handle(), inWindow(w, w->rect().center())); }
+    // The window moves by `by` under a still pointer at `pointer` (the window manager restores it
+    // from maximised while a button is held): the next event at that screen point reaches the
+    // canvas at the place this returns, with no move before it.
+    QPoint moveWindowUnderPointer(QPoint pointer, QPoint by)
+    {
+        window().move(window().pos() + by);
+        QApplication::processEvents();
+        return pointer - by;
+    }
 
     void chooseTool(const char* buttonName)
     {

@@ -2,12 +2,14 @@
 // bends, the pan, the rheostat's slider, the test bench's clips and the multimeter's probes.
 #include <QLineEdit>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "canvas/follower_wires.h"
 #include "canvas/wire_path.h"
 #include "canvas_fixture.h"
 #include "model/components.h"
+#include "model/document_text.h"
 
 namespace qm::test {
 namespace {
@@ -135,6 +137,82 @@ TEST_F(DragTest, AWireEndDraggedOntoAnotherLampMovesTheCurrentThere)
     EXPECT_EQ(part(lamp1).current, 0.0);
     EXPECT_EQ(gesture().grabbedWire, 0);
     EXPECT_EQ(snapshots(), before + 1);
+}
+
+// A picked wire's end held at its terminal: a press and release that leave it where it lies change
+// nothing (no point added, no step, nothing new to save), wherever the release arrives; an end
+// carried away and let go is joined where it is drawn, as one step, also on its own terminal.
+TEST_F(DragTest, APickedWiresEndChangesTheWireOnlyWhereItIsDrawnElsewhere)
+{
+    const int source = place(QStringLiteral("电源"), 120, 60);
+    const int lamp1 = place(QStringLiteral("电灯"), 200, 250);
+    const int lamp2 = place(QStringLiteral("电灯"), 450, 250);
+    const int feed = addWire(anchor(source, kUp), anchor(lamp1, kUp), term(source, kUp), term(lamp1, kUp));
+    app->pushExperimentSnapshot();  // the wire is a step of its own, as the wire tool's
+    selectTool();
+    const QPoint end = wireAt(feed).points.last();
+    const QPoint at = end + QPoint(5, -12);  // where the pupil takes it
+    const QPoint other = anchor(lamp2, kUp);
+    const QPoint away(60, 45);
+    struct Row {
+        const char* name;
+        std::function<void()> gesture;
+        QString joined;  // the terminal the end names after it
+        QPoint drawnAt;  // where the end lies after it
+        bool changed;
+    };
+    const QList<Row> rows = {
+        {"pressed and let go", [&] { release(at.x(), at.y()); }, term(lamp1, kUp), end, false},
+        {"carried away and back to the press point",
+         [&] {
+             move(at.x() + away.x(), at.y() + away.y());
+             move(at.x(), at.y());
+             release(at.x(), at.y());
+         },
+         term(lamp1, kUp), end, false},
+        {"held while the window moves, then let go",
+         [&] {
+             const QPoint now = moveWindowUnderPointer(at, away);
+             release(now.x(), now.y());
+         },
+         term(lamp1, kUp), end, false},
+        {"carried away and back onto its own terminal",
+         [&] {
+             move(at.x() + away.x(), at.y() + away.y());
+             move(at.x() + 2, at.y() + 1);
+             release(at.x() + 2, at.y() + 1);
+         },
+         term(lamp1, kUp), end, true},
+        {"carried onto the other lamp, the window moving before the release",
+         [&] {
+             move(other.x() + 5, other.y() - 12);
+             const QPoint now = moveWindowUnderPointer(other + QPoint(5, -12), away);
+             release(now.x(), now.y());
+         },
+         term(lamp2, kUp), other, true},
+    };
+    const QPoint home = window().pos();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString before = experimentDocumentText(doc());
+        const qsizetype steps = snapshots();
+        click(end.x() - 3, end.y() - 20);  // a point of the wire: picks it
+        ASSERT_EQ(gesture().grabbedWire, feed);
+        press(at.x(), at.y());
+        ASSERT_EQ(gesture().draggingWireEnd, 1);
+        row.gesture();
+        window().move(home);
+        QApplication::processEvents();
+        EXPECT_EQ(wireAt(feed).endTerminal, row.joined);
+        EXPECT_EQ(wireAt(feed).points.last(), row.drawnAt);
+        EXPECT_EQ(wireEndOffItsTerminal(doc()), QString());
+        EXPECT_EQ(experimentDocumentText(doc()) != before, row.changed);
+        EXPECT_EQ(snapshots(), steps + (row.changed ? 1 : 0));
+        if (row.changed) {
+            window().action(QStringLiteral("工具条:后退"))->trigger();
+            EXPECT_EQ(experimentDocumentText(doc()), before);
+        }
+    }
 }
 
 // A picked wire's free end, its start or its end, is taken by a press within 15 px of it in x and in
@@ -294,6 +372,15 @@ TEST_F(DragTest, BendingAWireMovesThePickedPointAndKeepsItsEnds)
     click(inner.x(), inner.y());
     click(inner.x(), inner.y());
     EXPECT_EQ(gesture().grabbedWire, w);
+    EXPECT_EQ(snapshots(), snaps + 1);
+
+    // Bent away and back to the press point: the wire is as it was, not resampled, and no step.
+    const QList<QPoint> kept = bent.points;
+    press(inner.x(), inner.y());
+    move(inner.x() + 20, inner.y() + 50);
+    move(inner.x(), inner.y());
+    release(inner.x(), inner.y());
+    EXPECT_EQ(wireAt(w).points, kept);
     EXPECT_EQ(snapshots(), snaps + 1);
 }
 

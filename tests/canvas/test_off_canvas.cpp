@@ -459,6 +459,79 @@ TEST_F(OffCanvasTest, AGestureInterruptedOnTheCanvasEndsAsItsPlainControlDoes)
              dragV1();
              move(to.x() + 80, to.y() - 60);
          }},
+        {"a new arrow whose release was lost, then a click where it ends",
+         [&] {
+             canvas().selectPartTool(kToolArrow);
+             press(550, 250);
+             move(600, 280);
+             move(650, 300);
+             loseRelease();
+             click(650, 300);
+         },
+         [&] {
+             canvas().selectPartTool(kToolArrow);
+             press(550, 250);
+             move(600, 280);
+             move(650, 300);
+             release(650, 300);
+             click(650, 300);
+         }},
+        {"a new arrow, the window moving under the still pointer before its release",
+         [&] {
+             canvas().selectPartTool(kToolArrow);
+             press(550, 250);
+             move(600, 280);
+             move(650, 300);
+             const QPoint home = window().pos();
+             const QPoint now = moveWindowUnderPointer({650, 300}, {40, 30});
+             release(now.x(), now.y());
+             window().move(home);
+             QApplication::processEvents();
+         },
+         [&] {
+             canvas().selectPartTool(kToolArrow);
+             press(550, 250);
+             move(600, 280);
+             move(650, 300);
+             release(650, 300);
+         }},
+        {"the lamp's drag whose release was lost, then a right click where it lies",
+         [&] {
+             const QPoint p = centre(lamp);
+             press(p.x(), p.y());
+             move(p.x() + 30, p.y() + 100);
+             move(p.x() + 60, p.y() + 200);
+             loseRelease();
+             rightClick(p + QPoint(60, 200));
+         },
+         [&] {
+             const QPoint p = centre(lamp);
+             press(p.x(), p.y());
+             move(p.x() + 30, p.y() + 100);
+             move(p.x() + 60, p.y() + 200);
+             release(p.x() + 60, p.y() + 200);
+             rightClick(p + QPoint(60, 200));
+         },
+         2},
+        {"a right press let go over the multimeter, which lies beyond the narrowed canvas",
+         [&] {
+             const QSize wide = window().size();
+             const QPoint body = at(QStringLiteral("多用表1"), {70, 100});
+             window().resize(wide.width() - (canvasWidget()->width() - body.x() + 40), wide.height());
+             QApplication::processEvents();
+             ASSERT_LT(canvasWidget()->width(), body.x());
+             const QPoint empty(body.x() - 300, body.y() + 200);
+             QTest::mousePress(handle(), Qt::RightButton, {}, inWindow(empty));
+             QTest::mouseMove(handle(), inWindow(body));
+             QTest::mouseRelease(handle(), Qt::RightButton, {}, inWindow(body));
+             window().resize(wide);
+             QApplication::processEvents();
+         },
+         [&] {
+             const QPoint body = at(QStringLiteral("多用表1"), {70, 100});
+             rightClick(QPoint(body.x() - 300, body.y() + 200));
+         },
+         0},
         {"another window takes the focus and the release",
          [&] {
              carryV1([] {});
