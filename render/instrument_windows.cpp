@@ -35,6 +35,9 @@ InstrumentWindow::InstrumentWindow(const QString& canvasName, QSize canvasSize, 
     canvas_->setGeometry(3, 3, canvasSize.width(), canvasSize.height());
     setFixedSize(canvasSize.width() + 6, canvasSize.height() + 6);
     canvas_->installEventFilter(this);
+    // Qt makes the second press of a quick pair a double click; on a dial or a knob every click
+    // is a turn, so it is read as the press it is.
+    connect(canvas_, &BackImageWidget::mouseDoubleClicked, canvas_, &BackImageWidget::mousePressed);
 }
 
 bool InstrumentWindow::eventFilter(QObject* watched, QEvent* event)

@@ -34,7 +34,7 @@ struct InstrumentWindowState {
 };
 
 // A top-level instrument window holding one canvas. Closing it by its close box runs the owner's
-// closing handler.
+// closing handler. Every click on the canvas reaches its mousePressed, a quick second one too.
 class InstrumentWindow : public QWidget {
     Q_OBJECT
 public:

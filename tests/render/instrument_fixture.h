@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QImage>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "render/pictures.h"
 #include "platform/settings_values.h"
@@ -70,6 +72,25 @@ public:
         return c;
     }
 };
+
+// Clicks on a control of a shown window, delivered through the window as a pupil's are. Quick ones
+// come in pairs, and Qt makes the second press of each pair a double click.
+inline void clickThroughWindow(QWidget* control, QPoint at, int count, bool quick)
+{
+    QWindow* window = control->window()->windowHandle();
+    const QPoint p = control->mapTo(control->window(), at);
+    // The pointer comes onto the control first, wherever the last window left it.
+    QTest::mouseMove(window, QPoint(0, 0));
+    QTest::mouseMove(window, p);
+    for (int i = 0; i < count; ++i) {
+        if (quick && i + 1 < count) {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, p);
+            ++i;
+        } else {
+            QTest::mouseClick(window, Qt::LeftButton, {}, p);
+        }
+    }
+}
 
 // The colour of a pixel of a window's canvas as 0xRRGGBB.
 inline int pixelAt(const QImage& image, int x, int y) { return static_cast<int>(image.pixel(x, y) & 0xFFFFFF); }

@@ -214,6 +214,69 @@ TEST(InstrumentPanels, StandDockedWhenShownAndDockAgainOnceFramed)
     }
 }
 
+// Every click turns a control a step, the second of a quick pair too: nine quick clicks go as far as
+// nine slow ones, and the window shows the same.
+TEST(InstrumentPanels, EveryQuickClickTurnsTheControl)
+{
+    struct Row {
+        const char* control;
+        InstrumentWindow* (*open)(InstrumentWindows&);
+        QPoint at;
+        double (*reading)(TestHost&);
+        double afterNine;
+    };
+    const auto dial = [](InstrumentWindows& w) {
+        w.openDialWindow(QStringLiteral("电流表1"));
+        return w.dialWindow(1);
+    };
+    const auto multimeter = [](InstrumentWindows& w) {
+        w.openMultimeterPanel();
+        return w.multimeterPanel();
+    };
+    const auto box = [](InstrumentWindows& w) {
+        w.toggleResistanceBoxPanel(QStringLiteral("电阻箱1"));
+        return w.resistanceBoxPanel();
+    };
+    const QRect dialScrew = dialZeroScrewRect(kind::AmmeterSingle);
+    const QRect mmScrew = multimeterZeroScrewRect();
+    const QRect ones = resistanceBoxDialRect(3);
+    const double screwAfterNine = 230.8 + 9 * kZeroScrewStepDegrees;
+    // clang-format off
+    const Row rows[] = {
+        {"dial zero screw", dial, {dialScrew.right() - 4, dialScrew.center().y()},
+         [](TestHost& h) { return h.lab.part(QStringLiteral("电流表1")).value; }, screwAfterNine},
+        {"multimeter zero screw", multimeter, {mmScrew.right() - 3, mmScrew.center().y()},
+         [](TestHost& h) { return h.lab.part(QStringLiteral("多用表1")).value; }, screwAfterNine},
+        {"selector", multimeter, multimeterSelectorCentre() + QPoint(20, 0),
+         [](TestHost& h) { return static_cast<double>(selectorDegrees(h.lab.part(QStringLiteral("多用表1")).state)); },
+         9 * 18.0},
+        {"ohm-zero knob", multimeter, ohmZeroKnobCentre() + QPoint(6, 0),
+         [](TestHost& h) { return h.lab.part(QStringLiteral("多用表1")).extra; }, 9 * kOhmZeroStepDegrees},
+        {"resistance box ×1 dial", box, {ones.right() - 10, ones.center().y()},
+         [](TestHost& h) { return h.lab.part(QStringLiteral("电阻箱1")).resistance; }, 19.0},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control);
+        QImage shown[2];
+        for (bool quick : {false, true}) {
+            TestHost host;
+            host.values.manualZeroing = 1;
+            host.lab.multimeter(1);
+            host.lab.doc.multimeterIndex = 1;
+            host.meter(kind::AmmeterSingle, QStringLiteral("电流表1"), QStringLiteral("A1"));
+            host.lab.add(kind::ResistanceBox, QStringLiteral("电阻箱1"), QStringLiteral("R1")).resistance = 10.0;
+            InstrumentWindows windows{host};
+            InstrumentWindow* window = row.open(windows);
+            ASSERT_NE(window, nullptr);
+            clickThroughWindow(window->canvas(), row.at, 9, quick);
+            EXPECT_NEAR(row.reading(host), row.afterNine, 1e-9) << (quick ? "quick" : "slow");
+            shown[quick] = window->canvas()->backImage();
+        }
+        EXPECT_EQ(shown[true], shown[false]);
+    }
+}
+
 TEST(ResistanceBoxDigits, ValuesAndDigitsRoundTrip)
 {
     struct Case {
