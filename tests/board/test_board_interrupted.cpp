@@ -121,11 +121,21 @@ protected:
     }
     void loseReleaseToAnotherWindow()
     {
-        QWidget lock;  // a classroom program's screen lock
-        lock.show();
-        lock.activateWindow();
+        {
+            QWidget lock;  // a classroom program's screen lock
+            lock.show();
+            lock.activateWindow();
+            QApplication::processEvents();
+            loseRelease();
+        }
         QApplication::processEvents();
-        loseRelease();
+    }
+    // The resistor pressed and carried over the switch.
+    void dragOntoTheSwitch()
+    {
+        realPress(grip());
+        realMove(px(7, 8));
+        realMove(switchMiddle());
     }
     void popUpFileMenu()
     {
@@ -298,7 +308,6 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          [](T& t) {
              t.dragToDropPlace();
              t.loseReleaseToAnotherWindow();
-             QApplication::processEvents();
          },
          [](T& t) {
              t.dragToDropPlace();
@@ -307,16 +316,11 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          true},
         {"SymbolDraggedOntoAnotherReleaseLostToAnotherWindow",
          [](T& t) {
-             t.realPress(t.grip());
-             t.realMove(t.px(7, 8));
-             t.realMove(t.switchMiddle());
+             t.dragOntoTheSwitch();
              t.loseReleaseToAnotherWindow();
-             QApplication::processEvents();
          },
          [](T& t) {
-             t.realPress(t.grip());
-             t.realMove(t.px(7, 8));
-             t.realMove(t.switchMiddle());
+             t.dragOntoTheSwitch();
              t.letGoOverTheTabs();
          },
          true},
@@ -324,17 +328,13 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          [](T& t) {
              t.moveTheArrow();
              t.desktop.setMessageHook([](const MessageRequest&) { return MessageAnswer::Cancel; });
-             t.realPress(t.grip());
-             t.realMove(t.px(7, 8));
-             t.realMove(t.switchMiddle());
+             t.dragOntoTheSwitch();
              t.window->close();  // Alt+F4, answered 取消
              t.realRelease(t.switchMiddle());
          },
          [](T& t) {
              t.moveTheArrow();
-             t.realPress(t.grip());
-             t.realMove(t.px(7, 8));
-             t.realMove(t.switchMiddle());
+             t.dragOntoTheSwitch();
              t.letGoOverTheTabs();
          }},
         // ---- other left gestures whose release never reaches the canvas
