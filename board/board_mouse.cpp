@@ -171,9 +171,11 @@ void BoardWindow::onBoardCanvasMouseEvent(QMouseEvent* e)
     case QEvent::MouseButtonRelease:
         if (e->button() == Qt::LeftButton) {
             // A left release without its gesture (its press came while the right button was held,
-            // or the gesture was ended already) does nothing.
+            // or the gesture was ended already) does nothing. The release acts where the last move
+            // drew the gesture: it comes elsewhere with no move before it when the window moved
+            // under a still pointer (restored from maximised while the button was held).
             if (g_.boardLeftGestureOpen)
-                onBoardCanvasLeftReleased(p.x(), p.y());
+                onBoardCanvasLeftReleased(g_.boardLastMouse.x(), g_.boardLastMouse.y());
         } else if (e->button() == Qt::RightButton) {
             g_.boardRightGestureOpen = 0;
         }
@@ -185,8 +187,10 @@ void BoardWindow::onBoardCanvasMouseEvent(QMouseEvent* e)
 
 void BoardWindow::endBoardLeftGesture()
 {
+    // The button went up where the canvas never saw it, so nothing under the pointer is acted on:
+    // the gesture ends as one let go off the canvas (a new arrow keeps the end it was drawn to).
     if (g_.boardLeftGestureOpen)
-        onBoardCanvasLeftReleased(g_.boardLastMouse.x(), g_.boardLastMouse.y());
+        onBoardCanvasLeftReleased(-1, -1);
 }
 
 void BoardWindow::forgetStaleDrag()
@@ -504,8 +508,7 @@ void BoardWindow::onBoardCanvasLeftReleased(int x, int y)
     const bool moved = snapshotDue(g_.boardGrabPoint, g_.boardDragPosition);
     if (g_.boardArrowDrawing) {
         g_.boardArrowDrawing = 0;
-        const QPoint end = clampedToCanvas(x, y);
-        finishBoardArrow(end.x(), end.y());
+        finishBoardArrow(g_.boardArrowEnd.x(), g_.boardArrowEnd.y());
     } else if (g_.boardArrowDragging || g_.boardNoteDragging) {
         // An arrow or a note keeps its start where it was dropped; off the canvas it stays.
         const QPoint start = g_.boardDragPosition - origin;

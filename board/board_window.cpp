@@ -982,6 +982,7 @@ bool BoardWindow::drawingChanged() const { return boardDocumentText(board_) != u
 
 bool BoardWindow::mayDiscardDrawing()
 {
+    endBoardLeftGesture();
     return host_.desktop().mayDiscardChanges(this, QStringLiteral("当前手绘已改动，是否保存？"), drawingChanged(),
                                              [this] { return saveBoard(); });
 }

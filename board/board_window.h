@@ -66,7 +66,7 @@ struct BoardGestureState {
     int boardLeftGestureOpen = 0;
     int boardRightGestureOpen = 0;
     // Where the pointer was last during the left gesture (its press, double click or move), in
-    // canvas pixels: a left gesture whose release never comes ends as its release there would.
+    // canvas pixels: where the gesture is drawn, and so where its release acts.
     QPoint boardLastMouse;
 };
 
@@ -127,7 +127,7 @@ public:
     // releases of a gesture begun on the canvas from anywhere): keeps one button's gesture at a
     // time, ends a left gesture whose release was lost, and passes the rest on to the handlers above.
     void onBoardCanvasMouseEvent(QMouseEvent* event);
-    // Ends an open left gesture as its release at the pointer's last place would.
+    // Ends an open left gesture whose release was lost, as a release off the canvas would.
     void endBoardLeftGesture();
     void onBoardCanvasDoubleClicked(int x, int y);
     // 1: only the "右∨" end is joined; 2: only the "左∧" end; 0: both or neither.
@@ -167,7 +167,8 @@ public:
     void newBoard();
     // True when the drawing differs from what was last opened, saved or started.
     bool drawingChanged() const;
-    // Asks about unsaved changes; true when the caller may go on.
+    // Asks about unsaved changes; true when the caller may go on. Every close of the board comes
+    // here: a left gesture still open ends first, so the drawing asked about is the one that stays.
     bool mayDiscardDrawing();
     // What the board shows now counts as unchanged (also once its discarding was agreed).
     void markDrawingUnchanged();

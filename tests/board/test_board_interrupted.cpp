@@ -1,6 +1,8 @@
 // Gestures on the board's canvas that do not end as they began, each beside its plain control:
 // a right click in the middle of a left drag, a release lost to a pop-up, a screen lock or another
-// window, a drag let go over the controls around the canvas, a drop where the symbol already was.
+// window (it ends as one let go off the canvas: the pupil never let go over what lies under the
+// pointer), a release that comes elsewhere with no move before it, a drag let go over the controls
+// around the canvas, a drop where the symbol already was.
 // Real events through the window's QWindow. The interrupted gesture must leave the drawing, the
 // undo history, the "asks to save" state and the tool exactly as its control does, with the
 // junctions consistent and nothing of either gesture held afterwards.
@@ -96,6 +98,7 @@ protected:
     QPoint arrowGrip() const { return px(15, 8) + QPoint(5, 1); }
     QPoint emptyPlace() const { return px(15, 14) + QPoint(5, 5); }
     QPoint switchHalf() const { return px(8, 10) + QPoint(8, 2); }
+    QPoint switchMiddle() const { return px(8, 10) + QPoint(3, -2); }
 
     // The first part of a symbol drag: pressed on the resistor, moved to its drop place.
     void dragToDropPlace()
@@ -103,6 +106,36 @@ protected:
         realPress(grip());
         realMove(px(6, 6) + QPoint(2, 1));
         realMove(dropPlace());
+    }
+    // A change, so that closing the board asks.
+    void moveTheArrow()
+    {
+        realPress(arrowGrip());
+        realMove(arrowGrip() + QPoint(20, 30));
+        realRelease(arrowGrip() + QPoint(20, 30));
+    }
+    void letGoOverTheTabs()
+    {
+        realMove(overTabs());
+        realRelease(overTabs());
+    }
+    void loseReleaseToAnotherWindow()
+    {
+        {
+            QWidget lock;  // a classroom program's screen lock
+            lock.show();
+            lock.activateWindow();
+            QApplication::processEvents();
+            loseRelease();
+        }
+        QApplication::processEvents();
+    }
+    // The resistor pressed and carried over the switch.
+    void dragOntoTheSwitch()
+    {
+        realPress(grip());
+        realMove(px(7, 8));
+        realMove(switchMiddle());
     }
     void popUpFileMenu()
     {
@@ -209,9 +242,10 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          },
          [](T& t) {
              t.dragToDropPlace();
-             t.realRelease(t.dropPlace());
+             t.letGoOverTheTabs();
              t.realMove(t.px(12, 9));
-         }},
+         },
+         true},
         {"SymbolDragReleaseLostThenAClickOnAnEmptyNode",
          [](T& t) {
              t.dragToDropPlace();
@@ -220,9 +254,10 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          },
          [](T& t) {
              t.dragToDropPlace();
-             t.realRelease(t.dropPlace());
+             t.letGoOverTheTabs();
              t.realClick(t.px(15, 14));
-         }},
+         },
+         true},
         {"SymbolDragReleaseLostThenAClickWhereItWasLost",
          [](T& t) {
              t.dragToDropPlace();
@@ -231,9 +266,10 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          },
          [](T& t) {
              t.dragToDropPlace();
-             t.realRelease(t.dropPlace());
+             t.letGoOverTheTabs();
              t.realClick(t.dropPlace());
-         }},
+         },
+         true},
         {"SymbolDragReleaseLostThenARightPress",
          [](T& t) {
              t.dragToDropPlace();
@@ -242,9 +278,10 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          },
          [](T& t) {
              t.dragToDropPlace();
-             t.realRelease(t.dropPlace());
+             t.letGoOverTheTabs();
              t.realClick(t.dropPlace(), Qt::RightButton);
-         }},
+         },
+         true},
         {"SymbolDragReleaseTakenByAPopUpMenu",
          [](T& t) {
              t.dragToDropPlace();
@@ -254,8 +291,9 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          },
          [](T& t) {
              t.dragToDropPlace();
-             t.realRelease(t.dropPlace());
-         }},
+             t.letGoOverTheTabs();
+         },
+         true},
         {"SymbolDragReleaseDeliveredToAnotherWidget",
          [](T& t) {
              t.dragToDropPlace();
@@ -263,19 +301,107 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          },
          [](T& t) {
              t.dragToDropPlace();
-             t.realRelease(t.dropPlace());
-         }},
+             t.letGoOverTheTabs();
+         },
+         true},
         {"SymbolDragReleaseLostToAnotherWindow",
          [](T& t) {
              t.dragToDropPlace();
-             {
-                 QWidget lock;  // a classroom program's screen lock
-                 lock.show();
-                 lock.activateWindow();
-                 QApplication::processEvents();
-                 loseRelease();
-             }
-             QApplication::processEvents();
+             t.loseReleaseToAnotherWindow();
+         },
+         [](T& t) {
+             t.dragToDropPlace();
+             t.letGoOverTheTabs();
+         },
+         true},
+        {"SymbolDraggedOntoAnotherReleaseLostToAnotherWindow",
+         [](T& t) {
+             t.dragOntoTheSwitch();
+             t.loseReleaseToAnotherWindow();
+         },
+         [](T& t) {
+             t.dragOntoTheSwitch();
+             t.letGoOverTheTabs();
+         },
+         true},
+        {"SymbolDraggedOntoAnotherWhenAClosingIsCancelled",
+         [](T& t) {
+             t.moveTheArrow();
+             t.desktop.setMessageHook([](const MessageRequest&) { return MessageAnswer::Cancel; });
+             t.dragOntoTheSwitch();
+             t.window->close();  // Alt+F4, answered 取消
+             t.realRelease(t.switchMiddle());
+         },
+         [](T& t) {
+             t.moveTheArrow();
+             t.dragOntoTheSwitch();
+             t.letGoOverTheTabs();
+         }},
+        // ---- other left gestures whose release never reaches the canvas
+        {"ArrowDragReleaseLost",
+         [](T& t) {
+             t.realPress(t.arrowGrip());
+             t.realMove(t.arrowGrip() + QPoint(40, 20));
+             loseRelease();
+             t.realMove(t.emptyPlace());
+         },
+         [](T& t) {
+             t.realPress(t.arrowGrip());
+             t.realMove(t.arrowGrip() + QPoint(40, 20));
+             t.letGoOverTheTabs();
+             t.realMove(t.emptyPlace());
+         },
+         true},
+        {"PanReleaseLost",
+         [](T& t) {
+             t.realPress(t.emptyPlace());
+             t.realMove(t.emptyPlace() + QPoint(-60, 30));
+             loseRelease();
+             t.realMove(t.px(12, 9));
+         },
+         [](T& t) {
+             t.realPress(t.emptyPlace());
+             t.realMove(t.emptyPlace() + QPoint(-60, 30));
+             t.letGoOverTheTabs();
+             t.realMove(t.px(12, 9));
+         },
+         true},
+        {"NewArrowReleaseLost",
+         [](T& t) {
+             t.chooseCategory(QStringLiteral("箭头"));
+             t.realPress(t.px(12, 12));
+             t.realMove(t.px(14, 13));
+             loseRelease();
+             t.realMove(t.px(15, 14));
+         },
+         [](T& t) {
+             t.chooseCategory(QStringLiteral("箭头"));
+             t.realPress(t.px(12, 12));
+             t.realMove(t.px(14, 13));
+             t.realRelease(t.px(14, 13));  // the arrow ends at its last place
+             t.realMove(t.px(15, 14));
+         }},
+        // ---- a right gesture whose release never reaches the canvas, then a left drag
+        {"SymbolDragAfterARightReleaseLost",
+         [](T& t) {
+             t.realPress(t.grip(), Qt::RightButton);
+             loseRelease(Qt::RightButton);
+             t.realPress(t.grip());  // from the same place, no move between
+             t.realMove(t.px(6, 6) + QPoint(2, 1));
+             t.realMove(t.dropPlace());
+             t.realRelease(t.dropPlace());
+         },
+         [](T& t) {
+             t.realClick(t.grip(), Qt::RightButton);
+             t.dragToDropPlace();
+             t.realRelease(t.dropPlace());
+         }},
+        // ---- a release that comes elsewhere with no move before it (the window moved under a
+        // still pointer): it acts where the gesture was drawn
+        {"SymbolReleasedElsewhereWithNoMoveBeforeIt",
+         [](T& t) {
+             t.dragToDropPlace();
+             QTest::mouseRelease(t.window->frontCanvas(), Qt::LeftButton, {}, t.switchMiddle());
          },
          [](T& t) {
              t.dragToDropPlace();
@@ -412,6 +538,20 @@ TEST_P(InterruptedGestureTest, EndsAsItsPlainControlDoes)
     } else {
         EXPECT_NE(control.text, before.text);  // the control does something
     }
+}
+
+// Closing the board (its X, Alt+F4, 退出) ends a drag first, as one let go off the canvas: a symbol
+// carried away and back leaves the drawing as it was, and nothing is asked.
+TEST_F(InterruptedGestureTest, ClosingMidDragAsksNothingOfADrawingItLeavesUnchanged)
+{
+    drawClassroomDrawing();
+    realPress(grip());
+    realMove(dropPlace());
+    realMove(grip() + QPoint(1, 1));
+    window->close();
+    EXPECT_EQ(messages, QStringList());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, InterruptedGestureTest, ::testing::Range(0, int(InterruptedGestureTest::rows().size())),

@@ -4,9 +4,9 @@
 // a drag, releases lost (sent to another widget, taken by a pop-up menu or another window, or never
 // sent at all) and double clicks. After every step nothing has crashed, no symbol is gone but by a
 // gesture that deletes (the delete tool's press, a drop on the canvas that replaces one), the
-// junctions agree with the drawing, a select-tool drag let go off the canvas or where it began
-// leaves the drawing and its history as they were, and after a move with no button nothing of a
-// gesture is held.
+// junctions agree with the drawing, a select-tool drag let go off the canvas or where it began, or
+// whose release was lost, leaves the drawing and its history as they were, and after a move with
+// no button nothing of a gesture is held.
 // QM_SOAK_SEEDS ("1,2,3,4") and QM_SOAK_STEPS (1000) choose other runs.
 #include <QApplication>
 #include <QMenu>
@@ -33,8 +33,8 @@ struct Step {
     QString name;
     bool deletePress = false;  // a left press or double click of the delete tool on the canvas
     bool dropOnCanvas = false;  // a select-tool left gesture that ended on the canvas
-    // A select-tool drag let go off the canvas or where it began, no note being typed: the drawing
-    // and its undo history stay as they were.
+    // A select-tool drag let go off the canvas or where it began, or whose release was lost, no note
+    // being typed: the drawing and its undo history stay as they were.
     bool changesNothing = false;
 };
 
@@ -343,7 +343,7 @@ protected:
             moveSomeWay(from, chance(75) ? onCanvasSomewhere() : offCanvas());
             loseTheRelease(s);
             s.deletePress = deleting;
-            s.dropOnCanvas = select && onCanvas(last);
+            s.changesNothing = select && !typing;  // it ends as one let go off the canvas
             return s;
         }
         case 12:
@@ -387,13 +387,9 @@ protected:
     }
 
     // What must hold after a step, and again after a move with no button (which ends a gesture
-    // whose release was lost, as its release at its last place would); empty when it does.
+    // whose release was lost, as one let go off the canvas would); empty when it does.
     QString broken(const QStringList& idsBefore, const QString& textBefore, int stepsBefore, const Step& s)
     {
-        if (s.changesNothing && boardDocumentText(board) != textBefore)
-            return QStringLiteral("the drawing changed");
-        if (s.changesNothing && snapshots() != stepsBefore)
-            return QStringLiteral("an undo step was added");
         const auto check = [&]() -> QString {
             QStringList gone = idsBefore;
             for (const Component& c : board.boardParts)
@@ -415,6 +411,10 @@ protected:
             return QStringLiteral("held after a move with no button: %1").arg(held);
         if (const QString fault = check(); !fault.isEmpty())
             return QStringLiteral("after a move with no button: %1").arg(fault);
+        if (s.changesNothing && boardDocumentText(board) != textBefore)
+            return QStringLiteral("the drawing changed");
+        if (s.changesNothing && snapshots() != stepsBefore)
+            return QStringLiteral("an undo step was added");
         return {};
     }
 
