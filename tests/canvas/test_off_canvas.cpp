@@ -359,6 +359,21 @@ TEST_F(OffCanvasTest, AGestureInterruptedOnTheCanvasEndsAsItsPlainControlDoes)
         carryV1([] {});
         release(to.x(), to.y());
     };
+    const QPoint arrowEnd(650, 300);
+    const auto drawArrow = [&] {
+        canvas().selectPartTool(kToolArrow);
+        press(550, 250);
+        move(600, 280);
+        move(arrowEnd.x(), arrowEnd.y());
+    };
+    // The lamp carried from its middle; where the pointer holds it.
+    const auto carryLamp = [&] {
+        const QPoint p = centre(lamp);
+        press(p.x(), p.y());
+        move(p.x() + 30, p.y() + 100);
+        move(p.x() + 60, p.y() + 200);
+        return p + QPoint(60, 200);
+    };
     const auto wireEnd = [this] { return doc().wireList.at1(1).points.last(); };
     const auto pickWire = [&] {
         const QList<QPoint>& p = doc().wireList.at1(1).points;
@@ -461,56 +476,38 @@ TEST_F(OffCanvasTest, AGestureInterruptedOnTheCanvasEndsAsItsPlainControlDoes)
          }},
         {"a new arrow whose release was lost, then a click where it ends",
          [&] {
-             canvas().selectPartTool(kToolArrow);
-             press(550, 250);
-             move(600, 280);
-             move(650, 300);
+             drawArrow();
              loseRelease();
-             click(650, 300);
+             click(arrowEnd.x(), arrowEnd.y());
          },
          [&] {
-             canvas().selectPartTool(kToolArrow);
-             press(550, 250);
-             move(600, 280);
-             move(650, 300);
-             release(650, 300);
-             click(650, 300);
+             drawArrow();
+             release(arrowEnd.x(), arrowEnd.y());
+             click(arrowEnd.x(), arrowEnd.y());
          }},
         {"a new arrow, the window moving under the still pointer before its release",
          [&] {
-             canvas().selectPartTool(kToolArrow);
-             press(550, 250);
-             move(600, 280);
-             move(650, 300);
+             drawArrow();
              const QPoint home = window().pos();
-             const QPoint now = moveWindowUnderPointer({650, 300}, {40, 30});
+             const QPoint now = moveWindowUnderPointer(arrowEnd, {40, 30});
              release(now.x(), now.y());
              window().move(home);
              QApplication::processEvents();
          },
          [&] {
-             canvas().selectPartTool(kToolArrow);
-             press(550, 250);
-             move(600, 280);
-             move(650, 300);
-             release(650, 300);
+             drawArrow();
+             release(arrowEnd.x(), arrowEnd.y());
          }},
         {"the lamp's drag whose release was lost, then a right click where it lies",
          [&] {
-             const QPoint p = centre(lamp);
-             press(p.x(), p.y());
-             move(p.x() + 30, p.y() + 100);
-             move(p.x() + 60, p.y() + 200);
+             const QPoint p = carryLamp();
              loseRelease();
-             rightClick(p + QPoint(60, 200));
+             rightClick(p);
          },
          [&] {
-             const QPoint p = centre(lamp);
-             press(p.x(), p.y());
-             move(p.x() + 30, p.y() + 100);
-             move(p.x() + 60, p.y() + 200);
-             release(p.x() + 60, p.y() + 200);
-             rightClick(p + QPoint(60, 200));
+             const QPoint p = carryLamp();
+             release(p.x(), p.y());
+             rightClick(p);
          },
          2},
         {"a right press let go over the multimeter, which lies beyond the narrowed canvas",
