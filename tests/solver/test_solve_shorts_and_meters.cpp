@@ -235,14 +235,20 @@ Component& galvanometer(Lab& lab)
     return g;
 }
 
+// A source, then the meter 表1 the row added, then a resistor, in one loop.
+void inSeries(Lab& lab, double emf, double ohms)
+{
+    lab.source("电源1", emf);
+    lab.resistor("电阻1", ohms);
+    lab.loop({"电源1", "表1", "电阻1"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveMeterAtFullScale,
     ::testing::Values(FullScaleCase{"galvanometer with 900 ohm in series on 3 V",
                                     [](Lab& lab) {
-                                        lab.source("电源1", 3.0);
                                         galvanometer(lab);
-                                        lab.resistor("电阻1", 900.0);
-                                        lab.loop({"电源1", "表1", "电阻1"});
+                                        inSeries(lab, 3.0, 900.0);
                                     },
                                     1.0, true},
                       FullScaleCase{"the same galvanometer wired the other way",
@@ -257,18 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     -1.0, true},
                       FullScaleCase{"0.6 A ammeter of 1.1 ohm with 8.9 ohm on 6 V",
                                     [](Lab& lab) {
-                                        lab.source("电源1", 6.0);
                                         lab.ammeter("表1", 0.6, 1.1);
-                                        lab.resistor("电阻1", 8.9);
-                                        lab.loop({"电源1", "表1", "电阻1"});
+                                        inSeries(lab, 6.0, 8.9);
                                     },
                                     1.0, false},
                       FullScaleCase{"3 V voltmeter of 1300 ohm in series with 1300 ohm on 6 V",
                                     [](Lab& lab) {
-                                        lab.source("电源1", 6.0);
                                         lab.voltmeter("表1", 3.0, 1300.0);
-                                        lab.resistor("电阻1", 1300.0);
-                                        lab.loop({"电源1", "表1", "电阻1"});
+                                        inSeries(lab, 6.0, 1300.0);
                                     },
                                     1.0, false},
                       FullScaleCase{
@@ -288,10 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                           1.0, false, "多用表1"},
                       FullScaleCase{"galvanometer with 899 ohm in series, just over",
                                     [](Lab& lab) {
-                                        lab.source("电源1", 3.0);
                                         galvanometer(lab);
-                                        lab.resistor("电阻1", 899.0);
-                                        lab.loop({"电源1", "表1", "电阻1"});
+                                        inSeries(lab, 3.0, 899.0);
                                     },
                                     3.0 / 999.0 / 0.003, true}),
     ByName());
