@@ -114,6 +114,13 @@ protected:
         realMove(arrowGrip() + QPoint(20, 30));
         realRelease(arrowGrip() + QPoint(20, 30));
     }
+    // The note pressed and carried up and to the left, still on the canvas.
+    void carryTheNote()
+    {
+        const QPoint note = noteMiddle(1);
+        realPress(note);
+        realMove(note + QPoint(-30, -40));
+    }
     void letGoOverTheTabs()
     {
         realMove(overTabs());
@@ -348,6 +355,18 @@ const std::vector<InterruptedGestureTest::Row>& InterruptedGestureTest::rows()
          [](T& t) {
              t.realPress(t.arrowGrip());
              t.realMove(t.arrowGrip() + QPoint(40, 20));
+             t.letGoOverTheTabs();
+             t.realMove(t.emptyPlace());
+         },
+         true},
+        {"NoteDragReleaseLost",
+         [](T& t) {
+             t.carryTheNote();
+             loseRelease();
+             t.realMove(t.emptyPlace());
+         },
+         [](T& t) {
+             t.carryTheNote();
              t.letGoOverTheTabs();
              t.realMove(t.emptyPlace());
          },
