@@ -141,7 +141,9 @@ TEST_F(DragTest, AWireEndDraggedOntoAnotherLampMovesTheCurrentThere)
 
 // A picked wire's end held at its terminal: a press and release that leave it where it lies change
 // nothing (no point added, no step, nothing new to save), wherever the release arrives; an end
-// carried away and let go is joined where it is drawn, as one step, also on its own terminal.
+// carried away and let go is joined where it is drawn, as one step, also on its own terminal; one
+// let go where no terminal lies is freed there, as one step, even with as many points as at the
+// press.
 TEST_F(DragTest, APickedWiresEndChangesTheWireOnlyWhereItIsDrawnElsewhere)
 {
     const int source = place(QStringLiteral("电源"), 120, 60);
@@ -154,6 +156,7 @@ TEST_F(DragTest, APickedWiresEndChangesTheWireOnlyWhereItIsDrawnElsewhere)
     const QPoint at = end + QPoint(5, -12);  // where the pupil takes it
     const QPoint other = anchor(lamp2, kUp);
     const QPoint away(60, 45);
+    const QPoint below(0, 25);  // the end under the lamp, where no part or terminal lies
     struct Row {
         const char* name;
         std::function<void()> gesture;
@@ -183,6 +186,14 @@ TEST_F(DragTest, APickedWiresEndChangesTheWireOnlyWhereItIsDrawnElsewhere)
              release(at.x() + 2, at.y() + 1);
          },
          term(lamp1, kUp), end, true},
+        {"carried onto empty canvas and let go there",
+         [&] {
+             const QPoint to = at + below;
+             move(at.x(), at.y() + 12);
+             move(to.x(), to.y());
+             release(to.x(), to.y());
+         },
+         QString(), end + below, true},
         {"carried onto the other lamp, the window moving before the release",
          [&] {
              move(other.x() + 5, other.y() - 12);
