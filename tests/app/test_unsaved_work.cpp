@@ -1,7 +1,9 @@
 // Work changed since it was last opened, saved or started is not thrown away without a word:
 // 开始, 打开, 退出 and closing the window ask once, in the main window and on the board.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "board/board_window.h"
@@ -142,6 +144,34 @@ protected:
         ASSERT_EQ(app->board().boardParts.size(), 1);
     }
     void press(const char* button) { board->findChild<QPushButton*>(QString::fromUtf8(button))->click(); }
+    QPoint boardPixel(QPoint node) const { return board->grid().nodePixel(node); }
+    // The drawing saved, then a new arrow pressed at node (3, 3) with the board's arrow tool and
+    // drawn to (6, 4), its release lost (a screen lock took the pointer): the gesture stays open
+    // on a drawing that does not look changed yet.
+    void saveAndLoseANewArrowsRelease()
+    {
+        nextPath = dir.filePath(QStringLiteral("手绘"));
+        press("手绘保存按钮");
+        ASSERT_FALSE(board->drawingChanged());
+        const auto arrowButton = [this]() -> QRadioButton* {
+            for (QRadioButton* b : board->boardCategoryButtons)
+                if (b->accessibleName() == QStringLiteral("箭头"))
+                    return b;
+            return nullptr;
+        };
+        if (!arrowButton())  // on the parts box's other page
+            QTest::mousePress(board->findChild<QLabel*>(QStringLiteral("手绘上下标签")), Qt::LeftButton);
+        ASSERT_NE(arrowButton(), nullptr);
+        QTest::mouseClick(arrowButton(), Qt::LeftButton);
+        ASSERT_EQ(board->boardTool, QStringLiteral("箭头"));
+        const auto inWindow = [this](QPoint node) {
+            return board->frontCanvas()->mapTo(board.data(), boardPixel(node));
+        };
+        QTest::mousePress(board->windowHandle(), Qt::LeftButton, {}, inWindow({3, 3}));
+        QTest::mouseMove(board->windowHandle(), inWindow({6, 4}));
+        QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, false);
+        ASSERT_TRUE(app->board().boardArrows.isEmpty());
+    }
     QPointer<BoardWindow> board;
     QTemporaryDir dir;
 };
@@ -180,7 +210,8 @@ TEST_F(UnsavedDrawingTest, TheBoardsCommandsAskAboutAChangedDrawing)
 }
 
 // Closing the main window closes the board too: each changed piece of work is asked about once,
-// and a cancel on either keeps both windows open.
+// and a cancel on either keeps both windows open. A gesture open on the board ends first, so a
+// drawing it changes is asked about too.
 TEST_F(UnsavedDrawingTest, ClosingTheMainWindowAsksAboutTheExperimentAndTheDrawingOnce)
 {
     placePart();
@@ -189,11 +220,18 @@ TEST_F(UnsavedDrawingTest, ClosingTheMainWindowAsksAboutTheExperimentAndTheDrawi
         MessageAnswer experiment, drawing;
         int experimentQuestions, drawingQuestions;
         bool closes;
+        bool arrowReleaseLost = false;  // saveAndLoseANewArrowsRelease() first
     } cases[] = {{MessageAnswer::Cancel, MessageAnswer::Discard, 1, 0, false},
                  {MessageAnswer::Discard, MessageAnswer::Cancel, 1, 1, false},
+                 {MessageAnswer::Discard, MessageAnswer::Cancel, 1, 1, false, true},
                  {MessageAnswer::Discard, MessageAnswer::Discard, 1, 1, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
         asked.clear();
+        if (c.arrowReleaseLost) {
+            saveAndLoseANewArrowsRelease();
+            ASSERT_FALSE(HasFatalFailure());
+        }
         app->desktop().setMessageHook([&](const MessageRequest& r) {
             asked << r.text;
             return r.text == kExperimentQuestion ? c.experiment : c.drawing;
@@ -204,6 +242,15 @@ TEST_F(UnsavedDrawingTest, ClosingTheMainWindowAsksAboutTheExperimentAndTheDrawi
         EXPECT_EQ(questions(kDrawingQuestion), c.drawingQuestions);
         EXPECT_EQ(window().isVisible(), !c.closes);
         EXPECT_EQ(board.isNull(), c.closes);
+        if (c.arrowReleaseLost) {
+            // The arrow as drawn: from its press to its last place.
+            ASSERT_TRUE(board);
+            ASSERT_EQ(app->board().boardArrows.size(), 1);
+            const Arrow& a = app->board().boardArrows.at1(1);
+            const QPoint origin(board->grid().boardOriginX, board->grid().boardOriginY);
+            EXPECT_EQ(origin + QPoint(a.x, a.y), boardPixel({3, 3}));
+            EXPECT_EQ(origin + QPoint(a.x + a.dx, a.y + a.dy), boardPixel({6, 4}));
+        }
     }
 }
 
