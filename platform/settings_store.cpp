@@ -38,6 +38,27 @@ QString textOf(const QVariant& value)
     return value.toString();
 }
 
+// An escape in a hand-edited or damaged file (\xdc00, a long octal one) can make a lone surrogate,
+// which is no character: UTF-8 cannot hold it, and a write puts U+FFFD in its place. It reads as
+// U+FFFD at once, so a text read is one that is written back and read again unchanged.
+QString wellFormed(const QString& text)
+{
+    if (text.isValidUtf16())
+        return text;
+    QString mended;
+    mended.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            mended += c;
+            mended += text.at(++i);
+        } else {
+            mended += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return mended;
+}
+
 bool isBelow(const QString& path, const QString& folder) { return path.startsWith(folder + QLatin1Char('/')); }
 
 QString kindName(mode_t mode)
@@ -186,7 +207,7 @@ QString IniSettingsStore::read(const QString& key, const QString& defaultText) c
         return defaultText;
     const QSettings* settings = reader();
     const QVariant value = settings ? settings->value(sectionKey(key)) : QVariant();
-    return value.isValid() ? textOf(value) : defaultText;
+    return value.isValid() ? wellFormed(textOf(value)) : defaultText;
 }
 
 bool IniSettingsStore::fail(const QString& why)

@@ -473,6 +473,38 @@ TEST(SettingsStore, TheFileIsQSettingsOwnText)
     EXPECT_EQ(written.readAll(), expected.readAll());
 }
 
+// An escape in a hand-edited or damaged file can make a lone surrogate, which UTF-8 cannot hold:
+// it reads as U+FFFD, what a write leaves of it, so the text read is written back and read again
+// unchanged. Well-formed escapes, a surrogate pair among them, read as they stand.
+TEST(SettingsStore, ATextUtf8CannotHoldReadsAsWhatItsWriteLeaves)
+{
+    // clang-format off
+    const struct { const char* line; QString text; } rows[] = {
+        {R"(XSYJBQ="a\\b\5555555555555tc")", QStringLiteral("a\\b\uFFFDtc")},
+        {R"(WJMY="\xdc00")",                QStringLiteral("\uFFFD")},
+        {R"(WJMY="\xd800z\xdc00")",         QStringLiteral("\uFFFDz\uFFFD")},
+        {R"(WJMY="\xd83d\xde00")",          QStringLiteral("\U0001F600")},
+        {R"(WJMY="\x4e2d\x6587")",          QStringLiteral("中文")},
+    };
+    // clang-format on
+    for (const QString& name : {settingsFileName(), QStringLiteral("qmoorapp.conf")}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(name.toStdString() + " " + row.line);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(name);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("[qmoorapp]\n") + row.line + "\n");
+            f.close();
+            const QString key = QString::fromLatin1(row.line).section(QLatin1Char('='), 0, 0);
+            IniSettingsStore store(path);
+            EXPECT_EQ(store.read(key), row.text);
+            ASSERT_TRUE(store.write(key, store.read(key)));
+            EXPECT_EQ(IniSettingsStore(path).read(key), row.text);
+        }
+    }
+}
+
 namespace {
 
 // Exactly `size` bytes of lines QSettings reads and writes back alike: DXCX=C, then padding.
