@@ -69,16 +69,31 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 900
     ;;
   fuzz)
-    # Each target deciphers and parses random byte strings for ${2:-60} seconds under ASan and UBSan:
-    # the document loader and the settings reader (the per-user INI file and 设置信息.ifo).
+    # Each target deciphers and parses byte strings under ASan and UBSan: the document loader and
+    # the settings reader (the per-user INI file and 设置信息.ifo). Given seconds, each explores
+    # that long from the seeds and keeps what it finds in build-fuzz/corpus-<target>. Given none,
+    # as CI runs it, the verdict is the commit's alone: the seeds are replayed, then a fixed count
+    # of inputs is bred from them with a fixed random seed into an empty corpus.
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DQM_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug
     cmake --build build-fuzz -j "$jobs"
     for target in document settings; do
       seeds=tests/fuzz/seeds
       [ "$target" = settings ] && seeds=tests/fuzz/settings_seeds
-      mkdir -p "build-fuzz/corpus-$target"
-      "./build-fuzz/tests/fuzz/fuzz_$target" -dict="tests/fuzz/$target.dict" -max_total_time="${2:-60}" \
-        -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "build-fuzz/corpus-$target" "$seeds"
+      flags=(-dict="tests/fuzz/$target.dict" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1)
+      if [ -n "${2:-}" ]; then
+        mkdir -p "build-fuzz/corpus-$target"
+        "./build-fuzz/tests/fuzz/fuzz_$target" "${flags[@]}" -max_total_time="$2" "build-fuzz/corpus-$target" "$seeds"
+      else
+        # About a minute each on 8 cores; the settings reader writes files, which is slow. Nothing
+        # that varies from run to run steers the breeding: no reload of the corpus by the clock,
+        # and Qt's hashes unseeded.
+        runs=200000
+        [ "$target" = settings ] && runs=3000
+        corpus=$(mktemp -d)
+        QT_HASH_SEED=0 "./build-fuzz/tests/fuzz/fuzz_$target" "${flags[@]}" -seed=1 -runs="$runs" -reload=0 \
+          "$corpus" "$seeds" || { rm -rf "$corpus"; exit 1; }
+        rm -rf "$corpus"
+      fi
     done
     ;;
   format)
