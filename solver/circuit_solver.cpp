@@ -804,7 +804,7 @@ private:
             const double deflection = c.current / fullCurrent * (1.0 + kOhmZeroGainPerDegree * finiteOr(c.extra, 0.0));
             c.probeResistance = deflection > 1e-12 ? std::max(0.0, range.centreResistance * (1.0 / deflection - 1.0))
                                                    : kUnboundedReading;
-            c.needleAngle = needleAngle(needleRestDegrees(c, settings_.manualZeroing), deflection, false);
+            c.needleAngle = ohmNeedleAngle(needleRestDegrees(c, settings_.manualZeroing), deflection);
             if (liveUnderProbes(part, currentSlack))
                 state_.hints.meters.append({PartHint::Kind::OhmsInLiveCircuit, c.id});
             return std::fabs(c.current) > currentSlack;

@@ -16,6 +16,16 @@ double needleRestDegrees(const Component& meter, int manualZeroing)
     return kNeedleZeroDegrees;
 }
 
+namespace {
+
+// The needle's angle in radians for one in degrees, held between the stop pins.
+double onDial(double degrees)
+{
+    return std::clamp(degrees, kNeedleLowStopDegrees, kNeedleHighStopDegrees) * std::numbers::pi / 180.0;
+}
+
+}  // namespace
+
 double needleAngle(double restDegrees, double fraction, bool centreZero)
 {
     // A reading the solve's rounding puts a hair past full scale is no overload: the over-range
@@ -33,8 +43,14 @@ double needleAngle(double restDegrees, double fraction, bool centreZero)
         degrees = restDegrees + kNeedleSweepDegrees / 2.0 * (1.0 + fraction);
     else
         degrees = restDegrees + kNeedleSweepDegrees * fraction;
-    degrees = std::clamp(degrees, kNeedleLowStopDegrees, kNeedleHighStopDegrees);
-    return degrees * std::numbers::pi / 180.0;
+    return onDial(degrees);
+}
+
+double ohmNeedleAngle(double restDegrees, double deflection)
+{
+    if (std::isnan(deflection))
+        return onDial(restDegrees);
+    return onDial(restDegrees + kNeedleSweepDegrees * deflection);
 }
 
 double meterFullScale(const Component& meter)

@@ -31,6 +31,11 @@ double needleRestDegrees(const Component& meter, int manualZeroing);
 // ratio slack the needle rests on a stop.
 double needleAngle(double restDegrees, double fraction, bool centreZero);
 
+// The needle's angle in radians on an ohm range, whose full deflection is the 0 Ω mark: the
+// ohm-zero knob can carry it past that mark, and it moves on in proportion as far as the stop pin
+// (about 1.077), as a real meter's does. No reading is over range there.
+double ohmNeedleAngle(double restDegrees, double deflection);
+
 // The full scale a meter reads against: a dual-range meter's range in use (its first positive
 // terminal 0.6 A / 3 V, its second 3 A / 15 V), else the meter's own `currentRange` (ammeters, the
 // galvanometer) or `voltageRating` (voltmeters).

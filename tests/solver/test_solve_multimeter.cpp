@@ -94,6 +94,35 @@ TEST(SolveMultimeterOhmsEnds, ZeroKnobScalesTheReading)
     }
 }
 
+// The ohm-zero knob turned up carries the needle of shorted probes past the 0 Ω mark in proportion,
+// as far as the stop pin, on every ohm range; nothing is over range, so the hint stays as it was.
+TEST(SolveMultimeterOhmsEnds, ZeroKnobCarriesTheNeedlePastZeroAsFarAsThePin)
+{
+    const struct {
+        double knobDegrees;
+        double needleDegrees;
+    } rows[] = {
+        {0.0, kNeedleZeroDegrees + kNeedleSweepDegrees},  // on the 0 Ω mark
+        {5.0, kNeedleZeroDegrees + kNeedleSweepDegrees * 1.01},
+        {35.0, kNeedleZeroDegrees + kNeedleSweepDegrees * 1.07},  // still short of the pin
+        {150.0, kNeedleHighStopDegrees},
+    };
+    for (int selector = 2; selector <= 6; ++selector) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "selector " << selector << ", knob " << row.knobDegrees);
+            Lab lab;
+            lab.multimeter(selector).extra = row.knobDegrees;
+            probe(lab, kProbePlus, kProbeMinus);
+            lab.solve();
+            const Component& meter = lab.part("多用表1");
+            EXPECT_NEAR(meter.needleAngle * 180.0 / std::numbers::pi, row.needleDegrees, 1e-9);
+            EXPECT_EQ(meter.probeResistance, 0.0);
+            EXPECT_TRUE(lab.state.hints.meters.isEmpty());
+            EXPECT_EQ(lab.state.hintText, kHintCircuitClosed);
+        }
+    }
+}
+
 TEST(SolveMultimeterOhmsEnds, DiodeConductsOnlyWithTheBlackProbeOnItsAnode)
 {
     for (bool blackOnAnode : {true, false}) {
