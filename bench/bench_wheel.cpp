@@ -56,9 +56,7 @@ void BM_WheelNotchOnRheostat(benchmark::State& state)
     int direction = 1;
     for (auto _ : state) {
         // The pointer rests on the knob, which moves a pixel a notch.
-        app.gesture().lastMouseX = r.x + r.state + 55;
-        app.gesture().lastMouseY = r.y + 10;
-        app.toggles().onExperimentCanvasWheel(direction);
+        app.toggles().onExperimentCanvasWheel(direction, r.x + r.state + 55, r.y + 10);
         direction = -direction;
     }
     if (doc.selectedComponent != rheostat)

@@ -280,14 +280,14 @@ void CanvasToggles::onExperimentCanvasRightReleased(int x, int y)
 
 // ---- Wheel -------------------------------------------------------------------------------
 
-void CanvasToggles::onExperimentCanvasWheel(int distance)
+void CanvasToggles::onExperimentCanvasWheel(int distance, int x, int y)
 {
     if (tool() != kToolSelect || g().canvasDragArmed != 0)
         return;
     ExperimentDocument& d = doc();
     for (int n = int(d.componentList.size()); n >= 1; --n) {
         Component& c = d.componentList.at1(n);
-        if (c.kind != kind::Rheostat || rheostatKnobAt(c, g().lastMouseX, g().lastMouseY) != 1)
+        if (c.kind != kind::Rheostat || rheostatKnobAt(c, x, y) != 1)
             continue;
         c.state = int(std::clamp<long long>(static_cast<long long>(c.state) - distance, 0, 100));
         showPart(n);

@@ -41,7 +41,8 @@ public:
     void onExperimentCanvasDoubleClicked(int x, int y);
     void onExperimentCanvasRightPressed(int x, int y);
     void onExperimentCanvasRightReleased(int x, int y);
-    void onExperimentCanvasWheel(int distance);
+    // At the wheel event's own place: after a window move the last mouse move's place is stale.
+    void onExperimentCanvasWheel(int distance, int x, int y);
 
     // Set by a right press that changed the tool state; the next right release then does nothing.
     int rightPressHandled = 0;

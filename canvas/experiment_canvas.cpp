@@ -794,8 +794,9 @@ bool ExperimentCanvas::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseMove:
             return canvasMouseEvent(static_cast<QMouseEvent*>(event));
         case QEvent::Wheel: {
-            const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-            toggles_->onExperimentCanvasWheel(notches);
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            const QPoint pos = wheel->position().toPoint();
+            toggles_->onExperimentCanvasWheel(wheel->angleDelta().y() / 120, pos.x(), pos.y());
             return true;
         }
         default:

@@ -42,11 +42,13 @@ protected:
     void rightPress(int x, int y) { QTest::mousePress(handle(), Qt::RightButton, {}, inWindow({x, y})); }
     void rightRelease(int x, int y) { QTest::mouseRelease(handle(), Qt::RightButton, {}, inWindow({x, y})); }
     void rightClick(int x, int y) { QTest::mouseClick(handle(), Qt::RightButton, {}, inWindow({x, y})); }
-    void wheel(int angleDelta)
+    // A wheel turn through the window with the pointer at a canvas point; no move comes first.
+    void wheel(int x, int y, int angleDelta)
     {
-        QWheelEvent e(QPointF(1, 1), canvasWidget()->mapToGlobal(QPointF(1, 1)), QPoint(), QPoint(0, angleDelta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(canvasWidget(), &e);
+        const QPointF at = inWindow({x, y});
+        QWheelEvent e(at, handle()->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(handle(), &e);
     }
     InstrumentWindows& windows() { return app->views().instruments()->windows(); }
     const InstrumentWindowState& dials() { return windows().state(); }
@@ -629,40 +631,48 @@ TEST_F(TogglesTest, ARightPressInTheClockCornerSwitchesTheClockWhileAFlaskHeats)
     EXPECT_EQ(app->settings().showPoweredClock, 1);
 }
 
-TEST_F(TogglesTest, TheWheelMovesTheSliderUnderTheLastPointerPositionInWholeNotches)
+TEST_F(TogglesTest, TheWheelMovesTheSliderUnderItsOwnPlaceInWholeNotches)
 {
     const int r = add(kind::Rheostat, 100, 60, 50);
     const int other = add(kind::Lamp, 400, 300);
     doc().selectedComponent = other;
     const auto snapshotsBefore = snapshots();
-    move(100 + 50 + 55, 60);  // on the knob; it moves a pixel a notch under the pointer
+    const int kx = 100 + 50 + 55, ky = 60;  // on the knob; it moves a pixel a notch under the pointer
     const int solvesBefore = solves;
-    wheel(120);
+    wheel(kx, ky, 120);
     EXPECT_EQ(part(r).state, 49);  // away from the user: toward 0
     EXPECT_EQ(doc().selectedComponent, r);
-    wheel(-240);
+    wheel(kx, ky, -240);
     EXPECT_EQ(part(r).state, 51);
     // Less than a notch: no move, but the rheostat is selected and solved.
     doc().selectedComponent = other;
-    wheel(60);
-    wheel(-119);
+    wheel(kx, ky, 60);
+    wheel(kx, ky, -119);
     EXPECT_EQ(part(r).state, 51);
     EXPECT_EQ(doc().selectedComponent, r);
     EXPECT_EQ(solves, solvesBefore + 4);
     // 2.5 notches count two.
-    wheel(300);
+    wheel(kx, ky, 300);
     EXPECT_EQ(part(r).state, 49);
     EXPECT_EQ(snapshots(), snapshotsBefore);
 
+    // The last move's place counts for nothing: the window may have moved under a still pointer.
+    move(kx, ky);
+    wheel(kx, ky + 60, 360);
+    EXPECT_EQ(part(r).state, 49);
+    EXPECT_EQ(solves, solvesBefore + 5);
+    move(kx, ky + 60);
+    wheel(kx, ky, 120);
+    EXPECT_EQ(part(r).state, 48);
+
     // The knob's corners are on it; clamped at both ends.
     part(r).state = 1;
-    move(100 + 1 + 69, 60 + 32);  // bottom-right
-    wheel(360);
+    move(300, 300);
+    wheel(100 + 1 + 69, 60 + 32, 360);  // bottom-right
     EXPECT_EQ(part(r).state, 0);
-    wheel(120);
+    wheel(100 + 69, 60 + 32, 120);
     EXPECT_EQ(part(r).state, 0);
-    move(100 + 41, 60);  // top-left
-    wheel(-120 * 150);
+    wheel(100 + 41, 60, -120 * 150);  // top-left
     EXPECT_EQ(part(r).state, 100);
 }
 
@@ -670,22 +680,19 @@ TEST_F(TogglesTest, TheWheelTurnsOnlyTheTopmostKnobUnderThePointerAndOnlyWithThe
 {
     const int lower = add(kind::Rheostat, 100, 60, 50);
     const int upper = add(kind::Rheostat, 100, 60, 50);
-    move(100 + 50 + 70, 70);  // just right of the knob
     const int solvesBefore = solves;
-    wheel(120);
+    wheel(100 + 50 + 70, 70, 120);  // just right of the knob
     EXPECT_EQ(part(upper).state, 50);
     EXPECT_EQ(solves, solvesBefore);
-    move(100 + 50 + 55, 70);
-    wheel(120);
+    wheel(100 + 50 + 55, 70, 120);
     EXPECT_EQ(part(upper).state, 49);
     EXPECT_EQ(part(lower).state, 50);
     chooseTool("实物_导线");
-    move(100 + 49 + 55, 70);
-    wheel(120);
+    wheel(100 + 49 + 55, 70, 120);
     EXPECT_EQ(part(upper).state, 49);
     chooseTool("实物_选择");
     gesture().canvasDragArmed = 1;
-    wheel(120);
+    wheel(100 + 49 + 55, 70, 120);
     EXPECT_EQ(part(upper).state, 49);
 }
 
@@ -708,8 +715,7 @@ TEST_F(TogglesTest, ThePressAndTheWheelFindTheKnobInTheSameBoxEdgesIncluded)
     for (const auto& e : edges) {
         SCOPED_TRACE(e.name);
         part(r).state = 30;
-        move(e.at.x(), e.at.y());
-        wheel(-120);
+        wheel(e.at.x(), e.at.y(), -120);
         EXPECT_EQ(part(r).state, e.onKnob ? 31 : 30);
         part(r).state = 30;
         press(e.at.x(), e.at.y());
