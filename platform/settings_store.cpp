@@ -39,8 +39,8 @@ QString textOf(const QVariant& value)
 }
 
 // An escape in a hand-edited or damaged file (\xdc00, a long octal one) can make a lone surrogate,
-// which is no character: UTF-8 cannot hold it, and a write puts U+FFFD in its place. It reads as
-// U+FFFD at once, so a text read is one that is written back and read again unchanged.
+// which is no character: UTF-8 cannot hold it. It reads as U+FFFD, which every write stores in its
+// place, so a text read is one that is written back and read again unchanged.
 QString wellFormed(const QString& text)
 {
     if (text.isValidUtf16())
@@ -57,6 +57,32 @@ QString wellFormed(const QString& text)
         }
     }
     return mended;
+}
+
+// Qt writes a lone surrogate as U+FFFD, as nothing at a text's end, or as something else again, and a
+// write rewrites every line of the file: each text that holds one is first set to what it reads as,
+// so a write of one setting leaves the others reading as they did.
+void mendLoneSurrogates(QSettings& ini)
+{
+    const QStringList keys = ini.allKeys();
+    for (const QString& key : keys) {
+        const QVariant value = ini.value(key);
+        if (value.typeId() == QMetaType::QString) {
+            if (!value.toString().isValidUtf16())
+                ini.setValue(key, wellFormed(value.toString()));
+        } else if (value.typeId() == QMetaType::QStringList) {
+            QStringList texts = value.toStringList();
+            bool mended = false;
+            for (QString& text : texts) {
+                if (!text.isValidUtf16()) {
+                    text = wellFormed(text);
+                    mended = true;
+                }
+            }
+            if (mended)
+                ini.setValue(key, texts);
+        }
+    }
 }
 
 bool isBelow(const QString& path, const QString& folder) { return path.startsWith(folder + QLatin1Char('/')); }
@@ -279,6 +305,7 @@ bool IniSettingsStore::editCopy(const QString& key, const QString& text, const Q
         if (!copy_)
             return false;
         copy_->ini->setAtomicSyncRequired(false);  // the atomic write of the file syncs it once
+        mendLoneSurrogates(*copy_->ini);
     }
     // A damaged line anywhere leaves the status at FormatError for good, which would hide a
     // failed write: that the copy was replaced decides.

@@ -34,8 +34,8 @@ QString settingsFileName();
 // Texts kept in an INI file, section qmoorapp, written as plain UTF-8 ("XSYJBQ=隐藏电源").
 // Keys are short Latin names; QSettings would write other key letters %U-escaped (they still
 // read back), and a "/" or "\" would be taken for a sub-section, so such keys are refused.
-// A lone surrogate that an escape in a hand-edited file makes reads as U+FFFD, which is what a write
-// leaves of it: every text read is written back and read again unchanged.
+// A lone surrogate that an escape in a hand-edited file makes reads as U+FFFD, and any write stores
+// U+FFFD in its place: every text read is written back and read again unchanged.
 // The file is read once and again only when it changes, so reading all settings from a large
 // file costs one parse. Another program's lock on it is waited for a moment, then the write
 // gives up and says so: a lock that cannot be removed or one left by another computer would

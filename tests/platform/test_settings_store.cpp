@@ -474,15 +474,17 @@ TEST(SettingsStore, TheFileIsQSettingsOwnText)
 }
 
 // An escape in a hand-edited or damaged file can make a lone surrogate, which UTF-8 cannot hold:
-// it reads as U+FFFD, what a write leaves of it, so the text read is written back and read again
-// unchanged. Well-formed escapes, a surrogate pair among them, read as they stand.
-TEST(SettingsStore, ATextUtf8CannotHoldReadsAsWhatItsWriteLeaves)
+// it reads as U+FFFD, and reads so after a write of another setting and after its own. Well-formed
+// escapes, a surrogate pair among them, read as they stand.
+TEST(SettingsStore, ATextUtf8CannotHoldReadsAsU_FFFDBeforeAndAfterWrites)
 {
     // clang-format off
     const struct { const char* line; QString text; } rows[] = {
         {R"(XSYJBQ="a\\b\5555555555555tc")", QStringLiteral("a\\b\uFFFDtc")},
         {R"(WJMY="\xdc00")",                QStringLiteral("\uFFFD")},
         {R"(WJMY="\xd800z\xdc00")",         QStringLiteral("\uFFFDz\uFFFD")},
+        {R"(WJMY="\xd800\xd800z")",         QStringLiteral("\uFFFD\uFFFDz")},
+        {R"(WJMY="x,\xd800")",              QStringLiteral("x,\uFFFD")},  // a list
         {R"(WJMY="\xd83d\xde00")",          QStringLiteral("\U0001F600")},
         {R"(WJMY="\x4e2d\x6587")",          QStringLiteral("中文")},
     };
@@ -499,6 +501,8 @@ TEST(SettingsStore, ATextUtf8CannotHoldReadsAsWhatItsWriteLeaves)
             const QString key = QString::fromLatin1(row.line).section(QLatin1Char('='), 0, 0);
             IniSettingsStore store(path);
             EXPECT_EQ(store.read(key), row.text);
+            ASSERT_TRUE(store.write(QStringLiteral("DXCX"), QStringLiteral("C")));
+            EXPECT_EQ(IniSettingsStore(path).read(key), row.text);
             ASSERT_TRUE(store.write(key, store.read(key)));
             EXPECT_EQ(IniSettingsStore(path).read(key), row.text);
         }
