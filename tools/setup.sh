@@ -86,12 +86,13 @@ case "${1:-}" in
       else
         # About a minute each on 8 cores; the settings reader writes files, which is slow. Nothing
         # that varies from run to run steers the breeding: no reload of the corpus by the clock,
-        # and Qt's hashes unseeded.
+        # Qt's hashes unseeded, and no bytes taken from what the code compares, which holds
+        # addresses, random folder names and process ids.
         runs=200000
         [ "$target" = settings ] && runs=3000
         corpus=$(mktemp -d)
         QT_HASH_SEED=0 "./build-fuzz/tests/fuzz/fuzz_$target" "${flags[@]}" -seed=1 -runs="$runs" -reload=0 \
-          "$corpus" "$seeds" || { rm -rf "$corpus"; exit 1; }
+          -use_cmp=0 -use_memmem=0 "$corpus" "$seeds" || { rm -rf "$corpus"; exit 1; }
         rm -rf "$corpus"
       fi
     done
