@@ -60,8 +60,8 @@ QString wellFormed(const QString& text)
 }
 
 // Qt writes a lone surrogate as U+FFFD, as nothing at a text's end, or as something else again, and a
-// write rewrites every line of the file: each text that holds one is first set to what it reads as,
-// so a write of one setting leaves the others reading as they did.
+// write rewrites every line of the file: each text that holds one is set to what it reads as, so a
+// read gives it as U+FFFD and a write of one setting leaves the others reading as they did.
 void mendLoneSurrogates(QSettings& ini)
 {
     const QStringList keys = ini.allKeys();
@@ -71,16 +71,12 @@ void mendLoneSurrogates(QSettings& ini)
             if (!value.toString().isValidUtf16())
                 ini.setValue(key, wellFormed(value.toString()));
         } else if (value.typeId() == QMetaType::QStringList) {
-            QStringList texts = value.toStringList();
-            bool mended = false;
-            for (QString& text : texts) {
-                if (!text.isValidUtf16()) {
-                    text = wellFormed(text);
-                    mended = true;
-                }
-            }
-            if (mended)
-                ini.setValue(key, texts);
+            const QStringList texts = value.toStringList();
+            QStringList mended;
+            for (const QString& text : texts)
+                mended << wellFormed(text);
+            if (mended != texts)
+                ini.setValue(key, mended);
         }
     }
 }
@@ -185,6 +181,7 @@ struct IniSettingsStore::Copy {
         }
         copy->bytes = text;
         copy->ini = std::make_unique<QSettings>(copy->path, QSettings::IniFormat);
+        mendLoneSurrogates(*copy->ini);
         return copy;
     }
 };
@@ -233,7 +230,7 @@ QString IniSettingsStore::read(const QString& key, const QString& defaultText) c
         return defaultText;
     const QSettings* settings = reader();
     const QVariant value = settings ? settings->value(sectionKey(key)) : QVariant();
-    return value.isValid() ? wellFormed(textOf(value)) : defaultText;
+    return value.isValid() ? textOf(value) : defaultText;
 }
 
 bool IniSettingsStore::fail(const QString& why)
@@ -305,7 +302,6 @@ bool IniSettingsStore::editCopy(const QString& key, const QString& text, const Q
         if (!copy_)
             return false;
         copy_->ini->setAtomicSyncRequired(false);  // the atomic write of the file syncs it once
-        mendLoneSurrogates(*copy_->ini);
     }
     // A damaged line anywhere leaves the status at FormatError for good, which would hide a
     // failed write: that the copy was replaced decides.
